@@ -1,0 +1,44 @@
+# Shared compile settings and helpers for every layer.
+add_compile_options(-Wall -Wextra -Wpedantic)
+if(NURUFARM_WERROR)
+  add_compile_options(-Werror)
+endif()
+if(NURUFARM_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+find_package(PkgConfig REQUIRED)
+include(GoogleTest)
+
+# nurufarm_library(<name> [LIBS ...] [EXCLUDE <subdir> ...]): the static library nf_<name>
+# from every .cpp under the current folder (sub-folders named in EXCLUDE left out).
+# Includes are written from the repository root: #include "engine/GameObject.h".
+function(nurufarm_library name)
+  cmake_parse_arguments(L "" "" "LIBS;EXCLUDE" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  foreach(ex IN LISTS L_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${ex}/")
+  endforeach()
+  add_library(nf_${name} STATIC ${sources})
+  target_include_directories(nf_${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(nf_${name} PUBLIC ${L_LIBS})
+endfunction()
+
+# nurufarm_tests(<label> [LIBS ...]): one GoogleTest executable <label>_tests from every
+# .cpp under the current folder; each test carries the CTest label <label> and runs
+# from the repository root. NURUFARM_TEST_DATA is the folder's data/ directory.
+function(nurufarm_tests label)
+  cmake_parse_arguments(T "" "" "LIBS" ${ARGN})
+  find_package(GTest REQUIRED)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_executable(${label}_tests ${sources})
+  target_link_libraries(${label}_tests PRIVATE ${T_LIBS} GTest::gmock GTest::gtest_main)
+  target_compile_definitions(${label}_tests PRIVATE
+    NURUFARM_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+    NURUFARM_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data")
+  gtest_discover_tests(${label}_tests
+    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+    PROPERTIES LABELS ${label}
+    DISCOVERY_TIMEOUT 120)
+endfunction()
