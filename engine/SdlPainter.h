@@ -1,0 +1,56 @@
+#pragma once
+// The painter on SDL's renderer: either a window (the `sdl` backend) or an off-screen
+// surface drawn by SDL's software renderer (the `headless` backend and tests), which
+// needs no display and no video driver.
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "engine/Painter.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+
+namespace engine {
+
+class SdlPainter final : public Painter {
+public:
+    // nullptr when the surface or renderer cannot be made (reason in the log).
+    static std::unique_ptr<SdlPainter> offscreen(int width, int height);
+    // A resizable window of the given size, shrunk to fit the display, keeping its shape.
+    static std::unique_ptr<SdlPainter> window(const std::string& title, int width, int height);
+    ~SdlPainter() override;
+    SdlPainter(const SdlPainter&) = delete;
+    SdlPainter& operator=(const SdlPainter&) = delete;
+
+    PixelSize size() const override;
+    TextureId loadTexture(const std::string& file) override;
+    TextureId createTexture(int width, int height, const std::uint8_t* rgba) override;
+    void destroyTexture(TextureId texture) override;
+    PixelSize textureSize(TextureId texture) const override;
+    void clear(Color color) override;
+    void drawImage(TextureId texture, const ImageDraw& draw) override;
+    void drawTriangles(TextureId texture, std::span<const Vertex> vertices,
+                       std::span<const int> indices) override;
+    void setClip(const PixelRect* rect) override;
+    void present() override;
+    std::vector<std::uint8_t> readPixels() override;
+    bool savePng(const std::string& file) override;
+
+    SDL_Window* sdlWindow() const { return window_; }
+
+private:
+    SdlPainter() = default;
+    TextureId keep(SDL_Texture* texture);
+    SDL_Texture* find(TextureId texture) const;
+
+    SDL_Window* window_ = nullptr;
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unordered_map<TextureId, SDL_Texture*> textures_;
+    TextureId nextId_ = 1;
+};
+
+}  // namespace engine
