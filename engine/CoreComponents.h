@@ -1,0 +1,10 @@
+#pragma once
+// The engine core's registration list: component types every scene file may use.
+namespace engine {
+
+class Registry;
+
+// "Transform" and "RectTransform" (their placement fields are read by the scene loader).
+void registerCoreComponents(Registry& registry);
+
+}  // namespace engine

@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include "TestEngine.h"
+#include "engine/GameObject.h"
+#include "engine/Registry.h"
+
+using engine::GameObject;
+using engine::MethodArg;
+using engine::Ref;
+
+namespace {
+
+enum class Mode { Off, Local, World };
+
+class Sound : public engine::Component {
+public:
+    int volume = 0;
+    float pitch = 1;
+    bool loop = false;
+    std::string clip;
+    Mode mode = Mode::Off;
+    engine::Vector3 offset;
+    std::vector<int> steps;
+    Ref<GameObject> target;
+    std::vector<std::string> calls;
+    void play() { calls.push_back("play"); }
+    void playIndex(int i) { calls.push_back("index " + std::to_string(i)); }
+    void playNamed(const std::string& s) { calls.push_back("named " + s); }
+};
+
+struct RegistryFixture : ::testing::Test {
+    engine::Engine eng{enginetest::manualOptions()};
+    void SetUp() override {
+        eng.registry()
+            .add<Sound>("sound＿effect_con")
+            .field("volume", &Sound::volume)
+            .field("pitch", &Sound::pitch)
+            .field("loop", &Sound::loop)
+            .field("clip", &Sound::clip)
+            .field("mode", &Sound::mode)
+            .field("offset", &Sound::offset)
+            .field("steps", &Sound::steps)
+            .field("target", &Sound::target)
+            .method("Play", &Sound::play)
+            .method("PlayIndex", &Sound::playIndex)
+            .method("PlayNamed", &Sound::playNamed);
+    }
+};
+
+TEST_F(RegistryFixture, FieldsReadTheirValuesAndRejectWrongKinds) {
+    const engine::ComponentType* type = eng.registry().find("sound＿effect_con");
+    ASSERT_NE(type, nullptr);
+    auto made = type->create();
+    auto& s = static_cast<Sound&>(*made);
+    GameObject* other = GameObject::create("other");
+    engine::FieldContext ctx;
+    ctx.object = [&](const nlohmann::json& id, std::string&) { return id == "o" ? other : nullptr; };
+
+    auto set = [&](const char* field, const char* json) {
+        std::string error;
+        bool ok = type->field(field)->read(s, nlohmann::json::parse(json), ctx, error);
+        return ok ? std::string("ok") : error;
+    };
+    EXPECT_EQ(set("volume", "7"), "ok");
+    EXPECT_EQ(set("pitch", "0.5"), "ok");
+    EXPECT_EQ(set("loop", "true"), "ok");
+    EXPECT_EQ(set("clip", "\"bgm\""), "ok");
+    EXPECT_EQ(set("mode", "2"), "ok");
+    EXPECT_EQ(set("offset", "[1, 2, 3]"), "ok");
+    EXPECT_EQ(set("steps", "[3, 4]"), "ok");
+    EXPECT_EQ(set("target", "\"o\""), "ok");
+    EXPECT_EQ(s.volume, 7);
+    EXPECT_FLOAT_EQ(s.pitch, 0.5f);
+    EXPECT_TRUE(s.loop);
+    EXPECT_EQ(s.clip, "bgm");
+    EXPECT_EQ(s.mode, Mode::World);
+    EXPECT_EQ(s.offset, (engine::Vector3{1, 2, 3}));
+    EXPECT_EQ(s.steps, (std::vector<int>{3, 4}));
+    EXPECT_EQ(s.target.get(), other);
+
+    EXPECT_EQ(set("volume", "1.5"), "expected a whole number");
+    EXPECT_EQ(set("loop", "1"), "expected true or false");
+    EXPECT_EQ(set("offset", "[1, 2]"), "expected an array of 3 numbers");
+    EXPECT_EQ(set("steps", "[1, \"x\"]"), "item 1: expected a whole number");
+    EXPECT_EQ(set("target", "\"missing\""), "no object with id \"missing\"");
+    EXPECT_EQ(type->field("nothing"), nullptr);
+}
+
+TEST_F(RegistryFixture, MethodsAreCalledByNameWithAnOptionalArgument) {
+    auto* s = GameObject::create("speaker")->addComponent<Sound>();
+    EXPECT_EQ(eng.registry().typeOf(*s)->name, "sound＿effect_con");
+    EXPECT_TRUE(eng.registry().call(*s, "Play"));
+    EXPECT_TRUE(eng.registry().call(*s, "PlayIndex", MethodArg::of(3)));
+    EXPECT_TRUE(eng.registry().call(*s, "PlayNamed", MethodArg::of("click")));
+    enginetest::CapturedLog log;
+    EXPECT_FALSE(eng.registry().call(*s, "play"));  // names are case-sensitive
+    EXPECT_TRUE(log.contains("no method \"play\" on sound＿effect_con of \"speaker\""));
+    EXPECT_EQ(s->calls, (std::vector<std::string>{"play", "index 3", "named click"}));
+}
+
+TEST_F(RegistryFixture, InvokeCallsARegisteredMethodLater) {
+    auto* s = GameObject::create("speaker")->addComponent<Sound>();
+    s->invoke("Play", 0.5);
+    eng.step(29);
+    EXPECT_TRUE(s->calls.empty());
+    eng.step(1);
+    EXPECT_EQ(s->calls, (std::vector<std::string>{"play"}));
+}
+
+}  // namespace
