@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// What the messaging client and host say to each other over ENet. Every frame starts with
+// one byte naming its kind; integers are little-endian, texts are a 32-bit byte length
+// followed by UTF-8.
+namespace platform::protocol {
+
+inline constexpr std::uint16_t kVersion = 1;
+
+inline constexpr std::uint8_t kSystemChannel = 0;
+inline constexpr std::uint8_t kReliableChannel = 1;
+inline constexpr std::uint8_t kUnreliableChannel = 2;
+inline constexpr std::size_t kChannelCount = 3;
+
+inline constexpr std::size_t kDefaultMaxFrameBytes = 4u * 1024u * 1024u;
+
+// Networked-object ids are owner actor * kObjectIdsPerActor + a number from 1, so a client
+// can name its objects at once and the host can check the name against the sender.
+inline constexpr int kObjectIdsPerActor = 1000;
+
+enum class Kind : std::uint8_t {
+  // client to host
+  Hello = 1,
+  JoinLobby = 2,
+  CreateRoom = 3,
+  JoinRoom = 4,
+  JoinOrCreateRoom = 5,
+  LeaveRoom = 6,
+  RaiseEvent = 7,
+  Instantiate = 8,
+  RemoteCall = 9,
+  // host to client
+  Welcome = 64,
+  LobbyJoined = 65,
+  RoomJoined = 66,
+  RoomFailed = 67,
+  RoomLeft = 68,
+  PlayerEntered = 69,
+  PlayerLeft = 70,
+  ObjectCreated = 71,
+  ObjectDestroyed = 72,
+  Event = 73,
+  RemoteCallDelivery = 74,
+};
+
+enum class RoomOperation : std::uint8_t { Create = 0, Join = 1 };
+
+}  // namespace platform::protocol
