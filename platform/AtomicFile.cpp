@@ -26,14 +26,6 @@ bool writeAll(int fd, std::string_view bytes) {
     return true;
 }
 
-// Makes the rename itself durable.
-void syncFolder(const std::filesystem::path& folder) {
-    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
 }  // namespace
 
 AtomicFile::AtomicFile(std::filesystem::path target, std::filesystem::path temporary)
@@ -74,8 +66,9 @@ bool AtomicFile::commit(std::string* error) {
         report(error, "cannot replace", target_);
         return false;
     }
+    // The folder is not flushed: after a power loss the file holds either the old or the new
+    // text, both whole, which is all the store promises.
     temporary_.clear();
-    syncFolder(target_.parent_path());
     return true;
 }
 
