@@ -1,21 +1,8 @@
 #include "platform/LocalNotifications.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace platform {
-
-std::string LocalNotifications::formatTime(std::chrono::local_seconds time) {
-    auto day = std::chrono::floor<std::chrono::days>(time);
-    std::chrono::year_month_day date{day};
-    std::chrono::hh_mm_ss clock{time - day};
-    char text[64];
-    std::snprintf(text, sizeof text, "%04d-%02u-%02u %02ld:%02ld:%02ld", static_cast<int>(date.year()),
-                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
-                  static_cast<long>(clock.hours().count()), static_cast<long>(clock.minutes().count()),
-                  static_cast<long>(clock.seconds().count()));
-    return text;
-}
 
 void LocalNotifications::registerChannel(const NotificationChannel& channel) {
     journal_.record("registerChannel", {channel.id, channel.name, channel.description,
@@ -32,7 +19,7 @@ void LocalNotifications::registerChannel(const NotificationChannel& channel) {
 int LocalNotifications::schedule(LocalNotification notification) {
     if (notification.id == 0) notification.id = nextId_++;
     journal_.record("schedule", {std::to_string(notification.id), notification.title, notification.text,
-                                 formatTime(notification.fireTime), notification.channel});
+                                 notification.fireTime.toString(), notification.channel});
     std::erase_if(scheduled_, [&](const LocalNotification& n) { return n.id == notification.id; });
     nextId_ = std::max(nextId_, notification.id + 1);
     int id = notification.id;

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/DateTime.h"
 #include "platform/Journal.h"
 
-#include <chrono>
 #include <string>
 #include <vector>
 
@@ -29,7 +29,7 @@ struct LocalNotification {
     std::string largeIcon = "default";
     std::string channel;
     // Device local date-time at which it fires.
-    std::chrono::local_seconds fireTime{};
+    engine::DateTime fireTime;
 };
 
 // The phone's local notifications: a recording stand-in that keeps the scheduled list.
@@ -48,9 +48,6 @@ public:
     const std::vector<NotificationChannel>& channels() const { return channels_; }
     const Journal& journal() const { return journal_; }
     Journal& journal() { return journal_; }
-
-    // "yyyy-MM-dd HH:mm:ss".
-    static std::string formatTime(std::chrono::local_seconds time);
 
 private:
     Journal journal_;

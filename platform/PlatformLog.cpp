@@ -1,19 +1,15 @@
 #include "platform/PlatformLog.h"
 
-#include <iostream>
+#include "engine/Log.h"
 
 namespace platform {
-namespace {
-bool debugSwitch = false;
-}
 
-void logError(std::string_view line) { std::cerr << "[platform] " << line << '\n'; }
+void logError(std::string_view line) { engine::Log::error(line); }
 
-void logDebug(std::string_view line) {
-    if (debugSwitch) std::cerr << "[platform] " << line << '\n';
-}
+void logDebug(std::string_view line) { engine::Log::debug(line); }
 
-bool debugEnabled() { return debugSwitch; }
-void setDebugEnabled(bool on) { debugSwitch = on; }
+bool debugEnabled() { return engine::Log::debugEnabled(); }
+
+void setDebugEnabled(bool on) { engine::Log::setDebugEnabled(on); }
 
 }  // namespace platform

@@ -4,8 +4,8 @@
 
 namespace platform {
 
-// Where the platform layer writes its lines. Errors are always written; debug lines only while
-// the debug switch is on.
+// The platform layer's lines, written to the engine's log. Errors always go out; debug lines
+// only while the engine's debug switch is on.
 void logError(std::string_view line);
 void logDebug(std::string_view line);
 bool debugEnabled();

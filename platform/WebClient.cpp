@@ -4,6 +4,7 @@
 #include "platform/DeviceFolders.h"
 #include "platform/PlatformLog.h"
 #include "platform/Settings.h"
+#include "platform/WebTransfers.h"
 
 #include <arpa/inet.h>
 #include <fstream>
@@ -141,6 +142,13 @@ WebRequest WebClient::startGet(const std::string& address) const {
     }
     logCall("GET", address, finished);
     return WebRequest(std::move(finished));
+}
+
+WebGetPtr WebClient::getAsync(const std::string& address) const {
+    auto get = std::make_shared<WebGet>(startGet(address));
+    get->poll();
+    WebTransfers::track(get);
+    return get;
 }
 
 std::optional<std::string> WebClient::pictureAddress(std::string_view host, std::string_view path) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/WebGet.h"
 #include "platform/WebRequest.h"
 #include "platform/WebResponse.h"
 
@@ -31,6 +32,8 @@ public:
     WebResponse get(const std::string& address) const;
     // A GET that runs while the caller goes on; poll it once per frame.
     WebRequest startGet(const std::string& address) const;
+    // A GET that a routine awaits; the current engine advances it every frame.
+    WebGetPtr getAsync(const std::string& address) const;
 
     // Host + relative path of a picture. nullopt when the path carries a scheme, "//", "@",
     // "..", a backslash or a control character.

@@ -1,6 +1,6 @@
 #include "platform/Services.h"
 
-#include "platform/PlatformLog.h"
+#include "engine/Log.h"
 
 #include "TempFolder.h"
 
@@ -49,14 +49,13 @@ TEST(ServicesFallback, WithoutInstallUsesATemporaryDataFolder) {
 }
 
 TEST_F(ServicesTest, NotificationsKeepTheScheduleAndChannel) {
-    using namespace std::chrono;
     auto& n = services.notifications;
     n.cancelAllScheduled();
     n.cancelAllDisplayed();
     n.registerChannel({"channel", "def_ch", "nubu", 3});
-    auto at = local_days{2026y / 12 / 26} + 22h + 5min;
+    auto at = engine::DateTime::fromParts(2026, 12, 26, 22, 5);
     int first = n.schedule({0, "tpe_1有作物可收成喔", "請快快收成吧", "default", "default", "channel", at});
-    int second = n.schedule({0, "下雨", "快用遮雨罩預防淹水喔～", "default", "default", "channel", at + 1h});
+    int second = n.schedule({0, "下雨", "快用遮雨罩預防淹水喔～", "default", "default", "channel", at.addSeconds(3600)});
     EXPECT_NE(first, second);
     ASSERT_EQ(n.scheduled().size(), 2u);
     n.cancel(first);
@@ -70,7 +69,7 @@ TEST_F(ServicesTest, NotificationsKeepTheScheduleAndChannel) {
     EXPECT_EQ(calls[0].call, "cancelAllScheduled");
     EXPECT_EQ(calls[1].call, "cancelAllDisplayed");
     EXPECT_EQ(args(n.journal(), 3),
-              (std::vector<std::string>{"1", "tpe_1有作物可收成喔", "請快快收成吧", "2026-12-26 22:05:00", "channel"}));
+              (std::vector<std::string>{"1", "tpe_1有作物可收成喔", "請快快收成吧", "2026/12/26 22:05:00", "channel"}));
     EXPECT_EQ(calls[5].call, "cancel");
 }
 
@@ -220,12 +219,13 @@ TEST_F(ServicesTest, ClipboardKeyboardAndExpansionFile) {
 }
 
 TEST_F(ServicesTest, JournalWritesOneDebugLinePerCallOnlyWhenSwitchedOn) {
-    testing::internal::CaptureStderr();
+    std::vector<std::string> lines;
+    engine::Log::setSink([&](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
     services.analytics.logEvent("quiet");
-    setDebugEnabled(true);
+    engine::Log::setDebugEnabled(true);
     services.analytics.logEvent("點擊雜貨店");
-    setDebugEnabled(false);
-    std::string log = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(log.find("quiet"), std::string::npos);
-    EXPECT_NE(log.find("analytics.logEvent(點擊雜貨店)"), std::string::npos);
+    services.push.sendTag("user_name", "小明");
+    engine::Log::setDebugEnabled(false);
+    engine::Log::setSink(nullptr);
+    EXPECT_EQ(lines, (std::vector<std::string>{"analytics.logEvent(點擊雜貨店)", "push.sendTag(user_name, 小明)"}));
 }

@@ -1,5 +1,10 @@
 #include "platform/WebClient.h"
 
+#include "engine/Component.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Routine.h"
+
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -150,4 +155,37 @@ TEST(WebClientPictures, JoinsHostAndRelativePathOnly) {
     for (const char* path : {"https://evil.invalid/x.png", "//evil.invalid/x.png", "a//b.png", "user@evil.invalid/x",
                              "../secret", "gift/../../x", "javascript:alert(1)", "a\\b.png", "a\nb.png"})
         EXPECT_FALSE(WebClient::pictureAddress(host, path)) << path;
+}
+
+TEST_F(WebClientTest, RoutineAwaitsTheGetWhileFramesRun) {
+    struct Fetcher : engine::Component {
+        platform::WebGetPtr get;
+        std::string answer;
+        bool finished = false;
+        engine::Routine fetch(const WebClient& client, std::string address) {
+            get = client.getAsync(address);
+            co_await get;
+            answer = get->response().body;
+            finished = true;
+        }
+    };
+    engine::Engine world;
+    auto* fetcher = world.createObject("Game_manager")->addComponent<Fetcher>();
+    fetcher->startRoutine(fetcher->fetch(client, server.url("/ip")));
+    for (int frame = 0; frame < 2000 && !fetcher->finished; ++frame) {
+        world.step();
+        std::this_thread::sleep_for(1ms);
+    }
+    EXPECT_TRUE(fetcher->finished);
+    EXPECT_EQ(fetcher->answer, "203.0.113.7");
+
+    // A refused address completes at once; a GET without an engine is polled by its owner.
+    EXPECT_TRUE(client.getAsync("http://example.invalid/")->isDone());
+}
+
+TEST_F(WebClientTest, GetWithoutAnEngineIsPolledByItsOwner) {
+    auto get = client.getAsync(server.url("/ip"));
+    for (int i = 0; i < 2000 && !get->poll(); ++i) std::this_thread::sleep_for(1ms);
+    ASSERT_TRUE(get->isDone());
+    EXPECT_EQ(get->response().body, "203.0.113.7");
 }
