@@ -162,6 +162,10 @@ Settings Settings::load(const std::filesystem::path& file, const Environment& en
         if (auto value = environment(variable))
             settings.apply(std::string(d.name), std::move(*value), variable);
     }
+    // The local database opens only with a key of this form; say so before it fails to open.
+    const std::string& key = settings.raw("database_key");
+    if (key.size() != 10 || !std::all_of(key.begin(), key.end(), [](char c) { return c >= ' ' && c <= '~'; }))
+        settings.errors_.push_back("setting \"database_key\" must be ten printable ASCII characters");
     return settings;
 }
 

@@ -32,7 +32,8 @@ TEST(Settings, EnvironmentOverridesFileWhichOverridesDefault) {
     auto file = writeFile(folder, R"({"app_version": "2.1.0", "web_timeout_seconds": 30,
                                       "ip_echo_address": "http://127.0.0.1:9/ip"})");
     auto settings = Settings::load(file, fakeEnvironment({{"NURUFARM_APP_VERSION", "3.0.0"},
-                                                         {"NURUFARM_NETWORK_REACHABLE", "false"}}));
+                                                         {"NURUFARM_NETWORK_REACHABLE", "false"},
+                                                         {"NURUFARM_DATABASE_KEY", "0123456789"}}));
     EXPECT_TRUE(settings.errors().empty());
     EXPECT_EQ(settings.appVersion(), "3.0.0");                       // environment beats file
     EXPECT_EQ(settings.webTimeoutSeconds(), 30);                      // file beats default
@@ -61,9 +62,21 @@ TEST(Settings, BadValuesAreReportedAndKeepTheNextSource) {
 TEST(Settings, MissingOrBrokenFileIsAnErrorWithDefaults) {
     TempFolder folder;
     for (const auto& file : {folder.path() / "absent.json", writeFile(folder, "{ not json")}) {
-        auto settings = Settings::load(file, fakeEnvironment({}));
+        auto settings = Settings::load(file, fakeEnvironment({{"NURUFARM_DATABASE_KEY", "0123456789"}}));
         EXPECT_EQ(settings.errors().size(), 1u) << file;
         EXPECT_EQ(settings.appVersion(), Settings().appVersion());
+    }
+}
+
+TEST(Settings, DatabaseKeyMustBeTenPrintableCharacters) {
+    TempFolder folder;
+    auto file = writeFile(folder, "{}");
+    for (const char* key : {"", "short", "01234567890", "0123\t56789"}) {
+        auto settings = Settings::load(file, fakeEnvironment({{"NURUFARM_DATABASE_KEY", key}}));
+        ASSERT_EQ(settings.errors().size(), 1u) << key;
+        if (*key) {
+            EXPECT_EQ(settings.errors()[0].find(key), std::string::npos);  // the key stays out of it
+        }
     }
 }
 
