@@ -34,6 +34,10 @@ struct HostConfig {
   // then is dropped too.
   std::uint32_t timeoutMs = 10000;
   std::size_t maxFrameBytes = platform::protocol::kDefaultMaxFrameBytes;
+  // Everything a player brings into a room is repeated to every newcomer, so it is bounded:
+  // the player's properties as a whole, and its networked objects.
+  std::size_t maxPropertyBytes = 1024;
+  std::size_t maxObjectsPerActor = 64;
   // How long a player who left a room as inactive keeps its place.
   std::uint32_t inactivePlayerTtlMs = 60000;
   // Codes below this are the game's protocol: a player may address them to the room's

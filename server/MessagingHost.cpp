@@ -218,6 +218,11 @@ void MessagingHost::onHello(Session& session, WireReader& in) {
   std::string appVersion = in.text();
   auto properties = in.properties();
   if (!in.finish()) return drop(session, RefusalCode::ProtocolError, "malformed hello");
+  std::size_t propertyBytes = 0;
+  for (const auto& [key, value] : properties) propertyBytes += key.size() + value.size();
+  if (propertyBytes > config_.maxPropertyBytes) {
+    return drop(session, RefusalCode::ProtocolError, "player properties of " + std::to_string(propertyBytes) + " bytes");
+  }
   if (applicationId != config_.applicationId) {
     return drop(session, RefusalCode::BadApplicationId, "wrong application id");
   }
@@ -335,7 +340,7 @@ void MessagingHost::removeActor(Room& room, int actorNumber, bool inactive) {
   for (int id : room.removeObjectsOf(actorNumber)) {
     WireWriter destroyed(Kind::ObjectDestroyed);
     destroyed.i32(id);
-    sendFrame(others, destroyed.bytes(), platform::protocol::kReliableChannel, true);
+    sendFrame(others, destroyed.bytes(), platform::protocol::kSystemChannel, true);
   }
   WireWriter left(Kind::PlayerLeft);
   left.i32(actorNumber).u8(inactive ? 1 : 0);
@@ -453,8 +458,10 @@ void MessagingHost::onInstantiate(Session& session, WireReader& in) {
   if (session.phase != Phase::InRoom) return log("object created outside a room");
   Room& room = *rooms_.at(session.room);
   const int per = platform::protocol::kObjectIdsPerActor;
+  const auto owned = std::count_if(room.objects().begin(), room.objects().end(),
+                                   [&](const auto& entry) { return entry.second.ownerActor == session.actor; });
   if (object.id <= 0 || object.id / per != session.actor || object.id % per == 0 || room.objects().count(object.id) != 0 ||
-      !validName(object.resourcePath)) {
+      !validName(object.resourcePath) || static_cast<std::size_t>(owned) >= config_.maxObjectsPerActor) {
     log("refused object " + std::to_string(object.id) + " from actor " + std::to_string(session.actor));
     return;
   }
@@ -462,7 +469,7 @@ void MessagingHost::onInstantiate(Session& session, WireReader& in) {
   room.objects()[object.id] = object;
   WireWriter created(Kind::ObjectCreated);
   created.object(object);
-  sendFrame(room.activeSessions(session.info.id), created.bytes(), platform::protocol::kReliableChannel, true);
+  sendFrame(room.activeSessions(session.info.id), created.bytes(), platform::protocol::kSystemChannel, true);
 }
 
 void MessagingHost::onRemoteCall(Session& session, WireReader& in) {
@@ -501,7 +508,7 @@ void MessagingHost::onRemoteCall(Session& session, WireReader& in) {
   WireWriter out(Kind::RemoteCallDelivery);
   out.i32(objectId).text(method).i32(session.actor).arguments(arguments);
   sendFrame(room.activeSessions(target == platform::RemoteCallTarget::All ? 0 : session.info.id), out.bytes(),
-            platform::protocol::kReliableChannel, true);
+            platform::protocol::kSystemChannel, true);
 }
 
 std::size_t MessagingHost::sendFrame(const std::vector<SessionId>& sessions, const std::vector<std::uint8_t>& bytes,

@@ -382,7 +382,7 @@ std::optional<NetworkedObject> MessagingClient::instantiate(const std::string& r
   }
   WireWriter out(Kind::Instantiate);
   out.object(object);
-  if (!send(out.bytes(), protocol::kReliableChannel, true)) return std::nullopt;
+  if (!send(out.bytes(), protocol::kSystemChannel, true)) return std::nullopt;
   objects_[object.id] = object;
   return object;
 }
@@ -392,7 +392,7 @@ bool MessagingClient::remoteCall(int objectId, const std::string& method, Remote
   if (state_ != ClientState::InRoom) return false;
   WireWriter out(Kind::RemoteCall);
   out.i32(objectId).text(method).u8(static_cast<std::uint8_t>(target)).arguments(arguments);
-  return send(out.bytes(), protocol::kReliableChannel, true);
+  return send(out.bytes(), protocol::kSystemChannel, true);
 }
 
 const NetworkedObject* MessagingClient::findObject(int objectId) const {

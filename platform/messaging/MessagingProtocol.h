@@ -10,6 +10,9 @@ namespace platform::protocol {
 
 inline constexpr std::uint16_t kVersion = 1;
 
+// ENet keeps order within a channel only. Room membership, networked objects and their remote
+// calls share the system channel, so that a call never overtakes the join or the object it
+// belongs to; events have a reliable and an unreliable channel of their own.
 inline constexpr std::uint8_t kSystemChannel = 0;
 inline constexpr std::uint8_t kReliableChannel = 1;
 inline constexpr std::uint8_t kUnreliableChannel = 2;

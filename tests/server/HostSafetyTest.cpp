@@ -54,6 +54,12 @@ TEST(HostSafety, MalformedFramesDropTheSessionWithoutACrash) {
   Bytes oversized = WireWriter(Kind::RaiseEvent).u8(7).u8(1).u32(1).i32(0).payload(std::string(5000, 'x')).bytes();
   Bytes endlessTargets = WireWriter(Kind::RaiseEvent).u8(7).u8(1).u32(1000000).bytes();
   Bytes overlongText = withTail(eventHead(), {1, 2, 0, 0, 0, 0xC0, 0xAF});
+  Bytes bulkyHello = WireWriter(Kind::Hello)
+                         .u16(platform::protocol::kVersion)
+                         .text(testbed::kAppId)
+                         .text("1")
+                         .properties({{"name", std::string(1100, 'x')}})
+                         .bytes();
   Bytes emptyMethod = WireWriter(Kind::RemoteCall).i32(1001).text("").u8(0).arguments({}).bytes();
 
   struct Case {
@@ -68,6 +74,7 @@ TEST(HostSafety, MalformedFramesDropTheSessionWithoutACrash) {
       {"truncated hello", {truncatedHello}, RefusalCode::ProtocolError},
       {"hello with trailing bytes", {withTail(hello(), {0})}, RefusalCode::ProtocolError},
       {"application id not UTF-8", {badUtf8Hello}, RefusalCode::ProtocolError},
+      {"player properties over the limit", {bulkyHello}, RefusalCode::ProtocolError},
       {"wrong protocol version", {hello(99)}, RefusalCode::WrongProtocolVersion},
       {"wrong application id", {hello(platform::protocol::kVersion, "other")}, RefusalCode::BadApplicationId},
       {"unknown kind after hello", {hello(), raw({0xEE})}, RefusalCode::ProtocolError},
@@ -148,9 +155,9 @@ TEST(HostSafety, ObjectsCannotBeCreatedInAnotherActorsName) {
   forged.resourcePath = "PlayerBody/1";
   forged.id = 1005;  // actor 1's range
   forged.ownerActor = 1;
-  peer.send(WireWriter(Kind::Instantiate).object(forged).bytes(), platform::protocol::kReliableChannel);
+  peer.send(WireWriter(Kind::Instantiate).object(forged).bytes());
   forged.id = 2001;  // its own range, still claiming actor 1 as the owner
-  peer.send(WireWriter(Kind::Instantiate).object(forged).bytes(), platform::protocol::kReliableChannel);
+  peer.send(WireWriter(Kind::Instantiate).object(forged).bytes());
   ASSERT_TRUE(bed.pump([&] {
     peer.service();
     return a.recorder.created.size() == 1;
@@ -159,6 +166,21 @@ TEST(HostSafety, ObjectsCannotBeCreatedInAnotherActorsName) {
   ASSERT_EQ(a.recorder.created.size(), 1u);
   EXPECT_EQ(a.recorder.created[0].id, 2001);
   EXPECT_EQ(a.recorder.created[0].ownerActor, 2);
+
+  // Nor can one player fill the room with objects that every newcomer must be sent.
+  for (int n = 2; n <= 70; ++n) {
+    forged.id = 2000 + n;
+    peer.send(WireWriter(Kind::Instantiate).object(forged).bytes());
+  }
+  ASSERT_TRUE(bed.pump([&] {
+    peer.service();
+    return a.recorder.created.size() == 64;
+  }));
+  bed.pump([&] {
+    peer.service();
+    return false;
+  }, std::chrono::milliseconds(100));
+  EXPECT_EQ(a.recorder.created.size(), 64u);
   EXPECT_FALSE(peer.disconnected);
 }
 
