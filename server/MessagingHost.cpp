@@ -194,7 +194,7 @@ void MessagingHost::onFrame(Session& session, std::uint8_t channel, const std::u
     case Kind::CreateRoom:
     case Kind::JoinRoom:
     case Kind::JoinOrCreateRoom:
-      return onRoomRequest(session, data[0], in);
+      return onRoomRequest(session, kind, in);
     case Kind::LeaveRoom:
       return onLeave(session, in);
     case Kind::RaiseEvent:
@@ -243,8 +243,7 @@ void MessagingHost::refuseRoom(Session& session, bool creating, RefusalCode code
   sendFrame({session.info.id}, out.bytes(), platform::protocol::kSystemChannel, true);
 }
 
-void MessagingHost::onRoomRequest(Session& session, std::uint8_t kindByte, WireReader& in) {
-  const auto kind = static_cast<Kind>(kindByte);
+void MessagingHost::onRoomRequest(Session& session, Kind kind, WireReader& in) {
   std::string name = in.text();
   platform::RoomOptions options;
   if (kind != Kind::JoinRoom) options = in.roomOptions();
@@ -269,7 +268,7 @@ void MessagingHost::onRoomRequest(Session& session, std::uint8_t kindByte, WireR
     if (found == plugins_.end()) {
       return refuseRoom(session, creating, RefusalCode::UnknownPlugin, "no such plug-in: " + pluginName);
     }
-    plugins.push_back(found->second);
+    if (std::find(plugins.begin(), plugins.end(), found->second) == plugins.end()) plugins.push_back(found->second);
   }
   auto created = std::make_unique<Room>(name, options, plugins);
   Room& room = *created;
@@ -399,11 +398,14 @@ void MessagingHost::expire() {
 
 void MessagingHost::onRaise(Session& session, WireReader& in, bool reliable) {
   const std::uint8_t code = in.u8();
-  const auto receivers = static_cast<platform::Receivers>(in.u8());
+  const std::uint8_t receiverByte = in.u8();
   std::vector<int> targets;
   for (std::uint32_t k = 0, n = in.u32(); k < n && in.ok(); ++k) targets.push_back(in.i32());
   platform::EventPayload payload = in.payload();
-  if (!in.finish()) return drop(session, RefusalCode::ProtocolError, "malformed event");
+  if (!in.finish() || receiverByte > static_cast<std::uint8_t>(platform::Receivers::All)) {
+    return drop(session, RefusalCode::ProtocolError, "malformed event");
+  }
+  const auto receivers = static_cast<platform::Receivers>(receiverByte);
   if (session.phase != Phase::InRoom) {
     log("session " + std::to_string(session.info.id) + " raised event " + std::to_string(code) + " outside a room");
     return;
@@ -475,9 +477,12 @@ void MessagingHost::onInstantiate(Session& session, WireReader& in) {
 void MessagingHost::onRemoteCall(Session& session, WireReader& in) {
   const int objectId = in.i32();
   std::string method = in.text();
-  const auto target = static_cast<platform::RemoteCallTarget>(in.u8());
+  const std::uint8_t targetByte = in.u8();
   std::vector<platform::RemoteCallArgument> arguments = in.arguments();
-  if (!in.finish() || method.empty()) return drop(session, RefusalCode::ProtocolError, "malformed remote call");
+  if (!in.finish() || method.empty() || targetByte > static_cast<std::uint8_t>(platform::RemoteCallTarget::All)) {
+    return drop(session, RefusalCode::ProtocolError, "malformed remote call");
+  }
+  const auto target = static_cast<platform::RemoteCallTarget>(targetByte);
   if (session.phase != Phase::InRoom) return log("remote call outside a room");
   Room& room = *rooms_.at(session.room);
   const auto found = room.objects().find(objectId);

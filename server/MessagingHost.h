@@ -74,7 +74,7 @@ class MessagingHost {
   void onDisconnect(_ENetPeer* peer);
   void onFrame(Session& session, std::uint8_t channel, const std::uint8_t* data, std::size_t size);
   void onHello(Session& session, platform::WireReader& in);
-  void onRoomRequest(Session& session, std::uint8_t kind, platform::WireReader& in);
+  void onRoomRequest(Session& session, platform::protocol::Kind kind, platform::WireReader& in);
   void onLeave(Session& session, platform::WireReader& in);
   void onRaise(Session& session, platform::WireReader& in, bool reliable);
   void onInstantiate(Session& session, platform::WireReader& in);

@@ -82,6 +82,8 @@ TEST(HostSafety, MalformedFramesDropTheSessionWithoutACrash) {
        RefusalCode::ProtocolError},
       {"unknown payload shape", {hello(), joinVillage(), withTail(eventHead(), {9})}, RefusalCode::ProtocolError},
       {"count past the end", {hello(), joinVillage(), endlessTargets}, RefusalCode::ProtocolError},
+      {"unknown receiver group", {hello(), joinVillage(), WireWriter(Kind::RaiseEvent).u8(200).u8(7).u32(0).payload({}).bytes()},
+       RefusalCode::ProtocolError},
       {"payload text not UTF-8", {hello(), joinVillage(), overlongText}, RefusalCode::ProtocolError},
       {"frame over the size limit", {hello(), joinVillage(), oversized}, RefusalCode::ProtocolError},
       {"remote call without a method", {hello(), joinVillage(), emptyMethod}, RefusalCode::ProtocolError},
