@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <exception>
 #include <iostream>
 #include <utility>
 
@@ -134,6 +135,20 @@ void MessagingHost::service(int timeoutMs) {
   }
   expire();
   for (ENetHost* host : listeners_) enet_host_flush(host);
+}
+
+void MessagingHost::notifyPlugins(std::vector<std::shared_ptr<RoomPlugin>> plugins, const std::string& what,
+                                  const std::function<void(RoomPlugin&)>& call) {
+  // A plug-in that fails on one input must not take the host, and every other room, down.
+  for (const auto& plugin : plugins) {
+    try {
+      call(*plugin);
+    } catch (const std::exception& error) {
+      log("a plug-in failed on " + what + ": " + error.what());
+    } catch (...) {
+      log("a plug-in failed on " + what);
+    }
+  }
 }
 
 MessagingHost::Session* MessagingHost::sessionOf(ENetPeer* peer) {
@@ -273,7 +288,7 @@ void MessagingHost::onRoomRequest(Session& session, Kind kind, WireReader& in) {
   auto created = std::make_unique<Room>(name, options, plugins);
   Room& room = *created;
   rooms_[name] = std::move(created);
-  for (const auto& plugin : plugins) plugin->onRoomCreated(*this, name);
+  notifyPlugins(plugins, "room created", [&](RoomPlugin& plugin) { plugin.onRoomCreated(*this, name); });
   enter(session, room);
 }
 
@@ -298,8 +313,8 @@ void MessagingHost::enter(Session& session, Room& room) {
   WireWriter entered(Kind::PlayerEntered);
   entered.player(player);
   sendFrame(room.activeSessions(session.info.id), entered.bytes(), platform::protocol::kSystemChannel, true);
-  const auto plugins = room.plugins();
-  for (const auto& plugin : plugins) plugin->onPlayerJoined(*this, room.name(), session.info, player);
+  notifyPlugins(room.plugins(), "player joined",
+                [&](RoomPlugin& plugin) { plugin.onPlayerJoined(*this, room.name(), session.info, player); });
 }
 
 void MessagingHost::onLeave(Session& session, WireReader& in) {
@@ -347,8 +362,9 @@ void MessagingHost::removeActor(Room& room, int actorNumber, bool inactive) {
   SessionInfo gone;
   gone.id = sessionId;
   const SessionInfo* known = findSession(sessionId);
-  const auto plugins = room.plugins();
-  for (const auto& plugin : plugins) plugin->onPlayerLeft(*this, room.name(), known != nullptr ? *known : gone, player);
+  notifyPlugins(room.plugins(), "player left", [&](RoomPlugin& plugin) {
+    plugin.onPlayerLeft(*this, room.name(), known != nullptr ? *known : gone, player);
+  });
 }
 
 void MessagingHost::closeRoomIfEmpty(const std::string& name) {
@@ -356,7 +372,7 @@ void MessagingHost::closeRoomIfEmpty(const std::string& name) {
   if (found == rooms_.end() || !found->second->empty()) return;
   const std::unique_ptr<Room> room = std::move(found->second);
   rooms_.erase(found);
-  for (const auto& plugin : room->plugins()) plugin->onRoomClosed(*this, name);
+  notifyPlugins(room->plugins(), "room closed", [&](RoomPlugin& plugin) { plugin.onRoomClosed(*this, name); });
 }
 
 void MessagingHost::purge(SessionId id) {
@@ -446,11 +462,12 @@ void MessagingHost::onRaise(Session& session, WireReader& in, bool reliable) {
       log("event " + std::to_string(code) + " to the plug-in of room " + room.name() + ", which has none");
       return;
     }
-    const auto plugins = room.plugins();
     const SessionInfo sender = session.info;
     const int actor = session.actor;
     const std::string roomName = room.name();
-    for (const auto& plugin : plugins) plugin->onEvent(*this, roomName, sender, actor, code, payload);
+    notifyPlugins(room.plugins(), "event " + std::to_string(code), [&](RoomPlugin& plugin) {
+      plugin.onEvent(*this, roomName, sender, actor, code, payload);
+    });
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -87,6 +88,9 @@ class MessagingHost {
   void purge(SessionId session);
   void drop(Session& session, platform::RefusalCode code, const std::string& reason);
   void expire();
+  // The list is a copy: a plug-in's call may change the room it came from.
+  void notifyPlugins(std::vector<std::shared_ptr<RoomPlugin>> plugins, const std::string& what,
+                     const std::function<void(RoomPlugin&)>& call);
   Session* sessionOf(_ENetPeer* peer);
   std::size_t sendFrame(const std::vector<SessionId>& sessions, const std::vector<std::uint8_t>& bytes,
                         std::uint8_t channel, bool reliable);

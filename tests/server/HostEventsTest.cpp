@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "tests/server/MessagingTestbed.h"
 
@@ -142,6 +143,22 @@ TEST(HostEvents, RequestsOutsideARoomAreNotSent) {
   EXPECT_FALSE(a.client.raiseEvent(7, std::string(), kToPlugin));
   EXPECT_FALSE(a.client.leaveRoom());
   EXPECT_FALSE(a.client.instantiate("PlayerBody/1", {0, 0, 0}).has_value());
+}
+
+TEST(HostEvents, APluginThatFailsIsLoggedAndTheHostCarriesOn) {
+  Testbed bed;
+  auto& a = bed.clientInRoom("努嚕-a");
+  bed.plugin->answer = [](server::MessagingHost& host, const testbed::TestPlugin::Received& event) {
+    if (event.code == 13) throw std::runtime_error("unreadable record");
+    host.sendToSession(event.sender.id, event.code, event.payload);
+  };
+  a.client.raiseEvent(13, std::string("{"), kToPlugin);
+  a.client.raiseEvent(14, std::string("{}"), kToPlugin);
+  ASSERT_TRUE(bed.pump([&] { return a.recorder.events.size() == 1; }));
+  EXPECT_EQ(a.recorder.events[0].code, 14);
+  EXPECT_NE(std::find(bed.hostLog.begin(), bed.hostLog.end(), "a plug-in failed on event 13: unreadable record"),
+            bed.hostLog.end());
+  EXPECT_TRUE(a.client.isConnected());
 }
 
 }  // namespace
