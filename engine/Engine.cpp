@@ -31,7 +31,8 @@ template <class F> void guarded(const Component& c, const char* what, F&& fn) {
 Engine::Engine(EngineOptions options)
     : random_(options.seed),
       engineClock_(options.engineClock ? std::move(options.engineClock) : std::make_unique<SteadyEngineClock>()),
-      deviceClock_(options.deviceClock ? std::move(options.deviceClock) : std::make_unique<SystemDeviceClock>()) {
+      deviceClock_(options.deviceClock ? std::move(options.deviceClock) : std::make_unique<SystemDeviceClock>()),
+      resources_(options.assetsRoot) {
     if (g_current) Log::error("a second engine was created while one exists; the newer one is now current");
     g_current = this;
     registerCoreComponents(registry_);
@@ -53,6 +54,13 @@ Engine* Engine::current() { return g_current; }
 
 GameObject* Engine::createObject(std::string name, Transform* parent, bool rect) {
     auto* g = new GameObject(*this, std::move(name), rect);
+    objects_.emplace_back(g);
+    if (parent) g->transform()->setParent(parent, false);
+    return g;
+}
+
+GameObject* Engine::createWithTransform(std::string name, std::unique_ptr<Transform> transform, Transform* parent) {
+    auto* g = new GameObject(*this, std::move(name), std::move(transform));
     objects_.emplace_back(g);
     if (parent) g->transform()->setParent(parent, false);
     return g;
@@ -256,10 +264,11 @@ void Engine::runFrame() {
     frame(delta);
 }
 
-void Engine::run(long long maxFrames) {
+void Engine::run(long long maxFrames, const std::function<bool()>& stop) {
     bool realTime = dynamic_cast<SteadyEngineClock*>(engineClock_.get()) != nullptr;
     auto next = std::chrono::steady_clock::now();
     for (long long n = 0; !quitRequested_ && (maxFrames <= 0 || n < maxFrames); ++n) {
+        if (stop && stop()) break;
         runFrame();
         if (realTime) {
             next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(
@@ -314,6 +323,11 @@ void Engine::frame(double unscaledDelta) {
 
     resumeRoutines(true);
     processDestroys();
+    if (scenes_.processPending()) {
+        // Destroys asked for while the new scene woke (a second singleton) happen now.
+        processDestroys();
+        for (auto& s : systems_) s->sceneLoaded();
+    }
     sweepRoutines();
     for (auto& s : systems_) s->draw();
     inFrame_ = false;

@@ -8,6 +8,8 @@
 // Tests drive it frame by frame: `engine.step(10)` runs ten frames of 1/60 s,
 // `engine.step(1, 0.5)` one frame of half a second; set the device time through
 // manualDeviceClock() (installed by default in tests via EngineOptions).
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -21,7 +23,9 @@
 #include "engine/Random.h"
 #include "engine/Ref.h"
 #include "engine/Registry.h"
+#include "engine/Resources.h"
 #include "engine/Routine.h"
+#include "engine/SceneManager.h"
 #include "engine/Time.h"
 
 namespace engine {
@@ -32,6 +36,8 @@ class Transform;
 
 struct EngineOptions {
     std::uint32_t seed = 1;
+    // The folder with scenes/ and resources/.
+    std::filesystem::path assetsRoot = "assets";
     // Defaults: a steady real clock and the system's local time. Tests pass manual clocks.
     std::unique_ptr<EngineClock> engineClock;
     std::unique_ptr<DeviceClock> deviceClock;
@@ -72,8 +78,9 @@ public:
     void step(int frames = 1, double delta = kFrameSeconds);
     // One frame timed by the engine clock.
     void runFrame();
-    // Frames at 60 per second on the engine clock until quit() or maxFrames (0: no limit).
-    void run(long long maxFrames = 0);
+    // Frames at 60 per second on the engine clock until quit(), maxFrames (0: no limit) or
+    // stop() returns true (asked before each frame).
+    void run(long long maxFrames = 0, const std::function<bool()>& stop = nullptr);
     void quit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
     bool inFrame() const { return inFrame_; }
@@ -95,6 +102,8 @@ public:
     void setDeviceClock(std::unique_ptr<DeviceClock> clock) { deviceClock_ = std::move(clock); }
     void setEngineClock(std::unique_ptr<EngineClock> clock);
     Registry& registry() { return registry_; }
+    Resources& resources() { return resources_; }
+    SceneManager& scenes() { return scenes_; }
 
     // ---- routines (used through Component::startRoutine and RoutineHandle)
     RoutineHandle startRoutine(Component& owner, Routine routine);
@@ -107,6 +116,7 @@ private:
     friend class GameObject;
     friend class Component;
     friend class Transform;
+    friend class SceneLoader;
 
     struct RoutineSlot {
         Routine::Handle coroutine;
@@ -122,6 +132,7 @@ private:
         double due;
     };
 
+    GameObject* createWithTransform(std::string name, std::unique_ptr<Transform> transform, Transform* parent);
     void frame(double unscaledDelta);
     void startPending();
     void resumeRoutines(bool endOfFrame);
@@ -151,6 +162,8 @@ private:
     double lastClockSeconds_ = 0;
     bool clockPrimed_ = false;
     Registry registry_;
+    Resources resources_;
+    SceneManager scenes_{*this};
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> behaviours_;  // attached non-transform components, in add order

@@ -107,8 +107,10 @@ public:
 private:
     friend class Engine;
     friend class Transform;
+    friend class SceneLoader;
 
     GameObject(Engine& engine, std::string name, bool rect);
+    GameObject(Engine& engine, std::string name, std::unique_ptr<Transform> transform);
     Component* attach(std::unique_ptr<Component> component);
     // Visits this object and its descendants (pre-order) until visit returns true.
     template <class F> bool walk(bool includeInactive, F&& visit) const;

@@ -1,0 +1,72 @@
+#include "app/Options.h"
+
+#include <charconv>
+
+namespace app {
+namespace {
+
+template <class T> bool number(const std::string& text, T& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+bool decimal(const std::string& text, double& out) {
+    try {
+        std::size_t used = 0;
+        out = std::stod(text, &used);
+        return used == text.size() && out >= 0;
+    } catch (...) {
+        return false;
+    }
+}
+
+}  // namespace
+
+const char* usage() {
+    return "usage: nurufarm [--headless] [--frames N] [--scene NAME] [--seed N] [--log-debug]\n"
+           "                [--until-scene NAME] [--timeout SECONDS]\n";
+}
+
+std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error) {
+    Options o;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) {
+                error = a + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--log-debug") {
+            o.logDebug = true;
+        } else if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--frames") {
+            if (!value(v)) return std::nullopt;
+            if (!number(v, o.frames) || o.frames < 1) return error = "--frames needs a positive whole number", std::nullopt;
+        } else if (a == "--scene") {
+            if (!value(o.scene)) return std::nullopt;
+        } else if (a == "--until-scene") {
+            if (!value(o.untilScene)) return std::nullopt;
+        } else if (a == "--seed") {
+            if (!value(v)) return std::nullopt;
+            if (!number(v, o.seed)) return error = "--seed needs a whole number from 0 to 4294967295", std::nullopt;
+            o.seedGiven = true;
+        } else if (a == "--timeout") {
+            if (!value(v)) return std::nullopt;
+            if (!decimal(v, o.timeoutSeconds)) return error = "--timeout needs a number of seconds", std::nullopt;
+        } else {
+            error = "unknown option " + a;
+            return std::nullopt;
+        }
+    }
+    return o;
+}
+
+}  // namespace app

@@ -1,0 +1,26 @@
+#pragma once
+// Command-line options of the nurufarm executable.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Options {
+    bool headless = false;
+    long long frames = 0;  // 0: until quit
+    std::string scene;     // "" : the first scene of the build list
+    std::uint32_t seed = 0;
+    bool seedGiven = false;
+    bool logDebug = false;
+    std::string untilScene;  // stop once this scene is active
+    double timeoutSeconds = 0;
+    bool help = false;
+};
+
+// Parses argv[1..]; on a bad option returns nullopt and sets error.
+std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error);
+const char* usage();
+
+}  // namespace app

@@ -1,0 +1,12 @@
+#pragma once
+// The registration lists of every folder, called once at start-up. Each folder offers one
+// function (engine::registerCoreComponents, ...); add new folders' lists here.
+namespace engine {
+class Registry;
+}
+
+namespace app {
+
+void registerAllComponents(engine::Registry& registry);
+
+}  // namespace app
