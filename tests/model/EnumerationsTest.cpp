@@ -4,10 +4,13 @@
 #include <string>
 
 #include "model/Enum_GameArea.h"
+#include "model/Enum_GameSource.h"
 #include "model/Enum_GameWeather.h"
+#include "model/Enum_OrderStatus.h"
 #include "model/Enum_PriceUnit.h"
 #include "model/Enum_QelError.h"
 #include "model/Enum_RankItem.h"
+#include "model/Enum_ResultItem.h"
 #include "model/QelErrorInfo.h"
 #include "model/QelShare.h"
 
@@ -33,6 +36,11 @@ TEST(Enumerations, DescriptionsAndCustomDescriptions) {
     EXPECT_EQ(QelShare::GetEnumDescription(Enum_GameArea::Taipei), "Taipei");
     EXPECT_EQ(QelShare::GetEnumDescription(Enum_RankItem::Rank_FarmCoin), "Rank_FarmCoin");
     EXPECT_EQ(QelShare::GetCustomDesc(Enum_PriceUnit::Gold), CustomDescription());
+    EXPECT_EQ(QelShare::GetEnumDescription(Enum_GameSource::Source10), "信箱取得");
+    EXPECT_EQ(QelShare::GetEnumDescription(Enum_OrderStatus::GiftOrder_6), "轉換失敗");
+    EXPECT_EQ(QelShare::GetEnumDescription(Enum_ResultItem::OK), "OK");
+    Enum_GameSource source = Enum_GameSource::None;
+    EXPECT_FALSE(QelShare::CheckEnum(9, source));  // 9 is no source
     CustomDescription taipei = QelShare::GetCustomDesc(Enum_GameArea::Taipei);
     EXPECT_EQ(taipei.desc3, "台北市");
     EXPECT_EQ(taipei.desc4, "tpe_");
