@@ -8,6 +8,17 @@ if(NURUFARM_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+if(NURUFARM_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    message(FATAL_ERROR "NURUFARM_FUZZ needs clang (CXX=clang++-14)")
+  endif()
+  # Everything is instrumented for coverage; only the fuzz targets link the fuzzer's main.
+  # clang 14 cannot emit the function check together with coverage, so that one check is off.
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function -fno-omit-frame-pointer
+                      -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
 find_package(PkgConfig REQUIRED)
 include(GoogleTest)
 

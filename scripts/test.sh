@@ -15,3 +15,10 @@ cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DNURUFARM_WERROR=ON 
 cmake --build build/asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build/asan --output-on-failure -j "$jobs" --timeout 600
+
+# Fuzz targets: a clang build with libFuzzer, ASan and UBSan; 60 seconds on the reply readers.
+CC=clang-14 CXX=clang++-14 cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DNURUFARM_FUZZ=ON -DNURUFARM_TESTS=OFF -DNURUFARM_BENCH=OFF
+cmake --build build/fuzz -j "$jobs" --target fuzz_reply
+mkdir -p build/fuzz/corpus
+build/fuzz/fuzz/fuzz_reply -max_total_time=60 -artifact_prefix=build/fuzz/ build/fuzz/corpus fuzz/corpus
