@@ -1,5 +1,6 @@
 #include "model/LocalTables.h"
 
+#include "engine/DeviceClock.h"
 #include "model/AI_Mood.h"
 #include "model/Member_Farm.h"
 #include "model/Member_Farm_Event.h"
@@ -26,6 +27,11 @@
 #include "model/TableMapper.h"
 
 namespace {
+
+DateTime deviceNow() {
+  const engine::DateTime now = engine::DeviceClock::now();
+  return DateTime(now.year(), now.month(), now.day(), now.hour(), now.minute(), now.second());
+}
 
 template <class T>
 bool placeholder(const T& record) {
@@ -102,6 +108,15 @@ bool LocalTables::getSQLite_SysWeatherList(Enum_GameArea enum_GameArea, DateTime
   if (!getSQLite_SysWeatherList(enum_GameArea, now, row, error)) return false;
   sw_status_ = row.sw_status;
   return true;
+}
+
+bool LocalTables::getSQLite_SysWeatherList(Enum_GameArea enum_GameArea, std::int32_t& sw_status_,
+                                           std::string& error) {
+  return getSQLite_SysWeatherList(enum_GameArea, deviceNow(), sw_status_, error);
+}
+
+bool LocalTables::getSQLite_SysWeatherList(Enum_GameArea enum_GameArea, Sys_Weather& row, std::string& error) {
+  return getSQLite_SysWeatherList(enum_GameArea, deviceNow(), row, error);
 }
 
 bool LocalTables::setSQLite_MemberFarmList(const std::vector<Member_Farm>& list, bool bClear, std::string& error) {

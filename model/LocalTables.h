@@ -48,6 +48,9 @@ class LocalTables {
   bool getSQLite_SysWeatherList(Enum_GameArea enum_GameArea, DateTime now, std::int32_t& sw_status_,
                                 std::string& error);
   bool getSQLite_SysWeatherList(Enum_GameArea enum_GameArea, DateTime now, Sys_Weather& row, std::string& error);
+  // The same at the device's local time.
+  bool getSQLite_SysWeatherList(Enum_GameArea enum_GameArea, std::int32_t& sw_status_, std::string& error);
+  bool getSQLite_SysWeatherList(Enum_GameArea enum_GameArea, Sys_Weather& row, std::string& error);
 
   bool setSQLite_MemberFarmList(const std::vector<Member_Farm>& list, bool bClear, std::string& error);
   bool setSQLite_MemberFarmToolList(const std::vector<Member_Farm_Tool>& list, bool bClear, std::string& error);

@@ -1,8 +1,8 @@
 #include "model/qeltoken_creat.h"
 
+#include "engine/DeviceClock.h"
 #include "platform/SecureRandom.h"
 
-#include <ctime>
 #include <cstdio>
 
 std::string qeltoken_creat::x;
@@ -28,32 +28,25 @@ void qeltoken_creat::radom() {
   xyz = x + y + z;
 }
 
-void qeltoken_creat::qeltoken_ct(int mode) { qeltoken_ct(mode, std::chrono::system_clock::now()); }
+void qeltoken_creat::qeltoken_ct(int mode) { qeltoken_ct(mode, engine::DeviceClock::now()); }
 
-void qeltoken_creat::qeltoken_ct(int mode, std::chrono::system_clock::time_point now) {
+void qeltoken_creat::qeltoken_ct(int mode, const engine::DateTime& now) {
   radom();
-  const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-  std::tm local{};
-  localtime_r(&seconds, &local);
-  const auto sinceEpoch = now.time_since_epoch();
-  const auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(
-                          sinceEpoch - std::chrono::duration_cast<std::chrono::seconds>(sinceEpoch))
-                          .count();
   char millisText[16];
-  std::snprintf(millisText, sizeof millisText, "%03d", static_cast<int>((millis + 1000) % 1000));
+  std::snprintf(millisText, sizeof millisText, "%03d", now.millisecond());
   char yearText[16];
-  std::snprintf(yearText, sizeof yearText, "%04d", local.tm_year + 1900);
+  std::snprintf(yearText, sizeof yearText, "%04d", now.year());
 
   std::string token = xyz;
-  token += twoDigits(local.tm_sec);
-  token += twoDigits(local.tm_hour);
+  token += twoDigits(now.second());
+  token += twoDigits(now.hour());
   token += yearText[0];
-  token += twoDigits(local.tm_mday);
+  token += twoDigits(now.day());
   token += yearText[2];
   token += millisText;
-  token += twoDigits(local.tm_mon + 1);
+  token += twoDigits(now.month());
   token += yearText[1];
-  token += twoDigits(local.tm_min);
+  token += twoDigits(now.minute());
   token += yearText[3];
   if (mode == 3) {
     token += "gu";

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <chrono>
+#include "engine/DateTime.h"
+
 #include <string>
 
 // Builds an account's access token: three random digits, the date and time digits of the
@@ -17,8 +18,8 @@ class qeltoken_creat {
 
   // Builds a token at the device's local time now.
   static void qeltoken_ct(int mode);
-  // Builds a token at `now`, read as local time.
-  static void qeltoken_ct(int mode, std::chrono::system_clock::time_point now);
+  // Builds a token at the local time `now`.
+  static void qeltoken_ct(int mode, const engine::DateTime& now);
   // Draws the three digits from the secure random source.
   static void radom();
 };

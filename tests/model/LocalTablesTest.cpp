@@ -1,3 +1,5 @@
+#include "engine/DeviceClock.h"
+#include "engine/Engine.h"
 #include "model/AI_Mood.h"
 #include "model/LocalSchema.h"
 #include "model/LocalTables.h"
@@ -298,6 +300,16 @@ TEST_F(LocalTablesWeatherTest, PicksTheRowOfTheDayAndPeriod) {
   EXPECT_EQ(row.sw_status, 7);
   EXPECT_EQ(row.Non_WeatherCycleTxt, std::optional<std::string>("星期日"));
   EXPECT_EQ(row.Non_WeatherTimeTxt, std::optional<std::string>("白天-(早上6點~下午6點前)"));
+}
+
+TEST_F(LocalTablesWeatherTest, ReadsTheDeviceClockWhenNoMomentIsGiven) {
+  engine::EngineOptions options;
+  options.deviceClock = std::make_unique<engine::ManualDeviceClock>(engine::DateTime::fromParts(2026, 12, 28, 19, 30));
+  engine::Engine world(std::move(options));
+  std::int32_t status = -1;
+  std::string error;
+  ASSERT_TRUE(tables.getSQLite_SysWeatherList(Enum_GameArea::Taipei, status, error)) << error;
+  EXPECT_EQ(status, 119);  // Monday evening
 }
 
 TEST_F(LocalTablesWeatherTest, AnAreaWithoutForecastGivesZeroAndADefaultRow) {

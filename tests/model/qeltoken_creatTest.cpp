@@ -4,23 +4,12 @@
 
 #include <algorithm>
 #include <cctype>
-#include <ctime>
 #include <set>
 
 namespace {
 
 // 2027-02-01 09:05:03.007, local time.
-std::chrono::system_clock::time_point moment() {
-  std::tm local{};
-  local.tm_year = 2027 - 1900;
-  local.tm_mon = 1;
-  local.tm_mday = 1;
-  local.tm_hour = 9;
-  local.tm_min = 5;
-  local.tm_sec = 3;
-  local.tm_isdst = -1;
-  return std::chrono::system_clock::from_time_t(std::mktime(&local)) + std::chrono::milliseconds(7);
-}
+engine::DateTime moment() { return engine::DateTime::fromParts(2027, 2, 1, 9, 5, 3, 7); }
 
 bool allDigits(const std::string& text) {
   return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
