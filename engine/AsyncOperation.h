@@ -2,7 +2,9 @@
 // AsyncOperation: work that finishes in a later frame (a scene load, a web request). The
 // producer reports progress and calls complete(); a routine waits for it with
 // `co_await operation;` (a std::shared_ptr to it), game code may also poll isDone().
-// Derive from it to carry a result (the web client's requests do).
+// Derive from it to carry a result (the web client's requests do). Main thread only: a
+// producer working on another thread hands its result over on the main thread (for example
+// from a component's update) before calling complete().
 #include <functional>
 #include <memory>
 #include <vector>

@@ -117,6 +117,7 @@ private:
     friend class Component;
     friend class Transform;
     friend class SceneLoader;
+    friend class SceneManager;
 
     struct RoutineSlot {
         Routine::Handle coroutine;
@@ -185,5 +186,13 @@ private:
     bool quitRequested_ = false;
     bool shuttingDown_ = false;
 };
+
+// Shorthands for the current engine's destroy (end of the frame, or after `delay` scaled seconds).
+inline void destroy(GameObject* object, double delay = 0) {
+    if (Engine* e = Engine::current()) e->destroy(object, delay);
+}
+inline void destroy(Component* component, double delay = 0) {
+    if (Engine* e = Engine::current()) e->destroy(component, delay);
+}
 
 }  // namespace engine

@@ -51,6 +51,8 @@ GameObject* instantiate(const GameObject& original, Transform* parent) {
     SceneLoader loader(*e);
     GameObject* g = loader.buildCopy(original, parent);
     g->setName(original.name() + "(Clone)");
+    // Without a parent the copy stands where the original stands in the world.
+    if (!parent) place(g, original.transform()->position(), original.transform()->rotation());
     loader.finish();
     return g;
 }

@@ -3,8 +3,9 @@
 // (Resources::load<Prefab>) or any live object; the copy takes the template's field values
 // (handles inside the copied hierarchy point at the copies), a copy of an inactive object
 // stays inactive, and its components' awake() runs before the call returns.
-//   instantiate(t)                     a new root at the template's local placement
-//   instantiate(t, parent)             under parent, keeping the local placement
+//   instantiate(t)                     a new root: a live original's world placement, a
+//                                      prefab's own placement
+//   instantiate(t, parent)             under parent, keeping the template's local placement
 //   instantiate(t, position, rotation) world placement (optionally under parent)
 // nullptr (with the error logged) when the prefab's data does not load.
 #include "engine/GameObject.h"

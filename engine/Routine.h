@@ -22,6 +22,10 @@
 // Resumed routines run after every update() and before the animation systems and late
 // update; endOfFrame() waits run after late update. An exception escaping a routine is
 // logged and ends that routine only.
+//
+// A routine's parameters are copied into it; pass values (or the owning component's
+// `this`, which stays valid because the routine stops with its owner), never references to
+// a caller's locals. A lambda coroutine must not capture: its captures die with the lambda.
 #include <coroutine>
 #include <cstdint>
 #include <functional>

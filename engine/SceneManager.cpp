@@ -92,7 +92,11 @@ bool SceneManager::processPending() {
     return ok;
 }
 
-bool SceneManager::loadNow(std::string_view name) { return perform(std::string(name)); }
+bool SceneManager::loadNow(std::string_view name) {
+    if (!perform(std::string(name))) return false;
+    for (auto& s : engine_.systems_) s->sceneLoaded();
+    return true;
+}
 
 bool SceneManager::perform(const std::string& name) {
     auto fail = [&](LoadError e) {

@@ -117,7 +117,7 @@ TEST_F(Lifecycle, DestroyTakesEffectAtTheEndOfTheFrameAndHandlesReadEmpty) {
         std::string nameRead;
         void update() override {
             if (!target) return;
-            engine::Engine::current()->destroy(target.get());
+            engine::destroy(target.get());
             stillFound = GameObject::find("crop") == target.get() && GameObject::find("crop/leaf") != nullptr;
             nameRead = target->name();
         }

@@ -219,9 +219,13 @@ TEST_F(Scenes, InstantiatePrefabAndLiveCopies) {
     EXPECT_EQ(c1->stageAtAwake, 7);
     EXPECT_FALSE(copy->transform()->find("sky")->gameObject()->activeSelf());
 
+    // A child copied without a parent keeps its world position.
+    c2->transform()->setLocalPosition({1, 0, 0});
     Crop* single = engine::instantiate(*c2);
     EXPECT_EQ(single->gameObject()->name(), "plot_2(Clone)");
     EXPECT_EQ(single->stage, 3);
+    EXPECT_EQ(single->transform()->parent(), nullptr);
+    EXPECT_EQ(single->transform()->position(), (engine::Vector3{6, 0, 0}));
 }
 
 TEST_F(Scenes, ResourcesFindFilesInAStableOrderAndStayInsideTheirFolder) {
