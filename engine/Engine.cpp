@@ -291,7 +291,7 @@ void Engine::frame(double unscaledDelta) {
     time_.time += time_.deltaTime;
 
     startPending();
-    for (auto& s : systems_) s->beforeUpdate();
+    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->beforeUpdate();
 
     while (time_.fixedTime + time_.fixedDeltaTime <= time_.time + 1e-9) {
         time_.fixedTime += time_.fixedDeltaTime;
@@ -301,7 +301,7 @@ void Engine::frame(double unscaledDelta) {
             if (c->started_ && c->enabled_ && !c->dead_ && c->gameObject_->activeInHierarchy_)
                 guarded(*c, "fixedUpdate", [&] { c->fixedUpdate(); });
         }
-        for (auto& s : systems_) s->fixedUpdate(time_.fixedDeltaTime);
+        for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->fixedUpdate(time_.fixedDeltaTime);
         time_.inFixedStep = false;
     }
 
@@ -312,14 +312,14 @@ void Engine::frame(double unscaledDelta) {
             guarded(*c, "update", [&] { c->update(); });
     }
     resumeRoutines(false);
-    for (auto& s : systems_) s->update();
+    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->update();
 
     for (std::size_t i = 0; i < behaviours_.size(); ++i) {
         Component* c = behaviours_[i];
         if (c->started_ && c->enabled_ && !c->dead_ && c->gameObject_->activeInHierarchy_)
             guarded(*c, "lateUpdate", [&] { c->lateUpdate(); });
     }
-    for (auto& s : systems_) s->lateUpdate();
+    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->lateUpdate();
 
     resumeRoutines(true);
     processDestroys();
@@ -329,7 +329,7 @@ void Engine::frame(double unscaledDelta) {
         for (auto& s : systems_) s->sceneLoaded();
     }
     sweepRoutines();
-    for (auto& s : systems_) s->draw();
+    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->draw();
     inFrame_ = false;
 }
 

@@ -88,7 +88,8 @@ public:
     // Sends onApplicationPause(paused) to every component.
     void setApplicationPaused(bool paused);
 
-    // Adds a per-frame system; systems run in the order added. Returns it.
+    // Adds a per-frame system; systems run in the order added (one added during a frame
+    // already takes part in that frame's later steps). Returns it.
     FrameSystem& addSystem(std::unique_ptr<FrameSystem> system);
     void removeSystem(FrameSystem& system);
 
