@@ -68,6 +68,10 @@ bool Tween::advance(float dt) {
 
 void Tween::seek(float time) {
   if (killed_) return;
+  if (targetGone()) {
+    killed_ = true;
+    return;
+  }
   const float previous = position_;
   position_ = time;
   if (time < delay_) return;
