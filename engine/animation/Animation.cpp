@@ -4,7 +4,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/animation/AnimationAssets.h"
+#include "engine/Resources.h"
 #include "engine/animation/AnimationSystem.h"
 #include "engine/animation/ClipBinding.h"
 
@@ -12,9 +12,8 @@ namespace engine {
 
 void Animation::awake() {
   auto load = [this](const std::string& path) -> std::shared_ptr<const AnimationClip> {
-    std::string error;
-    auto c = AnimationAssets::clip(path, error);
-    if (!c) Log::error("animation of \"", name(), "\": ", error);
+    auto c = Resources::load<AnimationClip>(path);
+    if (!c) Log::error("animation of \"", name(), "\": no clip \"", path, "\"");
     return c;
   };
   for (const std::string& path : clips)

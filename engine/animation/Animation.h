@@ -3,7 +3,7 @@
 // object: play(name) starts a clip from its beginning, a clip that does not loop stops at
 // its end (its last frame stays), events call methods by name as in animators.
 //
-// Fields from data: "clips" (paths under the animation assets; a clip is named by its
+// Fields from data: "clips" (resource paths of clips; a clip is named by its
 // "name", else by the last part of its path), "clip" (the default clip's path),
 // "playAutomatically" (play the default clip when the component starts; default true).
 #include <memory>

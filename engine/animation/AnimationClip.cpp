@@ -2,6 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include <fstream>
+
+#include "engine/Log.h"
+#include "engine/Resources.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -146,6 +151,22 @@ bool AnimationClip::fromJson(const nlohmann::json& j, AnimationClip& out, std::s
     if (!readTime(j["length"], out.length)) return error = "length must be a number of seconds", false;
   }
   return true;
+}
+
+std::shared_ptr<AnimationClip> AnimationClip::loadResource(const Resources& resources, std::string_view path) {
+  const std::filesystem::path file = resources.findFile(path, {".anim"});
+  if (file.empty()) return nullptr;
+  std::ifstream in(file);
+  const nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+  auto clip = std::make_shared<AnimationClip>();
+  std::string error;
+  if (j.is_discarded()) error = "not valid JSON";
+  else if (fromJson(j, *clip, error)) {
+    if (clip->name.empty()) clip->name = std::string(path.substr(path.find_last_of('/') + 1));
+    return clip;
+  }
+  Log::error(file.string(), ": ", error);
+  return nullptr;
 }
 
 }  // namespace engine

@@ -13,13 +13,18 @@
 // Properties: position.x|y|z, rotation.x|y|z (degrees), scale.x|y|z (local),
 // color.r|g|b|a, active, or "<ComponentType>.<field>" for a component's float field.
 // "length" defaults to the last key or event; "interpolation" to linear.
+// As a resource: "<path>.anim" under assets/resources/ holding that JSON.
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
+
+class Resources;
 
 enum class Interpolation { Linear, Step };
 
@@ -69,6 +74,8 @@ struct AnimationClip {
 
   // Reads the JSON form; on failure returns false with the reason in `error`.
   static bool fromJson(const nlohmann::json& j, AnimationClip& out, std::string& error);
+  // Missing: nullptr; unreadable: nullptr with the error logged.
+  static std::shared_ptr<AnimationClip> loadResource(const Resources& resources, std::string_view path);
 };
 
 }  // namespace engine

@@ -4,7 +4,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Registry.h"
-#include "engine/animation/AnimationAssets.h"
+#include "engine/Resources.h"
 #include "engine/animation/AnimationSystem.h"
 #include "engine/animation/ClipBinding.h"
 
@@ -17,10 +17,8 @@ Animator::~Animator() = default;
 
 void Animator::awake() {
   if (!controller_ && !controller.empty()) {
-    std::string error;
-    auto loaded = AnimationAssets::controller(controller, error);
-    if (!loaded) Log::error("animator of \"", name(), "\": ", error);
-    controller_ = loaded;
+    controller_ = Resources::load<AnimatorController>(controller);
+    if (!controller_) Log::error("animator of \"", name(), "\": no controller \"", controller, "\"");
   }
   setController(controller_);
 }

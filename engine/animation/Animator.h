@@ -6,7 +6,7 @@
 // frame the event's time is reached), state behaviours hear enter / update / exit, and
 // at most one transition is taken.
 //
-// Fields from data: "controller" (a path under the animation assets), "speed".
+// Fields from data: "controller" (a resource path, see AnimatorController), "speed".
 // A disabled animator (or one on an inactive object) holds its state and time.
 #include <memory>
 #include <string>

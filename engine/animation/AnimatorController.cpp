@@ -1,7 +1,11 @@
 #include "engine/animation/AnimatorController.h"
 
 #include <algorithm>
+#include <fstream>
 #include <initializer_list>
+
+#include "engine/Log.h"
+#include "engine/Resources.h"
 
 namespace engine {
 
@@ -149,6 +153,26 @@ bool AnimatorController::fromJson(const nlohmann::json& j, AnimatorController& o
     }
   }
   return true;
+}
+
+std::shared_ptr<AnimatorController> AnimatorController::loadResource(const Resources& resources, std::string_view path) {
+  const std::filesystem::path file = resources.findFile(path, {".controller"});
+  if (file.empty()) return nullptr;
+  std::ifstream in(file);
+  const nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+  auto controller = std::make_shared<AnimatorController>();
+  std::string error;
+  if (j.is_discarded()) error = "not valid JSON";
+  else if (fromJson(j, *controller, error)) {
+    for (AnimatorState& state : controller->states) {
+      if (state.clipPath.empty()) continue;
+      state.clip = Resources::load<AnimationClip>(state.clipPath);
+      if (!state.clip) error = "state " + state.name + ": no clip \"" + state.clipPath + "\"";
+    }
+    if (error.empty()) return controller;
+  }
+  Log::error(file.string(), ": ", error);
+  return nullptr;
 }
 
 }  // namespace engine

@@ -12,6 +12,8 @@
 //                        "conditions": [ { "parameter": "NowSpeed", "mode": "greater", "threshold": 0.1 } ] } ] }
 // "clip" is a resource path or an inline clip object; "from": "any" leaves any
 // state. Condition modes: if, ifNot, greater, less, equals, notEqual.
+// As a resource: "<path>.controller" under assets/resources/ holding that JSON; its
+// states' clips are loaded as resources too.
 
 #include "engine/animation/AnimationClip.h"
 
@@ -19,6 +21,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -70,6 +73,8 @@ struct AnimatorController {
   int findParameter(const std::string& name) const;
 
   static bool fromJson(const nlohmann::json& j, AnimatorController& out, std::string& error);
+  // Missing: nullptr; unreadable or naming a missing clip: nullptr with the error logged.
+  static std::shared_ptr<AnimatorController> loadResource(const Resources& resources, std::string_view path);
 };
 
 }  // namespace engine

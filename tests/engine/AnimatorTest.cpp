@@ -5,6 +5,7 @@
 #include "TestEngine.h"
 #include "engine/GameObject.h"
 #include "engine/Registry.h"
+#include "engine/Resources.h"
 #include "engine/Time.h"
 #include "engine/animation/Animation.h"
 
@@ -139,6 +140,33 @@ TEST_F(AnimatorFixture, DisabledAnimatorHoldsAndTimeScaleSlowsIt) {
   EXPECT_TRUE(log.empty());
   e.step(125);
   EXPECT_EQ(log.size(), 1u);
+}
+
+TEST(AnimatorController, LoadsFromResourcesWithItsClipsAndReportsWhatIsMissing) {
+  enginetest::CapturedLog captured;
+  auto options = enginetest::manualOptions();
+  options.assetsRoot = NURUFARM_TEST_DATA;
+  Engine e(std::move(options));
+  GameObject* bug = GameObject::create("bug");
+  bug->setActive(false);
+  auto* animator = bug->addComponent<Animator>();
+  animator->controller = "anim/bug";
+  bug->setActive(true);
+  ASSERT_TRUE(animator->hasController());
+  e.step(15);
+  EXPECT_NEAR(bug->transform()->localPosition().y, 0.5f, 0.01f);
+  animator->setTrigger("dead");
+  e.step(1);
+  EXPECT_EQ(animator->currentStateName(), "die");
+
+  EXPECT_FALSE(Resources::load<AnimatorController>("anim/broken"));
+  EXPECT_TRUE(captured.contains("no clip \"anim/nothing_here\""));
+  GameObject* other = GameObject::create("other");
+  other->setActive(false);
+  other->addComponent<Animator>()->controller = "anim/none";
+  other->setActive(true);
+  EXPECT_TRUE(captured.contains("no controller \"anim/none\""));
+  e.step(1);
 }
 
 TEST(AnimatorController, BadDataIsRefusedWithAReason) {
