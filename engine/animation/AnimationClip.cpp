@@ -52,7 +52,8 @@ bool AnimationClip::fromJson(const nlohmann::json& j, AnimationClip& out, std::s
     return false;
   }
   static const char* known[] = {"name", "length", "loop", "curves", "sprites", "events"};
-  for (const auto& [key, value] : j.items()) {
+  for (const auto& item : j.items()) {
+    const std::string& key = item.key();
     if (std::find_if(std::begin(known), std::end(known), [&](const char* k) { return key == k; }) == std::end(known)) {
       error = "unknown clip field \"" + key + "\"";
       return false;

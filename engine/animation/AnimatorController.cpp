@@ -25,7 +25,8 @@ namespace {
 
 bool onlyKnown(const nlohmann::json& j, std::initializer_list<const char*> known, const std::string& what,
                std::string& error) {
-  for (const auto& [key, value] : j.items()) {
+  for (const auto& item : j.items()) {
+    const std::string& key = item.key();
     if (std::none_of(known.begin(), known.end(), [&](const char* k) { return key == k; })) {
       error = "unknown " + what + " field \"" + key + "\"";
       return false;
