@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Input.h"
+#include "engine/ScriptedInput.h"
+
+using namespace engine;
+
+namespace {
+class InputTest : public ::testing::Test {
+protected:
+    void SetUp() override { Input::reset(); }
+    void TearDown() override { Input::reset(); }
+};
+}  // namespace
+
+TEST_F(InputTest, TouchPhasesAndMovementsFollowThePointers) {
+    Input::setPointers({{7, {10, 20}}});
+    Input::nextFrame();
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::getTouch(0).phase, TouchPhase::Began);
+    EXPECT_EQ(Input::getTouch(0).fingerId, 7);
+
+    Input::setPointers({{7, {15, 18}}, {8, {100, 100}}});
+    Input::nextFrame();
+    ASSERT_EQ(Input::touchCount(), 2);
+    EXPECT_EQ(Input::getTouch(0).phase, TouchPhase::Moved);
+    EXPECT_EQ(Input::getTouch(0).deltaPosition, (Vector2{5, -2}));
+    EXPECT_EQ(Input::getTouch(1).phase, TouchPhase::Began);
+
+    Input::setPointers({{8, {100, 100}}});
+    Input::nextFrame();
+    ASSERT_EQ(Input::touchCount(), 2);  // the lifted finger is reported once as ended, in its place
+    EXPECT_EQ(Input::getTouch(0).fingerId, 7);
+    EXPECT_EQ(Input::getTouch(0).phase, TouchPhase::Ended);
+    EXPECT_EQ(Input::getTouch(0).position, (Vector2{15, 18}));
+    EXPECT_EQ(Input::getTouch(1).phase, TouchPhase::Stationary);
+
+    Input::setPointers({}, {8});
+    Input::nextFrame();
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::getTouch(0).phase, TouchPhase::Canceled);
+    Input::nextFrame();
+    EXPECT_EQ(Input::touchCount(), 0);
+}
+
+TEST_F(InputTest, EdgesOfButtonsAndKeysAndTheMouseAxes) {
+    Input::setMouse({100, 100}, false, false, false);
+    Input::nextFrame();
+    EXPECT_EQ(Input::getAxis("Mouse X"), 0);  // no jump when the mouse first appears
+    Input::setMouse({130, 80}, true, false, false);
+    Input::setKey(KeyCode::B, true);
+    Input::addWheel(2);
+    Input::addText("努嚕");
+    Input::nextFrame();
+    EXPECT_TRUE(Input::getMouseButtonDown(0));
+    EXPECT_TRUE(Input::getMouseButton(0));
+    EXPECT_FLOAT_EQ(Input::getAxis("Mouse X"), 3);
+    EXPECT_FLOAT_EQ(Input::getAxis("Mouse Y"), -2);
+    EXPECT_FLOAT_EQ(Input::getAxis("Mouse ScrollWheel"), 0.2f);
+    EXPECT_TRUE(Input::getKeyDown(KeyCode::B));
+    EXPECT_EQ(Input::inputString(), "努嚕");
+    Input::setMouse({130, 80}, false, false, false);
+    Input::nextFrame();
+    EXPECT_FALSE(Input::getMouseButtonDown(0));
+    EXPECT_TRUE(Input::getMouseButtonUp(0));
+    EXPECT_FALSE(Input::getKeyDown(KeyCode::B));
+    EXPECT_TRUE(Input::getKey(KeyCode::B));
+    EXPECT_EQ(Input::getAxis("Mouse X"), 0);
+    EXPECT_EQ(Input::getAxis("Mouse ScrollWheel"), 0);
+    EXPECT_EQ(Input::inputString(), "");
+}
+
+TEST_F(InputTest, ScriptPlaysTouchesKeysAndText) {
+    ScriptedInput script;
+    std::string error;
+    ASSERT_TRUE(script.load(nlohmann::json::parse(R"({"events": [
+        {"frame": 1, "down": [10, 10]},
+        {"frame": 2, "move": [20, 10]},
+        {"frame": 3, "up": true},
+        {"frame": 2, "keyDown": "b"},
+        {"frame": 3, "text": "42"}
+    ]})"),
+                            error))
+        << error;
+    EXPECT_EQ(script.lastFrame(), 3);
+    std::vector<TouchPhase> phases;
+    for (long long f = 1; f <= 4; ++f) {
+        script.apply(f);
+        Input::nextFrame();
+        if (Input::touchCount() == 1) phases.push_back(Input::getTouch(0).phase);
+        if (f == 2) {
+            EXPECT_TRUE(Input::getKeyDown(KeyCode::B));
+            EXPECT_TRUE(Input::getMouseButton(0));
+            EXPECT_FLOAT_EQ(Input::getAxis("Mouse X"), 1);
+        }
+        if (f == 3) {
+            EXPECT_EQ(Input::inputString(), "42");
+            EXPECT_TRUE(Input::getMouseButtonUp(0));
+        }
+    }
+    EXPECT_EQ(phases, (std::vector<TouchPhase>{TouchPhase::Began, TouchPhase::Moved, TouchPhase::Ended}));
+}
+
+TEST_F(InputTest, BadScriptsAreRefusedWithTheEventNamed) {
+    struct Case {
+        const char* json;
+        const char* error;
+    } cases[] = {
+        {R"({})", "no \"events\""},
+        {R"({"events": [{"down": [1, 2]}]})", "event 0: needs a \"frame\""},
+        {R"({"events": [{"frame": 1, "down": [1]}]})", "event 0: a position"},
+        {R"({"events": [{"frame": 1, "up": true}, {"frame": 2, "keyDown": "nokey"}]})", "event 1: unknown key"},
+        {R"({"events": [{"frame": 1, "jump": true}]})", "event 0: expected"},
+    };
+    for (const Case& c : cases) {
+        ScriptedInput script;
+        std::string error;
+        EXPECT_FALSE(script.load(nlohmann::json::parse(c.json), error)) << c.json;
+        EXPECT_NE(error.find(c.error), std::string::npos) << error;
+        EXPECT_EQ(script.lastFrame(), 0);
+    }
+}
