@@ -72,7 +72,7 @@ void ScriptedInput::add(Event event) {
 
 long long ScriptedInput::lastFrame() const { return events_.empty() ? 0 : events_.back().frame; }
 
-void ScriptedInput::apply(long long frame) {
+void ScriptedInput::feed(long long frame) {
     std::vector<int> canceled;
     auto first = std::lower_bound(events_.begin(), events_.end(), frame,
                                   [](const Event& e, long long f) { return e.frame < f; });

@@ -17,10 +17,11 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/Input.h"
+#include "engine/InputSource.h"
 
 namespace engine {
 
-class ScriptedInput {
+class ScriptedInput : public InputSource {
 public:
     struct Event {
         long long frame = 0;
@@ -37,7 +38,7 @@ public:
     void add(Event event);
 
     // Feeds Input with the events of `frame` (call it before Input::nextFrame()).
-    void apply(long long frame);
+    void feed(long long frame) override;
     // The last frame that has an event.
     long long lastFrame() const;
 

@@ -87,7 +87,7 @@ TEST_F(InputTest, ScriptPlaysTouchesKeysAndText) {
     EXPECT_EQ(script.lastFrame(), 3);
     std::vector<TouchPhase> phases;
     for (long long f = 1; f <= 4; ++f) {
-        script.apply(f);
+        script.feed(f);
         Input::nextFrame();
         if (Input::touchCount() == 1) phases.push_back(Input::getTouch(0).phase);
         if (f == 2) {

@@ -1,0 +1,58 @@
+#include "engine/DrawSystem.h"
+
+#include <algorithm>
+
+#include "engine/Camera.h"
+#include "engine/Canvas.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/LayoutRebuilder.h"
+#include "engine/RectTransform.h"
+#include "engine/Renderer.h"
+#include "engine/Screen.h"
+
+namespace engine {
+
+DrawSystem::DrawSystem(Painter& painter, std::shared_ptr<Font> font)
+    : painter_(painter), context_(painter, std::move(font)) {
+    PixelSize s = painter_.size();
+    Screen::setSize(s.w, s.h);
+}
+
+void DrawSystem::draw() {
+    drawNow();
+    painter_.present();
+}
+
+void DrawSystem::drawNow() {
+    PixelSize size = painter_.size();
+    Screen::setSize(size.w, size.h);
+    if (Engine* e = Engine::current()) {
+        for (GameObject* root : e->rootObjects()) {
+            if (!root->activeInHierarchy()) continue;
+            for (Canvas* c : root->getComponentsInChildren<Canvas>()) {
+                if (!c->enabled() || !c->isRootCanvas()) continue;
+                c->fitToScreen();
+                if (auto* r = dynamic_cast<RectTransform*>(c->transform())) LayoutRebuilder::forceRebuildLayoutImmediate(*r);
+            }
+        }
+    }
+    Camera* cam = Camera::main();
+    CameraView view;
+    if (cam) view = cam->view();
+    list_.build(cam ? &view : nullptr, size.w, size.h);
+    painter_.clear(cam ? cam->backgroundColor : Color::black());
+    list_.paint(context_);
+
+    std::vector<Ref<Renderer>> now;
+    for (const DrawItem& item : list_.items())
+        if (item.renderer && item.draws) {
+            item.renderer->markVisible(true);
+            now.emplace_back(item.renderer);
+        }
+    for (const Ref<Renderer>& was : visible_)
+        if (Renderer* r = was.get(); r && std::find(now.begin(), now.end(), was) == now.end()) r->markVisible(false);
+    visible_ = std::move(now);
+}
+
+}  // namespace engine

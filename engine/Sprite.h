@@ -1,0 +1,49 @@
+#pragma once
+// A picture to draw: a rectangle of a texture file with a pivot and a scale in pixels per
+// world unit. A sprite without a file is a placeholder, drawn as a labelled rounded
+// rectangle named after its path (see Placeholder.h).
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/Painter.h"
+#include "engine/Vector3.h"
+
+namespace engine {
+
+struct Sprite {
+    std::string path;  // the resource path ("100x100/seed_3")
+    std::string file;  // the PNG; empty for a placeholder
+    PixelRect rect;    // texels of the texture
+    Vector2 pivot{0.5f, 0.5f};  // 0..1 of the rectangle, from its bottom-left corner
+    float pixelsPerUnit = 100;
+
+    static constexpr int placeholderPixels = 100;
+
+    // The whole picture of a PNG file (its size read from the file's header); nullptr when
+    // the file is missing or is not a PNG.
+    static std::shared_ptr<Sprite> fromPng(std::string path, std::string file);
+    static std::shared_ptr<Sprite> placeholder(std::string path, int width = placeholderPixels,
+                                               int height = placeholderPixels);
+
+    bool isPlaceholder() const { return file.empty(); }
+    // The last part of the path.
+    std::string name() const;
+    // Size in world units.
+    Vector2 size() const { return {static_cast<float>(rect.w) / pixelsPerUnit, static_cast<float>(rect.h) / pixelsPerUnit}; }
+};
+
+using SpritePtr = std::shared_ptr<const Sprite>;
+
+// How scene data and code turn a resource path into a sprite. The default looks for
+// "assets/<path>.png" (then "assets/<path>") and gives a placeholder when neither exists;
+// the resource layer installs its own.
+class SpriteLoader {
+public:
+    using Function = std::function<SpritePtr(const std::string& path)>;
+    static SpritePtr load(const std::string& path);
+    // nullptr restores the default.
+    static void set(Function loader);
+};
+
+}  // namespace engine

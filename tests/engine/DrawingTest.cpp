@@ -1,0 +1,174 @@
+#include "InterfaceFixture.h"
+
+#include <SDL_image.h>
+
+#include <filesystem>
+
+#include "engine/Camera.h"
+#include "engine/Placeholder.h"
+#include "engine/CanvasGroup.h"
+#include "engine/Mask.h"
+#include "engine/SpriteRenderer.h"
+
+using namespace engine;
+
+namespace {
+
+class Drawing : public enginetest::InterfaceFixture {
+protected:
+    std::vector<std::uint8_t> frame() {
+        eng.step();
+        return painter->readPixels();
+    }
+    GameObject* camera(Vector3 at = {0, 0, -10}) {
+        GameObject* g = GameObject::create("Main Camera");
+        g->setTag("MainCamera");
+        g->transform()->setPosition(at);
+        Camera* cam = g->addComponent<Camera>();
+        cam->orthographicSize = 3.2f;  // 640 pixels high: 100 pixels per unit
+        cam->backgroundColor = Color::black();
+        return g;
+    }
+    // A white 100 × 100 picture (1 unit), written once.
+    static SpritePtr whiteSprite() {
+        static SpritePtr sprite = [] {
+            auto file = std::filesystem::temp_directory_path() / "nurufarm_white_100.png";
+            SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 100, 100, 32, SDL_PIXELFORMAT_ABGR8888);
+            SDL_FillRect(s, nullptr, 0xFFFFFFFF);
+            IMG_SavePNG(s, file.string().c_str());
+            SDL_FreeSurface(s);
+            return SpritePtr(Sprite::fromPng("white", file.string()));
+        }();
+        return sprite;
+    }
+    SpriteRenderer* sprite(const std::string& name, Vector3 at, Color color, int order) {
+        GameObject* g = GameObject::create(name);
+        g->transform()->setPosition(at);
+        auto* s = g->addComponent<SpriteRenderer>();
+        s->sprite = whiteSprite();
+        s->color = color;
+        s->sortingOrder = order;
+        return s;
+    }
+};
+
+TEST_F(Drawing, ScreenshotHasTheImageOfAKnownColourAtItsRectangle) {
+    GameObject* c = canvas("c");
+    image(c, "box", {100, 200}, {200, 100}, Color::fromBytes(10, 200, 30));
+    eng.step();
+    auto file = std::filesystem::temp_directory_path() / "nurufarm_draw_test.png";
+    ASSERT_TRUE(painter->savePng(file.string()));
+    SDL_Surface* loaded = IMG_Load(file.string().c_str());
+    ASSERT_TRUE(loaded);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
+    SDL_FreeSurface(loaded);
+    std::filesystem::remove(file);
+    ASSERT_TRUE(rgba);
+    ASSERT_EQ(rgba->w, 360);
+    ASSERT_EQ(rgba->h, 640);
+    auto at = [&](int x, int y) {
+        const auto* p = static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch + x * 4;
+        return std::array<int, 4>{p[0], p[1], p[2], p[3]};
+    };
+    const std::array<int, 4> green{10, 200, 30, 255}, black{0, 0, 0, 255};
+    // 200 × 100 units at (100, 200): 100 × 50 pixels centred at (230, 220), y downward.
+    EXPECT_EQ(at(180, 195), green);  // top-left pixel of the box
+    EXPECT_EQ(at(279, 244), green);  // bottom-right pixel
+    EXPECT_EQ(at(230, 220), green);
+    EXPECT_EQ(at(179, 220), black);
+    EXPECT_EQ(at(280, 220), black);
+    EXPECT_EQ(at(230, 194), black);
+    EXPECT_EQ(at(230, 245), black);
+    SDL_FreeSurface(rgba);
+}
+
+TEST_F(Drawing, SpritesAndCanvasesShareOneSortingOrder) {
+    camera();
+    sprite("back", {0, 0, 0}, Color::red(), 5);
+    GameObject* c = canvas("c", 10);
+    image(c, "middle", {0, 0}, {100, 100}, Color::fromBytes(0, 255, 0));
+    sprite("front", {0, 0, 0}, Color::fromBytes(0, 0, 255), 20);
+    // The sprites are 1 unit (100 pixels) square and the image 50 pixels.
+    auto px = frame();
+    EXPECT_EQ(pixel(px, 180, 320)[2], 255) << "the order-20 sprite covers everything";
+    GameObject::find("front")->getComponent<SpriteRenderer>()->sortingOrder = 0;
+    px = frame();
+    EXPECT_EQ(pixel(px, 180, 320), (std::array<int, 4>{0, 255, 0, 255}));  // the canvas over both sprites
+    c->getComponent<Canvas>()->sortingOrder = 1;
+    px = frame();
+    EXPECT_EQ(pixel(px, 180, 320)[0], 255);  // the order-5 sprite now on top
+    EXPECT_EQ(pixel(px, 180, 320)[1], 0);
+}
+
+TEST_F(Drawing, PlaceholderSpritesShowTheirPathColourAndSpritesFollowThePerspectiveCamera) {
+    GameObject* cam = camera({0, 0, -10});
+    cam->getComponent<Camera>()->orthographic = false;
+    cam->getComponent<Camera>()->fieldOfView = 90;  // 20 units high at the sprite's distance
+    GameObject* g = GameObject::create("seed");
+    g->addComponent<SpriteRenderer>()->sprite = Sprite::placeholder("100x100/seed_3");
+    auto px = frame();
+    Color expected = placeholderColor("100x100/seed_3");
+    // 1 unit = 32 pixels: the centre of the placeholder (away from its label) is its colour.
+    auto near = [&](int x, int y) {
+        auto p = pixel(px, x, y);
+        return std::abs(p[0] - expected.byte(expected.r)) <= 2 && std::abs(p[1] - expected.byte(expected.g)) <= 2;
+    };
+    EXPECT_TRUE(near(180 - 13, 320 - 13));
+    EXPECT_FALSE(near(180 - 20, 320));
+    // Moving the camera back along its depth axis shrinks the sprite on screen.
+    cam->transform()->setPosition({0, 0, -5});
+    px = frame();
+    EXPECT_TRUE(near(180 - 28, 320 - 28));
+}
+
+TEST_F(Drawing, CanvasGroupAlphaFadesAndMasksClipDrawing) {
+    GameObject* c = canvas("c");
+    Image* strip = image(c, "strip", {0, 0}, {200, 200}, Color::fromBytes(0, 0, 255));
+    strip->gameObject()->addComponent<Mask>();
+    image(strip->gameObject(), "wide", {0, 0}, {600, 100}, Color::fromBytes(255, 255, 255));
+    auto px = frame();
+    EXPECT_EQ(pixel(px, 180, 320), (std::array<int, 4>{255, 255, 255, 255}));
+    EXPECT_EQ(pixel(px, 180 + 60, 320), (std::array<int, 4>{0, 0, 0, 255}));  // clipped by the strip
+    c->addComponent<CanvasGroup>()->alpha = 0.5f;
+    px = frame();
+    EXPECT_NEAR(pixel(px, 180, 320)[0], 128, 2);
+    EXPECT_NEAR(pixel(px, 180, 280)[2], 128, 2);  // the strip where the band does not cover it
+}
+
+TEST_F(Drawing, FilledImagesDrawTheirFillAmount) {
+    GameObject* c = canvas("c");
+    Image* bar = image(c, "bar", {0, 0}, {400, 100}, Color::white());
+    bar->type = Image::Type::Filled;
+    bar->fillMethod = Image::FillMethod::Horizontal;
+    bar->fillAmount = 0.25f;
+    auto px = frame();
+    EXPECT_EQ(pixel(px, 80 + 5, 320)[0], 255);
+    EXPECT_EQ(pixel(px, 80 + 55, 320)[0], 0);  // a quarter of 200 pixels
+    bar->fillMethod = Image::FillMethod::Radial360;
+    bar->fillOrigin = 2;  // from the top, clockwise: the top right quarter
+    bar->fillClockwise = true;
+    px = frame();
+    EXPECT_EQ(pixel(px, 180 + 60, 320 - 10)[0], 255);
+    EXPECT_EQ(pixel(px, 180 - 60, 320 - 10)[0], 0);
+    EXPECT_EQ(pixel(px, 180 + 60, 320 + 10)[0], 0);
+}
+
+TEST_F(Drawing, TextDrawsInItsColour) {
+    GameObject* c = canvas("c");
+    GameObject* g = GameObject::createRect("label", c->transform());
+    rect(g)->setSizeDelta({300, 100});
+    Text* t = g->addComponent<Text>();
+    t->text = "努嚕 <color=#00ff00>OK</color>";
+    t->fontSize = 60;
+    t->color = Color::red();
+    auto px = frame();
+    int red = 0, green = 0;
+    for (std::size_t i = 0; i < px.size(); i += 4) {
+        if (px[i] > 200 && px[i + 1] < 50) ++red;
+        if (px[i + 1] > 200 && px[i] < 50) ++green;
+    }
+    EXPECT_GT(red, 50);
+    EXPECT_GT(green, 20);
+}
+
+}  // namespace

@@ -1,0 +1,90 @@
+#include "InterfaceFixture.h"
+
+#include "engine/CanvasGroup.h"
+#include "engine/Mask.h"
+#include "engine/RectMask2D.h"
+
+using namespace engine;
+
+namespace {
+
+class HitTest : public enginetest::InterfaceFixture {
+protected:
+    std::vector<std::string> hitsAt(Vector2 canvasPoint) {
+        eng.step();  // lays the canvases out
+        std::vector<std::string> names;
+        for (GameObject* g : draw->lastList().raycast(screenOf(canvasPoint))) names.push_back(g->name());
+        return names;
+    }
+};
+
+TEST_F(HitTest, HigherSortingOrderWinsThenLaterSiblings) {
+    GameObject* low = canvas("low", 5);
+    GameObject* high = canvas("high", 10);
+    image(high, "high_img", {0, 0}, {200, 200});
+    image(low, "low_a", {0, 0}, {300, 300});
+    image(low, "low_b", {50, 0}, {300, 300});
+    EXPECT_EQ(hitsAt({0, 0}), (std::vector<std::string>{"high_img", "low_b", "low_a"}));
+    EXPECT_EQ(hitsAt({140, 0}), (std::vector<std::string>{"low_b", "low_a"}));
+    EXPECT_EQ(hitsAt({-140, 0}), (std::vector<std::string>{"low_a"}));
+    // Raising the lower canvas puts it on top.
+    low->getComponent<Canvas>()->sortingOrder = 20;
+    EXPECT_EQ(hitsAt({0, 0}), (std::vector<std::string>{"low_b", "low_a", "high_img"}));
+    // A nested canvas that overrides sorting takes its own order.
+    GameObject* nested = GameObject::createRect("nested", high->transform());
+    Canvas* n = nested->addComponent<Canvas>();
+    n->overrideSorting = true;
+    n->sortingOrder = 30;
+    image(nested, "nested_img", {0, 0}, {50, 50});
+    EXPECT_EQ(hitsAt({0, 0}).front(), "nested_img");
+}
+
+TEST_F(HitTest, RaycastTargetsCanvasGroupsAndInactiveObjects) {
+    GameObject* c = canvas("c");
+    image(c, "under", {0, 0}, {300, 300});
+    Image* over = image(c, "over", {0, 0}, {100, 100});
+    over->raycastTarget = false;
+    EXPECT_EQ(hitsAt({0, 0}), (std::vector<std::string>{"under"}));
+    over->raycastTarget = true;
+    CanvasGroup* group = over->gameObject()->addComponent<CanvasGroup>();
+    group->blocksRaycasts = false;
+    EXPECT_EQ(hitsAt({0, 0}), (std::vector<std::string>{"under"}));
+    group->blocksRaycasts = true;
+    group->alpha = 0;  // invisible but still touchable, as a full-screen touch blocker
+    EXPECT_EQ(hitsAt({0, 0}), (std::vector<std::string>{"over", "under"}));
+    over->gameObject()->setActive(false);
+    EXPECT_EQ(hitsAt({0, 0}), (std::vector<std::string>{"under"}));
+    over->gameObject()->setActive(true);
+    over->setEnabled(false);
+    EXPECT_EQ(hitsAt({0, 0}), (std::vector<std::string>{"under"}));
+}
+
+TEST_F(HitTest, MasksClipTouchesToTheirRectangle) {
+    GameObject* c = canvas("c");
+    Image* strip = image(c, "strip", {0, 0}, {200, 100});
+    strip->gameObject()->addComponent<Mask>()->showMaskGraphic = false;
+    image(strip->gameObject(), "item", {150, 0}, {200, 80});  // sticks out to the right
+    EXPECT_EQ(hitsAt({80, 0}), (std::vector<std::string>{"item", "strip"}));
+    EXPECT_EQ(hitsAt({150, 0}), (std::vector<std::string>{}));  // outside the mask
+    GameObject* rm = GameObject::createRect("rm", c->transform());
+    rect(rm)->setSizeDelta({100, 100});
+    rect(rm)->setAnchoredPosition({0, 300});
+    rm->addComponent<RectMask2D>();
+    image(rm, "inner", {40, 0}, {100, 100});
+    EXPECT_EQ(hitsAt({20, 300}), (std::vector<std::string>{"inner"}));
+    EXPECT_EQ(hitsAt({70, 300}), (std::vector<std::string>{}));
+}
+
+TEST_F(HitTest, RotatedAndScaledObjectsAreHitInTheirOwnShape) {
+    GameObject* c = canvas("c");
+    Image* bar = image(c, "bar", {0, 0}, {400, 40});
+    bar->transform()->setLocalEulerAngles({0, 0, 90});  // now standing upright
+    EXPECT_EQ(hitsAt({0, 150}), (std::vector<std::string>{"bar"}));
+    EXPECT_EQ(hitsAt({150, 0}), (std::vector<std::string>{}));
+    bar->transform()->setLocalEulerAngles({0, 0, 0});
+    bar->transform()->setLocalScale({0.5f, 1, 1});
+    EXPECT_EQ(hitsAt({90, 0}), (std::vector<std::string>{"bar"}));
+    EXPECT_EQ(hitsAt({110, 0}), (std::vector<std::string>{}));
+}
+
+}  // namespace
