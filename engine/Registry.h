@@ -219,6 +219,21 @@ public:
         return *this;
     }
 
+    // A value set through a setter (for types that keep other state in step with it).
+    template <class V> TypeBuilder& property(std::string name, void (T::*setter)(V)) {
+        using M = std::remove_cvref_t<V>;
+        FieldInfo info;
+        info.name = std::move(name);
+        info.read = [setter](Component& c, const nlohmann::json& j, const FieldContext& ctx, std::string& error) {
+            M value{};
+            if (!FieldCodec<M>::read(j, value, ctx, error)) return false;
+            (static_cast<T&>(c).*setter)(value);
+            return true;
+        };
+        type_.fields.push_back(std::move(info));
+        return *this;
+    }
+
     TypeBuilder& method(const std::string& name, void (T::*fn)()) {
         type_.methods[name] = [fn](Component& c, const MethodArg&) { (static_cast<T&>(c).*fn)(); };
         return *this;
