@@ -102,12 +102,4 @@ void RectTransform::updateLayout() {
         if (auto* r = dynamic_cast<RectTransform*>(c)) r->updateLayout();
 }
 
-void RectTransform::applyPlacement(const Placement& p) {
-    anchorMin_ = p.anchorMin;
-    anchorMax_ = p.anchorMax;
-    pivot_ = p.pivot;
-    sizeDelta_ = p.sizeDelta;
-    if (p.anchored) setAnchoredPosition(p.anchoredPosition);
-}
-
 }  // namespace engine

@@ -53,15 +53,6 @@ public:
     // Brings this object and its descendants up to date with their parents' rectangles.
     void updateLayout();
 
-    // Scene data writes these before the object wakes (fields "anchorMin", "anchorMax",
-    // "pivot", "sizeDelta", "anchoredPosition").
-    struct Placement {
-        Vector2 anchorMin{0.5f, 0.5f}, anchorMax{0.5f, 0.5f}, pivot{0.5f, 0.5f}, sizeDelta{100, 100};
-        Vector2 anchoredPosition;
-        bool anchored = false;  // anchoredPosition was given
-    };
-    void applyPlacement(const Placement& p);
-
 protected:
     RectTransform(const RectTransform&) = default;
 

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/Resources.h"
+
 namespace engine {
 
 std::shared_ptr<Sprite> Sprite::fromPng(std::string path, std::string file) {
@@ -32,6 +34,13 @@ std::shared_ptr<Sprite> Sprite::placeholder(std::string path, int width, int hei
     return s;
 }
 
+std::shared_ptr<Sprite> Sprite::loadResource(const Resources& resources, std::string_view path) {
+    std::filesystem::path file = resources.findFile(path, {".png"});
+    if (!file.empty())
+        if (auto s = fromPng(std::string(path), file.string())) return s;
+    return placeholder(std::string(path));
+}
+
 std::string Sprite::name() const {
     auto slash = path.rfind('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
@@ -46,11 +55,7 @@ SpriteLoader::Function& loaderSlot() {
 
 SpritePtr SpriteLoader::load(const std::string& path) {
     if (const auto& loader = loaderSlot()) return loader(path);
-    for (const std::string& file : {"assets/" + path + ".png", "assets/" + path}) {
-        std::error_code ec;
-        if (std::filesystem::is_regular_file(file, ec))
-            if (auto s = Sprite::fromPng(path, file)) return s;
-    }
+    if (Resources::current()) return Resources::load<Sprite>(path);
     return Sprite::placeholder(path);
 }
 

@@ -5,11 +5,14 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/Painter.h"
 #include "engine/Vector3.h"
 
 namespace engine {
+
+class Resources;
 
 struct Sprite {
     std::string path;  // the resource path ("100x100/seed_3")
@@ -25,6 +28,9 @@ struct Sprite {
     static std::shared_ptr<Sprite> fromPng(std::string path, std::string file);
     static std::shared_ptr<Sprite> placeholder(std::string path, int width = placeholderPixels,
                                                int height = placeholderPixels);
+    // Resources::load<Sprite>(path): the PNG of the resource path, else a placeholder
+    // (never missing, so every scene can be drawn before its art exists).
+    static std::shared_ptr<Sprite> loadResource(const Resources& resources, std::string_view path);
 
     bool isPlaceholder() const { return file.empty(); }
     // The last part of the path.
@@ -35,9 +41,8 @@ struct Sprite {
 
 using SpritePtr = std::shared_ptr<const Sprite>;
 
-// How scene data and code turn a resource path into a sprite. The default looks for
-// "assets/<path>.png" (then "assets/<path>") and gives a placeholder when neither exists;
-// the resource layer installs its own.
+// How scene data turns a resource path into a sprite: by default through the current
+// engine's Resources (a placeholder when there is none); tests may install their own.
 class SpriteLoader {
 public:
     using Function = std::function<SpritePtr(const std::string& path)>;

@@ -2,10 +2,12 @@
 
 #include "TestEngine.h"
 #include "engine/Button.h"
+#include "engine/CoreComponents.h"
 #include "engine/EventTrigger.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/InterfaceComponents.h"
+#include "engine/RectTransform.h"
 #include "engine/Registry.h"
 
 using namespace engine;
@@ -101,6 +103,23 @@ TEST_F(InterfaceData, BadValuesAreErrorsThatSayWhy) {
     EXPECT_NE(error.find("no object 9"), std::string::npos) << error;
     EXPECT_FALSE(set(*button, "onClick", R"([{"target": 1}])", error));
     EXPECT_NE(error.find("\"method\""), std::string::npos) << error;
+}
+
+TEST_F(InterfaceData, RectTransformPlacementFromData) {
+    registerCoreComponents(eng.registry());
+    GameObject* g = GameObject::createRect("corner", panelObject->transform());
+    static_cast<RectTransform*>(panelObject->transform())->setSizeDelta({400, 200});
+    auto* r = static_cast<RectTransform*>(g->transform());
+    std::string error;
+    for (const char* json : {R"({"anchoredPosition": [-10, -20]})", R"({"anchorMin": [1, 1]})", R"({"anchorMax": [1, 1]})",
+                             R"({"pivot": [1, 1]})", R"({"sizeDelta": [50, 30]})"}) {
+        auto j = nlohmann::json::parse(json);
+        ASSERT_TRUE(set(*r, j.begin().key(), j.begin().value().dump().c_str(), error)) << error;
+    }
+    // Whatever the order of the fields, the anchored position holds at the anchors.
+    EXPECT_EQ(r->anchoredPosition(), (Vector2{-10, -20}));
+    EXPECT_EQ(r->localPosition(), (Vector3{190, 80, 0}));
+    EXPECT_EQ(r->size(), (Vector2{50, 30}));
 }
 
 TEST_F(InterfaceData, CallsToMissingMethodsAreLoggedNotThrown) {
