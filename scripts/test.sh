@@ -4,7 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
-jobs=$(( $(nproc) < 8 ? $(nproc) : 8 ))
+# CI has the machine to itself; on a shared developer machine keep builds small.
+if [ "${CI:-}" = true ]; then jobs=$(nproc); else jobs=${NURUFARM_JOBS:-4}; fi
 
 cmake -S . -B build/ci -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNURUFARM_WERROR=ON
 cmake --build build/ci -j "$jobs"
