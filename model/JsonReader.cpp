@@ -8,6 +8,7 @@
 #include <iterator>
 #include <limits>
 #include <map>
+#include <set>
 #include <nlohmann/json.hpp>
 #include <unordered_set>
 
@@ -66,6 +67,9 @@ bool numberName(std::string_view name, std::int32_t& out) {
     if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos) return false;
     return TestJsonFrom::parse(name, out);
 }
+
+// A text with an escaped NUL character would be cut short by every C interface it reaches.
+bool hasNul(const std::string& s) { return s.find('\0') != std::string::npos; }
 
 enum class Scalar { Null, Bool, Int, Unsigned, Float, String };
 
@@ -143,7 +147,8 @@ private:
         bool isArray = false;
         std::int32_t mapKey = 0;
         std::string key;                       // the current member name, for error paths
-        std::unordered_set<std::string> keys;  // Skip objects and Map: member names seen
+        std::unordered_set<std::string> keys;  // Skip objects: member names seen
+        std::set<std::int32_t> mapKeys;        // Map: entries seen
     };
 
     std::size_t position() const { return static_cast<std::size_t>(*cursor_ - begin_); }
@@ -199,12 +204,13 @@ private:
     bool mapKey(Frame& f, const std::string& name) {
         f.key = name;
         f.skipNext = true;
-        if (strict_ && !f.keys.insert(name).second) {
-            report("duplicate member");
-            return true;
-        }
         if (!numberName(name, f.mapKey)) {
             report("type error", "expected a number as member name");
+            return true;
+        }
+        // "6" and "06" name the same entry.
+        if (!f.mapKeys.insert(f.mapKey).second) {
+            report("duplicate member");
             return true;
         }
         f.skipNext = false;
@@ -378,7 +384,7 @@ private:
             case Slot::Element: {
                 const FieldDescriptor& fd = *s.field;
                 std::int32_t n;
-                if (fd.kind == FieldKind::TextList && kind == Scalar::String) {
+                if (fd.kind == FieldKind::TextList && kind == Scalar::String && !hasNul(*string_)) {
                     static_cast<std::vector<std::string>*>(s.frame->target)->push_back(std::move(*string_));
                 } else if (fd.kind == FieldKind::EnumList && toInt32(kind, n)) {
                     fd.ops->setEnum(fd.ops->append(s.frame->target), n);
@@ -388,7 +394,7 @@ private:
                 return true;
             }
             case Slot::MapValue:
-                if (kind == Scalar::String) {
+                if (kind == Scalar::String && !hasNul(*string_)) {
                     (*static_cast<std::map<std::int32_t, std::string>*>(s.frame->target))[s.frame->mapKey] =
                         std::move(*string_);
                 } else {
@@ -475,7 +481,7 @@ private:
                 return true;
             }
             case FieldKind::Text:
-                if (kind != Scalar::String) return false;
+                if (kind != Scalar::String || hasNul(*string_)) return false;
                 *static_cast<std::string*>(fd.assign(record)) = std::move(*string_);
                 return true;
             case FieldKind::Guid: {

@@ -58,6 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"Unbalanced", R"({"mt_source":1)", "malformed JSON"},
         Refusal{"TrailingText", R"({"mt_source":1} x)", "malformed JSON"},
         Refusal{"TopLevelArray", R"([{"mt_source":1}])", "type error"},
+        Refusal{"EscapedNulInText", R"({"Non_SysTool":{"st_name":"a\u0000b"}})", "type error"},
         Refusal{"ObjectForText", R"({"Non_SysTool":{"st_name":{"a":1}}})", "type error"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -168,6 +169,10 @@ TEST(JsonRules, NestedRecordsListsAndTables) {
     Sys_Weather wBack;
     ASSERT_TRUE(settings.readRecord(JsonWriter::write(w), wBack));
     EXPECT_EQ(wBack, w);
+
+    Sys_Weather twice;
+    EXPECT_FALSE(settings.readRecord(R"({"Non_WeatherTimeDic":{"6":"a","06":"b"}})", twice));
+    EXPECT_NE(settings.JsonErrors.back().find("duplicate member"), std::string::npos);
 
     Web_Rank rank;
     EXPECT_FALSE(settings.readRecord(R"({"Rank_List":[{"Rank_Sort":1},null]})", rank));
