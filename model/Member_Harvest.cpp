@@ -1,5 +1,7 @@
 #include "model/Member_Harvest.h"
 
+#include <algorithm>
+
 const RecordDescriptor& Member_Harvest::descriptor() {
     static const Member_Harvest defaults;
     static const RecordDescriptor d("Member_Harvest", &defaults,
@@ -15,4 +17,12 @@ const RecordDescriptor& Member_Harvest::descriptor() {
                                     },
                                     RecordDescriptor::Table::Local);
     return d;
+}
+
+std::string Member_Harvest::FruitCodeOf(std::string_view seedCode) {
+    return "Small_" + std::string(seedCode.substr(std::min<std::size_t>(5, seedCode.size())));
+}
+
+std::string Member_Harvest::SeedCodeOf(std::string_view fruitCode) {
+    return "Seed_" + std::string(fruitCode.substr(std::min<std::size_t>(6, fruitCode.size())));
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "model/DateTime.h"
 #include "model/Guid.h"
@@ -18,6 +19,11 @@ struct Member_Harvest {
     std::int32_t mh_count = 0;
     std::int32_t mh_dead = 0;
     DateTime mh_backup = QelShare::DefaultTime;
+
+    // The fruit code of a seed code: "Seed_Banana" gives "Small_Banana".
+    static std::string FruitCodeOf(std::string_view seedCode);
+    // The seed code of a fruit code: "Small_Banana" gives "Seed_Banana".
+    static std::string SeedCodeOf(std::string_view fruitCode);
 
     friend bool operator==(const Member_Harvest&, const Member_Harvest&) = default;
     static const RecordDescriptor& descriptor();

@@ -257,6 +257,13 @@ TEST(Records, ChatCodeIsTheSumOfBothIdsAndConversationsUseThePair) {
     EXPECT_FALSE(m.isBetween("20", "22"));  // same code p42, another pair
 }
 
+TEST(Records, FruitCodesFollowTheSeedCodes) {
+    EXPECT_EQ(Member_Harvest::FruitCodeOf("Seed_Banana"), "Small_Banana");
+    EXPECT_EQ(Member_Harvest::SeedCodeOf("Small_Banana"), "Seed_Banana");
+    EXPECT_EQ(Member_Harvest::SeedCodeOf(Member_Harvest::FruitCodeOf("Seed_Oranges")), "Seed_Oranges");
+    EXPECT_EQ(Member_Harvest::FruitCodeOf("Seed"), "Small_");
+}
+
 TEST(Records, SkinNameComesFromTheFirstMatchingCatalogueSkin) {
     std::vector<Sys_Mascot_Skin> catalogue(3);
     catalogue[0].sms_code = "s1";
