@@ -25,7 +25,8 @@ bool decimal(const std::string& text, double& out) {
 
 const char* usage() {
     return "usage: nurufarm [--headless] [--frames N] [--scene NAME] [--seed N] [--log-debug]\n"
-           "                [--until-scene NAME] [--timeout SECONDS]\n";
+           "                [--until-scene NAME] [--timeout SECONDS] [--screenshot FILE.png]\n"
+           "                [--size WxH] [--script FILE]\n";
 }
 
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -61,6 +62,16 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
         } else if (a == "--timeout") {
             if (!value(v)) return std::nullopt;
             if (!decimal(v, o.timeoutSeconds)) return error = "--timeout needs a number of seconds", std::nullopt;
+        } else if (a == "--screenshot") {
+            if (!value(o.screenshot)) return std::nullopt;
+        } else if (a == "--script") {
+            if (!value(o.script)) return std::nullopt;
+        } else if (a == "--size") {
+            if (!value(v)) return std::nullopt;
+            auto x = v.find('x');
+            if (x == std::string::npos || !number(v.substr(0, x), o.width) || !number(v.substr(x + 1), o.height) ||
+                o.width < 1 || o.height < 1 || o.width > 8192 || o.height > 8192)
+                return error = "--size needs WIDTHxHEIGHT in pixels, as 720x1280", std::nullopt;
         } else {
             error = "unknown option " + a;
             return std::nullopt;

@@ -1,6 +1,7 @@
 #include "app/Registrations.h"
 
 #include "engine/CoreComponents.h"
+#include "engine/InterfaceComponents.h"
 #include "engine/MotionComponents.h"
 
 namespace app {
@@ -8,6 +9,7 @@ namespace app {
 void registerAllComponents(engine::Registry& registry) {
     engine::registerCoreComponents(registry);
     engine::registerMotionComponents(registry);
+    engine::registerInterfaceComponents(registry);
 }
 
 }  // namespace app

@@ -1,6 +1,6 @@
 #include "engine/DrawSystem.h"
 
-#include <algorithm>
+#include <unordered_set>
 
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
@@ -44,14 +44,15 @@ void DrawSystem::drawNow() {
     painter_.clear(cam ? cam->backgroundColor : Color::black());
     list_.paint(context_);
 
+    std::unordered_set<Renderer*> drawn;
     std::vector<Ref<Renderer>> now;
     for (const DrawItem& item : list_.items())
-        if (item.renderer && item.draws) {
+        if (item.renderer && item.draws && drawn.insert(item.renderer).second) {
             item.renderer->markVisible(true);
             now.emplace_back(item.renderer);
         }
     for (const Ref<Renderer>& was : visible_)
-        if (Renderer* r = was.get(); r && std::find(now.begin(), now.end(), was) == now.end()) r->markVisible(false);
+        if (Renderer* r = was.get(); r && !drawn.contains(r)) r->markVisible(false);
     visible_ = std::move(now);
 }
 

@@ -15,6 +15,16 @@ RenderContext::~RenderContext() {
 }
 
 TextureId RenderContext::texture(const Sprite& sprite) {
+    auto known = known_.find(&sprite);
+    if (known != known_.end() && known->second.file == sprite.file && known->second.path == sprite.path &&
+        known->second.w == sprite.rect.w && known->second.h == sprite.rect.h)
+        return known->second.texture;
+    TextureId t = textureFor(sprite);
+    known_[&sprite] = {sprite.file, sprite.path, sprite.rect.w, sprite.rect.h, t};
+    return t;
+}
+
+TextureId RenderContext::textureFor(const Sprite& sprite) {
     std::string key = sprite.file.empty()
                           ? "?" + sprite.path + "#" + std::to_string(sprite.rect.w) + "x" + std::to_string(sprite.rect.h)
                           : sprite.file;

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 #include "engine/CameraView.h"
 #include "engine/Font.h"
@@ -37,10 +38,19 @@ public:
     Affine2 planeToScreen(Vector3 origin, Vector3 xAxis, Vector3 yAxis) const;
 
 private:
+    TextureId textureFor(const Sprite& sprite);
+
     Painter& painter_;
     std::shared_ptr<Font> font_;
     std::unique_ptr<GlyphCache> glyphs_;
     std::map<std::string, TextureId> textures_;
+    // Per sprite object, checked against its file and path (an address may be reused).
+    struct Known {
+        std::string file, path;
+        int w = 0, h = 0;
+        TextureId texture = noTexture;
+    };
+    std::unordered_map<const Sprite*, Known> known_;
     const CameraView* camera_ = nullptr;
 };
 

@@ -14,8 +14,11 @@ namespace {
 
 void reportSdl(const char* what) { std::fprintf(stderr, "%s: %s\n", what, SDL_GetError()); }
 
-// The byte order R, G, B, A in memory on every platform we build for.
+// The byte order R, G, B, A in memory on every platform we build for (the interface's
+// pixel rows), and the format SDL's blitters are fastest with (what we draw in).
 constexpr Uint32 rgbaFormat = SDL_PIXELFORMAT_ABGR8888;
+constexpr Uint32 drawFormat = SDL_PIXELFORMAT_ARGB8888;
+constexpr std::size_t maxScaledCopies = 4096;
 
 SDL_Color toSdl(Color c) { return {c.byte(c.r), c.byte(c.g), c.byte(c.b), c.byte(c.a)}; }
 
@@ -28,7 +31,7 @@ void imageLoaderReady() {
 
 std::unique_ptr<SdlPainter> SdlPainter::offscreen(int width, int height) {
     std::unique_ptr<SdlPainter> p(new SdlPainter());
-    p->surface_ = SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1), 32, rgbaFormat);
+    p->surface_ = SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1), 32, drawFormat);
     if (!p->surface_) {
         reportSdl("Off-screen surface");
         return nullptr;
@@ -38,6 +41,7 @@ std::unique_ptr<SdlPainter> SdlPainter::offscreen(int width, int height) {
         reportSdl("Software renderer");
         return nullptr;
     }
+    p->software_ = true;
     SDL_SetRenderDrawBlendMode(p->renderer_, SDL_BLENDMODE_BLEND);
     return p;
 }
@@ -62,7 +66,10 @@ std::unique_ptr<SdlPainter> SdlPainter::window(const std::string& title, int wid
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     p->renderer_ = SDL_CreateRenderer(p->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!p->renderer_) p->renderer_ = SDL_CreateRenderer(p->window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!p->renderer_) {
+        p->renderer_ = SDL_CreateRenderer(p->window_, -1, SDL_RENDERER_SOFTWARE);
+        p->software_ = p->renderer_ != nullptr;
+    }
     if (!p->renderer_) {
         reportSdl("Renderer");
         return nullptr;
@@ -72,6 +79,8 @@ std::unique_ptr<SdlPainter> SdlPainter::window(const std::string& title, int wid
 }
 
 SdlPainter::~SdlPainter() {
+    for (auto& [key, texture] : scaled_) SDL_DestroyTexture(texture);
+    for (auto& [id, surface] : pixels_) SDL_FreeSurface(surface);
     for (auto& [id, texture] : textures_) SDL_DestroyTexture(texture);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
@@ -102,24 +111,79 @@ SDL_Texture* SdlPainter::find(TextureId texture) const {
 
 TextureId SdlPainter::loadTexture(const std::string& file) {
     imageLoaderReady();
-    SDL_Texture* texture = IMG_LoadTexture(renderer_, file.c_str());
-    if (!texture) reportSdl(file.c_str());
-    return keep(texture);
+    SDL_Surface* loaded = IMG_Load(file.c_str());
+    if (!loaded) {
+        reportSdl(file.c_str());
+        return noTexture;
+    }
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, drawFormat, 0);
+    SDL_FreeSurface(loaded);
+    if (!converted) {
+        reportSdl(file.c_str());
+        return noTexture;
+    }
+    TextureId id = keep(SDL_CreateTextureFromSurface(renderer_, converted));
+    if (id != noTexture && software_) pixels_[id] = converted;
+    else SDL_FreeSurface(converted);
+    return id;
 }
 
 TextureId SdlPainter::createTexture(int width, int height, const std::uint8_t* rgba) {
-    SDL_Texture* texture = SDL_CreateTexture(renderer_, rgbaFormat, SDL_TEXTUREACCESS_STATIC, width, height);
-    if (!texture) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, drawFormat);
+    if (!surface) {
         reportSdl("Texture");
         return noTexture;
     }
-    SDL_UpdateTexture(texture, nullptr, rgba, width * 4);
-    return keep(texture);
+    SDL_ConvertPixels(width, height, rgbaFormat, rgba, width * 4, drawFormat, surface->pixels, surface->pitch);
+    TextureId id = keep(SDL_CreateTextureFromSurface(renderer_, surface));
+    if (id == noTexture) reportSdl("Texture");
+    if (id != noTexture && software_) pixels_[id] = surface;
+    else SDL_FreeSurface(surface);
+    return id;
+}
+
+SDL_Texture* SdlPainter::scaledCopy(TextureId texture, const PixelRect& source, int width, int height) {
+    auto src = pixels_.find(texture);
+    if (src == pixels_.end() || width <= 0 || height <= 0 || width > 4096 || height > 4096) return nullptr;
+    ScaledKey key{texture, source.x, source.y, source.w, source.h, width, height};
+    if (auto it = scaled_.find(key); it != scaled_.end()) return it->second;
+    if (scaled_.size() >= maxScaledCopies) {
+        for (auto& [k, t] : scaled_) SDL_DestroyTexture(t);
+        scaled_.clear();
+    }
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, drawFormat);
+    if (!out) return nullptr;
+    SDL_Rect from{source.x, source.y, source.w, source.h};
+    if (source.w <= 0) from = {0, 0, src->second->w, src->second->h};
+    SDL_Texture* t = nullptr;
+    if (SDL_SoftStretchLinear(src->second, &from, out, nullptr) == 0) {
+        t = SDL_CreateTextureFromSurface(renderer_, out);
+        if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    }
+    SDL_FreeSurface(out);
+    if (t) scaled_[key] = t;
+    return t;
+}
+
+void SdlPainter::dropScaledCopies(TextureId texture) {
+    for (auto it = scaled_.begin(); it != scaled_.end();) {
+        if (it->first.texture == texture) {
+            SDL_DestroyTexture(it->second);
+            it = scaled_.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 void SdlPainter::destroyTexture(TextureId texture) {
     auto it = textures_.find(texture);
     if (it == textures_.end()) return;
+    dropScaledCopies(texture);
+    if (auto p = pixels_.find(texture); p != pixels_.end()) {
+        SDL_FreeSurface(p->second);
+        pixels_.erase(p);
+    }
     SDL_DestroyTexture(it->second);
     textures_.erase(it);
 }
@@ -161,6 +225,22 @@ void SdlPainter::drawImage(TextureId texture, const ImageDraw& draw) {
         const int idx[6] = {0, 1, 2, 0, 2, 3};
         drawTriangles(noTexture, v, idx);
         return;
+    }
+    if (software_ && draw.angle == 0 && !draw.flipX && !draw.flipY) {
+        // Whole pixels, as the software renderer draws them anyway.
+        int x0 = static_cast<int>(std::lround(dst.x)), y0 = static_cast<int>(std::lround(dst.y));
+        int w = static_cast<int>(std::lround(dst.x + dst.w)) - x0, h = static_cast<int>(std::lround(dst.y + dst.h)) - y0;
+        int sw = draw.source.w, sh = draw.source.h;
+        if (sw <= 0) SDL_QueryTexture(t, nullptr, nullptr, &sw, &sh);
+        SDL_Texture* copy = w == sw && h == sh ? nullptr : scaledCopy(texture, draw.source, w, h);
+        if (copy || (w == sw && h == sh)) {
+            SDL_Texture* use = copy ? copy : t;
+            SDL_SetTextureColorMod(use, c.r, c.g, c.b);
+            SDL_SetTextureAlphaMod(use, c.a);
+            SDL_Rect out{x0, y0, w, h}, from{draw.source.x, draw.source.y, sw, sh};
+            SDL_RenderCopy(renderer_, use, copy || draw.source.w <= 0 ? nullptr : &from, &out);
+            return;
+        }
     }
     SDL_SetTextureColorMod(t, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(t, c.a);

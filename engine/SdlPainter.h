@@ -2,7 +2,9 @@
 // The painter on SDL's renderer: either a window (the `sdl` backend) or an off-screen
 // surface drawn by SDL's software renderer (the `headless` backend and tests), which
 // needs no display and no video driver.
+#include <map>
 #include <memory>
+#include <tuple>
 #include <string>
 #include <unordered_map>
 
@@ -46,7 +48,23 @@ private:
     TextureId keep(SDL_Texture* texture);
     SDL_Texture* find(TextureId texture) const;
 
+    // The software renderer blends unscaled pictures far faster than scaled ones, so it
+    // keeps scaled copies of what it draws at a steady size (a small cache, emptied when full).
+    SDL_Texture* scaledCopy(TextureId texture, const PixelRect& source, int width, int height);
+    struct ScaledKey {
+        TextureId texture;
+        int x, y, w, h, width, height;
+        friend bool operator<(const ScaledKey& a, const ScaledKey& b) {
+            return std::tie(a.texture, a.x, a.y, a.w, a.h, a.width, a.height) <
+                   std::tie(b.texture, b.x, b.y, b.w, b.h, b.width, b.height);
+        }
+    };
+    void dropScaledCopies(TextureId texture);
+
     SDL_Window* window_ = nullptr;
+    bool software_ = false;
+    std::unordered_map<TextureId, SDL_Surface*> pixels_;  // sources of the scaled copies (software only)
+    std::map<ScaledKey, SDL_Texture*> scaled_;
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unordered_map<TextureId, SDL_Texture*> textures_;

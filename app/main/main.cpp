@@ -4,11 +4,13 @@
 #include <filesystem>
 #include <random>
 
+#include "app/Backend.h"
 #include "app/Options.h"
 #include "app/Registrations.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
+#include "platform/Settings.h"
 
 namespace {
 
@@ -17,6 +19,12 @@ std::filesystem::path assetsRoot() {
     std::error_code ec;
     if (std::filesystem::is_regular_file("assets/scenes/build_list.json", ec)) return "assets";
     return NURUFARM_ASSETS_DIR;
+}
+
+std::filesystem::path settingsFile() {
+    std::error_code ec;
+    if (std::filesystem::is_regular_file("config/settings.json", ec)) return "config/settings.json";
+    return NURUFARM_SETTINGS_FILE;
 }
 
 }  // namespace
@@ -40,6 +48,14 @@ int main(int argc, char** argv) {
     engine::Engine eng(std::move(eo));
     app::registerAllComponents(eng.registry());
 
+    platform::Settings settings = platform::Settings::load(settingsFile());
+    for (const std::string& problem : settings.errors()) engine::Log::warning(problem);
+    auto backend = app::startBackend(*options, settings.fontPath(), eng, error);
+    if (!backend) {
+        std::fprintf(stderr, "nurufarm: %s\n", error.c_str());
+        return 1;
+    }
+
     if (!eng.scenes().readBuildList()) return 1;
     std::string first = options->scene;
     if (first.empty()) {
@@ -56,12 +72,25 @@ int main(int argc, char** argv) {
 
     auto started = std::chrono::steady_clock::now();
     bool timedOut = false;
-    eng.run(options->frames, [&] {
+    auto stop = [&] {
         if (!options->untilScene.empty() && eng.scenes().activeSceneName() == options->untilScene) return true;
         double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         timedOut = options->timeoutSeconds > 0 && elapsed >= options->timeoutSeconds;
         return timedOut;
-    });
+    };
+    if (options->headless) {
+        // As fast as the machine goes, in steady 1/60 s frames.
+        for (long long n = 0; !eng.quitRequested() && (options->frames <= 0 || n < options->frames); ++n) {
+            if (stop()) break;
+            eng.step();
+        }
+    } else {
+        eng.run(options->frames, stop);
+    }
+    if (!options->screenshot.empty() && !backend->painter->savePng(options->screenshot)) {
+        std::fprintf(stderr, "nurufarm: cannot write the screenshot %s\n", options->screenshot.c_str());
+        return 1;
+    }
     if (timedOut) {
         std::fprintf(stderr, "nurufarm: timed out after %g s\n", options->timeoutSeconds);
         return 3;

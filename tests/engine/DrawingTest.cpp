@@ -118,7 +118,8 @@ TEST_F(Drawing, PlaceholderSpritesShowTheirPathColourAndSpritesFollowThePerspect
     // Moving the camera back along its depth axis shrinks the sprite on screen.
     cam->transform()->setPosition({0, 0, -5});
     px = frame();
-    EXPECT_TRUE(near(180 - 28, 320 - 28));
+    EXPECT_TRUE(near(180, 320 - 26));  // 64 pixels a side now
+    EXPECT_FALSE(near(180, 320 - 34));
 }
 
 TEST_F(Drawing, CanvasGroupAlphaFadesAndMasksClipDrawing) {

@@ -1,0 +1,39 @@
+#include "app/Backend.h"
+
+#include "app/Options.h"
+#include "engine/DrawSystem.h"
+#include "engine/Engine.h"
+#include "engine/InputSystem.h"
+#include "engine/Log.h"
+#include "engine/ScriptedInput.h"
+#include "engine/SdlEventSource.h"
+#include "engine/Text.h"
+
+namespace app {
+
+std::unique_ptr<Backend> startBackend(const Options& options, const std::string& fontPath, engine::Engine& engine,
+                                      std::string& error) {
+    auto backend = std::make_unique<Backend>();
+    backend->painter = options.headless ? engine::SdlPainter::offscreen(options.width, options.height)
+                                        : engine::SdlPainter::window("努嚕農場", options.width, options.height);
+    if (!backend->painter) {
+        error = options.headless ? "cannot make the off-screen surface" : "cannot open the window";
+        return nullptr;
+    }
+    backend->font = engine::Font::open(fontPath);
+    if (!backend->font) engine::Log::error("No font at ", fontPath, ": texts are not drawn");
+    engine::Text::setDefaultFont(backend->font);
+
+    std::unique_ptr<engine::InputSource> source;
+    if (!options.script.empty()) {
+        auto script = std::make_unique<engine::ScriptedInput>();
+        if (!script->loadFile(options.script, error)) return nullptr;
+        source = std::move(script);
+    }
+    if (!options.headless) source = std::make_unique<engine::SdlEventSource>(*backend->painter, std::move(source));
+    engine.addSystem(std::make_unique<engine::InputSystem>(std::move(source)));
+    engine.addSystem(std::make_unique<engine::DrawSystem>(*backend->painter, backend->font));
+    return backend;
+}
+
+}  // namespace app

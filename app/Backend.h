@@ -1,0 +1,28 @@
+#pragma once
+// The backend the game runs on: "sdl" (a window) or "headless" (an off-screen surface,
+// no display needed). Either way the engine gets the input system (window events or an
+// input script) and the draw system on the backend's painter.
+#include <memory>
+#include <string>
+
+#include "engine/Font.h"
+#include "engine/SdlPainter.h"
+
+namespace engine {
+class Engine;
+}
+
+namespace app {
+
+struct Options;
+
+struct Backend {
+    std::unique_ptr<engine::SdlPainter> painter;
+    std::shared_ptr<engine::Font> font;
+};
+
+// nullptr with `error` set when the window, surface, or input script cannot be had.
+std::unique_ptr<Backend> startBackend(const Options& options, const std::string& fontPath, engine::Engine& engine,
+                                      std::string& error);
+
+}  // namespace app

@@ -1,0 +1,13 @@
+# cmake -DFILE=shot.png -DWIDTH=w -DHEIGHT=h -P check_png.cmake: the file is a PNG of that size.
+file(READ ${FILE} head LIMIT 24 HEX)
+string(SUBSTRING "${head}" 0 16 signature)
+if(NOT signature STREQUAL "89504e470d0a1a0a")
+  message(FATAL_ERROR "${FILE} is not a PNG")
+endif()
+string(SUBSTRING "${head}" 32 8 w)
+string(SUBSTRING "${head}" 40 8 h)
+math(EXPR w "0x${w}")
+math(EXPR h "0x${h}")
+if(NOT w EQUAL ${WIDTH} OR NOT h EQUAL ${HEIGHT})
+  message(FATAL_ERROR "${FILE} is ${w} x ${h}, not ${WIDTH} x ${HEIGHT}")
+endif()
