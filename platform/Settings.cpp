@@ -49,6 +49,7 @@ constexpr std::array definitions{
     Definition{"ads_game_id", K::Text, "nurufarm-local-ads", false},
     Definition{"font_path", K::Text, "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc", false},
     Definition{"web_timeout_seconds", K::Integer, "15", false},
+    Definition{"request_timeout_seconds", K::Integer, "30", false},
     Definition{"data_dir", K::Text, "", false},
     Definition{"asset_dir", K::Text, "assets", false},
     Definition{"camera_dir", K::Text, "", false},

@@ -70,6 +70,8 @@ public:
     std::string adsGameId() const { return text("ads_game_id"); }
     std::string fontPath() const { return text("font_path"); }
     int webTimeoutSeconds() const { return integer("web_timeout_seconds"); }
+    // How long a request to the game server waits for its answer.
+    int requestTimeoutSeconds() const { return integer("request_timeout_seconds"); }
 
     // Device.
     std::string dataDir() const { return text("data_dir"); }
