@@ -1,5 +1,7 @@
 #include "model/DateTime.h"
 
+#include "engine/DeviceClock.h"
+
 #include <cstdio>
 
 namespace {
@@ -85,4 +87,9 @@ bool DateTime::parse(std::string_view s, DateTime& out) {
         !digits(s, 14, 2, mi) || !digits(s, 17, 2, sec))
         return false;
     return tryMake(y, mo, d, h, mi, sec, out);
+}
+
+DateTime DateTime::deviceNow() {
+    const engine::DateTime now = engine::DeviceClock::now();
+    return DateTime(now.year(), now.month(), now.day(), now.hour(), now.minute(), now.second());
 }

@@ -20,6 +20,8 @@ public:
         : us_(toMicros(year, month, day, hour, minute, second)) {}
 
     static bool tryMake(int year, int month, int day, int hour, int minute, int second, DateTime& out);
+    // The device's local time now, to the whole second (records keep no fraction).
+    static DateTime deviceNow();
 
     // The record text form "yyyy-MM-dd HH:mm:ss"; the fraction of a second is not written.
     std::string toString() const;

@@ -1,6 +1,5 @@
 #include "model/LocalTables.h"
 
-#include "engine/DeviceClock.h"
 #include "model/AI_Mood.h"
 #include "model/Member_Farm.h"
 #include "model/Member_Farm_Event.h"
@@ -27,11 +26,6 @@
 #include "model/TableMapper.h"
 
 namespace {
-
-DateTime deviceNow() {
-  const engine::DateTime now = engine::DeviceClock::now();
-  return DateTime(now.year(), now.month(), now.day(), now.hour(), now.minute(), now.second());
-}
 
 template <class T>
 bool placeholder(const T& record) {
@@ -112,11 +106,11 @@ bool LocalTables::getSQLite_SysWeatherList(Enum_GameArea enum_GameArea, DateTime
 
 bool LocalTables::getSQLite_SysWeatherList(Enum_GameArea enum_GameArea, std::int32_t& sw_status_,
                                            std::string& error) {
-  return getSQLite_SysWeatherList(enum_GameArea, deviceNow(), sw_status_, error);
+  return getSQLite_SysWeatherList(enum_GameArea, DateTime::deviceNow(), sw_status_, error);
 }
 
 bool LocalTables::getSQLite_SysWeatherList(Enum_GameArea enum_GameArea, Sys_Weather& row, std::string& error) {
-  return getSQLite_SysWeatherList(enum_GameArea, deviceNow(), row, error);
+  return getSQLite_SysWeatherList(enum_GameArea, DateTime::deviceNow(), row, error);
 }
 
 bool LocalTables::setSQLite_MemberFarmList(const std::vector<Member_Farm>& list, bool bClear, std::string& error) {

@@ -1,6 +1,5 @@
 #include "state/earth_sql.h"
 
-#include "engine/DeviceClock.h"
 #include "engine/Engine.h"
 #include "engine/Instantiate.h"
 #include "engine/Log.h"
@@ -29,11 +28,6 @@ template <class Port>
 Port* portOn(const char* objectName) {
   engine::GameObject* object = engine::GameObject::find(objectName);
   return object ? object->getComponent<Port>() : nullptr;
-}
-
-DateTime deviceNow() {
-  const engine::DateTime now = engine::DeviceClock::now();
-  return DateTime(now.year(), now.month(), now.day(), now.hour(), now.minute(), now.second());
 }
 
 void destroyObject(engine::GameObject* object) {
@@ -245,14 +239,14 @@ std::string earth_sql::currentMapCode() {
 
 LocalInfo earth_sql::LoadLoacalInfo() {
   platform::SaveStore& store = platform::Services::current().saveStore;
-  LocalInfo record = LocalInfo::created(deviceNow());
+  LocalInfo record = LocalInfo::created(DateTime::deviceNow());
   if (store.fileExists(LocalInfo::kSaveFile)) {
     std::optional<std::string> text = store.load(LocalInfo::kSaveEntry);
     if (text && !text->empty() && !LocalInfo::fromJson(*text, record)) {
       // Keep the unreadable text where it is: the caller works on the defaults, and only an
       // explicit store replaces what the device holds.
       engine::Log::warning("LocalplayerInfo: the stored record cannot be read; using the defaults");
-      return LocalInfo::created(deviceNow());
+      return LocalInfo::created(DateTime::deviceNow());
     }
   }
   store.save(LocalInfo::kSaveEntry, record.toJson());
@@ -273,7 +267,7 @@ LocalInfo earth_sql::ChangeLocalInfo(Nubu_Status state, DateTime time) {
 
 LocalInfo earth_sql::ChangeLocalInfo() {
   platform::SaveStore& store = platform::Services::current().saveStore;
-  LocalInfo record = LocalInfo::created(deviceNow());
+  LocalInfo record = LocalInfo::created(DateTime::deviceNow());
   if (store.fileExists(LocalInfo::kSaveFile)) {
     std::optional<std::string> text = store.load(LocalInfo::kSaveEntry);
     if (text && !text->empty()) LocalInfo::fromJson(*text, record);
