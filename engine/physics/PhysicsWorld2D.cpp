@@ -455,6 +455,12 @@ void PhysicsWorld2D::endContact(b2Contact* contact) {
   (stepping_ ? events_ : pending_).push_back(e);
 }
 
+std::vector<ContactEvent2D> PhysicsWorld2D::takePending() {
+  std::vector<ContactEvent2D> out;
+  out.swap(pending_);
+  return out;
+}
+
 const std::vector<ContactEvent2D>& PhysicsWorld2D::step(float dt) {
   events_.clear();
   events_.swap(pending_);

@@ -154,6 +154,8 @@ class PhysicsWorld2D {
   // Advances by dt and returns the reports of this step (and of colliders
   // removed since the last step). The list stays valid until the next step.
   const std::vector<ContactEvent2D>& step(float dt);
+  // The exit reports of colliders removed since the last step, handed out now instead.
+  std::vector<ContactEvent2D> takePending();
 
   // Queries. Rays that start inside a collider hit it at distance 0; triggers
   // are hit unless `hitTriggers` is false.

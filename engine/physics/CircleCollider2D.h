@@ -1,0 +1,16 @@
+#pragma once
+// CircleCollider2D: a circle of "radius" around "offset".
+#include <vector>
+
+#include "engine/physics/Collider2D.h"
+
+namespace engine {
+
+class CircleCollider2D : public Collider2D {
+public:
+  float radius = 0.5f;
+protected:
+  ColliderShape2D shape() const override;
+};
+
+}  // namespace engine

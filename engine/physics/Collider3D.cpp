@@ -1,0 +1,14 @@
+#include "engine/physics/Collider3D.h"
+
+#include "engine/GameObject.h"
+#include "engine/physics/Physics3D.h"
+
+namespace engine {
+
+void Collider3D::onEnable() { Physics3D::of(*gameObject()->engine()).add(*this); }
+
+void Collider3D::onDisable() {
+  if (Physics3D* p = Physics3D::find(*gameObject()->engine())) p->remove(*this);
+}
+
+}  // namespace engine
