@@ -1,0 +1,197 @@
+#include "engine/particles/ParticleSystem.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/GameObject.h"
+#include "engine/Random.h"
+#include "engine/particles/ParticleSystems.h"
+
+namespace engine {
+
+namespace {
+
+float pick(Random& r, Vector2 range) { return range.x == range.y ? range.x : r.range(range.x, range.y); }
+
+// The longest step simulated at once, so a long jump still moves particles smoothly.
+constexpr float kMaxStep = 0.1f;
+
+}  // namespace
+
+template <class F> void ParticleSystem::forTree(bool withChildren, F&& f) {
+  if (!withChildren || !gameObject()) {
+    f(*this);
+    return;
+  }
+  for (ParticleSystem* p : gameObject()->getComponentsInChildren<ParticleSystem>(true)) f(*p);
+}
+
+void ParticleSystem::onEnable() { ParticleSystems::of(*gameObject()->engine()).add(*this); }
+
+void ParticleSystem::onDisable() {
+  if (ParticleSystems* s = ParticleSystems::find(*gameObject()->engine())) s->remove(*this);
+}
+
+void ParticleSystem::start() {
+  if (playOnAwake && !startedOnce_) play(false);
+}
+
+void ParticleSystem::play(bool withChildren) {
+  forTree(withChildren, [](ParticleSystem& p) {
+    if (p.playing_ && !p.stopping_ && !p.paused_) return;
+    if (!p.playing_ || p.stopping_) {
+      if (!p.paused_) p.time_ = 0;
+      p.emitDebt_ = 0;
+    }
+    p.playing_ = true;
+    p.paused_ = false;
+    p.stopping_ = false;
+    p.startedOnce_ = true;
+  });
+}
+
+void ParticleSystem::stop(bool withChildren, bool clearToo) {
+  forTree(withChildren, [clearToo](ParticleSystem& p) {
+    p.stopping_ = true;
+    p.paused_ = false;
+    p.startedOnce_ = true;
+    if (clearToo) p.particles_.clear();
+    if (p.particles_.empty()) p.playing_ = false;
+  });
+}
+
+void ParticleSystem::pause(bool withChildren) {
+  forTree(withChildren, [](ParticleSystem& p) {
+    if (p.playing_) p.paused_ = true;
+  });
+}
+
+void ParticleSystem::clear(bool withChildren) {
+  forTree(withChildren, [](ParticleSystem& p) { p.particles_.clear(); });
+}
+
+void ParticleSystem::simulate(float t, bool withChildren, bool restart) {
+  forTree(withChildren, [t, restart](ParticleSystem& p) {
+    if (restart) {
+      p.particles_.clear();
+      p.time_ = 0;
+      p.emitDebt_ = 0;
+      p.stopping_ = false;
+    }
+    p.startedOnce_ = true;
+    if (!p.playing_ || p.stopping_) {
+      // Simulating a stopped system plays it through that time, then holds it there.
+      p.playing_ = true;
+      p.stopping_ = false;
+    }
+    for (float left = std::max(0.0f, t); left > 0; left -= kMaxStep) p.step(std::min(left, kMaxStep));
+    if (restart) p.paused_ = true;
+  });
+}
+
+void ParticleSystem::emit(int count) { spawn(count); }
+
+void ParticleSystem::spawn(int count) {
+  if (!gameObject() || !gameObject()->engine()) return;
+  Random& random = gameObject()->engine()->random();
+  const Transform& t = *transform();
+  for (int i = 0; i < count && static_cast<int>(particles_.size()) < maxParticles; ++i) {
+    Particle p;
+    const float spread = std::clamp(shapeAngle, 0.0f, 180.0f) * std::numbers::pi_v<float> / 180.0f;
+    const float a = spread > 0 ? random.range(-spread, spread) : 0.0f;
+    const Vector3 dir{-std::sin(a), std::cos(a), 0};  // around the object's up
+    const float speed = pick(random, startSpeed);
+    Vector3 at{};
+    if (shapeRadius > 0) {
+      const float ang = random.range(0.0f, 2 * std::numbers::pi_v<float>);
+      const float r = shapeRadius * std::sqrt(random.value());
+      at = {std::cos(ang) * r, std::sin(ang) * r, 0};
+    }
+    if (simulationSpace == ParticleSpace::World) {
+      p.position = t.position() + t.rotation().rotate(at);
+      p.velocity = t.rotation().rotate(dir) * speed;
+    } else {
+      p.position = at;
+      p.velocity = dir * speed;
+    }
+    p.startLifetime = std::max(0.0001f, pick(random, startLifetime));
+    p.remainingLifetime = p.startLifetime;
+    p.startSize = pick(random, startSize);
+    p.rotation = pick(random, startRotation);
+    p.startColor = startColor;
+    particles_.push_back(p);
+  }
+}
+
+void ParticleSystem::step(float dt) {
+  // Particles whose life ran out (also those written back with none left) go first.
+  std::erase_if(particles_, [](const Particle& p) { return p.remainingLifetime <= 0; });
+  const float gravity = -9.81f * gravityModifier;
+  for (Particle& p : particles_) {
+    p.remainingLifetime -= dt;
+    p.velocity.y += gravity * dt;
+    p.position = p.position + p.velocity * dt;
+  }
+  std::erase_if(particles_, [](const Particle& p) { return p.remainingLifetime <= 0; });
+
+  if (playing_ && !stopping_ && emissionEnabled) {
+    const float before = time_;
+    const float after = time_ + dt;
+    for (const ParticleBurst& b : bursts)
+      if ((b.time > before || (before == 0 && b.time == 0)) && b.time <= after) spawn(b.count);
+    emitDebt_ += std::max(0.0f, rateOverTimeMultiplier) * dt;
+    const int n = static_cast<int>(emitDebt_);
+    emitDebt_ -= static_cast<float>(n);
+    spawn(n);
+  }
+  if (playing_ && !stopping_) {
+    time_ += dt;
+    if (time_ >= duration) {
+      if (looping && duration > 0) {
+        time_ = std::fmod(time_, duration);
+        // Bursts at the start of the next cycle.
+        for (const ParticleBurst& b : bursts)
+          if (b.time <= time_ && emissionEnabled) spawn(b.count);
+      } else {
+        stopping_ = true;
+      }
+    }
+  }
+  if (stopping_ && particles_.empty()) playing_ = false;
+}
+
+void ParticleSystem::advance(float scaledDt, float unscaledDt) {
+  if (!playing_ || paused_) return;
+  step(useUnscaledTime ? unscaledDt : scaledDt);
+}
+
+int ParticleSystem::getParticles(std::vector<Particle>& out) const {
+  out = particles_;
+  return static_cast<int>(out.size());
+}
+
+void ParticleSystem::setParticles(const std::vector<Particle>& in, int count) {
+  const auto n = static_cast<std::size_t>(std::clamp(count, 0, static_cast<int>(in.size())));
+  particles_.assign(in.begin(), in.begin() + static_cast<std::ptrdiff_t>(n));
+}
+
+Color ParticleSystem::currentColor(const Particle& p) const {
+  if (!colorOverLifetimeEnabled) return p.startColor;
+  const float t = p.startLifetime > 0 ? 1 - p.remainingLifetime / p.startLifetime : 0;
+  return p.startColor * colorOverLifetime.evaluate(std::clamp(t, 0.0f, 1.0f));
+}
+
+int ParticleSystem::sheetFrame(const Particle& p) const {
+  if (!textureSheetEnabled) return 0;
+  const int frames = std::max(1, tilesX * tilesY + static_cast<int>(sprites.size()));
+  const float t = p.startLifetime > 0 ? 1 - p.remainingLifetime / p.startLifetime : 0;
+  const float cycle = t * cycleCount;
+  const float r = cycle - std::floor(cycle);
+  int frame = 0;
+  if (animation == SheetAnimation::WholeSheet) frame = static_cast<int>(std::floor(r * static_cast<float>(frames)));
+  else frame = static_cast<int>(std::floor(r * static_cast<float>(tilesX))) + rowIndex * tilesX;
+  return frame % frames;
+}
+
+}  // namespace engine
