@@ -1,5 +1,6 @@
 #include "engine/MotionComponents.h"
 
+#include "engine/InterfaceFields.h"
 #include "engine/Registry.h"
 #include "engine/animation/Animation.h"
 #include "engine/animation/Animator.h"
@@ -29,16 +30,26 @@ template <> struct FieldCodec<ParticleBurst> {
   }
 };
 
-// Gradients in data: {"alpha": [[time, alpha], ...]} (colour keys are set by code).
+// Gradients in data: {"color": [[time, colour], ...], "alpha": [[time, alpha], ...]},
+// either list optional.
 template <> struct FieldCodec<Gradient> {
-  static bool read(const nlohmann::json& j, Gradient& out, const FieldContext&, std::string& error) {
-    if (!j.is_object() || !j.contains("alpha") || !j["alpha"].is_array())
-      return error = "expected {\"alpha\": [[time, alpha], ...]}", false;
+  static bool read(const nlohmann::json& j, Gradient& out, const FieldContext& ctx, std::string& error) {
+    if (!j.is_object()) return error = "expected {\"color\": [...], \"alpha\": [...]}", false;
     Gradient g;
-    for (const auto& k : j["alpha"]) {
-      if (!k.is_array() || k.size() != 2 || !k[0].is_number() || !k[1].is_number())
-        return error = "expected [time, alpha]", false;
-      g.alphaKeys.push_back({k[0].get<float>(), k[1].get<float>()});
+    for (const auto& [key, list] : j.items()) {
+      if ((key != "color" && key != "alpha") || !list.is_array())
+        return error = "expected {\"color\": [...], \"alpha\": [...]}", false;
+      for (const auto& k : list) {
+        if (!k.is_array() || k.size() != 2 || !k[0].is_number()) return error = "expected [time, value]", false;
+        if (key == "alpha") {
+          if (!k[1].is_number()) return error = "expected [time, alpha]", false;
+          g.alphaKeys.push_back({k[0].get<float>(), k[1].get<float>()});
+        } else {
+          Color c;
+          if (!FieldCodec<Color>::read(k[1], c, ctx, error)) return false;
+          g.colorKeys.push_back({k[0].get<float>(), c});
+        }
+      }
     }
     out = std::move(g);
     return true;
@@ -53,6 +64,14 @@ template <class C> TypeBuilder<C> collider2d(TypeBuilder<C> b) {
       .template field<Vector2>("offset", &C::offset)
       .template field<float>("friction", &C::friction)
       .template field<float>("bounciness", &C::bounciness);
+  return b;
+}
+
+// The drawing fields of the renderer base.
+template <class C> TypeBuilder<C> renderer(TypeBuilder<C> b) {
+  b.template field<std::string>("sortingLayerName", &C::sortingLayerName)
+      .template field<int>("sortingOrder", &C::sortingOrder)
+      .template field<MaterialPtr>("material", &C::material);
   return b;
 }
 
@@ -81,7 +100,7 @@ void registerMotionComponents(Registry& r) {
       .field("textures", &SkeletalPuppet::textures)
       .field("animation", &SkeletalPuppet::animation);
 
-  r.add<ParticleSystem>("ParticleSystem")
+  renderer(r.add<ParticleSystem>("ParticleSystem"))
       .field("duration", &ParticleSystem::duration)
       .field("looping", &ParticleSystem::looping)
       .field("playOnAwake", &ParticleSystem::playOnAwake)
@@ -111,16 +130,14 @@ void registerMotionComponents(Registry& r) {
       .field("trailsEnabled", &ParticleSystem::trailsEnabled)
       .field("trailMaterial", &ParticleSystem::trailMaterial)
       .field("trailWidth", &ParticleSystem::trailWidth)
-      .field("material", &ParticleSystem::material)
-      .field("sortingOrder", &ParticleSystem::sortingOrder);
-  r.add<LineRenderer>("LineRenderer")
+      .field("startColor", &ParticleSystem::startColor)
+      .field("sprite", &ParticleSystem::sprite);
+  renderer(r.add<LineRenderer>("LineRenderer"))
       .field("positions", &LineRenderer::positions)
       .field("useWorldSpace", &LineRenderer::useWorldSpace)
       .field("startWidth", &LineRenderer::startWidth)
       .field("endWidth", &LineRenderer::endWidth)
-      .field("colorGradient", &LineRenderer::colorGradient)
-      .field("material", &LineRenderer::material)
-      .field("sortingOrder", &LineRenderer::sortingOrder);
+      .field("colorGradient", &LineRenderer::colorGradient);
 
   r.add<AudioSource>("AudioSource")
       .field("clip", &AudioSource::clip)

@@ -4,7 +4,10 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Registry.h"
-#include "engine/animation/AnimatedGraphic.h"
+#include "engine/Graphic.h"
+#include "engine/Image.h"
+#include "engine/Resources.h"
+#include "engine/SpriteRenderer.h"
 
 namespace engine {
 
@@ -45,13 +48,14 @@ void applyCurve(GameObject& object, const FloatCurve& curve, float value) {
     set(v, axis(tail), value);
     t.setLocalScale(v);
   } else if (head == "color" && tail) {
-    for (const auto& c : object.components()) {
-      auto* g = dynamic_cast<AnimatedGraphic*>(c.get());
-      if (!g) continue;
-      Color col = g->animatedColor();
+    // The colour of the object's drawn parts: interface graphics and sprites.
+    auto channel = [&](Color& col) {
       const int a = axis(tail);
       (a == 0 ? col.r : a == 1 ? col.g : a == 2 ? col.b : col.a) = value;
-      g->setAnimatedColor(col);
+    };
+    for (const auto& c : object.components()) {
+      if (auto* g = dynamic_cast<Graphic*>(c.get())) channel(g->color);
+      else if (auto* s = dynamic_cast<SpriteRenderer*>(c.get())) channel(s->color);
     }
   } else if (dot != std::string::npos && object.engine()) {
     // "<ComponentType>.<field>": written through the registry's field table.
@@ -75,9 +79,12 @@ void ClipBinding::apply(GameObject& root, const AnimationClip& clip, float time)
   for (const SpriteCurve& curve : clip.sprites) {
     GameObject* g = target(root, curve.path);
     if (!g) continue;
-    const std::string& sprite = curve.evaluate(time);
-    for (const auto& c : g->components())
-      if (auto* graphic = dynamic_cast<AnimatedGraphic*>(c.get())) graphic->setAnimatedSprite(sprite);
+    const std::string& path = curve.evaluate(time);
+    SpritePtr sprite = path.empty() ? nullptr : Resources::load<Sprite>(path);
+    for (const auto& c : g->components()) {
+      if (auto* r = dynamic_cast<SpriteRenderer*>(c.get())) r->sprite = sprite;
+      else if (auto* i = dynamic_cast<Image*>(c.get())) i->sprite = sprite;
+    }
   }
 }
 

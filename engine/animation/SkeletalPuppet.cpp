@@ -1,6 +1,8 @@
 #include "engine/animation/SkeletalPuppet.h"
 
 #include "engine/GameObject.h"
+#include "engine/Resources.h"
+#include "engine/SpriteRenderer.h"
 #include "engine/animation/Animation.h"
 #include "engine/animation/Animator.h"
 
@@ -11,8 +13,22 @@ void SkeletalPuppet::awake() {
   slots.resize(meshes.size());
   Transform* root = transform()->find("Root Unit 0");
   if (!root) root = GameObject::create("Root Unit 0", transform())->transform();
-  for (const std::string& mesh : meshes)
-    if (!root->find(mesh)) GameObject::create(mesh, root);
+  // Each mesh is drawn as a sprite, in mesh order.
+  for (std::size_t i = 0; i < meshes.size(); ++i) {
+    Transform* mesh = root->find(meshes[i]);
+    if (!mesh) mesh = GameObject::create(meshes[i], root)->transform();
+    auto* sprite = mesh->gameObject()->getComponent<SpriteRenderer>();
+    if (!sprite) sprite = mesh->gameObject()->addComponent<SpriteRenderer>();
+    sprite->sortingOrder = static_cast<int>(i);
+  }
+  for (std::size_t i = 0; i < meshes.size(); ++i) showTexture(i);
+}
+
+void SkeletalPuppet::showTexture(std::size_t mesh) {
+  Transform* root = transform()->find("Root Unit 0");
+  Transform* t = root ? root->find(meshes[mesh]) : nullptr;
+  auto* sprite = t ? t->gameObject()->getComponent<SpriteRenderer>() : nullptr;
+  if (sprite) sprite->sprite = textures[mesh].empty() ? nullptr : Resources::load<Sprite>(textures[mesh]);
 }
 
 void SkeletalPuppet::start() {
@@ -30,6 +46,7 @@ int SkeletalPuppet::setSlotTexture(const std::string& slot, const std::string& t
   for (std::size_t i = 0; i < meshes.size(); ++i)
     if (slots[i] == slot) {
       textures[i] = texture;
+      showTexture(i);
       ++changed;
     }
   return changed;

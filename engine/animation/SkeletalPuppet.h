@@ -47,6 +47,8 @@ protected:
   void start() override;
 
 private:
+  void showTexture(std::size_t mesh);
+
   std::map<std::string, std::map<std::string, std::string>> skins_;
   std::string skin_;
   std::string current_;

@@ -1,29 +1,27 @@
 #pragma once
 // LineRenderer: a line through points, with a width from start to end and a colour
 // gradient (colour and alpha keys) along it, in world space or in its object's space.
-// The drawing layer reads worldPositions(), widthAt() and colorAt().
+// It is drawn with the renderers as a strip of flat quads.
 //
 // Fields from data: "positions", "useWorldSpace" (default true), "startWidth",
-// "endWidth", "material", "sortingOrder".
+// "endWidth", "colorGradient", "material", "sortingLayerName", "sortingOrder".
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include "engine/Component.h"
+#include "engine/Renderer.h"
 #include "engine/Vector3.h"
 #include "engine/particles/Gradient.h"
 
 namespace engine {
 
-class LineRenderer : public Component {
+class LineRenderer : public Renderer {
 public:
   std::vector<Vector3> positions;
   bool useWorldSpace = true;
   float startWidth = 1;
   float endWidth = 1;
   Gradient colorGradient;
-  std::string material;
-  int sortingOrder = 0;
 
   int positionCount() const { return static_cast<int>(positions.size()); }
   void setPositionCount(int n) { positions.resize(static_cast<std::size_t>(std::max(0, n))); }
@@ -36,6 +34,8 @@ public:
   Color colorAt(float t) const { return colorGradient.evaluate(t); }
   // The points in world space.
   std::vector<Vector3> worldPositions() const;
+
+  void draw(RenderContext& context, const Affine2& localToScreen, float alpha) override;
 };
 
 }  // namespace engine

@@ -1,13 +1,14 @@
 #pragma once
 // MeshGraphic: an interface graphic that fills its own mesh of quads (four vertices each,
-// with position in its object's units, colour and texture coordinate) and names its main
-// texture. It rebuilds the mesh when marked dirty; drawing components that change every
+// with position in its object's units, colour and texture coordinate, v counted from the
+// bottom) and names its main texture. It rebuilds the mesh when marked dirty; drawing components that change every
 // frame mark themselves dirty every frame. "maskable": masks clip it.
 #include <string>
 #include <vector>
 
 #include "engine/Color.h"
-#include "engine/Component.h"
+#include "engine/Graphic.h"
+#include "engine/Sprite.h"
 #include "engine/Vector3.h"
 
 namespace engine {
@@ -18,7 +19,7 @@ struct UIVertex {
   Vector2 uv;
 };
 
-class MeshGraphic : public Component {
+class MeshGraphic : public Graphic {
 public:
   bool maskable = true;
 
@@ -26,12 +27,15 @@ public:
   bool dirty() const { return dirty_; }
   // The quads, rebuilt first when dirty.
   const std::vector<UIVertex>& mesh();
-  // Resource path of the texture the quads sample ("" for none).
-  virtual std::string mainTexture() const { return {}; }
+  // The picture whose texture the quads sample (none: flat colour).
+  virtual SpritePtr mainTexture() const { return nullptr; }
+
+  // Draws the quads tinted by the graphic's colour.
+  void drawGraphic(RenderContext& context, const Affine2& localToScreen, float alpha) override;
 
 protected:
   MeshGraphic() = default;
-  MeshGraphic(const MeshGraphic& other) : Component(other), maskable(other.maskable) {}
+  MeshGraphic(const MeshGraphic& other) : Graphic(other), maskable(other.maskable) {}
   // Appends the quads; `quads` arrives empty.
   virtual void populateMesh(std::vector<UIVertex>& quads) = 0;
 

@@ -6,6 +6,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Random.h"
+#include "engine/RenderContext.h"
 #include "engine/particles/ParticleSystems.h"
 
 namespace engine {
@@ -192,6 +193,64 @@ int ParticleSystem::sheetFrame(const Particle& p) const {
   if (animation == SheetAnimation::WholeSheet) frame = static_cast<int>(std::floor(r * static_cast<float>(frames)));
   else frame = static_cast<int>(std::floor(r * static_cast<float>(tilesX))) + rowIndex * tilesX;
   return frame % frames;
+}
+
+void ParticleSystem::draw(RenderContext& context, const Affine2& localToScreen, float alpha) {
+  if (particles_.empty()) return;
+  const TextureId texture = sprite ? context.texture(*sprite) : noTexture;
+  // The sprite's rectangle in texture coordinates, split into the sheet's tiles.
+  float u0 = 0, v0 = 0, uw = 1, vh = 1;
+  if (sprite && texture != noTexture && sprite->rect.w > 0) {
+    const PixelSize size = context.painter().textureSize(texture);
+    if (size.w > 0 && size.h > 0) {
+      u0 = static_cast<float>(sprite->rect.x) / static_cast<float>(size.w);
+      v0 = static_cast<float>(sprite->rect.y) / static_cast<float>(size.h);
+      uw = static_cast<float>(sprite->rect.w) / static_cast<float>(size.w);
+      vh = static_cast<float>(sprite->rect.h) / static_cast<float>(size.h);
+    }
+  }
+  const int columns = textureSheetEnabled ? std::max(1, tilesX) : 1;
+  const int rows = textureSheetEnabled ? std::max(1, tilesY) : 1;
+  const bool world = simulationSpace == ParticleSpace::World && context.camera();
+  std::vector<Vertex> vertices;
+  std::vector<int> indices;
+  vertices.reserve(particles_.size() * 4);
+  indices.reserve(particles_.size() * 6);
+  for (const Particle& p : particles_) {
+    const float h = currentSize(p) / 2;
+    const float a = -p.rotation * std::numbers::pi_v<float> / 180.0f;
+    const Vector2 r{h * std::cos(a), h * std::sin(a)};
+    const Vector2 u{-r.y, r.x};
+    const Vector2 corners[4] = {{p.position.x - r.x - u.x, p.position.y - r.y - u.y},
+                                {p.position.x - r.x + u.x, p.position.y - r.y + u.y},
+                                {p.position.x + r.x + u.x, p.position.y + r.y + u.y},
+                                {p.position.x + r.x - u.x, p.position.y + r.y - u.y}};
+    const int frame = sheetFrame(p);
+    const float cw = uw / static_cast<float>(columns), ch = vh / static_cast<float>(rows);
+    const float left = u0 + static_cast<float>(frame % columns) * cw;
+    const float top = v0 + static_cast<float>((frame / columns) % rows) * ch;
+    // Bottom-left, top-left, top-right, bottom-right; texture rows run downwards.
+    const float uvs[4][2] = {{left, top + ch}, {left, top}, {left + cw, top}, {left + cw, top + ch}};
+    Color c = currentColor(p);
+    c.a *= alpha;
+    const int base = static_cast<int>(vertices.size());
+    for (int i = 0; i < 4; ++i) {
+      Vertex v;
+      if (world) {
+        const Vector2 s = context.project({corners[i].x, corners[i].y, p.position.z});
+        v.x = s.x;
+        v.y = s.y;
+      } else {
+        localToScreen.apply(corners[i].x, corners[i].y, v.x, v.y);
+      }
+      v.color = c;
+      v.u = uvs[i][0];
+      v.v = uvs[i][1];
+      vertices.push_back(v);
+    }
+    for (int i : {0, 1, 2, 0, 2, 3}) indices.push_back(base + i);
+  }
+  context.painter().drawTriangles(texture, vertices, indices);
 }
 
 }  // namespace engine

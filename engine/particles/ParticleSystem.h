@@ -13,14 +13,17 @@
 //   colour over lifetime: colorOverLifetimeEnabled, colorOverLifetime (gradient)
 //   texture sheet: textureSheetEnabled, tilesX, tilesY, animation, rowIndex, cycleCount, sprites
 //   trails: trailsEnabled, trailMaterial, trailWidth
-//   renderer: material, sortingOrder
-// Particles live in world space or in the object's space (simulationSpace); their draw
-// data (position, size, colour, rotation, frame) is read through getParticles().
+//   renderer: sprite (the particles' picture; flat quads without one), material,
+//         sortingLayerName, sortingOrder
+// Particles live in world space or in the object's space (simulationSpace). The frame's
+// draw list draws them as quads with the renderers; their data (position, size, colour,
+// rotation, frame) can also be read through getParticles().
 #include <string>
 #include <vector>
 
 #include "engine/Color.h"
-#include "engine/Component.h"
+#include "engine/Renderer.h"
+#include "engine/Sprite.h"
 #include "engine/Vector3.h"
 #include "engine/particles/Gradient.h"
 
@@ -45,7 +48,7 @@ enum class ParticleSpace { Local = 0, World = 1 };
 enum class ParticleScaling { Hierarchy = 0, Local = 1, Shape = 2 };
 enum class SheetAnimation { WholeSheet = 0, SingleRow = 1 };
 
-class ParticleSystem : public Component {
+class ParticleSystem : public Renderer {
 public:
   // main
   float duration = 5;
@@ -84,8 +87,7 @@ public:
   std::string trailMaterial;
   float trailWidth = 1;
   // renderer
-  std::string material;
-  int sortingOrder = 0;
+  SpritePtr sprite;
 
   void play(bool withChildren = true);
   // Stops emitting; the live particles run out their lives (or vanish with `clear`).
@@ -118,6 +120,7 @@ public:
 
   // Called by the particle service once per frame.
   void advance(float scaledDt, float unscaledDt);
+  void draw(RenderContext& context, const Affine2& localToScreen, float alpha) override;
 
 protected:
   void onEnable() override;

@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/Registry.h"
 #include "engine/Resources.h"
+#include "engine/SpriteRenderer.h"
 #include "engine/Time.h"
 #include "engine/animation/Animation.h"
 
@@ -149,6 +150,7 @@ TEST(AnimatorController, LoadsFromResourcesWithItsClipsAndReportsWhatIsMissing) 
   Engine e(std::move(options));
   GameObject* bug = GameObject::create("bug");
   bug->setActive(false);
+  auto* look = bug->addComponent<SpriteRenderer>();
   auto* animator = bug->addComponent<Animator>();
   animator->controller = "anim/bug";
   bug->setActive(true);
@@ -158,6 +160,8 @@ TEST(AnimatorController, LoadsFromResourcesWithItsClipsAndReportsWhatIsMissing) 
   animator->setTrigger("dead");
   e.step(1);
   EXPECT_EQ(animator->currentStateName(), "die");
+  e.step(15);  // the death clip fades the sprite out over 0.5 s
+  EXPECT_NEAR(look->color.a, 0.5f, 0.05f);
 
   EXPECT_FALSE(Resources::load<AnimatorController>("anim/broken"));
   EXPECT_TRUE(captured.contains("no clip \"anim/nothing_here\""));
