@@ -74,12 +74,11 @@ void AudioSource::playOneShot(std::shared_ptr<const AudioClip> c, float volumeSc
 }
 
 void AudioSource::advance(float dt) {
-  if (!playing_) return;
   if (effectiveVolume() != sentVolume_) {
     sentVolume_ = effectiveVolume();
     AudioSystem::of(*gameObject()->engine()).backend().setVolume(voice_, name(), sentVolume_);
   }
-  if (paused_) return;
+  if (!playing_ || paused_) return;
   elapsed_ += dt;
   // A silent clip (no file) counts as over after its frame.
   if (!loop && clip_ && elapsed_ >= clip_->length) playing_ = false;

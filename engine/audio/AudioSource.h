@@ -57,7 +57,7 @@ private:
   bool playing_ = false;
   bool paused_ = false;
   float elapsed_ = 0;
-  float sentVolume_ = 1;
+  float sentVolume_ = 1;  // the volume the backend last heard of
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "engine/Random.h"
+#include "engine/RectTransform.h"
 #include "engine/Ref.h"
 #include "engine/Transform.h"
 
@@ -99,6 +100,17 @@ std::shared_ptr<Tween> TweenSystem::Maker::move(Transform& t, Vector3 to, float 
 std::shared_ptr<Tween> TweenSystem::Maker::moveLocal(Transform& t, Vector3 to, float duration) {
   return finish(placement(t, kLocalPosition, to, duration), &t);
 }
+std::shared_ptr<Tween> TweenSystem::Maker::moveAnchored(RectTransform& t, Vector2 to, float duration) {
+  Ref<RectTransform> target(&t);
+  auto from = std::make_shared<Vector2>();
+  return finish(std::make_shared<Tween>(
+                    duration, [target, from] { if (target) *from = target->anchoredPosition(); },
+                    [target, from, to](float u) {
+                      if (target) target->setAnchoredPosition(*from + (to - *from) * u);
+                    }),
+                &t);
+}
+
 std::shared_ptr<Tween> TweenSystem::Maker::scale(Transform& t, Vector3 to, float duration) {
   return finish(placement(t, kScale, to, duration), &t);
 }

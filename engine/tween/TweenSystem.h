@@ -22,6 +22,7 @@
 
 namespace engine {
 
+class RectTransform;
 class Transform;
 
 class TweenSystem : public EngineService<TweenSystem> {
@@ -35,6 +36,7 @@ public:
 
     std::shared_ptr<Tween> move(Transform& t, Vector3 to, float duration);       // world position
     std::shared_ptr<Tween> moveLocal(Transform& t, Vector3 to, float duration);  // local position
+    std::shared_ptr<Tween> moveAnchored(RectTransform& t, Vector2 to, float duration);  // anchored position
     std::shared_ptr<Tween> scale(Transform& t, Vector3 to, float duration);      // local scale
     std::shared_ptr<Tween> rotate(Transform& t, Vector3 toEuler, float duration);  // local Euler degrees
     // Through the waypoints in order at an even speed, starting from where it is.
@@ -74,6 +76,9 @@ public:
   std::shared_ptr<Tween> move(Transform& t, Vector3 to, float duration) { return started().move(t, to, duration); }
   std::shared_ptr<Tween> moveLocal(Transform& t, Vector3 to, float duration) {
     return started().moveLocal(t, to, duration);
+  }
+  std::shared_ptr<Tween> moveAnchored(RectTransform& t, Vector2 to, float duration) {
+    return started().moveAnchored(t, to, duration);
   }
   std::shared_ptr<Tween> scale(Transform& t, Vector3 to, float duration) { return started().scale(t, to, duration); }
   std::shared_ptr<Tween> rotate(Transform& t, Vector3 to, float duration) { return started().rotate(t, to, duration); }

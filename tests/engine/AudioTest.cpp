@@ -86,6 +86,11 @@ TEST_F(AudioFixture, PlayOnAwakeVolumeMutePauseAndClipsWithoutAFile) {
   for (const auto& entry : audio().entries())
     if (entry.kind == Kind::Volume) volumes.push_back(entry.volume);
   EXPECT_EQ(volumes, (std::vector<float>{0.5f, 0.0f}));  // each change once
+  AudioSource* rain = source("rain_small", "sound/beep");
+  rain->volume = 0;  // follows the rain while not playing too
+  e.step(1);
+  EXPECT_EQ(audio().entries().back().kind, Kind::Volume);
+  EXPECT_EQ(audio().entries().back().source, "rain_small");
   music->pause();
   EXPECT_FALSE(music->isPlaying());
   music->unPause();

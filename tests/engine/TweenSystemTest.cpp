@@ -4,6 +4,7 @@
 
 #include "TestEngine.h"
 #include "engine/GameObject.h"
+#include "engine/RectTransform.h"
 #include "engine/Time.h"
 
 namespace engine {
@@ -59,6 +60,15 @@ TEST(TweenSystem, SequenceOfMovesAndScaleRunsInOrderAndStopsWithItsObject) {
   e.step(60);
   EXPECT_EQ(done, 0);
   EXPECT_EQ(tweens.tweens().runningCount(), 0u);
+
+  GameObject* panel = GameObject::createRect("UI_prop_info");
+  auto* rect = static_cast<RectTransform*>(panel->transform());
+  rect->setAnchoredPosition({360, 0});
+  tweens.moveAnchored(*rect, {0, 0}, 0.25f)->setEase(Ease::Linear);
+  e.step(8);
+  EXPECT_NEAR(rect->anchoredPosition().x, 168.0f, 1.0f);
+  e.step(8);
+  EXPECT_EQ(rect->anchoredPosition(), (Vector2{0, 0}));
 }
 
 TEST(TweenSystem, UnscaledTweensRunWhileTimeIsStoppedAndShakeEndsWhereItBegan) {
