@@ -42,6 +42,7 @@ enum FieldMark : unsigned {
     NotInJson = 1u << 0,  // never written to JSON; a member of that name is passed over when read
     NotColumn = 1u << 1,  // never a column of the record's table
     AsText = 1u << 2,     // a 32-bit integer that travels as a JSON string (TestJsonFrom)
+    EmptyTextIsEmptyGuid = 1u << 3,  // a GUID that also reads the empty text as the empty GUID
 };
 constexpr FieldMark operator|(FieldMark a, FieldMark b) { return static_cast<FieldMark>(unsigned(a) | unsigned(b)); }
 

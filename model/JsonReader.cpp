@@ -486,6 +486,10 @@ private:
                 return true;
             case FieldKind::Guid: {
                 Guid g;
+                if (kind == Scalar::String && string_->empty() && (fd.marks & EmptyTextIsEmptyGuid)) {
+                    *static_cast<Guid*>(fd.assign(record)) = g;
+                    return true;
+                }
                 if (kind != Scalar::String || !Guid::parse(*string_, g)) return false;
                 *static_cast<Guid*>(fd.assign(record)) = g;
                 return true;
