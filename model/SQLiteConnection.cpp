@@ -59,6 +59,7 @@ std::unique_ptr<SQLiteConnection> SQLiteConnection::open(const std::string& path
     const std::string plain = "PRAGMA page_size = " + std::to_string(kPageSize) + ";";
     if (!run(db, plain.c_str(), why)) return fail(why);
   }
+  if (!run(db, ("PRAGMA cache_size = " + std::to_string(-kCacheKiB) + ";").c_str(), why)) return fail(why);
   // The first read is where a wrong key or a damaged file shows.
   if (!run(db, "SELECT count(*) FROM sqlite_master;", why)) return fail(why);
   return std::unique_ptr<SQLiteConnection>(new SQLiteConnection(db, path));

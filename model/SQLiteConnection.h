@@ -17,11 +17,14 @@ class SQLiteConnection {
  public:
   enum class Mode { ReadWriteCreate, ReadWrite, ReadOnly };
 
-  // Page size of every file, keyed or not.
-  static constexpr int kPageSize = 4096;
+  // Page size of every file, keyed or not: larger pages spread the per-page cipher work.
+  static constexpr int kPageSize = 8192;
   // Key-derivation rounds: opening and keying has to stay well under a frame budget
   // on a phone, and the key itself is a setting of the app, not a user password.
   static constexpr int kKdfIterations = 16000;
+  // Page cache of a connection, in KiB: large enough to hold a whole plot table, so that
+  // replacing it does not read and decrypt its pages again.
+  static constexpr int kCacheKiB = 8192;
 
   // Opens and keys the file and reads it at once: a wrong key or a damaged file only
   // shows at the first read, so they fail here with a clear text instead of looking
