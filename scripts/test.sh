@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs the dependencies, builds with warnings as errors and runs every test,
-# then does the same in a second build with AddressSanitizer and UBSan.
+# Installs the dependencies, builds with warnings as errors and runs every test, runs the
+# fuzz targets for a minute, then runs the suite again in a build with AddressSanitizer and
+# UBSan (last, so that the closing lines are the test runner's summary).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -11,15 +12,15 @@ cmake -S . -B build/ci -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNURUFARM_WER
 cmake --build build/ci -j "$jobs"
 ctest --test-dir build/ci --output-on-failure -j "$jobs" --timeout 300
 
-cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DNURUFARM_WERROR=ON \
-  -DNURUFARM_SANITIZE=ON -DNURUFARM_BENCH=OFF
-cmake --build build/asan -j "$jobs"
-ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --test-dir build/asan --output-on-failure -j "$jobs" --timeout 600
-
 # Fuzz targets: a clang build with libFuzzer, ASan and UBSan; 60 seconds on the reply readers.
 CC=clang-14 CXX=clang++-14 cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DNURUFARM_FUZZ=ON -DNURUFARM_TESTS=OFF -DNURUFARM_BENCH=OFF
 cmake --build build/fuzz -j "$jobs" --target fuzz_reply
 mkdir -p build/fuzz/corpus
 build/fuzz/fuzz/fuzz_reply -max_total_time=60 -artifact_prefix=build/fuzz/ build/fuzz/corpus fuzz/corpus
+
+cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DNURUFARM_WERROR=ON \
+  -DNURUFARM_SANITIZE=ON -DNURUFARM_BENCH=OFF
+cmake --build build/asan -j "$jobs"
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  ctest --test-dir build/asan --output-on-failure -j "$jobs" --timeout 600
