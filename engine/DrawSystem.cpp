@@ -25,6 +25,8 @@ void DrawSystem::draw() {
 }
 
 void DrawSystem::drawNow() {
+    int w = 0, h = 0;
+    if (Screen::takeRequestedResolution(w, h)) painter_.setResolution(w, h);
     PixelSize size = painter_.size();
     Screen::setSize(size.w, size.h);
     if (Engine* e = Engine::current()) {

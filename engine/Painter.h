@@ -64,8 +64,11 @@ class Painter {
 public:
     virtual ~Painter() = default;
 
-    // Size of the output in pixels.
+    // Size of the output in pixels (the resolution drawn at, see setResolution()).
     virtual PixelSize size() const = 0;
+    // Draws at this resolution from now on, scaled to fit the real output with bars at the
+    // sides (what the game asks for on a screen wider than its reference shape).
+    virtual void setResolution(int width, int height) = 0;
 
     // A PNG (or any format the image loader reads); noTexture when unreadable.
     virtual TextureId loadTexture(const std::string& file) = 0;
@@ -83,7 +86,7 @@ public:
 
     // Shows the frame (window) or does nothing (off-screen).
     virtual void present() = 0;
-    // The current frame as RGBA bytes, row by row.
+    // The current frame as RGBA bytes, row by row, at the real output's size.
     virtual std::vector<std::uint8_t> readPixels() = 0;
     // Writes the current frame as a PNG; false (with the reason in the log) on failure.
     virtual bool savePng(const std::string& file) = 0;

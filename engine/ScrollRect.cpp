@@ -143,6 +143,19 @@ void ScrollRect::onPointer(EventTriggerType type, PointerEventData& data) {
     }
 }
 
+void ScrollRect::start() {
+    // Moving a scrollbar moves the content.
+    Ref<ScrollRect> self(this);
+    if (Scrollbar* h = horizontalScrollbar.get())
+        h->onValueChanged.addListener([self](float v) {
+            if (ScrollRect* s = self.get(); s && !s->dragging_) s->setHorizontalNormalizedPosition(v);
+        });
+    if (Scrollbar* v = verticalScrollbar.get())
+        v->onValueChanged.addListener([self](float value) {
+            if (ScrollRect* s = self.get(); s && !s->dragging_) s->setVerticalNormalizedPosition(value);
+        });
+}
+
 void ScrollRect::lateUpdate() {
     RectTransform* ct = content.get();
     if (!ct) return;

@@ -42,6 +42,7 @@ public:
     void onPointer(EventTriggerType type, PointerEventData& data) override;
 
 protected:
+    void start() override;
     void lateUpdate() override;
 
 private:

@@ -44,6 +44,8 @@ SdlEventSource::SdlEventSource(SdlPainter& painter, std::unique_ptr<InputSource>
 
 Vector2 SdlEventSource::toScreen(float x, float y) const {
     PixelSize out = painter_.size();
+    // With a resolution of its own the renderer already reports events in it.
+    if (!(out == painter_.outputSize())) return {x, static_cast<float>(out.h) - y};
     int ww = out.w, wh = out.h;
     if (SDL_Window* w = painter_.sdlWindow()) SDL_GetWindowSize(w, &ww, &wh);
     float sx = ww > 0 ? static_cast<float>(out.w) / static_cast<float>(ww) : 1;

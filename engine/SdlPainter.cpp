@@ -92,8 +92,19 @@ SdlPainter::~SdlPainter() {
 
 PixelSize SdlPainter::size() const {
     PixelSize s;
+    SDL_RenderGetLogicalSize(renderer_, &s.w, &s.h);
+    if (s.w == 0 || s.h == 0) SDL_GetRendererOutputSize(renderer_, &s.w, &s.h);
+    return s;
+}
+
+PixelSize SdlPainter::outputSize() const {
+    PixelSize s;
     SDL_GetRendererOutputSize(renderer_, &s.w, &s.h);
     return s;
+}
+
+void SdlPainter::setResolution(int width, int height) {
+    if (width > 0 && height > 0) SDL_RenderSetLogicalSize(renderer_, width, height);
 }
 
 TextureId SdlPainter::keep(SDL_Texture* texture) {
@@ -280,17 +291,26 @@ void SdlPainter::present() {
 }
 
 std::vector<std::uint8_t> SdlPainter::readPixels() {
-    PixelSize s = size();
+    PixelSize s = outputSize();
+    // Reading covers the viewport, so the resolution of our own is lifted for the read.
+    int lw = 0, lh = 0;
+    SDL_RenderGetLogicalSize(renderer_, &lw, &lh);
+    if (lw > 0) {
+        SDL_RenderSetLogicalSize(renderer_, 0, 0);
+        SDL_RenderSetViewport(renderer_, nullptr);
+    }
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(s.w) * s.h * 4);
-    if (SDL_RenderReadPixels(renderer_, nullptr, rgbaFormat, pixels.data(), s.w * 4) != 0) {
+    SDL_Rect all{0, 0, s.w, s.h};
+    if (SDL_RenderReadPixels(renderer_, &all, rgbaFormat, pixels.data(), s.w * 4) != 0) {
         reportSdl("Read pixels");
         pixels.clear();
     }
+    if (lw > 0) SDL_RenderSetLogicalSize(renderer_, lw, lh);
     return pixels;
 }
 
 bool SdlPainter::savePng(const std::string& file) {
-    PixelSize s = size();
+    PixelSize s = outputSize();
     std::vector<std::uint8_t> pixels = readPixels();
     if (pixels.empty()) return false;
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), s.w, s.h, 32, s.w * 4, rgbaFormat);

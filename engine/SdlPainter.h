@@ -28,6 +28,7 @@ public:
     SdlPainter& operator=(const SdlPainter&) = delete;
 
     PixelSize size() const override;
+    void setResolution(int width, int height) override;
     TextureId loadTexture(const std::string& file) override;
     TextureId createTexture(int width, int height, const std::uint8_t* rgba) override;
     void destroyTexture(TextureId texture) override;
@@ -42,6 +43,8 @@ public:
     bool savePng(const std::string& file) override;
 
     SDL_Window* sdlWindow() const { return window_; }
+    // The real output's size (the window's drawing area or the off-screen surface).
+    PixelSize outputSize() const;
 
 private:
     SdlPainter() = default;

@@ -154,6 +154,22 @@ TEST_F(Drawing, FilledImagesDrawTheirFillAmount) {
     EXPECT_EQ(pixel(px, 180 + 60, 320 + 10)[0], 0);
 }
 
+TEST_F(Drawing, ARequestedResolutionIsDrawnScaledIntoTheOutput) {
+    GameObject* c = canvas("c");
+    GameObject* full = image(c, "full", {0, 0}, {0, 0})->gameObject();
+    rect(full)->setAnchorMin({0, 0});
+    rect(full)->setAnchorMax({1, 1});
+    Screen::setResolution(270, 640, false);
+    EXPECT_EQ(Screen::width(), 360);  // from the next drawn frame on
+    auto px = frame();
+    EXPECT_EQ(Screen::width(), 270);
+    EXPECT_EQ(Screen::height(), 640);
+    EXPECT_FLOAT_EQ(rect(c)->size().x, 540);  // the canvas narrows with the screen
+    EXPECT_EQ(pixel(px, 180, 320)[0], 255);
+    EXPECT_EQ(pixel(px, 20, 320)[0], 0);  // bars at the sides
+    EXPECT_EQ(pixel(px, 340, 320)[0], 0);
+}
+
 TEST_F(Drawing, TextDrawsInItsColour) {
     GameObject* c = canvas("c");
     GameObject* g = GameObject::createRect("label", c->transform());

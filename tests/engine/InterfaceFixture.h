@@ -24,6 +24,13 @@ namespace enginetest {
 
 class InterfaceFixture : public ::testing::Test {
 protected:
+    // Resources come from the test data folder.
+    static engine::EngineOptions options() {
+        engine::EngineOptions o = manualOptions();
+        o.assetsRoot = NURUFARM_TEST_DATA;
+        return o;
+    }
+
     // 360 × 640 pixels: half the reference size, so one canvas unit is half a pixel.
     explicit InterfaceFixture(int width = 360, int height = 640) {
         engine::Input::reset();
@@ -81,7 +88,7 @@ protected:
     }
 
     std::array<int, 4> pixel(const std::vector<std::uint8_t>& px, int x, int y) const {
-        int w = painter->size().w;
+        int w = painter->outputSize().w;
         const std::uint8_t* p = &px[(static_cast<std::size_t>(y) * w + x) * 4];
         return {p[0], p[1], p[2], p[3]};
     }
@@ -89,7 +96,7 @@ protected:
     // The painter outlives the engine, whose draw system holds textures of it.
     std::unique_ptr<engine::SdlPainter> painter;
     std::shared_ptr<engine::Font> font;
-    engine::Engine eng{manualOptions()};
+    engine::Engine eng{options()};
     engine::DrawSystem* draw = nullptr;
 };
 
