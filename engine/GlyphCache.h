@@ -29,11 +29,26 @@ private:
         TextureId texture = noTexture;
         int width = 0, height = 0;
     };
-    const Entry& glyph(char32_t c, int pixelSize);
+    // The glyph in a colour of its own (blends fastest), or white to be tinted (colour 0).
+    const Entry& glyph(char32_t c, int pixelSize, std::uint32_t rgb);
+    static constexpr std::size_t maxColoured = 8192;
 
     Painter& painter_;
     Font& font_;
-    std::unordered_map<std::uint64_t, Entry> glyphs_;
+    struct Key {
+        char32_t c;
+        int size;
+        std::uint32_t rgb;  // 0: white, tinted when drawn
+        friend bool operator==(const Key&, const Key&) = default;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& k) const {
+            return std::hash<std::uint64_t>()((static_cast<std::uint64_t>(k.size) << 32) ^ k.c ^
+                                              (static_cast<std::uint64_t>(k.rgb) << 40));
+        }
+    };
+    std::unordered_map<Key, Entry, KeyHash> glyphs_;
+    std::size_t coloured_ = 0;
 };
 
 }  // namespace engine

@@ -1,5 +1,9 @@
 #include "engine/SdlPainter.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -79,7 +83,7 @@ std::unique_ptr<SdlPainter> SdlPainter::window(const std::string& title, int wid
 }
 
 SdlPainter::~SdlPainter() {
-    for (auto& [key, texture] : scaled_) SDL_DestroyTexture(texture);
+    for (auto& [key, copy] : scaled_) freeScaled(copy);
     for (auto& [id, surface] : pixels_) SDL_FreeSurface(surface);
     for (auto& [id, texture] : textures_) SDL_DestroyTexture(texture);
     if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -153,38 +157,109 @@ TextureId SdlPainter::createTexture(int width, int height, const std::uint8_t* r
     return id;
 }
 
-SDL_Texture* SdlPainter::scaledCopy(TextureId texture, const PixelRect& source, int width, int height) {
+void SdlPainter::freeScaled(Scaled& s) {
+    if (s.texture) SDL_DestroyTexture(s.texture);
+    if (s.surface) SDL_FreeSurface(s.surface);
+    s = {};
+}
+
+SdlPainter::Scaled* SdlPainter::scaledCopy(TextureId texture, const PixelRect& source, int width, int height) {
     auto src = pixels_.find(texture);
     if (src == pixels_.end() || width <= 0 || height <= 0 || width > 4096 || height > 4096) return nullptr;
     ScaledKey key{texture, source.x, source.y, source.w, source.h, width, height};
-    if (auto it = scaled_.find(key); it != scaled_.end()) return it->second;
+    if (auto it = scaled_.find(key); it != scaled_.end()) return &it->second;
     if (scaled_.size() >= maxScaledCopies) {
-        for (auto& [k, t] : scaled_) SDL_DestroyTexture(t);
+        for (auto& [k, copy] : scaled_) freeScaled(copy);
         scaled_.clear();
     }
     SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, drawFormat);
     if (!out) return nullptr;
     SDL_Rect from{source.x, source.y, source.w, source.h};
     if (source.w <= 0) from = {0, 0, src->second->w, src->second->h};
-    SDL_Texture* t = nullptr;
-    if (SDL_SoftStretchLinear(src->second, &from, out, nullptr) == 0) {
-        t = SDL_CreateTextureFromSurface(renderer_, out);
-        if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    if (SDL_SoftStretchLinear(src->second, &from, out, nullptr) != 0) {
+        SDL_FreeSurface(out);
+        return nullptr;
     }
-    SDL_FreeSurface(out);
-    if (t) scaled_[key] = t;
-    return t;
+    return &(scaled_[key] = Scaled{out, nullptr});
 }
 
 void SdlPainter::dropScaledCopies(TextureId texture) {
     for (auto it = scaled_.begin(); it != scaled_.end();) {
         if (it->first.texture == texture) {
-            SDL_DestroyTexture(it->second);
+            freeScaled(it->second);
             it = scaled_.erase(it);
         } else {
             ++it;
         }
     }
+}
+
+bool SdlPainter::blendDirect(const SDL_Surface* source, PixelRect from, int x, int y, Color color) {
+#if !defined(__SSE2__)
+    (void)source, (void)from, (void)x, (void)y, (void)color;
+    return false;
+#else
+    SDL_Color tint = toSdl(color);
+    if (!surface_) return false;
+    SDL_RenderFlush(renderer_);
+    int lw = 0, lh = 0;
+    SDL_RenderGetLogicalSize(renderer_, &lw, &lh);
+    if (lw > 0) return false;
+    int x0 = std::max(x, 0), y0 = std::max(y, 0);
+    int x1 = std::min(x + from.w, surface_->w), y1 = std::min(y + from.h, surface_->h);
+    if (clip_) {
+        x0 = std::max(x0, clip_->x), y0 = std::max(y0, clip_->y);
+        x1 = std::min(x1, clip_->x + clip_->w), y1 = std::min(y1, clip_->y + clip_->h);
+    }
+    if (x0 >= x1 || y0 >= y1) return true;
+    // Four pixels at a time in 16-bit lanes: out = (src * a + dst * (255 - a)) / 255, with
+    // the alpha lane taking src_a * 255 (so out_a = a + dst_a * (255 - a) / 255).
+    const __m128i zero = _mm_setzero_si128(), c255 = _mm_set1_epi16(255), c128 = _mm_set1_epi16(128);
+    const __m128i alphaLane = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0), opaque = _mm_set1_epi32(255);
+    const __m128i tint16 = _mm_set_epi16(tint.a, tint.r, tint.g, tint.b, tint.a, tint.r, tint.g, tint.b);
+    const bool plain = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
+    auto div255 = [&](__m128i v) {  // v + 128 already added
+        return _mm_srli_epi16(_mm_add_epi16(v, _mm_srli_epi16(v, 8)), 8);
+    };
+    auto blend2 = [&](__m128i s16, __m128i d16) {
+        if (!plain) s16 = div255(_mm_add_epi16(_mm_mullo_epi16(s16, tint16), c128));
+        __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s16, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+        __m128i mul = _mm_or_si128(_mm_andnot_si128(alphaLane, a), _mm_and_si128(alphaLane, c255));
+        __m128i inv = _mm_sub_epi16(c255, a);
+        __m128i sum = _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(s16, mul), _mm_mullo_epi16(d16, inv)), c128);
+        return div255(sum);
+    };
+    for (int row = y0; row < y1; ++row) {
+        const auto* s = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(source->pixels) +
+                                                        static_cast<std::size_t>(from.y + row - y) * source->pitch) +
+                        (from.x + x0 - x);
+        auto* d = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface_->pixels) +
+                                            static_cast<std::size_t>(row) * surface_->pitch) +
+                  x0;
+        int n = x1 - x0, i = 0;
+        for (; i + 4 <= n; i += 4) {
+            __m128i sp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+            if (plain) {
+                __m128i alpha = _mm_srli_epi32(sp, 24);
+                if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, zero)) == 0xFFFF) continue;  // all four clear
+                if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, opaque)) == 0xFFFF) {       // all four opaque
+                    _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), sp);
+                    continue;
+                }
+            }
+            __m128i dp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
+            __m128i lo = blend2(_mm_unpacklo_epi8(sp, zero), _mm_unpacklo_epi8(dp, zero));
+            __m128i hi = blend2(_mm_unpackhi_epi8(sp, zero), _mm_unpackhi_epi8(dp, zero));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_packus_epi16(lo, hi));
+        }
+        for (; i < n; ++i) {
+            __m128i one = blend2(_mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(s[i])), zero),
+                                 _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(d[i])), zero));
+            d[i] = static_cast<Uint32>(_mm_cvtsi128_si32(_mm_packus_epi16(one, zero)));
+        }
+    }
+    return true;
+#endif
 }
 
 void SdlPainter::destroyTexture(TextureId texture) {
@@ -243,14 +318,29 @@ void SdlPainter::drawImage(TextureId texture, const ImageDraw& draw) {
         int w = static_cast<int>(std::lround(dst.x + dst.w)) - x0, h = static_cast<int>(std::lround(dst.y + dst.h)) - y0;
         int sw = draw.source.w, sh = draw.source.h;
         if (sw <= 0) SDL_QueryTexture(t, nullptr, nullptr, &sw, &sh);
-        SDL_Texture* copy = w == sw && h == sh ? nullptr : scaledCopy(texture, draw.source, w, h);
-        if (copy || (w == sw && h == sh)) {
-            SDL_Texture* use = copy ? copy : t;
-            SDL_SetTextureColorMod(use, c.r, c.g, c.b);
-            SDL_SetTextureAlphaMod(use, c.a);
-            SDL_Rect out{x0, y0, w, h}, from{draw.source.x, draw.source.y, sw, sh};
-            SDL_RenderCopy(renderer_, use, copy || draw.source.w <= 0 ? nullptr : &from, &out);
-            return;
+        bool same = w == sw && h == sh;
+        Scaled* copy = same ? nullptr : scaledCopy(texture, draw.source, w, h);
+        auto original = pixels_.find(texture);
+        if (copy || (same && original != pixels_.end())) {
+            const SDL_Surface* from = copy ? copy->surface : original->second;
+            SDL_Rect part = copy ? SDL_Rect{0, 0, w, h} : SDL_Rect{draw.source.w > 0 ? draw.source.x : 0,
+                                                                  draw.source.w > 0 ? draw.source.y : 0, sw, sh};
+            if (blendDirect(from, {part.x, part.y, part.w, part.h}, x0, y0, draw.tint)) return;
+            SDL_Texture* use = t;
+            if (copy) {
+                if (!copy->texture) {
+                    copy->texture = SDL_CreateTextureFromSurface(renderer_, copy->surface);
+                    if (copy->texture) SDL_SetTextureBlendMode(copy->texture, SDL_BLENDMODE_BLEND);
+                }
+                use = copy->texture;
+            }
+            if (use) {
+                SDL_SetTextureColorMod(use, c.r, c.g, c.b);
+                SDL_SetTextureAlphaMod(use, c.a);
+                SDL_Rect out{x0, y0, w, h};
+                SDL_RenderCopy(renderer_, use, copy ? nullptr : &part, &out);
+                return;
+            }
         }
     }
     SDL_SetTextureColorMod(t, c.r, c.g, c.b);
@@ -279,9 +369,11 @@ void SdlPainter::drawTriangles(TextureId texture, std::span<const Vertex> vertic
 
 void SdlPainter::setClip(const PixelRect* rect) {
     if (!rect) {
+        clip_.reset();
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;
     }
+    clip_ = *rect;
     SDL_Rect r{rect->x, rect->y, std::max(rect->w, 0), std::max(rect->h, 0)};
     SDL_RenderSetClipRect(renderer_, &r);
 }

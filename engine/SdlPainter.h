@@ -4,6 +4,7 @@
 // needs no display and no video driver.
 #include <map>
 #include <memory>
+#include <optional>
 #include <tuple>
 #include <string>
 #include <unordered_map>
@@ -53,7 +54,15 @@ private:
 
     // The software renderer blends unscaled pictures far faster than scaled ones, so it
     // keeps scaled copies of what it draws at a steady size (a small cache, emptied when full).
-    SDL_Texture* scaledCopy(TextureId texture, const PixelRect& source, int width, int height);
+    struct Scaled {
+        SDL_Surface* surface = nullptr;
+        SDL_Texture* texture = nullptr;  // made when the renderer draws it
+    };
+    Scaled* scaledCopy(TextureId texture, const PixelRect& source, int width, int height);
+    void freeScaled(Scaled& s);
+    // Off-screen, unscaled and unrotated: blends straight into the surface (much faster
+    // than the renderer's general path). False when it does not apply.
+    bool blendDirect(const SDL_Surface* source, PixelRect from, int x, int y, Color tint);
     struct ScaledKey {
         TextureId texture;
         int x, y, w, h, width, height;
@@ -67,7 +76,8 @@ private:
     SDL_Window* window_ = nullptr;
     bool software_ = false;
     std::unordered_map<TextureId, SDL_Surface*> pixels_;  // sources of the scaled copies (software only)
-    std::map<ScaledKey, SDL_Texture*> scaled_;
+    std::map<ScaledKey, Scaled> scaled_;
+    std::optional<PixelRect> clip_;
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unordered_map<TextureId, SDL_Texture*> textures_;

@@ -112,3 +112,26 @@ TEST(Placeholder, ColourFollowsThePathAndTheLabelIsDrawn) {
         if (labelled[i] < 60 && labelled[i + 1] < 60 && labelled[i + 2] < 60 && labelled[i + 3] == 255) ++dark;
     EXPECT_GT(dark, 30);  // "panel" written on it
 }
+
+TEST(SdlPainter, BlendsTranslucentAndTintedPicturesLikeAlphaBlending) {
+    auto painter = SdlPainter::offscreen(16, 4);
+    ASSERT_TRUE(painter);
+    painter->clear(Color::white());
+    // A 4 × 4 picture: red at half alpha; drawn plain, tinted blue, and faded.
+    std::vector<std::uint8_t> red(4 * 4 * 4);
+    for (std::size_t i = 0; i < red.size(); i += 4) red[i] = 255, red[i + 3] = 128;
+    TextureId t = painter->createTexture(4, 4, red.data());
+    painter->drawImage(t, {{}, 2, 2, 4, 4, 0, false, false, Color::white()});
+    painter->drawImage(t, {{}, 6, 2, 4, 4, 0, false, false, Color{0.5f, 0.5f, 1, 1}});
+    painter->drawImage(t, {{}, 10, 2, 4, 4, 0, false, false, Color{1, 1, 1, 0.5f}});
+    auto px = painter->readPixels();
+    auto near = [](std::array<int, 4> a, std::array<int, 4> b) {
+        for (int k = 0; k < 4; ++k)
+            if (std::abs(a[k] - b[k]) > 1) return false;
+        return true;
+    };
+    EXPECT_TRUE(near(pixel(px, 16, 1, 1), {255, 127, 127, 255}));
+    EXPECT_TRUE(near(pixel(px, 16, 5, 1), {191, 127, 127, 255}));  // red × 0.5 over white
+    EXPECT_TRUE(near(pixel(px, 16, 9, 2), {255, 191, 191, 255}));  // a quarter of red
+    EXPECT_EQ(pixel(px, 16, 13, 2), (std::array<int, 4>{255, 255, 255, 255}));
+}
