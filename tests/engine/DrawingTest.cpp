@@ -8,6 +8,7 @@
 #include "engine/Placeholder.h"
 #include "engine/CanvasGroup.h"
 #include "engine/Mask.h"
+#include "engine/SpriteMask.h"
 #include "engine/SpriteRenderer.h"
 
 using namespace engine;
@@ -168,6 +169,28 @@ TEST_F(Drawing, ARequestedResolutionIsDrawnScaledIntoTheOutput) {
     EXPECT_EQ(pixel(px, 180, 320)[0], 255);
     EXPECT_EQ(pixel(px, 20, 320)[0], 0);  // bars at the sides
     EXPECT_EQ(pixel(px, 340, 320)[0], 0);
+}
+
+TEST_F(Drawing, SpritesInsideAMaskShowOnlyInItsRangeAndRectangle) {
+    camera();
+    GameObject* m = GameObject::create("mask");
+    m->transform()->setLocalScale({0.5f, 0.5f, 1});  // 50 × 50 pixels in the middle
+    SpriteMask* mask = m->addComponent<SpriteMask>();
+    mask->sprite = whiteSprite();
+    mask->isCustomRangeActive = true;
+    mask->backSortingOrder = 0;
+    mask->frontSortingOrder = 10;
+    SpriteRenderer* inside = sprite("inside", {0, 0, 0}, Color::red(), 5);
+    inside->maskInteraction = SpriteMaskInteraction::VisibleInsideMask;
+    auto px = frame();
+    EXPECT_EQ(pixel(px, 180, 320)[0], 255);
+    EXPECT_EQ(pixel(px, 180 + 40, 320)[0], 0);  // in the sprite but outside the mask
+    inside->sortingOrder = 11;  // out of the mask's range: shown nowhere
+    px = frame();
+    EXPECT_EQ(pixel(px, 180, 320)[0], 0);
+    inside->maskInteraction = SpriteMaskInteraction::None;
+    px = frame();
+    EXPECT_EQ(pixel(px, 180 + 40, 320)[0], 255);
 }
 
 TEST_F(Drawing, TextDrawsInItsColour) {

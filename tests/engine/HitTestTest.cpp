@@ -1,5 +1,6 @@
 #include "InterfaceFixture.h"
 
+#include "engine/Camera.h"
 #include "engine/CanvasGroup.h"
 #include "engine/Mask.h"
 #include "engine/RectMask2D.h"
@@ -85,6 +86,50 @@ TEST_F(HitTest, RotatedAndScaledObjectsAreHitInTheirOwnShape) {
     bar->transform()->setLocalScale({0.5f, 1, 1});
     EXPECT_EQ(hitsAt({90, 0}), (std::vector<std::string>{"bar"}));
     EXPECT_EQ(hitsAt({110, 0}), (std::vector<std::string>{}));
+}
+
+TEST_F(HitTest, WorldSpaceCanvasesAreHitWhereTheCameraShowsThem) {
+    GameObject* cam = GameObject::create("Main Camera");
+    cam->setTag("MainCamera");
+    cam->transform()->setPosition({0, 0, -10});
+    cam->addComponent<Camera>()->orthographicSize = 3.2f;  // 100 pixels per unit
+    GameObject* label = GameObject::createRect("avatar_label");
+    label->addComponent<Canvas>()->renderMode = RenderMode::WorldSpace;
+    label->transform()->setPosition({1, 1, 0});
+    label->transform()->setLocalScale({0.01f, 0.01f, 1});  // 100 canvas units per world unit
+    image(label, "door", {0, 0}, {100, 100});
+    eng.step();
+    auto at = [&](float x, float y) {  // screen pixels from the bottom-left corner
+        std::vector<std::string> names;
+        for (GameObject* g : draw->lastList().raycast({x, y})) names.push_back(g->name());
+        return names;
+    };
+    EXPECT_EQ(at(180 + 100, 320 + 100), (std::vector<std::string>{"door"}));
+    EXPECT_EQ(at(180 + 100 + 45, 320 + 100), (std::vector<std::string>{"door"}));
+    EXPECT_EQ(at(180 + 100 + 55, 320 + 100), (std::vector<std::string>{}));
+    EXPECT_EQ(at(180, 320), (std::vector<std::string>{}));
+    // The camera follows the avatar: the label comes to the middle of the screen.
+    cam->transform()->setPosition({1, 1, -10});
+    eng.step();
+    EXPECT_EQ(at(180, 320), (std::vector<std::string>{"door"}));
+}
+
+TEST(CameraChoice, TheMainCameraIsTheTaggedOneElseTheDeepest) {
+    Engine eng{enginetest::manualOptions()};
+    GameObject* a = GameObject::create("a");
+    Camera* ca = a->addComponent<Camera>();
+    ca->depth = 5;
+    GameObject* b = GameObject::create("b");
+    Camera* cb = b->addComponent<Camera>();
+    cb->depth = -1;
+    EXPECT_EQ(Camera::main(), ca);
+    b->setTag("MainCamera");
+    EXPECT_EQ(Camera::main(), cb);
+    cb->setEnabled(false);
+    EXPECT_EQ(Camera::main(), ca);
+    EXPECT_EQ(Camera::allCameras(), (std::vector<Camera*>{ca}));
+    a->setActive(false);
+    EXPECT_EQ(Camera::main(), nullptr);
 }
 
 }  // namespace
