@@ -61,6 +61,11 @@ constexpr std::array definitions{
     Definition{"test_identity_name", K::Text, "本機測試員", false},
     Definition{"test_identity_email", K::Text, "tester@localhost", false},
     Definition{"test_identity_picture", K::Text, "", false},
+    Definition{"server_data_dir", K::Text, "server-data", false},
+    Definition{"server_database_key", K::Text, "", true},
+    Definition{"server_pause", K::Boolean, "false", false},
+    Definition{"server_pause_text", K::Text, "", false},
+    Definition{"server_game_version", K::Text, "", false},
 };
 
 const Definition* find(std::string_view name) {

@@ -88,6 +88,14 @@ public:
     std::string testIdentityEmail() const { return text("test_identity_email"); }
     std::string testIdentityPicture() const { return text("test_identity_picture"); }
 
+    // The local game server: its data folder, its database key (empty: an unkeyed file), the
+    // maintenance pause with its text, and the game version it announces (empty: app_version).
+    std::string serverDataDir() const { return text("server_data_dir"); }
+    std::string serverDatabaseKey() const { return text("server_database_key"); }
+    bool serverPause() const { return boolean("server_pause"); }
+    std::string serverPauseText() const { return text("server_pause_text"); }
+    std::string serverGameVersion() const { return text("server_game_version"); }
+
 private:
     std::string text(std::string_view name) const;
     int integer(std::string_view name) const;

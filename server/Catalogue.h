@@ -1,0 +1,43 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/JsonReader.h"
+#include "model/JsonWriter.h"
+#include "model/Sys_Gift.h"
+#include "model/Sys_Mail.h"
+#include "model/Sys_ManageInfo.h"
+#include "model/Sys_Seed.h"
+
+namespace server {
+
+// The game's catalogue content as the server hands it out: every table of assets/data read
+// strictly through its record type and kept as the record texts the downloads answer.
+class Catalogue {
+ public:
+  // Reads every table; a file that is missing or does not read is an error naming it.
+  bool load(const std::filesystem::path& dataDir, std::vector<std::string>& errors);
+
+  // The record texts of a table by its record type's name ("Sys_Seed"); empty when unknown.
+  const std::vector<std::string>& texts(std::string_view recordName) const;
+  const Sys_ManageInfo& manageInfo() const { return manage_; }
+  const std::vector<Sys_Gift>& gifts() const { return gifts_; }
+  const std::vector<Sys_Mail>& mails() const { return mails_; }
+  const std::vector<Sys_Seed>& seeds() const { return seeds_; }
+
+ private:
+  template <class T>
+  bool loadTable(const std::filesystem::path& dataDir, std::vector<std::string>& errors, std::vector<T>* keep = nullptr);
+
+  std::map<std::string, std::vector<std::string>, std::less<>> texts_;
+  Sys_ManageInfo manage_;
+  std::vector<Sys_Gift> gifts_;
+  std::vector<Sys_Mail> mails_;
+  std::vector<Sys_Seed> seeds_;
+};
+
+}  // namespace server

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+
+#include "model/Guid.h"
+#include "model/Member_DataInfo.h"
+#include "server/PasswordHasher.h"
+#include "server/ServerStore.h"
+#include "server/WebApiError.h"
+
+namespace server {
+
+// The outcome of an account operation: on success `desc` is the operation's answer (a token,
+// a code, "pass" or "repeat"), otherwise the error's text.
+struct AccountAnswer {
+  bool ok = false;
+  std::string desc;
+
+  static AccountAnswer success(std::string desc) { return {true, std::move(desc)}; }
+  static AccountAnswer failure(WebApiError error) { return {false, webApiErrorText(error)}; }
+};
+
+// The players' accounts: sign-up, log-in by account and password or by a platform id, tokens,
+// public ids, and the member record's server-owned fields. Passwords are kept only as salted
+// slow hashes and tokens only in the accounts table; neither is ever logged or returned in a
+// member record.
+class MemberAccounts {
+ public:
+  MemberAccounts(ServerStore& store, PasswordHasher hasher, std::function<DateTime()> clock);
+
+  AccountAnswer create(const Member_DataInfo& request);
+  AccountAnswer login(const Member_DataInfo& request);
+  AccountAnswer setSysImg(const Member_DataInfo& request);
+  // "pass" when no other member holds the request's account or platform id, else "repeat".
+  AccountAnswer checkType(const Member_DataInfo& request);
+  // "pass" when no other member carries the alias, else "repeat".
+  AccountAnswer checkAlias(const Member_DataInfo& request);
+  AccountAnswer authCode(const std::string& token);
+  // `nowMs` is a steady clock: wrong codes are counted per token within `windowMs`.
+  AccountAnswer gameCode(const std::string& token, const std::string& code, const std::string& expected,
+                         int attempts, std::int64_t windowMs, std::int64_t nowMs);
+
+  // The member record as the game reads it: the token filled in, the password left out.
+  std::optional<Member_DataInfo> byToken(const std::string& token);
+  std::optional<Member_DataInfo> byGuid(const Guid& id);
+  std::optional<Member_DataInfo> byMemberId(const std::string& memberId);
+  // The member's public id, given at the first request: decimal digits, never reused.
+  std::string assignMemberId(const Guid& id);
+  // A member upload: everything but the server's own fields; with `account` (45) also the
+  // account and password. A taken account or platform id leaves the record unchanged.
+  bool applyUpload(const Guid& id, const Member_DataInfo& upload, bool account, std::string& reason);
+  void recordLogin(const Guid& id);
+
+ private:
+  std::optional<Member_DataInfo> findBy(const char* column, const std::string& value);
+  bool heldByOther(const char* column, const std::string& value, const Guid& self);
+  bool save(const Member_DataInfo& member, std::string& error);
+
+  ServerStore& store_;
+  PasswordHasher hasher_;
+  std::function<DateTime()> clock_;
+  std::mutex attemptsMutex_;
+  struct Attempts {
+    int failures = 0;
+    std::int64_t since = 0;
+  };
+  std::map<std::string, Attempts> attempts_;
+};
+
+}  // namespace server

@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "tests/server/GameServerFixture.h"
+
+namespace {
+
+using gamebed::GameServerTest;
+using Method = Member_DataInfo::Enum_LoginMethod;
+
+Member_DataInfo accountRecord(const std::string& account, const std::string& password) {
+  Member_DataInfo m;
+  m.mbr_alias = "帳號" + account.substr(account.size() - 2);
+  m.mbr_account = account;
+  m.mbr_pwd = password;
+  m.login_method = static_cast<std::int32_t>(Method::Official);
+  return m;
+}
+
+TEST_F(GameServerTest, WebInterfaceAnswersMalformedRequestsWithItsErrorTexts) {
+  const std::string key = gamebed::kSecret;
+  const struct {
+    std::string body;
+    std::string desc;
+  } cases[] = {
+      {"", "Arg001:無API參數。"},
+      {"[]", "Arg001:無API參數。"},
+      {"not json", "Arg002:API參數有誤。"},
+      {R"({"SecretKey":")" + key + R"(","WorkCode":2,"WorkDesc":""})", "Arg002:API參數有誤。"},
+      {R"({"SecretKey":")" + key + R"(","WorkCode":"2","Extra":""})", "Arg002:API參數有誤。"},
+      {R"({"WorkCode":"2","WorkDesc":""})", "Key002:API識別金鑰不存在。"},
+      {R"({"SecretKey":"00000000-0000-0000-0000-000000000000","WorkCode":"2"})", "Key001:API識別金鑰有誤。"},
+      {R"({"SecretKey":")" + key + R"(","WorkDesc":""})", "Code001:無作業識別碼。"},
+      {R"({"SecretKey":")" + key + R"(","WorkCode":"3","WorkDesc":""})", "Code002:作業識別碼有誤。"},
+      {R"({"SecretKey":")" + key + R"(","WorkCode":"12","WorkDesc":""})", "Code002:作業識別碼有誤。"},
+      {R"({"SecretKey":")" + key + R"(","WorkCode":"1","WorkDesc":"{\"bogus\":1}"})", "M001:玩家資訊的Json格式錯誤。"},
+      {R"({"SecretKey":")" + key + R"(","WorkCode":"1","WorkDesc":"{\"login_method\":0}"})", "M002:登入方式有誤。"},
+      {R"({"SecretKey":")" + key + R"(","WorkCode":"1","WorkDesc":"{\"login_method\":2}"})", "M004:帳號有誤。"},
+  };
+  for (const auto& c : cases) {
+    const auto answer = post(c.body);
+    ASSERT_TRUE(answer.is_object()) << c.body;
+    EXPECT_EQ(answer.value("result", ""), "error") << c.body;
+    EXPECT_EQ(answer.value("desc", ""), c.desc) << c.body;
+    EXPECT_EQ(answer.value("time", "").size(), 19u);
+    EXPECT_EQ(answer.size(), 3u);
+  }
+}
+
+TEST_F(GameServerTest, SignUpLogInAndTheAccountChecks) {
+  const auto created = web(1, JsonWriter::write(accountRecord("0911111111", "pass01")));
+  ASSERT_EQ(created.result, "ok");
+  // Long enough to carry 128 random bits, with the account method's suffix.
+  EXPECT_GE(created.desc.size(), 32u + 2u);
+  EXPECT_EQ(web(1, JsonWriter::write(accountRecord("0911111111", "other1"))).desc, "M005:重複註冊。");
+
+  Member_DataInfo fb;
+  fb.fb_id = "fb-42";
+  fb.mbr_alias = "臉書人";
+  fb.login_method = static_cast<std::int32_t>(Method::Facebook);
+  const auto fbCreated = web(1, JsonWriter::write(fb));
+  ASSERT_EQ(fbCreated.result, "ok");
+  EXPECT_EQ(fbCreated.desc.substr(fbCreated.desc.size() - 2), "fb");
+  const auto fbLogin = web(2, JsonWriter::write(fb));
+  EXPECT_EQ(fbLogin.result, "ok");
+  fb.fb_id = "fb-43";
+  EXPECT_EQ(web(2, JsonWriter::write(fb)).desc, "M006:登入失敗。");
+
+  Member_DataInfo check;
+  check.mbr_alias = "臉書人";
+  EXPECT_EQ(web(9, JsonWriter::write(check)).desc, "repeat");
+  check.mbr_alias = "新名字";
+  EXPECT_EQ(web(9, JsonWriter::write(check)).desc, "pass");
+  check.mbr_account = "0911111111";
+  EXPECT_EQ(web(8, JsonWriter::write(check)).desc, "repeat");
+  check.mbr_account = "0922222222";
+  EXPECT_EQ(web(8, JsonWriter::write(check)).desc, "pass");
+
+  // The avatar is set through the token; the verification code stays the same per member.
+  Member_DataInfo avatar;
+  avatar.qeltoken = created.desc;
+  avatar.mbr_sys_img = "B3";
+  avatar.login_method = static_cast<std::int32_t>(Method::Official);
+  EXPECT_EQ(web(5, JsonWriter::write(avatar)).result, "ok");
+  auto& c = enteredClient();
+  EXPECT_EQ(memberOf(c.request(11, created.desc))->mbr_sys_img, "B3");
+  const auto code = web(7, created.desc);
+  ASSERT_EQ(code.result, "ok");
+  EXPECT_EQ(code.desc.size(), 6u);
+  EXPECT_EQ(web(7, created.desc).desc, code.desc);
+  EXPECT_EQ(web(7, "no-such-token").desc, "M003:QelToken有誤。");
+
+  // Neither the password nor a token is kept or logged in the clear.
+  for (const auto& line : log()) {
+    EXPECT_EQ(line.find(created.desc), std::string::npos) << line;
+    EXPECT_EQ(line.find("pass01"), std::string::npos) << line;
+  }
+  restartServer();
+  std::ifstream db(dataDir_ / "nurufarm-server.db", std::ios::binary);
+  std::stringstream bytes;
+  bytes << db.rdbuf();
+  EXPECT_EQ(bytes.str().find("pass01"), std::string::npos);
+}
+
+TEST_F(GameServerTest, AccessCodeIsCheckedAndRateLimitedPerToken) {
+  const std::string token = signUpGuest("試碼人");
+  EXPECT_EQ(web(6, token + ",abcd").result, "ok");
+  for (int i = 0; i < config_.accessCodeAttempts; ++i) EXPECT_EQ(web(6, token + ",zzzz").desc, "GCode001:優惠代碼有誤。");
+  EXPECT_EQ(web(6, token + ",abcd").result, "error") << "the right code waits out the window too";
+  const std::string other = signUpGuest("另一人");
+  EXPECT_EQ(web(6, other + ",abcd").result, "ok");
+  EXPECT_EQ(web(6, "nobody,abcd").desc, "M003:QelToken有誤。");
+}
+
+}  // namespace
