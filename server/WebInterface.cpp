@@ -135,7 +135,8 @@ std::string WebInterface::handle(const std::string& body) {
   }();
 
   const std::string outcome = answer.ok ? "ok" : answer.desc.substr(0, answer.desc.find(':'));
-  const std::string line = "web interface: work code " + work.substr(0, 8) + " -> " + outcome;
+  const bool plain = work.size() <= 2 && work.find_first_not_of("0123456789") == std::string::npos;
+  const std::string line = "web interface: work code " + (plain ? work : std::string("?")) + " -> " + outcome;
   if (config_.log) config_.log(line);
   else engine::Log::debug(line);
 

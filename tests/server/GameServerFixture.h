@@ -39,6 +39,8 @@ inline server::GameServerConfig testConfig(const std::filesystem::path& dataDir)
   c.assetDir = std::filesystem::path(NURUFARM_SOURCE_DIR) / "assets";
   c.passwordStrength = server::PasswordHasher::Strength::Minimum;
   c.messagingTimeoutMs = 3000;
+  // A fixed day inside the catalogue's gift and mail windows.
+  c.clock = [] { return DateTime(2026, 12, 20, 10, 0, 0); };
   return c;
 }
 
@@ -73,6 +75,7 @@ class Client {
 
   void send(std::uint8_t code, const platform::EventPayload& payload) {
     client_.raiseEvent(code, payload, {platform::Receivers::All, {0}, true});
+    client_.service();  // on its way even when only another client is serviced next
   }
 
   // The next event of this number from the plug-in, after those already taken.
