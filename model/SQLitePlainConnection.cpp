@@ -1,5 +1,7 @@
 #include "model/SQLitePlainConnection.h"
 
+#include "platform/PlatformLog.h"
+
 namespace {
 
 constexpr int kReopensPerRenewal = 300;
@@ -18,6 +20,7 @@ bool SQLitePlainConnection::data_open_check(std::string& error) {
   if (!init) {
     open_ = false;
     init = true;
+    if (platform::debugEnabled()) platform::logDebug("資料庫連接初始化完成");
   }
   if (open_ && database_.GetSQLitecon() != nullptr) return true;
   if (!database_.open(error)) {
