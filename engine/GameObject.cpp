@@ -41,17 +41,15 @@ GameObject* GameObject::createRect(std::string name, Transform* parent) {
 GameObject* GameObject::find(std::string_view nameOrPath) {
     Engine* e = Engine::current();
     if (!e) return nullptr;
-    if (!nameOrPath.empty() && nameOrPath.front() == '/') nameOrPath.remove_prefix(1);
+    bool fromRoot = !nameOrPath.empty() && nameOrPath.front() == '/';
+    if (fromRoot) nameOrPath.remove_prefix(1);
     auto slash = nameOrPath.find('/');
-    if (slash == std::string_view::npos) {
-        for (const auto& g : e->objects())
-            if (!g->dead_ && g->activeInHierarchy_ && g->name_ == nameOrPath) return g.get();
-        return nullptr;
-    }
-    std::string_view rootName = nameOrPath.substr(0, slash);
-    std::string_view rest = nameOrPath.substr(slash + 1);
+    std::string_view first = nameOrPath.substr(0, slash);
+    std::string_view rest = slash == std::string_view::npos ? std::string_view{} : nameOrPath.substr(slash + 1);
     for (const auto& g : e->objects()) {
-        if (g->dead_ || !g->activeInHierarchy_ || g->transform_->parent() || g->name_ != rootName) continue;
+        if (g->dead_ || !g->activeInHierarchy_ || g->name_ != first) continue;
+        if (fromRoot && g->transform_->parent()) continue;
+        if (rest.empty()) return g.get();
         if (Transform* t = g->transform_->find(rest); t && t->gameObject()->activeInHierarchy_) return t->gameObject();
     }
     return nullptr;

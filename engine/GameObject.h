@@ -6,8 +6,8 @@
 //   find(name) looks for an object with exactly that name (case-sensitive) among the
 //   objects that are active in the hierarchy, in creation order; inactive objects are NOT
 //   found, as the game probes with find() whether a panel or creature is shown. A name with
-//   "/" is a path from a root object ("main_canvas/panel/button"); the first segment must be
-//   an active root. Transform::find(path) (descendants by path) and Transform::child(index)
+//   "/" is a path ("panel/button": a "button" child of any active "panel"; with a leading "/"
+//   the first name must be a root: "/main_canvas/panel"). Transform::find(path) (descendants by path) and Transform::child(index)
 //   DO reach inactive objects, which is how hidden parts of a panel are switched on.
 //   findWithTag()/findGameObjectsWithTag() also see active objects only.
 // Objects whose destruction is pending are still found until the end of the frame.

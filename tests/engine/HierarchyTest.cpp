@@ -29,7 +29,9 @@ TEST_F(Hierarchy, FindByNameSkipsInactiveObjectsAndIsCaseSensitive) {
     EXPECT_EQ(GameObject::find("main_canvas"), canvas);
     EXPECT_EQ(GameObject::find("Main_canvas"), nullptr);
     EXPECT_EQ(GameObject::find("main_canvas/panel/button"), button);
-    EXPECT_EQ(GameObject::find("panel/button"), nullptr);  // paths start at a root
+    EXPECT_EQ(GameObject::find("panel/button"), button);
+    EXPECT_EQ(GameObject::find("/panel/button"), nullptr);  // a leading "/" starts at a root
+    EXPECT_EQ(GameObject::find("/main_canvas/panel"), panel);
     EXPECT_EQ(canvas->transform()->find("panel/button"), button->transform());
     EXPECT_EQ(canvas->transform()->find("panel/none"), nullptr);
 

@@ -2,7 +2,9 @@
 
 #include "TestEngine.h"
 #include "engine/GameObject.h"
+#include "engine/MethodCall.h"
 #include "engine/Registry.h"
+#include "engine/SceneLoader.h"
 
 using engine::GameObject;
 using engine::MethodArg;
@@ -28,6 +30,14 @@ public:
     void playNamed(const std::string& s) { calls.push_back("named " + s); }
 };
 
+class Button : public engine::Component {
+public:
+    std::vector<engine::MethodCall> onClick;
+    void click() {
+        for (const auto& call : onClick) call.invoke();
+    }
+};
+
 struct RegistryFixture : ::testing::Test {
     engine::Engine eng{enginetest::manualOptions()};
     void SetUp() override {
@@ -44,6 +54,7 @@ struct RegistryFixture : ::testing::Test {
             .method("Play", &Sound::play)
             .method("PlayIndex", &Sound::playIndex)
             .method("PlayNamed", &Sound::playNamed);
+        eng.registry().add<Button>("Button").field("onClick", &Button::onClick);
     }
 };
 
@@ -105,6 +116,33 @@ TEST_F(RegistryFixture, InvokeCallsARegisteredMethodLater) {
     EXPECT_TRUE(s->calls.empty());
     eng.step(1);
     EXPECT_EQ(s->calls, (std::vector<std::string>{"play"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RegistryFixture, CallsWrittenInDataReachTheirMethods) {
+    engine::SceneLoader loader(eng);
+    ASSERT_TRUE(loader.build(nlohmann::json::parse(R"({"objects": [
+        {"id": "s", "name": "speaker", "components": [{"type": "sound＿effect_con"}, {"type": "sound＿effect_con"}]},
+        {"name": "button", "components": [{"type": "Button", "fields": {"onClick": [
+            {"target": "s", "component": "sound＿effect_con", "method": "PlayIndex", "int": 2},
+            {"target": "s", "method": "PlayNamed", "text": "晚安"}]}}]}]})"),
+                             "scenes/Buttons.json", nullptr))
+        << loader.error().describe();
+    loader.finish();
+    GameObject::find("button")->getComponent<Button>()->click();
+    auto sounds = GameObject::find("speaker")->getComponents<Sound>();
+    ASSERT_EQ(sounds.size(), 2u);
+    EXPECT_EQ(sounds[0]->calls, (std::vector<std::string>{"index 2", "named 晚安"}));
+    EXPECT_EQ(sounds[1]->calls, (std::vector<std::string>{"named 晚安"}));  // the second call went to both
+
+    engine::SceneLoader bad(eng);
+    EXPECT_FALSE(bad.build(nlohmann::json::parse(R"({"objects": [{"name": "b", "components": [{"type": "Button",
+        "fields": {"onClick": [{"target": 1, "method": "Play", "int": 1, "text": "x"}]}}]}]})"),
+                           "scenes/Bad.json", nullptr));
+    EXPECT_EQ(bad.error().field, "Button.onClick");
 }
 
 }  // namespace
