@@ -69,16 +69,16 @@ bool MemberAccounts::save(const Member_DataInfo& member, std::string& error) {
 AccountAnswer MemberAccounts::create(const Member_DataInfo& request) {
   Method method = Method::None;
   if (!QelShare::CheckEnum(request.login_method, method) || method == Method::None)
-    return AccountAnswer::failure(WebApiError::M002);
+    return AccountAnswer::failure(Enum_ApiError::M002);
   const char* column = identityColumn(method);
   const std::string identity = identityOf(request, method);
-  if (column && identity.empty()) return AccountAnswer::failure(WebApiError::M004);
-  if (method == Method::Official && request.mbr_pwd.empty()) return AccountAnswer::failure(WebApiError::M004);
+  if (column && identity.empty()) return AccountAnswer::failure(Enum_ApiError::M004);
+  if (method == Method::Official && request.mbr_pwd.empty()) return AccountAnswer::failure(Enum_ApiError::M004);
 
   std::string hash;
   if (!request.mbr_pwd.empty()) {
     hash = hasher_.hash(request.mbr_pwd);
-    if (hash.empty()) return AccountAnswer::failure(WebApiError::M007);
+    if (hash.empty()) return AccountAnswer::failure(Enum_ApiError::M007);
   }
 
   Member_DataInfo member = request;
@@ -95,7 +95,7 @@ AccountAnswer MemberAccounts::create(const Member_DataInfo& request) {
   const std::string token = TokenIssuer::issue(method);
 
   auto guard = store_.hold();
-  if (column && findBy(column, identity)) return AccountAnswer::failure(WebApiError::M005);
+  if (column && findBy(column, identity)) return AccountAnswer::failure(Enum_ApiError::M005);
   std::string error;
   const bool ok = store_.atomically(
       [&](std::string& err) {
@@ -104,40 +104,40 @@ AccountAnswer MemberAccounts::create(const Member_DataInfo& request) {
                               {member.gu_id.toString(), token, hash}, err);
       },
       error);
-  if (!ok) return AccountAnswer::failure(WebApiError::M007);
+  if (!ok) return AccountAnswer::failure(Enum_ApiError::M007);
   return AccountAnswer::success(token);
 }
 
 AccountAnswer MemberAccounts::login(const Member_DataInfo& request) {
   Method method = Method::None;
   if (!QelShare::CheckEnum(request.login_method, method) || method == Method::None)
-    return AccountAnswer::failure(WebApiError::M002);
+    return AccountAnswer::failure(Enum_ApiError::M002);
   const char* column = identityColumn(method);
   const std::string identity = identityOf(request, method);
-  if (!column || identity.empty()) return AccountAnswer::failure(WebApiError::M006);
+  if (!column || identity.empty()) return AccountAnswer::failure(Enum_ApiError::M006);
 
   auto guard = store_.hold();
   auto member = findBy(column, identity);
-  if (!member) return AccountAnswer::failure(WebApiError::M006);
+  if (!member) return AccountAnswer::failure(Enum_ApiError::M006);
   std::string error;
   if (method == Method::Official) {
     const std::string stored =
         textOf(store_.scalar("SELECT password_hash FROM accounts WHERE gu_id = ?", {member->gu_id.toString()}, error));
-    if (!hasher_.verify(request.mbr_pwd, stored)) return AccountAnswer::failure(WebApiError::M006);
+    if (!hasher_.verify(request.mbr_pwd, stored)) return AccountAnswer::failure(Enum_ApiError::M006);
   }
   const std::string token = TokenIssuer::issue(method);
   if (!store_.execute("UPDATE accounts SET token = ? WHERE gu_id = ?", {token, member->gu_id.toString()}, error))
-    return AccountAnswer::failure(WebApiError::M006);
+    return AccountAnswer::failure(Enum_ApiError::M006);
   return AccountAnswer::success(token);
 }
 
 AccountAnswer MemberAccounts::setSysImg(const Member_DataInfo& request) {
   auto guard = store_.hold();
   auto member = byToken(request.qeltoken);
-  if (!member) return AccountAnswer::failure(WebApiError::M003);
+  if (!member) return AccountAnswer::failure(Enum_ApiError::M003);
   member->mbr_sys_img = request.mbr_sys_img;
   std::string error;
-  if (!save(*member, error)) return AccountAnswer::failure(WebApiError::M007);
+  if (!save(*member, error)) return AccountAnswer::failure(Enum_ApiError::M007);
   return AccountAnswer::success(request.qeltoken);
 }
 
@@ -159,30 +159,30 @@ AccountAnswer MemberAccounts::checkAlias(const Member_DataInfo& request) {
 AccountAnswer MemberAccounts::authCode(const std::string& token) {
   auto guard = store_.hold();
   auto member = byToken(token);
-  if (!member) return AccountAnswer::failure(WebApiError::M003);
+  if (!member) return AccountAnswer::failure(Enum_ApiError::M003);
   std::string error;
   std::string code =
       textOf(store_.scalar("SELECT auth_code FROM accounts WHERE gu_id = ?", {member->gu_id.toString()}, error));
   if (code.empty()) {
     for (int i = 0; i < 6; ++i) code += static_cast<char>('0' + platform::SecureRandom::uniform(10));
     if (!store_.execute("UPDATE accounts SET auth_code = ? WHERE gu_id = ?", {code, member->gu_id.toString()}, error))
-      return AccountAnswer::failure(WebApiError::M007);
+      return AccountAnswer::failure(Enum_ApiError::M007);
   }
   return AccountAnswer::success(code);
 }
 
 AccountAnswer MemberAccounts::gameCode(const std::string& token, const std::string& code, const std::string& expected,
                                        int attempts, std::int64_t windowMs, std::int64_t nowMs) {
-  if (!byToken(token)) return AccountAnswer::failure(WebApiError::M003);
+  if (!byToken(token)) return AccountAnswer::failure(Enum_ApiError::M003);
   std::lock_guard lock(attemptsMutex_);
   Attempts& a = attempts_[token];
   if (nowMs - a.since >= windowMs) a = Attempts{0, nowMs};
-  if (a.failures >= attempts) return AccountAnswer::failure(WebApiError::GCode001);
+  if (a.failures >= attempts) return AccountAnswer::failure(Enum_ApiError::GCode001);
   const bool match = !expected.empty() && code.size() == expected.size() &&
                      sodium_memcmp(code.data(), expected.data(), code.size()) == 0;
   if (!match) {
     ++a.failures;
-    return AccountAnswer::failure(WebApiError::GCode001);
+    return AccountAnswer::failure(Enum_ApiError::GCode001);
   }
   attempts_.erase(token);
   return AccountAnswer::success("pass");

@@ -11,7 +11,8 @@
 #include "model/Member_DataInfo.h"
 #include "server/PasswordHasher.h"
 #include "server/ServerStore.h"
-#include "server/WebApiError.h"
+#include "model/Enum_ApiError.h"
+#include "model/QelShare.h"
 
 namespace server {
 
@@ -22,7 +23,11 @@ struct AccountAnswer {
   std::string desc;
 
   static AccountAnswer success(std::string desc) { return {true, std::move(desc)}; }
-  static AccountAnswer failure(WebApiError error) { return {false, webApiErrorText(error)}; }
+  // "M005:重複註冊。": the code's name and its message.
+  static AccountAnswer failure(Enum_ApiError error) {
+    const auto* member = findEnumMember(error);
+    return {false, std::string(member ? member->name : "None") + ":" + QelShare::GetCustomDesc(error).desc4};
+  }
 };
 
 // The players' accounts: sign-up, log-in by account and password or by a platform id, tokens,

@@ -8,20 +8,14 @@
 #include <sodium.h>
 
 #include "engine/Log.h"
+#include "model/ApiBack_ResultInfo.h"
+#include "model/Enum_ApiCode.h"
 #include "model/JsonReader.h"
+#include "model/JsonWriter.h"
+#include "model/TestJsonFrom.h"
 
 namespace server {
 namespace {
-
-enum class WorkCode {
-  MemberCreate = 1,
-  MemberLogin = 2,
-  MemberSysImg = 5,
-  MemberGameCode = 6,
-  MemberAuthCode = 7,
-  CheckMemberType = 8,
-  CheckMemberAlias = 9,
-};
 
 bool sameSecret(const std::string& a, const std::string& b) {
   return !b.empty() && a.size() == b.size() && sodium_memcmp(a.data(), b.data(), a.size()) == 0;
@@ -73,30 +67,30 @@ std::string WebInterface::handle(const std::string& body) {
   std::string work = "?";
   [&] {
     if (body.empty()) {
-      answer = AccountAnswer::failure(WebApiError::Arg001);
+      answer = AccountAnswer::failure(Enum_ApiError::Arg001);
       return;
     }
     const auto request = nlohmann::json::parse(body, nullptr, false);
     if (!request.is_object()) {
-      answer = AccountAnswer::failure(request.is_discarded() ? WebApiError::Arg002 : WebApiError::Arg001);
+      answer = AccountAnswer::failure(request.is_discarded() ? Enum_ApiError::Arg002 : Enum_ApiError::Arg001);
       return;
     }
     for (const auto& [name, value] : request.items()) {
       if ((name != "SecretKey" && name != "WorkCode" && name != "WorkDesc") || !value.is_string()) {
-        answer = AccountAnswer::failure(WebApiError::Arg002);
+        answer = AccountAnswer::failure(Enum_ApiError::Arg002);
         return;
       }
     }
     if (!request.contains("SecretKey")) {
-      answer = AccountAnswer::failure(WebApiError::Key002);
+      answer = AccountAnswer::failure(Enum_ApiError::Key002);
       return;
     }
     if (!sameSecret(request["SecretKey"].get<std::string>(), config_.webApiSecretKey)) {
-      answer = AccountAnswer::failure(WebApiError::Key001);
+      answer = AccountAnswer::failure(Enum_ApiError::Key001);
       return;
     }
     if (!request.contains("WorkCode") || request["WorkCode"].get<std::string>().empty()) {
-      answer = AccountAnswer::failure(WebApiError::Code001);
+      answer = AccountAnswer::failure(Enum_ApiError::Code001);
       return;
     }
     work = request["WorkCode"].get<std::string>();
@@ -106,31 +100,35 @@ std::string WebInterface::handle(const std::string& body) {
       const auto outcome = JsonReader::read(desc, out, errors);
       return outcome.record && errors.empty();
     };
+    std::int32_t number = 0;
+    Enum_ApiCode code = Enum_ApiCode::None;
+    if (!TestJsonFrom::parse(work, number) || !QelShare::CheckEnum(number, code)) code = Enum_ApiCode::None;
     Member_DataInfo m;
-    if (work == "1" || work == "2" || work == "5" || work == "8" || work == "9") {
+    if (code == Enum_ApiCode::MemberCreate || code == Enum_ApiCode::MemberLogin || code == Enum_ApiCode::MemberSysImg ||
+        code == Enum_ApiCode::CheckMemberType || code == Enum_ApiCode::CheckMemberAlias) {
       if (!member(m)) {
-        answer = AccountAnswer::failure(WebApiError::M001);
+        answer = AccountAnswer::failure(Enum_ApiError::M001);
         return;
       }
     }
-    switch (work.size() == 1 ? work[0] - '0' : 0) {
-      case static_cast<int>(WorkCode::MemberCreate): answer = accounts_.create(m); break;
-      case static_cast<int>(WorkCode::MemberLogin): answer = accounts_.login(m); break;
-      case static_cast<int>(WorkCode::MemberSysImg): answer = accounts_.setSysImg(m); break;
-      case static_cast<int>(WorkCode::CheckMemberType): answer = accounts_.checkType(m); break;
-      case static_cast<int>(WorkCode::CheckMemberAlias): answer = accounts_.checkAlias(m); break;
-      case static_cast<int>(WorkCode::MemberAuthCode): answer = accounts_.authCode(desc); break;
-      case static_cast<int>(WorkCode::MemberGameCode): {
+    switch (code) {
+      case Enum_ApiCode::MemberCreate: answer = accounts_.create(m); break;
+      case Enum_ApiCode::MemberLogin: answer = accounts_.login(m); break;
+      case Enum_ApiCode::MemberSysImg: answer = accounts_.setSysImg(m); break;
+      case Enum_ApiCode::CheckMemberType: answer = accounts_.checkType(m); break;
+      case Enum_ApiCode::CheckMemberAlias: answer = accounts_.checkAlias(m); break;
+      case Enum_ApiCode::MemberAuthCode: answer = accounts_.authCode(desc); break;
+      case Enum_ApiCode::MemberGameCode: {
         const auto comma = desc.rfind(',');
         if (comma == std::string::npos) {
-          answer = AccountAnswer::failure(WebApiError::GCode001);
+          answer = AccountAnswer::failure(Enum_ApiError::GCode001);
           break;
         }
         answer = accounts_.gameCode(desc.substr(0, comma), desc.substr(comma + 1), config_.hiddenSwitchCode,
                                     config_.accessCodeAttempts, config_.accessCodeWindowMs, steadyMs());
         break;
       }
-      default: answer = AccountAnswer::failure(WebApiError::Code002);
+      default: answer = AccountAnswer::failure(Enum_ApiError::Code002);
     }
   }();
 
@@ -140,11 +138,11 @@ std::string WebInterface::handle(const std::string& body) {
   if (config_.log) config_.log(line);
   else engine::Log::debug(line);
 
-  nlohmann::ordered_json reply;
-  reply["result"] = answer.ok ? "ok" : "error";
-  reply["time"] = now.toString();
-  reply["desc"] = answer.desc;
-  return reply.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  ApiBack_ResultInfo reply;
+  reply.result = ApiBack_ResultInfo::getApiBack_ResultString(answer.ok ? Enum_ResultItem::OK : Enum_ResultItem::Error);
+  reply.time = now.toString();
+  reply.desc = answer.desc;
+  return JsonWriter::write(reply);
 }
 
 }  // namespace server
