@@ -7,6 +7,7 @@
 #include "model/LocalDatabase.h"
 #include "model/SQLiteFile.h"
 #include "model/SQLitePlainConnection.h"
+#include "model/TableMapper.h"
 #include "platform/Services.h"
 #include "state/ports/GetOrderMainPort.h"
 #include "state/ports/MailUpdatePort.h"
@@ -229,6 +230,117 @@ bool earth_sql::data_open_check(std::string& error) {
 }
 
 void earth_sql::colse_data() { data().colse_data(); }
+
+// --- Catalogue lookups ------------------------------------------------------------------
+
+namespace {
+
+SQLiteConnection* keyed(std::string& error) {
+  LocalDatabase& db = earth_sql::database();
+  if (!db.GetSQLitecon() && !db.open(error)) return nullptr;
+  return db.GetSQLitecon();
+}
+
+void fillTools(const std::vector<Sys_Tool>& rows) {
+  if (rows.empty()) return;
+  earth_sql::st_gu.resize(rows.size());
+  earth_sql::st_name.resize(rows.size());
+  earth_sql::st_code.resize(rows.size());
+  earth_sql::st_target.resize(rows.size());
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    earth_sql::st_gu[i] = rows[i].gu_id.toString();
+    earth_sql::st_name[i] = rows[i].st_name;
+    earth_sql::st_code[i] = rows[i].st_code;
+    earth_sql::st_target[i] = std::to_string(rows[i].st_target);
+  }
+}
+
+}  // namespace
+
+bool earth_sql::load_ss_info() {
+  n_map_code = currentMapCode().substr(0, 3);
+  std::string error;
+  SQLiteConnection* db = keyed(error);
+  std::vector<Sys_Tool> tools;
+  std::vector<Sys_Seed> seeds;
+  if (!db || !TableMapper::query(*db, "select * from Sys_Tool", {}, tools, error) ||
+      !TableMapper::query(*db, "select * from Sys_Seed", {}, seeds, error)) {
+    engine::Log::error("catalogue look-ups: ", error);
+    return false;
+  }
+  fillTools(tools);
+  if (!seeds.empty()) {
+    ss_code.resize(seeds.size());
+    ss_gu.resize(seeds.size());
+    for (std::size_t i = 0; i < seeds.size(); ++i) {
+      ss_code[i] = seeds[i].ss_code;
+      ss_gu[i] = seeds[i].gu_id.toString();
+    }
+  }
+  return true;
+}
+
+bool earth_sql::loadss_battle() {
+  std::string error;
+  std::vector<Sys_Tool> tools;
+  bool ok = data_open_check(error) && data().connection() &&
+            TableMapper::query(*data().connection(), "select * from Sys_Tool", {}, tools, error);
+  colse_data();
+  if (!ok) {
+    engine::Log::error("battle look-ups: ", error);
+    return false;
+  }
+  fillTools(tools);
+  return true;
+}
+
+bool earth_sql::data_seed(const std::string& code) {
+  if (!sys_Seeds) {
+    std::string error;
+    SQLiteConnection* db = keyed(error);
+    auto rows = std::make_unique<std::vector<Sys_Seed>>();
+    if (!db || !TableMapper::query(*db, "select * from Sys_Seed", {}, *rows, error)) {
+      engine::Log::error("seed values: ", error);
+      return false;
+    }
+    sys_Seeds = std::move(rows);
+  }
+  for (const Sys_Seed& seed : *sys_Seeds) {
+    if (seed.ss_code != code) continue;
+    grow_length = seed.ss_grow_length;
+    harverst_length = seed.ss_harvest_length;
+    wither_length = seed.ss_wither_length;
+    bug_count = seed.ss_bug_count;
+    get_count = seed.ss_harvest_count;
+    crop_name = seed.ss_name;
+    return true;
+  }
+  return false;
+}
+
+bool earth_sql::getSQLiteData(std::vector<Sys_Tool>& tools) {
+  std::string error;
+  SQLiteConnection* db = keyed(error);
+  if (db && TableMapper::query(*db, "select * From Sys_Tool", {}, tools, error)) return true;
+  engine::Log::error("tool rows: ", error);
+  return false;
+}
+
+bool earth_sql::Sys_check(const std::string& toolGuid, Sys_Tool& tool) {
+  tool = Sys_Tool();
+  std::string error;
+  SQLiteConnection* db = keyed(error);
+  std::vector<Sys_Tool> rows;
+  if (!db || !TableMapper::query(*db, "select * from Sys_Tool where (gu_id = ?)", {SQLiteValue(toolGuid)}, rows, error)) {
+    engine::Log::error("tool look-up: ", error);
+    return false;
+  }
+  if (rows.empty()) return false;
+  tool = std::move(rows.front());
+  return true;
+}
+
+bool earth_sql::GetToolInfo(const Guid& toolGuid, Sys_Tool& tool) { return Sys_check(toolGuid.toString(), tool); }
 
 // --- Per-device record ------------------------------------------------------------------
 

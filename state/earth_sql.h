@@ -25,6 +25,7 @@
 #include "model/Sys_Gift_Order.h"
 #include "model/Sys_Mail.h"
 #include "model/Sys_Seed.h"
+#include "model/Sys_Tool.h"
 #include "state/LocalInfo.h"
 
 class QelPhoton_Manager;
@@ -166,6 +167,20 @@ class earth_sql {
   static void contect_data();
   static bool data_open_check(std::string& error);
   static void colse_data();
+
+  // --- Catalogue lookups from the local database (false when a query failed) --------------
+  // Fills the tool and seed arrays through the keyed connection; an empty table leaves its
+  // arrays as they were.
+  static bool load_ss_info();
+  // Fills the tool arrays through the plain connection (the battle scene).
+  static bool loadss_battle();
+  // The values of a seed for planting; false (the previous values stay) for an unknown code.
+  // The seed rows are read once and kept for the run.
+  static bool data_seed(const std::string& code);
+  static bool getSQLiteData(std::vector<Sys_Tool>& tools);
+  // The tool row with this GUID (the empty row and false when there is none).
+  static bool Sys_check(const std::string& toolGuid, Sys_Tool& tool);
+  static bool GetToolInfo(const Guid& toolGuid, Sys_Tool& tool);
 
   // --- Per-device record ------------------------------------------------------------------
   // Loads the record (the defaults when its file is missing) and stores it back.

@@ -13,6 +13,7 @@
 #include "engine/Log.h"
 #include "platform/Services.h"
 #include "state/earth_sql.h"
+#include "state/link/earth_sql_link.h"
 #include "state/ports/GetOrderMainPort.h"
 #include "state/ports/MailUpdatePort.h"
 #include "state/ports/Message_PubPort.h"
@@ -158,12 +159,14 @@ inline engine::EngineOptions options() {
 class HubTest : public ::testing::Test {
  protected:
   HubTest() {
-    platform::Settings settings;
+    // The configured key: the packaged database in the asset folder is encrypted under it.
+    platform::Settings settings = platform::Settings::load(
+        NURUFARM_SOURCE_DIR "/config/settings.json", [](const std::string&) { return std::optional<std::string>(); });
     settings.set("data_dir", (temp.path() / "data").string());
-    settings.set("asset_dir", (temp.path() / "assets").string());
-    settings.set("database_key", "0123456789");
+    settings.set("asset_dir", NURUFARM_SOURCE_DIR "/assets");
     platform::Services::install(std::make_unique<platform::Services>(settings));
     earth_sql::reset();
+    earth_sql_link::reset();
     engine.registry().add<Spinner>("loading_v3");
     engine.registry().add<MessagePub>("Message_Pub");
     engine.registry()
@@ -182,6 +185,7 @@ class HubTest : public ::testing::Test {
   }
   ~HubTest() override {
     earth_sql::reset();
+    earth_sql_link::reset();
     platform::Services::reset();
   }
 
