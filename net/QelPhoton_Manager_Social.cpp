@@ -144,7 +144,16 @@ std::string QelPhoton_Manager::chatHistoryPath() const {
   return (platform::Services::current().folders.persistentData() / id).string();
 }
 
-void QelPhoton_Manager::GetFriendChatRecord() { SendPhotonEvent(E::FriendChatRecord, CurrentMemberData.mbr_id); }
+void QelPhoton_Manager::GetFriendChatRecord() {
+  // A player who has no member id yet has no private chat: the history is empty, and the
+  // server would refuse a request for nobody's history.
+  if (CurrentMemberData.mbr_id.empty()) {
+    handleFriendChatRecord(std::string());
+    post(E::FriendChatRecord, Enum_EventStatus::Success, std::string());
+    return;
+  }
+  SendPhotonEvent(E::FriendChatRecord, CurrentMemberData.mbr_id);
+}
 
 void QelPhoton_Manager::handleFriendChatRecord(const std::string& text) {
   std::vector<Chat_PrivateInfo> kept;
@@ -198,8 +207,10 @@ void QelPhoton_Manager::UpdateFriendChat(const std::string& Data) {
 }
 
 void QelPhoton_Manager::SendID() {
-  SendPhotonEvent(E::SendID, CurrentMemberData.mbr_id);
-  SendPhotonEvent(E::InitChatRecord, CurrentMemberData.mbr_id);
+  if (!CurrentMemberData.mbr_id.empty()) {
+    SendPhotonEvent(E::SendID, CurrentMemberData.mbr_id);
+    SendPhotonEvent(E::InitChatRecord, CurrentMemberData.mbr_id);
+  }
   GetFriendChatRecord();
   UpdateData_CallBack(E::SendID);
 }

@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -57,8 +58,17 @@ struct Report {
   bool operator==(const Report&) const = default;
 };
 
+// The last reports, for failure messages.
+inline std::string tail(const std::vector<Report>& reports, std::size_t n = 6);
+
 inline std::ostream& operator<<(std::ostream& out, const Report& r) {
   return out << "(" << static_cast<int>(r.event) << ", " << static_cast<int>(r.status) << ", " << r.text << ")";
+}
+
+inline std::string tail(const std::vector<Report>& reports, std::size_t n) {
+  std::ostringstream out;
+  for (std::size_t i = reports.size() > n ? reports.size() - n : 0; i < reports.size(); ++i) out << reports[i] << " ";
+  return out.str();
 }
 
 struct Holders : UI_FriendListPort, UI_FriendChatPort, ChatBoxPort, MoldingShopPort, ScanCameraPort,
@@ -128,7 +138,7 @@ inline engine::EngineOptions options() {
 
 class LinkTest : public ::testing::Test {
  protected:
-  explicit LinkTest(bool withHost = false) {
+  explicit LinkTest(bool withHost = false, const std::function<void(platform::Settings&)>& configure = {}) {
     // The configured key: the packaged database in the asset folder is encrypted under it.
     platform::Settings settings = platform::Settings::load(
         NURUFARM_SOURCE_DIR "/config/settings.json", [](const std::string&) { return std::optional<std::string>(); });
@@ -147,6 +157,7 @@ class LinkTest : public ::testing::Test {
       settings.set("game_server_review", address);
       settings.set("game_server_development", address);
     }
+    if (configure) configure(settings);
     platform::Services::install(std::make_unique<platform::Services>(settings));
     earth_sql::reset();
     earth_sql_link::reset();

@@ -1,0 +1,186 @@
+// The link driven as the loading scene drives it, against the local game server on loopback.
+#include <filesystem>
+
+#include "engine/Engine.h"
+#include "model/AppRecord.h"
+#include "model/Chat_PublicInfo.h"
+#include "model/Es2_savelist.h"
+#include "model/JsonWriter.h"
+#include "model/Mbr_Mail.h"
+#include "platform/SecureRandom.h"
+#include "server/GameServer.h"
+#include "tests/net/FakeGameServer.h"
+
+using namespace linktest;
+using E = Enum_QelEvent;
+using S = Enum_EventStatus;
+
+namespace {
+
+server::GameServerConfig serverConfig(const std::filesystem::path& dataDir, const platform::Settings& settings) {
+  server::GameServerConfig c;
+  c.applicationId = settings.messagingAppId();
+  c.gameVersion = settings.appVersion();
+  c.webApiSecretKey = settings.webApiSecretKey();
+  c.hiddenSwitchCode = settings.hiddenSwitchCode();
+  c.dataDir = dataDir;
+  c.assetDir = std::filesystem::path(NURUFARM_SOURCE_DIR) / "assets";
+  c.passwordStrength = server::PasswordHasher::Strength::Minimum;
+  c.messagingTimeoutMs = 3000;
+  c.clock = [] { return DateTime(2026, 12, 20, 10, 0, 0); };
+  c.log = [](const std::string&) {};
+  return c;
+}
+
+// Made before the link's world (the settings name the server) and gone after it.
+struct ServerHolder {
+  std::unique_ptr<server::GameServer> server;
+};
+
+}  // namespace
+
+class EndToEnd : public ServerHolder, public LinkTest {
+ protected:
+  EndToEnd()
+      : LinkTest(false, [this](platform::Settings& settings) {
+          server = std::make_unique<server::GameServer>(serverConfig(serverData(), settings));
+          std::string error;
+          if (!server->start(error)) throw std::runtime_error(error);
+          for (const char* role : {"production", "review", "development"}) {
+            settings.set(std::string("game_server_") + role, server->gameServerAddress());
+            settings.set(std::string("web_api_") + role, server->webApiAddress());
+          }
+        }) {
+    loading = driveStartUp(*link);
+  }
+  std::filesystem::path serverData() const { return temp.path() / "server"; }
+
+  bool started() {
+    return pump([&] {
+      return reported(E::UpdateDataEvent, S::Success) || reported(E::UpdateDataEvent, S::Fail) ||
+             reported(E::InitDataEvent, S::Fail) || reported(E::QelConnect, S::Fail);
+    }, 4000);
+  }
+  std::string signUpGuest(const std::string& alias) {
+    Member_DataInfo guest;
+    guest.mbr_alias = alias;
+    guest.mbr_sys_img = "A0";
+    guest.login_method = Member_DataInfo::getLoginMethod_Value(Member_DataInfo::Enum_LoginMethod::Guest);
+    std::string token;
+    EXPECT_TRUE(link->GetMemberToken(Enum_ApiCode::MemberCreate, guest, token)) << token;
+    return token;
+  }
+  // The log-in scene's part after a successful sign-up, and the restart at the loading scene.
+  void logInWith(const std::string& token) {
+    earth_sql_link::es2LoadAndSave(token);
+    link->saveToken(token);
+    reports.clear();
+    link->InitData();
+  }
+
+  QelEventCallBack::Subscription loading = 0;
+};
+
+TEST_F(EndToEnd, AFirstRunWithoutAnAppRecordEndsAtTheLogIn) {
+  link->InitConnect();
+  ASSERT_TRUE(started()) << tail(reports);
+  EXPECT_EQ(reports.back(), (Report{E::InitDataEvent, S::Fail, "代碼：M006"})) << tail(reports);
+  EXPECT_TRUE(link->CurrentMemberData.gu_id.isEmpty());
+  // The packaged database was installed by the initialisation chain.
+  EXPECT_TRUE(std::filesystem::exists(earth_sql::getSQLitePath()));
+}
+
+TEST_F(EndToEnd, AGuestSignsUpAndStartsThroughBothChains) {
+  link->InitConnect();
+  ASSERT_TRUE(started());
+  const std::string token = signUpGuest("小農");
+  ASSERT_FALSE(token.empty());
+  logInWith(token);
+  ASSERT_TRUE(started()) << tail(reports);
+  ASSERT_TRUE(reported(E::UpdateDataEvent, S::Success)) << tail(reports);
+  EXPECT_EQ(link->CurrentMemberData.mbr_alias, "小農");
+  EXPECT_FALSE(link->CurrentMemberData.gu_id.isEmpty());
+
+  // The loading scene leaves and the hub takes over.
+  link->QelEventCallBack.remove(loading);
+  earth_sql_link::photonLink();
+  EXPECT_TRUE(earth_sql_link::subscribed());
+
+  // The member id of a new player, as the farm scene asks for it.
+  reports.clear();
+  link->GetMemberID();
+  ASSERT_TRUE(pump([&] { return reported(E::GetMemberAuthID, S::Success); })) << tail(reports);
+  EXPECT_FALSE(link->CurrentMemberData.mbr_id.empty());
+  EXPECT_TRUE(pump([&] { return reported(E::WriteMemberData, S::Success); }));
+}
+
+TEST_F(EndToEnd, AnUnknownTokenIsSentToTheLogIn) {
+  saveAppRecord("not-a-token");
+  link->InitConnect();
+  ASSERT_TRUE(started());
+  EXPECT_EQ(reports.back(), (Report{E::InitDataEvent, S::Fail, "代碼：M006"}));
+}
+
+TEST_F(EndToEnd, AnEventWithoutAnAnswerTimesOutAndARequestOutsideARoomFailsAtOnce) {
+  const std::string token = signUpGuest("等待者");
+  saveAppRecord(token);
+  link->InitConnect();
+  ASSERT_TRUE(started());
+  ASSERT_TRUE(reported(E::UpdateDataEvent, S::Success)) << tail(reports);
+  reports.clear();
+  // The server has nothing to answer a deletion of farm events: it waits for no answer, but a
+  // member search does.
+  link->SearchFriend("no-such-member-id");
+  pump([&] { return !reports.empty(); }, 200);
+  if (reports.empty()) {
+    engine.step(1, link->requestTimeout() + 1);
+    ASSERT_FALSE(reports.empty());
+    EXPECT_EQ(reports.back(), (Report{E::GetMemberData2, S::Fail, "代碼：M002"}));
+  }
+  link->client()->disconnect();
+  pump([&] { return reported(E::QelConnect, S::Fail); });
+  reports.clear();
+  link->GetmemberFriend();
+  EXPECT_EQ(reports, (std::vector<Report>{{E::GetMemberFriend, S::Fail, "代碼：MMAIL002"}}));
+}
+
+TEST_F(EndToEnd, TheHubReconnectsAfterTheServerDropsTheConnection) {
+  const std::string token = signUpGuest("重連者");
+  saveAppRecord(token);
+  link->InitConnect();
+  ASSERT_TRUE(started());
+  ASSERT_TRUE(reported(E::UpdateDataEvent, S::Success)) << tail(reports);
+  link->QelEventCallBack.remove(loading);
+  earth_sql_link::photonLink();
+  link->GetMemberID();
+  ASSERT_TRUE(pump([&] { return reported(E::GetMemberAuthID, S::Success); }));
+  earth_sql::ReConnect = true;  // a farm scene has started
+
+  // The server goes away and comes back on the same ports.
+  const auto messagingPort = server->messagingPort();
+  const auto webPort = server->webPort();
+  server.reset();
+  ASSERT_TRUE(pump([&] { return reported(E::QelConnect, S::Fail); }));
+  auto config = serverConfig(serverData(), platform::Services::current().settings);
+  config.messagingPort = messagingPort;
+  config.webPort = webPort;
+  server = std::make_unique<server::GameServer>(config);
+  std::string error;
+  ASSERT_TRUE(server->start(error)) << error;
+
+  reports.clear();
+  for (int i = 0; i < 50 && !reported(E::QelConnect, S::Success); ++i) {
+    engine.step(1, earth_sql_link::kReconnectDelay);
+    pump([&] { return reported(E::QelConnect, S::Success); }, 100);
+  }
+  ASSERT_TRUE(reported(E::QelConnect, S::Success)) << tail(reports);
+  // Re-entering the room asks again for what may have been missed: the id announcement, both
+  // chat histories, both mailboxes and the friends, each answered.
+  const std::vector<E> refresh = {E::SendID, E::InitChatRecord, E::FriendChatRecord,
+                                  E::GetMemberMail, E::GetSysMail, E::GetMemberFriend};
+  EXPECT_TRUE(pump([&] {
+    return std::all_of(refresh.begin(), refresh.end(), [&](E e) {
+      return std::any_of(reports.begin(), reports.end(), [&](const Report& r) { return r.event == e; });
+    });
+  })) << tail(reports);
+}
