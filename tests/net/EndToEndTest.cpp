@@ -7,7 +7,11 @@
 #include "model/Es2_savelist.h"
 #include "model/JsonWriter.h"
 #include "model/Mbr_Mail.h"
+#include "model/Chat_PrivateInfo.h"
+#include "model/Member_Friend.h"
+#include "model/QelShare.h"
 #include "platform/SecureRandom.h"
+#include "platform/messaging/ServerAddress.h"
 #include "server/GameServer.h"
 #include "tests/net/FakeGameServer.h"
 
@@ -183,4 +187,136 @@ TEST_F(EndToEnd, TheHubReconnectsAfterTheServerDropsTheConnection) {
       return std::any_of(reports.begin(), reports.end(), [&](const Report& r) { return r.event == e; });
     });
   })) << tail(reports);
+}
+
+namespace {
+
+// A second player beside the link: a bare messaging client that speaks the protocol itself.
+struct OtherPlayer : platform::MessagingCallbacks {
+  explicit OtherPlayer(const std::string& address) : client(settingsFor(address)) { client.addCallbacks(*this); }
+  static platform::MessagingSettings settingsFor(const std::string& address) {
+    platform::MessagingSettings s;
+    auto parsed = platform::ServerAddress::parse(address);
+    s.serverAddress = parsed->host;
+    s.serverPort = parsed->port;
+    s.applicationId = platform::Services::current().settings.messagingAppId();
+    s.appVersion = "1.0.0";
+    return s;
+  }
+  void onJoinedRoom() override { joined = true; }
+  void onConnectedToMaster() override { master = true; }
+  void onEvent(std::uint8_t code, const platform::EventPayload& payload, int) override {
+    events.emplace_back(code, payload);
+  }
+  void send(E event, const platform::EventPayload& payload) {
+    client.raiseEvent(static_cast<std::uint8_t>(event), payload, {platform::Receivers::All, {0}, true});
+  }
+  std::optional<platform::EventPayload> take(E event) {
+    for (auto it = events.begin(); it != events.end(); ++it) {
+      if (it->first != static_cast<std::uint8_t>(event)) continue;
+      platform::EventPayload p = it->second;
+      events.erase(it);
+      return p;
+    }
+    return std::nullopt;
+  }
+
+  platform::MessagingClient client;
+  bool master = false, joined = false;
+  std::vector<std::pair<std::uint8_t, platform::EventPayload>> events;
+};
+
+}  // namespace
+
+TEST_F(EndToEnd, TwoPlayersBefriendEachOtherChatAndSendAGift) {
+  // The link's player, started and with a member id.
+  const std::string tokenA = signUpGuest("甲");
+  saveAppRecord(tokenA);
+  link->InitConnect();
+  ASSERT_TRUE(started());
+  ASSERT_TRUE(reported(E::UpdateDataEvent, S::Success)) << tail(reports);
+  link->QelEventCallBack.remove(loading);
+  link->GetMemberID();
+  ASSERT_TRUE(pump([&] { return reported(E::GetMemberAuthID, S::Success); }));
+  const Member_DataInfo a = link->CurrentMemberData;
+
+  // The other player signs up, enters the same room and identifies itself.
+  OtherPlayer b(server->gameServerAddress());
+  const std::string tokenB = signUpGuest("乙");
+  const auto serviceB = [&](const std::function<bool()>& done) {
+    return pump([&] {
+      b.client.service();
+      return done();
+    });
+  };
+  b.client.connectUsingSettings();
+  ASSERT_TRUE(serviceB([&] { return b.master; }));
+  platform::RoomOptions options;
+  options.plugins = {QelPhoton_Manager::kPluginName};
+  b.client.joinOrCreateRoom(link->client()->roomName(), options);
+  ASSERT_TRUE(serviceB([&] { return b.joined; }));
+  b.send(E::GetMemberData, tokenB);
+  std::optional<platform::EventPayload> answer;
+  ASSERT_TRUE(serviceB([&] { return (answer = b.take(E::GetMemberData)).has_value(); }));
+  TransferInfo envelopeB;
+  ASSERT_TRUE(QelShare().getTransferInfo(envelopeB, std::get<std::string>(*answer)));
+  Member_DataInfo memberB;
+  ASSERT_TRUE(QelShare().getTransferInfo_MemberDataInfo(memberB, envelopeB.data.at(0), nullptr));
+  b.send(E::GetMemberAuthID, memberB.gu_id.toString());
+  ASSERT_TRUE(serviceB([&] { return (answer = b.take(E::GetMemberAuthID)).has_value(); }));
+  const std::string idB = std::get<std::string>(*answer);
+  b.send(E::SendID, idB);
+
+  // A asks B to be friends; B hears of it.
+  Member_Friend mine, theirs;
+  Guid::parse(platform::SecureRandom::guid(), mine.gu_id);
+  mine.mbr_gu_id = a.gu_id;
+  mine.mf_gu_id = memberB.gu_id;
+  mine.mf_status = 0;
+  Guid::parse(platform::SecureRandom::guid(), theirs.gu_id);
+  theirs.mbr_gu_id = memberB.gu_id;
+  theirs.mf_gu_id = a.gu_id;
+  theirs.mf_status = 2;
+  theirs.mf_message = "一起種田吧";
+  reports.clear();
+  link->AddFriend({mine, theirs}, idB);
+  ASSERT_TRUE(serviceB([&] { return reported(E::WriteMemberFriend, S::Success) && b.take(E::NotiFriendUpdate); }))
+      << tail(reports);
+
+  // B accepts and tells A, whose friend list then holds B.
+  mine.mf_status = theirs.mf_status = 1;
+  b.send(E::WriteMemberFriend, std::vector<std::string>{JsonWriter::write(theirs), JsonWriter::write(mine)});
+  b.send(E::NotiFriendUpdate, a.mbr_id);
+  ASSERT_TRUE(serviceB([&] { return reported(E::GetMemberFriend, S::Success); })) << tail(reports);
+  ASSERT_TRUE(std::any_of(holders.friends.begin(), holders.friends.end(),
+                          [&](const Member_FriendInfo& f) { return f.mf_mbr_id == idB; }));
+
+  // Public chat reaches both; B's private message reaches A and its history file.
+  link->SendChat("大家好");
+  ASSERT_TRUE(serviceB([&] { return reported(E::UpdatePublicChat, S::Success) && b.take(E::UpdatePublicChat); }));
+  Chat_PrivateInfo note;
+  note.ChatTime = DateTime(2026, 12, 20, 10, 0, 0);
+  note.ChatContent = "澆水了嗎";
+  note.ChatCode = Chat_PrivateInfo::ChatCodeOf(idB, a.mbr_id);
+  note.From_MemberID = idB;
+  note.From_MemberAlias = "乙";
+  note.To_MemberID = a.mbr_id;
+  note.To_MemberAlias = "甲";
+  b.send(E::UpdateFriendChat, JsonWriter::write(note));
+  ASSERT_TRUE(serviceB([&] { return reported(E::UpdateFriendChat, S::Success); })) << tail(reports);
+  ASSERT_FALSE(holders.chats.empty());
+  EXPECT_EQ(holders.chats.back().ChatContent, "澆水了嗎");
+  EXPECT_TRUE(std::filesystem::exists(link->chatHistoryPath()));
+
+  // A gift mail from B: the notice makes A fetch its mailbox.
+  Mbr_Mail gift;
+  gift.MbrMailMain.mbr_gu_id = a.gu_id;
+  gift.MbrMailMain.mmm_type = 2;
+  gift.MbrMailMain.mmm_subject = "來自乙的禮物";
+  gift.MbrMailMain.mmm_start = DateTime(2026, 12, 1, 0, 0, 0);
+  gift.MbrMailMain.mmm_end = DateTime(2027, 1, 1, 0, 0, 0);
+  b.send(E::WriteMemberMail, JsonWriter::write(gift));
+  b.send(E::NoticeMemberMailUpdate, a.mbr_id);
+  ASSERT_TRUE(serviceB([&] { return !earth_sql::pubMemberMail.empty(); })) << tail(reports);
+  EXPECT_EQ(earth_sql::pubMemberMail.front().MbrMailMain.mmm_subject, "來自乙的禮物");
 }
