@@ -208,3 +208,30 @@ TEST_F(Chains, AStepReportedAgainDoesNotRunTheFollowingStepsTwice) {
   EXPECT_EQ(plugin->count(18), 1);
   EXPECT_EQ(link->waitingStep(), E::GetMemberSeed);
 }
+
+class ChainsWithoutPackage : public LinkTest {
+ protected:
+  ChainsWithoutPackage()
+      : LinkTest(true, [this](platform::Settings& s) { s.set("asset_dir", (temp.path() / "no-assets").string()); }) {}
+};
+
+TEST_F(ChainsWithoutPackage, AnUnreadablePackagedCopyKeepsTheOldDatabase) {
+  std::filesystem::create_directories(platform::Services::current().folders.persistentData());
+  std::filesystem::copy_file(NURUFARM_SOURCE_DIR "/assets/qelvarndata6.db", earth_sql::getSQLitePath());
+  saveAppRecord("token-1", "0.9");
+  FakeGameServer server;
+  server.install(*plugin);
+  driveStartUp(*link);
+  link->InitConnect();
+  ASSERT_TRUE(pump([&] { return reported(E::UpdateDataEvent, S::Fail); }, 3000)) << tail(reports);
+  EXPECT_EQ(reports.back(), (Report{E::UpdateDataEvent, S::Fail, "代碼：Sys007"}));
+  // The old file is still there and still opens; the version stays, so the next start tries again.
+  std::string error;
+  ASSERT_NE(earth_sql::database().GetSQLitecon(), nullptr);
+  std::vector<Member_Farm> rows;
+  EXPECT_TRUE(TableMapper::query(*earth_sql::database().GetSQLitecon(), "select * from Member_Farm", {}, rows, error))
+      << error;
+  AppRecordClass record;
+  AppRecord(platform::Services::current().saveStore).getAppRecord(record, false);
+  EXPECT_EQ(record.SQLiteVersion, "0.9");
+}
