@@ -3,6 +3,7 @@
 #include "engine/CoreComponents.h"
 #include "engine/InterfaceComponents.h"
 #include "engine/MotionComponents.h"
+#include "net/NetComponents.h"
 
 namespace app {
 
@@ -10,6 +11,7 @@ void registerAllComponents(engine::Registry& registry) {
     engine::registerCoreComponents(registry);
     engine::registerMotionComponents(registry);
     engine::registerInterfaceComponents(registry);
+    registerNetComponents(registry);
 }
 
 }  // namespace app

@@ -191,3 +191,12 @@ TEST(Versions, ComparedComponentByComponent) {
   for (const char* bad : {"", "1..2", "1.2a", "v1.2", "1.-2"})
     EXPECT_FALSE(QelPhoton_Manager::compareVersions(bad, "1.0").has_value()) << bad;
 }
+
+TEST_F(Dispatcher, ASecondLinkRemovesItsOwnObject) {
+  engine::Ref<engine::GameObject> second = engine::GameObject::create("PhotonManager");
+  second->addComponent<QelPhoton_Manager>();
+  engine.step(1);
+  EXPECT_FALSE(second);
+  EXPECT_EQ(QelPhoton_Manager::instance(), link);
+  EXPECT_TRUE(link->gameObject()->persistent());
+}
