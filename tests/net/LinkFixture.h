@@ -176,13 +176,18 @@ class LinkTest : public ::testing::Test {
     platform::Services::reset();
   }
 
-  // Frames of the engine, with the host serviced between them, until `done` or a bound.
+  // Frames of the engine, with the host serviced between them, until `done` or a bound. Each
+  // frame advances the engine clock by the real time it took, so that request time-outs mean
+  // what they say however slow the machine is.
   bool pump(const std::function<bool()>& done, int maxFrames = 600) {
+    auto last = std::chrono::steady_clock::now();
     for (int i = 0; i < maxFrames; ++i) {
       if (done()) return true;
       if (host) host->service(1);
-      engine.step(1);
       std::this_thread::sleep_for(std::chrono::microseconds(300));
+      const auto now = std::chrono::steady_clock::now();
+      engine.step(1, std::chrono::duration<double>(now - last).count());
+      last = now;
     }
     return done();
   }
