@@ -221,13 +221,7 @@ void earth_sql::contect_data() {
   main_canvas = engine::GameObject::find("main_canvas");
 }
 
-bool earth_sql::data_open_check(std::string& error) {
-  SQLitePlainConnection& plain = data();
-  const bool firstRenewal = !plain.init;
-  const bool ok = plain.data_open_check(error);
-  if (firstRenewal && plain.init && DebugApear) engine::Log::debug("資料庫連接初始化完成");
-  return ok;
-}
+bool earth_sql::data_open_check(std::string& error) { return data().data_open_check(error); }
 
 void earth_sql::colse_data() { data().colse_data(); }
 
