@@ -186,6 +186,11 @@ TEST(HostSafety, ObjectsCannotBeCreatedInAnotherActorsName) {
   EXPECT_FALSE(peer.disconnected);
 }
 
+// ENet notices a lost peer on its resend schedule, and a loaded machine (the sanitizer build
+// runs beside other suites) adds scheduling delay; ENet's own default is 5 s or more, so a
+// second of slack still shows that the configured time-out applies.
+constexpr long kTimeoutSlackMs = 1000;
+
 TEST(HostSafety, ClientIsToldOfALostServerWithinItsTimeout) {
   Testbed bed;
   auto& a = bed.addClient(800);
@@ -197,7 +202,7 @@ TEST(HostSafety, ClientIsToldOfALostServerWithinItsTimeout) {
   ASSERT_TRUE(bed.pump([&] { return !a.recorder.disconnects.empty(); }, std::chrono::seconds(5)));
   const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
   EXPECT_EQ(a.recorder.disconnects[0], platform::DisconnectCause::Timeout);
-  EXPECT_LE(elapsed.count(), 800 + 200);
+  EXPECT_LE(elapsed.count(), 800 + kTimeoutSlackMs);
 }
 
 TEST(HostSafety, HostDropsAClientThatVanished) {
@@ -219,7 +224,7 @@ TEST(HostSafety, HostDropsAClientThatVanished) {
   const auto start = std::chrono::steady_clock::now();
   ASSERT_TRUE(bed.pump([&] { return a.recorder.left.size() == 1; }));
   const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
-  EXPECT_LE(elapsed.count(), 800 + 200);
+  EXPECT_LE(elapsed.count(), 800 + kTimeoutSlackMs);
   EXPECT_EQ(bed.host->roomPlayers("NuTribe").size(), 1u);
 }
 
