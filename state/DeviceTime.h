@@ -4,11 +4,9 @@
 
 #include "model/DateTime.h"
 
-// The device's local time as the records hold it, and the few date steps the rules take.
+// The few date steps the rules take, to the millisecond as the device's clock steps.
 class DeviceTime {
 public:
-    // The engine's device clock, to the millisecond.
-    static DateTime now();
     // Seconds from `from` to `to` (negative when `to` is earlier).
     static double secondsBetween(const DateTime& from, const DateTime& to) {
         return static_cast<double>((to - from).count()) / 1e6;

@@ -3,13 +3,9 @@
 #include "model/Member_Harvest.h"
 #include "state/NewGuid.h"
 
-std::string FruitStore::fruitCode(std::string_view seedCode) {
-    return "Small_" + std::string(seedCode.size() > 5 ? seedCode.substr(5) : std::string_view());
-}
-
 void FruitStore::store(std::vector<Member_Harvest>& rows, std::string_view seedCode, std::int32_t count,
                        const Guid& owner, const DateTime& now) {
-    const std::string code = fruitCode(seedCode);
+    const std::string code = Member_Harvest::FruitCodeOf(seedCode);
     for (Member_Harvest& row : rows) {
         if (row.mh_dead == 0 && row.mh_code == code) {
             row.mh_count += count;

@@ -13,8 +13,6 @@ struct Member_Harvest;
 // The creature's belly store of harvested fruit: living rows and rows spoiled at its death.
 class FruitStore {
 public:
-    // "Seed_Guava" → "Small_Guava".
-    static std::string fruitCode(std::string_view seedCode);
     // Harvested fruit into the first living row of its code, or a new row.
     static void store(std::vector<Member_Harvest>& rows, std::string_view seedCode, std::int32_t count,
                       const Guid& owner, const DateTime& now);

@@ -1,0 +1,131 @@
+#include "state/earth_sql_shop.h"
+
+#include <vector>
+
+#include "model/Member_DataInfo.h"
+#include "model/Sys_Seed.h"
+#include "model/Sys_Tool.h"
+#include "state/HubContext.h"
+#include "state/Shop.h"
+#include "state/earth_sql.h"
+#include "state/ports/Message_PubPort.h"
+#include "state/ports/QelPhoton_ManagerPort.h"
+
+namespace {
+
+Guid owner() {
+    Guid g;
+    Guid::parse(earth_sql::mbr_gu_id, g);
+    return g;
+}
+
+}  // namespace
+
+void earth_sql_shop::get_coin(std::int32_t& gold, std::int32_t& farmCoin) {
+    gold = HubContext::member().mbr_gold_coin;
+    farmCoin = HubContext::member().mbr_farm_coin;
+}
+
+void earth_sql_shop::reduce_coin(std::int32_t gold, std::int32_t farmCoin) {
+    HubContext::member().mbr_gold_coin = gold;
+    HubContext::member().mbr_farm_coin = farmCoin;
+    HubContext::link().WriteMemberData();
+}
+
+void earth_sql_shop::updata_coin(std::int32_t coin, std::int32_t which) {
+    if (which == 1) HubContext::member().mbr_gold_coin = coin;
+    if (which == 2) HubContext::member().mbr_farm_coin = coin;
+    HubContext::link().WriteMemberData();
+}
+
+void earth_sql_shop::refuse() {
+    if (engine::GameObject* panel = earth_sql::InsUI("Message/Message_Pub")) {
+        if (auto* message = panel->getComponent<Message_PubPort>()) message->setMessage_(kRefusal);
+    }
+}
+
+bool earth_sql_shop::buy_seed(const std::string& seedName, std::int32_t count, std::int32_t cost) {
+    std::vector<Sys_Seed> catalogue, named;
+    if (HubContext::sysSeeds(catalogue)) {
+        for (const Sys_Seed& seed : catalogue) {
+            if (seed.ss_name == seedName) named.push_back(seed);
+        }
+    }
+    Member_DataInfo& member = HubContext::member();
+    if (named.size() != 1 || count <= 0 ||
+        Shop::charge(member, named[0].price_unit, cost, false) != Shop::Outcome::Bought) {
+        refuse();
+        return false;
+    }
+    Shop::charge(member, named[0].price_unit, cost, true);
+    if (!earth_sql::pubMemberSeeds) earth_sql::pubMemberSeeds = std::make_shared<std::vector<Member_Seed>>();
+    Shop::addSeeds(*earth_sql::pubMemberSeeds, named[0].gu_id, count, owner());
+    HubContext::link().WriteMemberData();
+    HubContext::link().WriteMemberSeed(*earth_sql::pubMemberSeeds);
+    return true;
+}
+
+bool earth_sql_shop::buy_prop(const std::string& propName, std::int32_t count, std::int32_t cost) {
+    std::string propGuid;
+    for (std::size_t i = 0; i < earth_sql::st_name.size() && i < earth_sql::st_gu.size(); ++i) {
+        if (earth_sql::st_name[i] == propName) {
+            propGuid = earth_sql::st_gu[i];
+            break;
+        }
+    }
+    std::vector<Sys_Tool> catalogue;
+    const Sys_Tool* row = nullptr;
+    if (!propGuid.empty() && HubContext::sysTools(catalogue)) {
+        for (const Sys_Tool& tool : catalogue) {
+            if (tool.gu_id.toString() == propGuid) {
+                row = &tool;
+                break;
+            }
+        }
+    }
+    Member_DataInfo& member = HubContext::member();
+    if (!row || count <= 0 || Shop::charge(member, row->price_unit, cost, false) != Shop::Outcome::Bought) {
+        refuse();
+        return false;
+    }
+    Shop::charge(member, row->price_unit, cost, true);
+    Shop::addProps(earth_sql::pubMemberTool, row->gu_id, count, 5, owner());
+    HubContext::link().WriteMemberData();
+    HubContext::link().WriteMemberTool(earth_sql::pubMemberTool);
+    return true;
+}
+
+bool earth_sql_shop::output_seed_info(const std::string& seedName, std::int32_t& grow, std::int32_t& harvest,
+                                      std::int32_t& wither, std::int32_t& harvestCount) {
+    std::vector<Sys_Seed> catalogue;
+    if (!HubContext::sysSeeds(catalogue)) return false;
+    for (const Sys_Seed& seed : catalogue) {
+        if (seed.ss_name != seedName) continue;
+        grow = seed.ss_grow_length;
+        harvest = seed.ss_harvest_length;
+        wither = seed.ss_wither_length;
+        harvestCount = seed.ss_harvest_count;
+        return true;
+    }
+    return false;
+}
+
+std::string earth_sql_shop::name_get_code(const std::string& seedName) {
+    std::vector<Sys_Seed> catalogue;
+    if (!HubContext::sysSeeds(catalogue)) return {};
+    for (const Sys_Seed& seed : catalogue) {
+        if (seed.ss_name == seedName) return seed.ss_code;
+    }
+    return {};
+}
+
+bool earth_sql_shop::prop_description(const std::string& propName, std::string& text) {
+    std::vector<Sys_Tool> catalogue;
+    if (!HubContext::sysTools(catalogue)) return false;
+    for (const Sys_Tool& tool : catalogue) {
+        if (tool.st_name != propName) continue;
+        text = tool.st_desc;
+        return true;
+    }
+    return false;
+}

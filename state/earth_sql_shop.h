@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// The hub's coins and purchases. A purchase checks the catalogue row, the price's currency
+// and the coins before anything changes, then charges and grants together and uploads the
+// member record and the stock; one that cannot be granted takes nothing and says so.
+class earth_sql_shop {
+public:
+    earth_sql_shop() = delete;
+
+    static constexpr const char* kRefusal = "購買失敗";
+
+    static void get_coin(std::int32_t& gold, std::int32_t& farmCoin);
+    static void reduce_coin(std::int32_t gold, std::int32_t farmCoin);
+    static void updata_coin(std::int32_t coin, std::int32_t which);
+    // `count` seeds (10 per pack) or props for `cost` coins of the row's currency.
+    static bool buy_seed(const std::string& seedName, std::int32_t count, std::int32_t cost);
+    static bool buy_prop(const std::string& propName, std::int32_t count, std::int32_t cost);
+    static bool output_seed_info(const std::string& seedName, std::int32_t& grow, std::int32_t& harvest,
+                                 std::int32_t& wither, std::int32_t& harvestCount);
+    static std::string name_get_code(const std::string& seedName);
+    static bool prop_description(const std::string& propName, std::string& text);
+
+private:
+    static void refuse();
+};

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <vector>
+
+#include "model/Member_DataInfo.h"
+#include "model/Member_Farm.h"
+#include "model/Member_Farm_Event.h"
+#include "model/Member_Farm_Land.h"
+#include "model/Member_Farm_Tool.h"
+#include "model/Member_Harvest.h"
+#include "model/Member_Mascot.h"
+#include "model/Member_Mascot_Event.h"
+#include "model/Member_Seed.h"
+#include "model/Member_Tool.h"
+
+// What the hub's rules use of the server link: the member record it holds and the member
+// uploads and deletions. Each call sends the list as it stands; outcomes come back on the
+// link's status callback.
+class QelPhoton_ManagerPort {
+public:
+    virtual ~QelPhoton_ManagerPort() = default;
+    virtual Member_DataInfo& CurrentMemberData() = 0;
+    virtual void WriteMemberData() = 0;
+    virtual void WriteMemberFarm(const std::vector<Member_Farm>& list) = 0;
+    virtual void WriteMemberFarmLand(const std::vector<Member_Farm_Land>& list) = 0;
+    virtual void WriteMemberFarmTool(const std::vector<Member_Farm_Tool>& list) = 0;
+    virtual void DelMemberFarmTool(const std::vector<Member_Farm_Tool>& list) = 0;
+    virtual void WriteMemberFarmEvent(const std::vector<Member_Farm_Event>& list) = 0;
+    virtual void DelMemberFarmEvent(const std::vector<Member_Farm_Event>& list) = 0;
+    virtual void WriteMemberSeed(const std::vector<Member_Seed>& list) = 0;
+    virtual void WriteMemberTool(const std::vector<Member_Tool>& list) = 0;
+    virtual void WriteMemberMascot(std::vector<Member_Mascot>& list) = 0;
+    virtual void WriteMemberMascotEvent(const std::vector<Member_Mascot_Event>& list) = 0;
+    virtual void WriteMemberHarvest(const std::vector<Member_Harvest>& list) = 0;
+    virtual void DelMemberHarvest(const std::vector<Member_Harvest>& list) = 0;
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "state/Nubu_Mood.h"
+
+// The farm creature on the object "s_elf".
+class s_elf_AIPort {
+public:
+    virtual ~s_elf_AIPort() = default;
+    // 0 makes it check the farm's water and fertiliser again at its next step.
+    virtual void setCheckTime(float seconds) = 0;
+    virtual void setNowNubuMood(Nubu_Mood mood) = 0;
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+#include "model/DateTime.h"
+
+// The timed-prop display on the object "Game_manager": one slot per timed prop, named
+// "s_" + the prop's code base.
+class s_prop_openPort {
+public:
+    virtual ~s_prop_openPort() = default;
+    // The last slot of that name, or -1.
+    virtual int slotOf(const std::string& name) const = 0;
+    virtual void setPropGu(int slot, const std::string& propGuid) = 0;
+    virtual void setPropTime(int slot, const DateTime& end) = 0;
+    virtual void showSlot(int slot) = 0;
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace engine {
+class GameObject;
+}
+
+// The grocery shop panel: the template of one shop item (children by index: 0 picture,
+// 1 name, 2 duration, 3 price, 4 currency mark, 5 the shop card, 8 count).
+class ui_shop_managerPort {
+public:
+    virtual ~ui_shop_managerPort() = default;
+    virtual engine::GameObject* show_item() const = 0;
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <cstdint>
+
+// The use button of one prop in the prop bar: 1 acts on the farm, 2 on the creature.
+class use_propPort {
+public:
+    virtual ~use_propPort() = default;
+    virtual void setUseTarget(std::int32_t target) = 0;
+};
