@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "net/Enum_EventStatus.h"
-#include "net/Enum_QelEvent.h"
+#include "model/Enum_QelEvent.h"
 
 // The server link's status callback: every outcome of the link is posted here and reaches
 // each subscriber synchronously, in subscription order. A subscriber may post, subscribe or

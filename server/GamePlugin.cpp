@@ -132,7 +132,7 @@ std::set<Guid> GamePlugin::farmsOf(const Guid& member) {
 
 void GamePlugin::onEvent(MessagingHost& host, const std::string& room, const SessionInfo& sender, int /*senderActor*/,
                          std::uint8_t code, const platform::EventPayload& payload) {
-  Request r{host, room, sender, static_cast<GameEvent>(code), payload};
+  Request r{host, room, sender, static_cast<Enum_QelEvent>(code), payload};
   dispatch(r);
 }
 
@@ -144,7 +144,7 @@ void GamePlugin::onPlayerLeft(MessagingHost& host, const std::string& /*room*/, 
 }
 
 void GamePlugin::dispatch(Request& r) {
-  using E = GameEvent;
+  using E = Enum_QelEvent;
   switch (r.event) {
     case E::GetSysInfo: return systemInfo(r);
     case E::GetMemberAuthID: return memberId(r);
@@ -212,7 +212,7 @@ void GamePlugin::dispatch(Request& r) {
     default: break;
   }
 
-  static const std::set<GameEvent> social{
+  static const std::set<Enum_QelEvent> social{
       E::GetMemberFriend, E::WriteMemberFriend, E::DelMemberFriend, E::NotiFriendUpdate, E::NoticeMemberMailUpdate,
       E::GetSysMail, E::GetMemberMail, E::GetSenderMail, E::WriteMemberMail, E::SetSysMail, E::SetMemberMail,
       E::UpdatePublicChat, E::UpdateFriendChat, E::InitChatRecord, E::FriendChatRecord, E::GetWebRank,
@@ -335,7 +335,7 @@ void GamePlugin::pushOnline(MessagingHost& host) {
     if (list.find(s.key) == std::string::npos) list += (list.empty() ? "" : ",") + s.key;
     registered.push_back(s.id);
   }
-  for (SessionId id : registered) host.sendToSession(id, static_cast<std::uint8_t>(GameEvent::UpdateOnlinePlayer), list);
+  for (SessionId id : registered) host.sendToSession(id, static_cast<std::uint8_t>(Enum_QelEvent::UpdateOnlinePlayer), list);
 }
 
 template <class T>

@@ -10,7 +10,7 @@
 #include "model/Guid.h"
 #include "model/Member_DataInfo.h"
 #include "server/Catalogue.h"
-#include "server/GameEvent.h"
+#include "model/Enum_QelEvent.h"
 #include "server/GameServerConfig.h"
 #include "server/MemberAccounts.h"
 #include "server/RoomPlugin.h"
@@ -45,7 +45,7 @@ class GamePlugin : public RoomPlugin {
     MessagingHost& host;
     const std::string& room;
     const SessionInfo& sender;
-    GameEvent event;
+    Enum_QelEvent event;
     const platform::EventPayload& payload;
   };
 

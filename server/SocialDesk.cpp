@@ -190,7 +190,7 @@ SocialDesk::Outcome SocialDesk::deleteFriends(const Member_DataInfo& self, const
   return reply(envelope({}));
 }
 
-SocialDesk::Outcome SocialDesk::relay(MessagingHost& host, const Member_DataInfo& /*self*/, GameEvent event,
+SocialDesk::Outcome SocialDesk::relay(MessagingHost& host, const Member_DataInfo& /*self*/, Enum_QelEvent event,
                                       const std::string& memberId) {
   if (!accounts_.byMemberId(memberId)) return refusal("no such member id");
   host.sendToKey(memberId, static_cast<std::uint8_t>(event), memberId);
@@ -330,7 +330,7 @@ SocialDesk::Outcome SocialDesk::publicChat(MessagingHost& host, const std::strin
   line.ChatTime = now();
   std::string error;
   if (!store_.save(self.gu_id.toString(), std::vector<Chat_PublicInfo>{line}, error)) return refusal("store: " + error);
-  host.sendToRoom(room, static_cast<std::uint8_t>(GameEvent::UpdatePublicChat), JsonWriter::write(line));
+  host.sendToRoom(room, static_cast<std::uint8_t>(Enum_QelEvent::UpdatePublicChat), JsonWriter::write(line));
   return {};
 }
 
@@ -351,7 +351,7 @@ SocialDesk::Outcome SocialDesk::privateChat(MessagingHost& host, const Member_Da
   std::string error;
   if (!store_.save(self.gu_id.toString(), std::vector<Chat_PrivateInfo>{message}, error))
     return refusal("store: " + error);
-  host.sendToKey(to->mbr_id, static_cast<std::uint8_t>(GameEvent::UpdateFriendChat), JsonWriter::write(message));
+  host.sendToKey(to->mbr_id, static_cast<std::uint8_t>(Enum_QelEvent::UpdateFriendChat), JsonWriter::write(message));
   return {};
 }
 

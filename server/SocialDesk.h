@@ -9,7 +9,7 @@
 #include "model/Sys_Gift_Order.h"
 #include "platform/messaging/MessagingTypes.h"
 #include "server/Catalogue.h"
-#include "server/GameEvent.h"
+#include "model/Enum_QelEvent.h"
 #include "server/GameServerConfig.h"
 #include "server/MemberAccounts.h"
 #include "server/ServerStore.h"
@@ -37,7 +37,7 @@ class SocialDesk {
   Outcome writeFriends(const Member_DataInfo& self, const std::vector<std::string>& texts);
   Outcome deleteFriends(const Member_DataInfo& self, const std::vector<std::string>& texts);
   // Passes a notice (108, 87) on to the sessions of the member it names.
-  Outcome relay(MessagingHost& host, const Member_DataInfo& self, GameEvent event, const std::string& memberId);
+  Outcome relay(MessagingHost& host, const Member_DataInfo& self, Enum_QelEvent event, const std::string& memberId);
 
   Outcome systemMails(const Member_DataInfo& self);
   Outcome memberMails(const Member_DataInfo& self);
