@@ -11,7 +11,9 @@
 #include "model/TableMapper.h"
 #include "net/QelPhoton_Manager.h"
 #include "platform/Services.h"
+#include "state/HubContext.h"
 #include "state/earth_sql.h"
+#include "state/link/QelPhoton_ManagerLink.h"
 #include "state/ports/NusumExchangePort.h"
 #include "state/ports/save_last_uiPort.h"
 #include "state/ports/ui_message_managerPort.h"
@@ -60,6 +62,7 @@ void earth_sql_link::photonLink() {
     return;
   }
   earth_sql::QelPhotonMgr = link;
+  HubContext::setLink(&QelPhoton_ManagerLink::instance());
   if (!link->QelEventCallBack.contains(subscription_))
     subscription_ = link->QelEventCallBack.add(&earth_sql_link::OnQelEvent);
   link->EventActionDic = {{E::WriteMemberSeed, [] {}}};
@@ -69,6 +72,7 @@ void earth_sql_link::LogOutWithPhoton() {
   if (QelPhoton_Manager* link = earth_sql::QelPhotonMgr.get()) link->QelEventCallBack.remove(subscription_);
   subscription_ = 0;
   earth_sql::QelPhotonMgr.reset();
+  HubContext::setLink(nullptr);
   if (earth_sql::neighbours.save_last_ui) earth_sql::neighbours.save_last_ui->setLv(0);
 }
 
