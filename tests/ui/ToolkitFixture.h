@@ -1,0 +1,113 @@
+#pragma once
+// A headless world for the toolkit: manual clocks, the game's own resources, every component
+// registered, the recording sound backend, and a scene with the screen mask on its canvas,
+// the window sounds and a main canvas.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Canvas.h"
+#include "engine/CoreComponents.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/Log.h"
+#include "engine/InterfaceComponents.h"
+#include "engine/MotionComponents.h"
+#include "engine/RectTransform.h"
+#include "engine/Screen.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/HeadlessAudio.h"
+#include "state/earth_sql.h"
+#include "ui/UiComponents.h"
+#include "ui/block_massk_can.h"
+#include "ui/massk_con.h"
+#include "ui/save_last_ui.h"
+
+namespace uitest {
+
+inline engine::EngineOptions manualOptions() {
+    engine::EngineOptions o;
+    o.seed = 7;
+    o.assetsRoot = NURUFARM_SOURCE_DIR "/assets";
+    o.engineClock = std::make_unique<engine::ManualEngineClock>();
+    o.deviceClock = std::make_unique<engine::ManualDeviceClock>(engine::DateTime::fromParts(2024, 3, 1, 8, 0, 0));
+    return o;
+}
+
+class ToolkitFixture : public ::testing::Test {
+protected:
+    ToolkitFixture() {
+        earth_sql::reset();
+        save_last_ui::reset();
+        engine::Screen::setSize(720, 1280);
+        engine::Screen::setDeviceModel("");
+        earth_sql::Aspectratio = 1.77f;
+        earth_sql::AutoSize = 1;
+        engine::registerCoreComponents(eng.registry());
+        engine::registerInterfaceComponents(eng.registry());
+        engine::registerMotionComponents(eng.registry());
+        ui::registerUiComponents(eng.registry());
+        ui::linkToStateHub();
+        audio = engine::AudioSystem::of(eng).headless();
+
+        maskCanvas = engine::GameObject::createRect("block_massk_can");
+        maskCanvas->addComponent<engine::Canvas>()->sortingOrder = 129;
+        maskCanvasComponent = maskCanvas->addComponent<block_massk_can>();
+        engine::GameObject* maskObject = engine::GameObject::createRect("block_massk", maskCanvas->transform());
+        mask = maskObject->addComponent<engine::Image>();
+        maskObject->addComponent<massk_con>();
+        sound("audio_open");
+        sound("audio_close");
+        mainCanvas = engine::GameObject::createRect("main_canvas");
+        mainCanvas->addComponent<engine::Canvas>();
+        eng.step();
+    }
+    ~ToolkitFixture() override {
+        save_last_ui::reset();
+        earth_sql::reset();
+        engine::Screen::setSize(720, 1280);
+    }
+
+    engine::AudioSource* sound(const std::string& name) {
+        engine::GameObject* g = engine::GameObject::create(name);
+        auto* source = g->addComponent<engine::AudioSource>();
+        source->playOnAwake = false;
+        source->setClip(engine::AudioClip::named("sound/" + name));
+        return source;
+    }
+    int plays(const std::string& name) const { return audio ? audio->plays(name) : 0; }
+    int canvasOrder() const { return maskCanvas->getComponent<engine::Canvas>()->sortingOrder; }
+
+    engine::Engine eng{manualOptions()};
+    engine::HeadlessAudio* audio = nullptr;
+    engine::GameObject* maskCanvas = nullptr;
+    block_massk_can* maskCanvasComponent = nullptr;
+    engine::Image* mask = nullptr;
+    engine::GameObject* mainCanvas = nullptr;
+};
+
+}  // namespace uitest
+
+namespace uitest {
+
+// Captures the log for the life of the object.
+struct CapturedLog {
+    std::vector<std::string> lines;
+    CapturedLog() {
+        engine::Log::setSink([this](engine::LogLevel, std::string_view s) { lines.emplace_back(s); });
+    }
+    ~CapturedLog() { engine::Log::setSink(nullptr); }
+    bool contains(std::string_view part) const {
+        for (const auto& l : lines)
+            if (l.find(part) != std::string::npos) return true;
+        return false;
+    }
+};
+
+}  // namespace uitest

@@ -1,0 +1,22 @@
+#pragma once
+// BoxMsgJump: the pop-in of a caller box. It grows from nothing to o_size while JumpOut is
+// set and shrinks back otherwise; its BlackMassk shows exactly while JumpOut.
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "engine/Vector3.h"
+
+class BoxMsgJump : public engine::Component {
+public:
+    bool JumpOut = false;
+    engine::Vector3 o_size{1, 1, 1};
+    float speed = 0.7f;
+    engine::Ref<engine::GameObject> BlackMassk;
+
+    void SwichJumpOut() { JumpOut = !JumpOut; }
+    void audio_open();
+    void audio_close();
+
+protected:
+    void start() override;
+    void update() override;
+};

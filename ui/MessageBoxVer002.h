@@ -1,0 +1,28 @@
+#pragma once
+// MessageBoxVer002: the caller box ("Message/MessageBoxVer002"), created under the caller's
+// own object. It wraps itself in a copy of its dimming layer, shows ShowText, and runs the
+// OK action the caller appended to ButtonTrigger; its buttons call CancelBut().
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/EventTrigger.h"
+#include "engine/Ref.h"
+#include "engine/Text.h"
+#include "ui/BoxMsgJump.h"
+
+class MessageBoxVer002 : public engine::Component {
+public:
+    std::string ShowText;
+    engine::Ref<engine::Text> GetText;
+    engine::Ref<engine::GameObject> Cancel;
+    engine::Ref<engine::EventTrigger> ButtonTrigger;
+    engine::Ref<engine::GameObject> BlackMassk;
+    engine::Ref<engine::GameObject> ColonObj;
+    engine::Ref<BoxMsgJump> GetBoxMsg;
+
+    void CancelBut();
+
+protected:
+    void start() override;
+    void update() override;
+};

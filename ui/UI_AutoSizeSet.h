@@ -1,0 +1,17 @@
+#pragma once
+// UI_AutoSizeSet: once, at start, scales its object (mode Size) or its local x (mode Pos) by
+// the size factor of the measured screen ratio.
+#include "engine/Component.h"
+#include "engine/Vector3.h"
+
+class UI_AutoSizeSet : public engine::Component {
+public:
+    enum class Mode { Size = 0, Pos = 1 };
+
+    engine::Vector3 OrinSize;
+    engine::Vector3 NowSize;
+    Mode mode = Mode::Size;
+
+protected:
+    void start() override;
+};

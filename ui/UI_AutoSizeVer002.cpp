@@ -1,0 +1,11 @@
+#include "ui/UI_AutoSizeVer002.h"
+
+#include "engine/Transform.h"
+#include "ui/SceneObjects.h"
+
+void UI_AutoSizeVer002::start() {
+    o_size = Setone ? engine::Vector3{1, 1, 1} : transform()->localScale();
+    update();
+}
+
+void UI_AutoSizeVer002::update() { transform()->setLocalScale(o_size * (1.77f / ui::screenRatio())); }

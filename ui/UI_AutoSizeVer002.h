@@ -1,0 +1,14 @@
+#pragma once
+// UI_AutoSizeVer002: keeps its scale at the size factor times a base scale, every frame.
+#include "engine/Component.h"
+#include "engine/Vector3.h"
+
+class UI_AutoSizeVer002 : public engine::Component {
+public:
+    engine::Vector3 o_size;
+    bool Setone = false;
+
+protected:
+    void start() override;
+    void update() override;
+};

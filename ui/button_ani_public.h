@@ -1,0 +1,38 @@
+#pragma once
+// button_ani_public: the squeeze-and-tint button of nearly every message panel. Pressed, its
+// scale eases toward `size` × the base scale (and its image takes the pressed tint);
+// released, back to the base scale and colour. Each touch_pro() flips the pressed state.
+#include "engine/Color.h"
+#include "engine/Component.h"
+#include "engine/Image.h"
+#include "engine/Ref.h"
+#include "engine/Vector3.h"
+
+class button_ani_public : public engine::Component {
+public:
+    bool touch = false;
+    engine::Vector3 o_size;
+    engine::Vector3 SizeSet;
+    float speed = 0.7f;
+    float size = 0.8f;
+    bool change_color = false;
+    engine::Color color;
+    engine::Color o_color;
+    engine::Ref<engine::Image> img;
+    engine::Ref<engine::GameObject> Color_target;
+    bool AutoJump = false;
+
+    void touch_pro();
+    void sound_play();
+    void PlayAddSoundEffect();
+    void PlayUseSoundEffect();
+    void music_lis();
+    void Die();
+
+protected:
+    void start() override;
+    void update() override;
+
+private:
+    engine::Routine autoJump();
+};

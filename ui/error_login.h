@@ -1,0 +1,29 @@
+#pragma once
+// error_login: a pop panel that grows in from nothing to its start scale and squeezes to
+// `size` × that scale while `touch` is set (the log-in error panel and its kin).
+#include "engine/Color.h"
+#include "engine/Component.h"
+#include "engine/Image.h"
+#include "engine/Ref.h"
+#include "engine/Vector3.h"
+
+class error_login : public engine::Component {
+public:
+    bool touch = false;
+    float speed = 0.7f;
+    float size = 0.8f;
+    engine::Vector3 o_size;
+    bool change_color = false;
+    engine::Color color;
+    engine::Color o_color;
+    engine::Ref<engine::Image> img;
+    engine::Ref<engine::GameObject> Color_target;
+
+    void touch_pro();
+    void sound_play();
+    void music_lis();
+
+protected:
+    void start() override;
+    void update() override;
+};

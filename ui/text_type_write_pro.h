@@ -1,0 +1,24 @@
+#pragma once
+// text_type_write_pro: types a prepared text through text_typewriter whenever ShowText is
+// cleared. "</n>" in the text breaks the line and spaces become no-break spaces, so the
+// line breaks only where the text says.
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "engine/Text.h"
+
+class text_type_write_pro : public engine::Component {
+public:
+    std::string string_;
+    bool ShowText = true;
+    engine::Ref<engine::Text> text;
+    engine::RoutineHandle GetEnumerator;
+
+    void SetBreak();
+    void text_go_null();
+
+protected:
+    void start() override;
+    void update() override;
+};

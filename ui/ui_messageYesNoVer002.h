@@ -1,0 +1,15 @@
+#pragma once
+// ui_messageYesNoVer002: the yes/no box with caller actions ("ui/ui_messageYesNoVer002", on a
+// ui_message panel): the caller writes Body and appends its Yes and No actions to the two
+// event triggers; closing it is the caller's business.
+#include "engine/Component.h"
+#include "engine/EventTrigger.h"
+#include "engine/Ref.h"
+#include "engine/Text.h"
+
+class ui_messageYesNoVer002 : public engine::Component {
+public:
+    engine::Ref<engine::Text> Body;
+    engine::Ref<engine::EventTrigger> m_EventTrigger;
+    engine::Ref<engine::EventTrigger> m_EventTrigger_No;
+};

@@ -1,0 +1,46 @@
+#pragma once
+// ui_message_manager: the scene's message box on "ui_message_manager". Callers write the
+// text, choose the buttons and the OK action (touch_pro_mode), then call_message(). Showing a
+// message always opens the box; only its buttons close it (OK runs touch_pro() first).
+#include <cstdint>
+
+#include "engine/Canvas.h"
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "engine/Text.h"
+#include "engine/audio/AudioSource.h"
+#include "state/ports/ui_message_managerPort.h"
+#include "ui/ui_message.h"
+
+class ui_shop_managerPort;
+
+class ui_message_manager : public engine::Component, public ui_message_managerPort {
+public:
+    engine::Ref<engine::Text> message_text;
+    engine::Ref<engine::GameObject> confinm;
+    bool cancel = false;
+    engine::Ref<engine::Canvas> cancel_canvas;
+    engine::Ref<ui_message> ui_Message;
+    std::int32_t touch_pro_mode = 0;
+    // Set by the grocery shop when it starts.
+    ui_shop_managerPort* ui_Shop_Manager = nullptr;
+    engine::Ref<engine::AudioSource> audio;
+
+    void call_message() override;
+    // The OK button's action.
+    void touch_pro();
+
+    void setMessageText(const std::string& text) override;
+    void setConfirmShown(bool shown) override;
+    void setCancel(bool on) override { cancel = on; }
+    void setTouchProMode(int mode) override { touch_pro_mode = mode; }
+    bool isOpen() const override;
+
+protected:
+    void start() override;
+    void update() override;
+
+private:
+    void findParts();
+    void purchaseSound();
+};
