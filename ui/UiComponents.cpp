@@ -4,6 +4,27 @@
 #include "engine/InterfaceFields.h"
 #include "engine/Registry.h"
 #include "state/earth_sql.h"
+#include "ui/AddAction.h"
+#include "ui/AniButtonApear.h"
+#include "ui/BigSmallPro.h"
+#include "ui/EnableWith.h"
+#include "ui/EnableWithV2.h"
+#include "ui/IgnoreUiRaycastWhenInactive.h"
+#include "ui/ImgWithSprite.h"
+#include "ui/MoveObjLoop.h"
+#include "ui/Move_Size_Target.h"
+#include "ui/PosMove.h"
+#include "ui/PosSet.h"
+#include "ui/SwichMode.h"
+#include "ui/des_on_bool_open.h"
+#include "ui/lerp_call_event.h"
+#include "ui/menu_isok.h"
+#include "ui/public_obj.h"
+#include "ui/set_pos_public.h"
+#include "ui/shakeAni.h"
+#include "ui/size_con.h"
+#include "ui/sprr_con.h"
+#include "ui/ui_button.h"
 #include "ui/AutoSize_VerUltimate.h"
 #include "ui/AutoSize_judge.h"
 #include "ui/AutoWidthJudge.h"
@@ -147,6 +168,69 @@ void registerButtons(engine::Registry& r) {
         .method("Die", &button_ani_public::Die);
 }
 
+void registerWidgets(engine::Registry& r) {
+    r.add<EnableWith>("EnableWith").field("MainSprite", &EnableWith::MainSprite);
+    r.add<EnableWithV2>("EnableWithV2").field("Obj", &EnableWithV2::Obj).field("mode", &EnableWithV2::mode);
+    r.add<ImgWithSprite>("ImgWithSprite").field("sprite", &ImgWithSprite::sprite);
+    r.add<sprr_con>("sprr_con");
+    r.add<des_on_bool_open>("des_on_bool_open").method("set_ide", &des_on_bool_open::set_ide);
+    r.add<SwichMode>("SwichMode")
+        .field("IosMode", &SwichMode::IosMode)
+        .field("AndroidMode", &SwichMode::AndroidMode)
+        .field("Andriod", &SwichMode::Andriod)
+        .method("Swich", &SwichMode::Swich);
+    r.add<AddAction>("AddAction");
+    r.add<IgnoreUiRaycastWhenInactive>("IgnoreUiRaycastWhenInactive");
+    r.add<menu_isok>("menu_isok").method("pos_set", &menu_isok::pos_set);
+    r.add<public_obj>("public_obj")
+        .field("obj", &public_obj::obj)
+        .field("particle", &public_obj::particle)
+        .field("HarvestFailEffect", &public_obj::HarvestFailEffect);
+}
+
+void registerMotions(engine::Registry& r) {
+    r.add<BigSmallPro>("BigSmallPro")
+        .field("PosAdd", &BigSmallPro::PosAdd)
+        .field("speed", &BigSmallPro::speed)
+        .field("size", &BigSmallPro::size)
+        .field("target", &BigSmallPro::target)
+        .field("set", &BigSmallPro::set);
+    r.add<AniButtonApear>("AniButtonApear")
+        .field("Content", &AniButtonApear::Content)
+        .method("OpenBut", &AniButtonApear::OpenBut)
+        .method("CloseBut", &AniButtonApear::CloseBut);
+    r.add<size_con>("size_con")
+        .field("SizeBackSpeed", &size_con::SizeBackSpeed)
+        .field("MaxSize", &size_con::MaxSize)
+        .field("Pos_Set", &size_con::Pos_Set)
+        .field("MaxSize_Set", &size_con::MaxSize_Set)
+        .method("PosSet", &size_con::PosSet);
+    r.add<Move_Size_Target>("Move_Size_Target")
+        .field("TargetName", &Move_Size_Target::TargetName)
+        .field("BigTargetName", &Move_Size_Target::BigTargetName)
+        .field("moveMode", &Move_Size_Target::moveMode);
+    r.add<shakeAni>("shakeAni")
+        .field("RightPos", &shakeAni::RightPos)
+        .field("LeftPos", &shakeAni::LeftPos)
+        .field("GetSet", &shakeAni::GetSet)
+        .field("ShakeSpeed", &shakeAni::ShakeSpeed);
+    r.add<MoveObjLoop>("MoveObjLoop")
+        .field("GoPos", &MoveObjLoop::GoPos)
+        .field("EndPos", &MoveObjLoop::EndPos)
+        .field("GetSet", &MoveObjLoop::GetSet)
+        .field("ShakeSpeed", &MoveObjLoop::ShakeSpeed);
+    r.add<lerp_call_event>("lerp_call_event").field("void_set", &lerp_call_event::void_set);
+    r.add<ui_button>("ui_button")
+        .method("play_sound", &ui_button::play_sound)
+        .method("big", &ui_button::big)
+        .method("small", &ui_button::small);
+    r.add<PosMove>("PosMove").field("GetLR", &PosMove::GetLR);
+    r.add<set_pos_public>("set_pos_public")
+        .field("local_pos", &set_pos_public::local_pos)
+        .field("target", &set_pos_public::target);
+    r.add<PosSet>("PosSet").field("ObjName", &PosSet::ObjName);
+}
+
 void registerMessageBoxes(engine::Registry& r) {
     r.add<ui_message_manager>("ui_message_manager")
         .field("message_text", &ui_message_manager::message_text)
@@ -220,6 +304,8 @@ void registerUiComponents(engine::Registry& registry) {
     registerTexts(registry);
     registerSounds(registry);
     registerButtons(registry);
+    registerWidgets(registry);
+    registerMotions(registry);
     registerMessageBoxes(registry);
 }
 

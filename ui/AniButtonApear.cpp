@@ -1,0 +1,19 @@
+#include "ui/AniButtonApear.h"
+
+#include "engine/GameObject.h"
+#include "ui/Easing.h"
+#include "ui/go_die_in_3ss.h"
+
+void AniButtonApear::start() {
+    transform()->setLocalScale({0, 0, 0});
+    Open = true;
+}
+
+void AniButtonApear::update() {
+    transform()->setLocalScale(ui::easeToward(transform()->localScale(), Open ? engine::Vector3{1, 1, 1} : engine::Vector3{}, 0.7f));
+}
+
+void AniButtonApear::CloseBut() {
+    Open = false;
+    gameObject()->addComponent<go_die_in_3ss>();
+}

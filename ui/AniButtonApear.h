@@ -1,0 +1,19 @@
+#pragma once
+// AniButtonApear: a pop-in box that grows from nothing to full size and shrinks away again
+// before it is destroyed.
+#include <string>
+
+#include "engine/Component.h"
+
+class AniButtonApear : public engine::Component {
+public:
+    bool Open = false;
+    std::string Content;
+
+    void OpenBut() { Open = true; }
+    void CloseBut();
+
+protected:
+    void start() override;
+    void update() override;
+};

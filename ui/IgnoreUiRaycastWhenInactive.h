@@ -1,0 +1,10 @@
+#pragma once
+// IgnoreUiRaycastWhenInactive: a touch counts as a hit on its object only while the object is
+// active in the hierarchy.
+#include "engine/Component.h"
+#include "engine/RaycastFilter.h"
+
+class IgnoreUiRaycastWhenInactive : public engine::Component, public engine::RaycastFilter {
+public:
+    bool isRaycastLocationValid(engine::Vector2 screen) const override;
+};

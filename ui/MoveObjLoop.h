@@ -1,0 +1,18 @@
+#pragma once
+// MoveObjLoop: a conveyor loop: while running it moves toward EndPos at a constant speed of
+// game time and jumps back to GoPos when it gets there.
+#include "engine/Component.h"
+#include "engine/Vector3.h"
+
+class MoveObjLoop : public engine::Component {
+public:
+    enum class SetPos_ { GO = 0, End = 1 };
+
+    engine::Vector3 GoPos;
+    engine::Vector3 EndPos;
+    SetPos_ GetSet = SetPos_::GO;
+    float ShakeSpeed = 10;
+
+protected:
+    void update() override;
+};

@@ -1,0 +1,14 @@
+#include "ui/PosMove.h"
+
+#include "engine/Log.h"
+#include "engine/RectTransform.h"
+
+void PosMove::start() {
+    auto* r = dynamic_cast<engine::RectTransform*>(transform());
+    float w = r ? r->rect().width : 0;
+    engine::Log::info(w, " x ", r ? r->rect().height : 0);
+    if (GetLR == LR::LEFT)
+        transform()->setLocalPosition({-w / 2, 0, 0});
+    else if (GetLR == LR::RIGHT)
+        transform()->setLocalPosition({w / 2, 0, 0});
+}

@@ -1,0 +1,16 @@
+#pragma once
+// des_on_bool_open: once set_ide() is called its object is destroyed 1 s later.
+#include "engine/Component.h"
+
+class des_on_bool_open : public engine::Component {
+public:
+    bool die = false;
+
+    void set_ide() { die = true; }
+
+protected:
+    void update() override;
+
+private:
+    bool scheduled_ = false;
+};

@@ -1,0 +1,14 @@
+#pragma once
+// public_obj: holds the effect resources the sickle creates on a harvest (on "sickle").
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/Ref.h"
+
+class public_obj : public engine::Component {
+public:
+    engine::Ref<engine::GameObject> obj;
+    // Resource paths.
+    std::string particle;
+    std::string HarvestFailEffect;
+};

@@ -1,0 +1,15 @@
+#pragma once
+// set_pos_public: once, at start, sits on its target (the field "notian_dry" by default)
+// plus an offset.
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "engine/Vector3.h"
+
+class set_pos_public : public engine::Component {
+public:
+    engine::Vector3 local_pos;
+    engine::Ref<engine::GameObject> target;
+
+protected:
+    void start() override;
+};

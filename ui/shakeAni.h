@@ -1,0 +1,18 @@
+#pragma once
+// shakeAni: the tutorial's pointing hand, back and forth between two local anchors at a
+// constant speed of unscaled time (it keeps moving while the game is paused).
+#include "engine/Component.h"
+#include "engine/Vector3.h"
+
+class shakeAni : public engine::Component {
+public:
+    enum class SetPos_ { Right = 0, Left = 1 };
+
+    engine::Vector3 RightPos;
+    engine::Vector3 LeftPos;
+    SetPos_ GetSet = SetPos_::Right;
+    float ShakeSpeed = 50;
+
+protected:
+    void update() override;
+};
