@@ -25,6 +25,18 @@
 #include "ui/size_con.h"
 #include "ui/sprr_con.h"
 #include "ui/ui_button.h"
+#include "ui/Auto_TextPosSet.h"
+#include "ui/InputField_V001_public.h"
+#include "ui/MorePosSet.h"
+#include "ui/ShowText_Lerp.h"
+#include "ui/TextHightAutoSet.h"
+#include "ui/TextLinkSprite.h"
+#include "ui/TextSpace.h"
+#include "ui/TextSpacing.h"
+#include "ui/TextWidthAutoSet.h"
+#include "ui/Text_Space_Break.h"
+#include "ui/text_pos_set.h"
+#include "ui/text_size_pub.h"
 #include "ui/AutoSize_VerUltimate.h"
 #include "ui/AutoSize_judge.h"
 #include "ui/AutoWidthJudge.h"
@@ -135,6 +147,40 @@ void registerTexts(engine::Registry& r) {
         .field("ShowText", &text_type_write_pro::ShowText)
         .method("SetBreak", &text_type_write_pro::SetBreak)
         .method("text_go_null", &text_type_write_pro::text_go_null);
+}
+
+void registerTextLayout(engine::Registry& r) {
+    r.add<TextSpacing>("TextSpacing")
+        .field("textComp", &TextSpacing::textComp)
+        .field("canvas", &TextSpacing::canvas)
+        .field("text", &TextSpacing::text)
+        .field("a", &TextSpacing::a)
+        .field("b", &TextSpacing::b)
+        .field("c", &TextSpacing::c)
+        .field("d", &TextSpacing::d);
+    r.add<TextSpace>("TextSpace").method("OnTextChange", &TextSpace::OnTextChange);
+    r.add<Text_Space_Break>("Text_Space_Break").method("OnTextChange", &Text_Space_Break::OnTextChange);
+    r.add<TextWidthAutoSet>("TextWidthAutoSet")
+        .field("GetRect", &TextWidthAutoSet::GetRect)
+        .field("RectAdd", &TextWidthAutoSet::RectAdd);
+    r.add<TextHightAutoSet>("TextHightAutoSet")
+        .field("GetRect", &TextHightAutoSet::GetRect)
+        .field("RectAdd", &TextHightAutoSet::RectAdd);
+    r.add<MorePosSet>("MorePosSet")
+        .field("t_text", &MorePosSet::t_text)
+        .field("Space", &MorePosSet::Space)
+        .field("AddSpace", &MorePosSet::AddSpace)
+        .method("Reset", &MorePosSet::Reset);
+    r.add<text_pos_set>("text_pos_set").field("text", &text_pos_set::text).field("j", &text_pos_set::j);
+    r.add<text_size_pub>("text_size_pub").field("speed", &text_size_pub::speed);
+    r.add<Auto_TextPosSet>("Auto_TextPosSet");
+    r.add<ShowText_Lerp>("ShowText_Lerp");
+    r.add<InputField_V001_public>("InputField_V001_public")
+        .field("Min_Count", &InputField_V001_public::Min_Count)
+        .field("Max_Count", &InputField_V001_public::Max_Count)
+        .method("OnValueChange", &InputField_V001_public::OnValueChange)
+        .method("OnEditEnd", &InputField_V001_public::OnEditEnd);
+    r.add<TextLinkSprite>("TextLinkSprite").field("sprite", &TextLinkSprite::sprite);
 }
 
 void registerSounds(engine::Registry& r) {
@@ -302,6 +348,7 @@ void registerUiComponents(engine::Registry& registry) {
     registerScreenFitting(registry);
     registerWindowStack(registry);
     registerTexts(registry);
+    registerTextLayout(registry);
     registerSounds(registry);
     registerButtons(registry);
     registerWidgets(registry);

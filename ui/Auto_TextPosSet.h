@@ -1,0 +1,8 @@
+#pragma once
+// Auto_TextPosSet: once, at start, its local x times the interface size factor.
+#include "engine/Component.h"
+
+class Auto_TextPosSet : public engine::Component {
+protected:
+    void start() override;
+};

@@ -1,0 +1,15 @@
+#include "ui/TextHightAutoSet.h"
+
+#include "engine/GameObject.h"
+
+void TextHightAutoSet::start() {
+    m_rect = dynamic_cast<engine::RectTransform*>(transform());
+    update();
+}
+
+void TextHightAutoSet::update() {
+    engine::RectTransform* own = m_rect.get();
+    engine::RectTransform* followed = GetRect.get();
+    if (own && followed)
+        own->setSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical, followed->rect().height + RectAdd);
+}

@@ -1,0 +1,16 @@
+#pragma once
+// TextHightAutoSet: keeps its own height at the followed rect's height plus RectAdd.
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "engine/RectTransform.h"
+
+class TextHightAutoSet : public engine::Component {
+public:
+    engine::Ref<engine::RectTransform> GetRect;
+    engine::Ref<engine::RectTransform> m_rect;
+    float RectAdd = 0;
+
+protected:
+    void start() override;
+    void update() override;
+};

@@ -1,0 +1,20 @@
+#include "ui/TextSpace.h"
+
+#include "engine/GameObject.h"
+#include "ui/NoBreakSpaces.h"
+
+void TextSpace::awake() {
+    text = getComponent<engine::Text>();
+    engine::Ref<TextSpace> self(this);
+    if (engine::Text* t = text.get()) listener_ = t->addLayoutChangedListener([self] {
+        if (TextSpace* s = self.get()) s->OnTextChange();
+    });
+}
+
+void TextSpace::onDestroy() {
+    if (engine::Text* t = text.get()) t->removeLayoutChangedListener(listener_);
+}
+
+void TextSpace::OnTextChange() {
+    if (engine::Text* t = text.get()) ui::replaceSpaces(t->text);
+}

@@ -1,0 +1,20 @@
+#pragma once
+// TextSpace: keeps its text from wrapping at spaces: every new layout with a space in the
+// string turns the spaces into no-break spaces.
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "engine/Text.h"
+
+class TextSpace : public engine::Component {
+public:
+    engine::Ref<engine::Text> text;
+
+    void OnTextChange();
+
+protected:
+    void awake() override;
+    void onDestroy() override;
+
+private:
+    int listener_ = 0;
+};

@@ -1,0 +1,15 @@
+#include "ui/TextWidthAutoSet.h"
+
+#include "engine/GameObject.h"
+
+void TextWidthAutoSet::start() {
+    m_rect = dynamic_cast<engine::RectTransform*>(transform());
+    update();
+}
+
+void TextWidthAutoSet::update() {
+    engine::RectTransform* own = m_rect.get();
+    engine::RectTransform* followed = GetRect.get();
+    if (own && followed)
+        own->setSizeWithCurrentAnchors(engine::RectTransform::Axis::Horizontal, followed->rect().width + RectAdd);
+}

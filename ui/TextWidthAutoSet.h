@@ -1,0 +1,16 @@
+#pragma once
+// TextWidthAutoSet: keeps its own width at the followed rect's width plus RectAdd.
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "engine/RectTransform.h"
+
+class TextWidthAutoSet : public engine::Component {
+public:
+    engine::Ref<engine::RectTransform> GetRect;
+    engine::Ref<engine::RectTransform> m_rect;
+    float RectAdd = 0;
+
+protected:
+    void start() override;
+    void update() override;
+};

@@ -1,0 +1,22 @@
+#include "ui/Text_Space_Break.h"
+
+#include "engine/GameObject.h"
+#include "ui/NoBreakSpaces.h"
+
+const std::string Text_Space_Break::no_breaking_space = ui::kNoBreakSpace;
+
+void Text_Space_Break::awake() {
+    text = getComponent<engine::Text>();
+    engine::Ref<Text_Space_Break> self(this);
+    if (engine::Text* t = text.get()) listener_ = t->addLayoutChangedListener([self] {
+        if (Text_Space_Break* s = self.get()) s->OnTextChange();
+    });
+}
+
+void Text_Space_Break::onDestroy() {
+    if (engine::Text* t = text.get()) t->removeLayoutChangedListener(listener_);
+}
+
+void Text_Space_Break::OnTextChange() {
+    if (engine::Text* t = text.get()) ui::replaceSpaces(t->text);
+}

@@ -1,0 +1,23 @@
+#pragma once
+// Text_Space_Break: the same no-wrap spaces as TextSpace, with the replacement character kept
+// in one place for the code that builds such texts.
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "engine/Text.h"
+
+class Text_Space_Break : public engine::Component {
+public:
+    static const std::string no_breaking_space;
+    engine::Ref<engine::Text> text;
+
+    void OnTextChange();
+
+protected:
+    void awake() override;
+    void onDestroy() override;
+
+private:
+    int listener_ = 0;
+};

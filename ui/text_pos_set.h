@@ -1,0 +1,17 @@
+#pragma once
+// text_pos_set: shifts itself by j for every digit in the followed counter text.
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "engine/Text.h"
+#include "engine/Vector3.h"
+
+class text_pos_set : public engine::Component {
+public:
+    engine::Ref<engine::Text> text;
+    engine::Vector3 o_pos;
+    float j = 0;
+
+protected:
+    void start() override { o_pos = transform()->localPosition(); }
+    void update() override;
+};

@@ -1,0 +1,18 @@
+#pragma once
+// text_size_pub: a scale spring for texts that others enlarge to make them jump.
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "engine/Text.h"
+#include "engine/Vector3.h"
+
+class text_size_pub : public engine::Component {
+public:
+    engine::Vector3 o_size;
+    engine::Vector3 o_pos;
+    engine::Ref<engine::Text> text;
+    float speed = 0.3f;
+
+protected:
+    void start() override;
+    void update() override;
+};
