@@ -37,6 +37,21 @@
 #include "ui/Text_Space_Break.h"
 #include "ui/text_pos_set.h"
 #include "ui/text_size_pub.h"
+#include "ui/FollowEffecct.h"
+#include "ui/GIZ_OBJOder.h"
+#include "ui/GizIndexDown.h"
+#include "ui/ImageGz.h"
+#include "ui/LightStop.h"
+#include "ui/MeterialSetting.h"
+#include "ui/ParticleUP.h"
+#include "ui/Particle_exe_v3.h"
+#include "ui/TimeSlow.h"
+#include "ui/effect_move_to.h"
+#include "ui/particle_move.h"
+#include "ui/particle_rota.h"
+#include "ui/particle_v1.h"
+#include "ui/particle_v2.h"
+#include "ui/play_ani.h"
 #include "ui/AutoSize_VerUltimate.h"
 #include "ui/AutoSize_judge.h"
 #include "ui/AutoWidthJudge.h"
@@ -277,6 +292,46 @@ void registerMotions(engine::Registry& r) {
     r.add<PosSet>("PosSet").field("ObjName", &PosSet::ObjName);
 }
 
+void registerEffects(engine::Registry& r) {
+    r.add<ParticleUP>("ParticleUP")
+        .field("particleTexture", &ParticleUP::particleTexture)
+        .field("particleSprite", &ParticleUP::particleSprite)
+        .field("color", static_cast<engine::Color ParticleUP::*>(&ParticleUP::color))
+        .field("raycastTarget", static_cast<bool ParticleUP::*>(&ParticleUP::raycastTarget))
+        .field("maskable", static_cast<bool ParticleUP::*>(&ParticleUP::maskable));
+    r.add<Particle_exe_v3>("Particle_exe_v3")
+        .field("Objname", &Particle_exe_v3::Objname)
+        .field("size", &Particle_exe_v3::size)
+        .field("size_2", &Particle_exe_v3::size_2)
+        .field("dis", &Particle_exe_v3::dis);
+    r.add<particle_v2>("particle_v2")
+        .field("size", &particle_v2::size)
+        .field("size_2", &particle_v2::size_2)
+        .field("dis", &particle_v2::dis);
+    r.add<particle_v1>("particle_v1")
+        .field("target", &particle_v1::target)
+        .field("fruit_name", &particle_v1::fruit_name)
+        .field("size", &particle_v1::size)
+        .field("size_3", &particle_v1::size_3);
+    r.add<effect_move_to>("effect_move_to")
+        .field("effect_2", &effect_move_to::effect_2)
+        .field("speed", &effect_move_to::speed)
+        .field("wait_time", &effect_move_to::wait_time)
+        .field("delay_time", &effect_move_to::delay_time);
+    r.add<MeterialSetting>("MeterialSetting");
+    r.add<particle_move>("particle_move");
+    r.add<particle_rota>("particle_rota").field("speed", &particle_rota::speed);
+    r.add<FollowEffecct>("FollowEffecct").field("Target", &FollowEffecct::Target);
+    r.add<LightStop>("LightStop")
+        .method("PlayParticle", &LightStop::PlayParticle)
+        .method("StopParticle", &LightStop::StopParticle);
+    r.add<play_ani>("play_ani").field("ani", &play_ani::ani);
+    r.add<TimeSlow>("TimeSlow").field("Slow", &TimeSlow::Slow);
+    r.add<GIZ_OBJOder>("GIZ_OBJOder").field("HEadObj", &GIZ_OBJOder::HEadObj).field("Dis", &GIZ_OBJOder::Dis);
+    r.add<GizIndexDown>("GizIndexDown");
+    r.add<ImageGz>("ImageGz");
+}
+
 void registerMessageBoxes(engine::Registry& r) {
     r.add<ui_message_manager>("ui_message_manager")
         .field("message_text", &ui_message_manager::message_text)
@@ -353,6 +408,7 @@ void registerUiComponents(engine::Registry& registry) {
     registerButtons(registry);
     registerWidgets(registry);
     registerMotions(registry);
+    registerEffects(registry);
     registerMessageBoxes(registry);
 }
 

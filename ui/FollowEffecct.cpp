@@ -1,0 +1,9 @@
+#include "ui/FollowEffecct.h"
+
+#include "engine/Engine.h"
+
+void FollowEffecct::start() { engine::destroy(gameObject(), 15); }
+
+void FollowEffecct::update() {
+    if (engine::GameObject* t = Target.get()) transform()->setPosition(t->transform()->position());
+}

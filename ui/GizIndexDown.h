@@ -1,0 +1,8 @@
+#pragma once
+// GizIndexDown: an authoring mark that hides itself in the village scene "NuTribe".
+#include "engine/Component.h"
+
+class GizIndexDown : public engine::Component {
+protected:
+    void start() override;
+};

@@ -1,0 +1,34 @@
+#pragma once
+// ParticleUP: draws the particle system on its object as part of the interface (so particles
+// can sit between interface layers and be masked). The system itself draws nothing and keeps
+// animating on unscaled time; the quads are rebuilt every frame.
+#include <array>
+#include <vector>
+
+#include "engine/Ref.h"
+#include "engine/Sprite.h"
+#include "engine/Transform.h"
+#include "engine/particles/MeshGraphic.h"
+#include "engine/particles/ParticleSystem.h"
+
+class ParticleUP : public engine::MeshGraphic {
+public:
+    engine::SpritePtr particleTexture;
+    engine::SpritePtr particleSprite;
+    engine::Ref<engine::Transform> _transform;
+    engine::Ref<engine::ParticleSystem> _particleSystem;
+    std::vector<engine::Particle> _particles;
+    std::array<float, 4> _uv{0, 0, 0, 0};
+    int _textureSheetAnimationFrames = 0;
+    engine::Vector2 _textureSheedAnimationFrameSize;
+
+    engine::SpritePtr mainTexture() const override { return particleTexture ? particleTexture : particleSprite; }
+
+protected:
+    void awake() override;
+    void update() override;
+    void populateMesh(std::vector<engine::UIVertex>& quads) override;
+
+private:
+    bool initialize();
+};

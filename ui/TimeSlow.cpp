@@ -1,0 +1,5 @@
+#include "ui/TimeSlow.h"
+
+#include "engine/Time.h"
+
+void TimeSlow::update() { engine::Time::setTimeScale(Slow); }

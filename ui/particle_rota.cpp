@@ -1,0 +1,10 @@
+#include "ui/particle_rota.h"
+
+#include "engine/Time.h"
+#include "engine/Transform.h"
+
+void particle_rota::update() {
+    engine::Vector3 e = transform()->localEulerAngles();
+    e.z += speed * static_cast<float>(engine::Time::deltaTime());
+    transform()->setLocalEulerAngles(e);
+}
