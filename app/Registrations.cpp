@@ -4,6 +4,7 @@
 #include "engine/InterfaceComponents.h"
 #include "engine/MotionComponents.h"
 #include "net/NetComponents.h"
+#include "ui/UiComponents.h"
 
 namespace app {
 
@@ -12,6 +13,8 @@ void registerAllComponents(engine::Registry& registry) {
     engine::registerMotionComponents(registry);
     engine::registerInterfaceComponents(registry);
     registerNetComponents(registry);
+    ui::registerUiComponents(registry);
+    ui::linkToStateHub();
 }
 
 }  // namespace app
