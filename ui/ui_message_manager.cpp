@@ -28,7 +28,8 @@ void ui_message_manager::start() { findParts(); }
 
 void ui_message_manager::update() {
     if (!cancel_canvas) cancel_canvas = named<engine::Canvas>("cancel_canvas");
-    if (engine::Canvas* c = cancel_canvas.get()) c->setEnabled(cancel);
+    // The Cancel button's canvas shows with its object.
+    if (engine::Canvas* c = cancel_canvas.get()) c->gameObject()->setActive(cancel);
 }
 
 void ui_message_manager::call_message() {

@@ -74,13 +74,13 @@ TEST_F(MessageBoxTest, SceneBoxOpensWhateverItsStateAndOnlyButtonsCloseIt) {
     }
     EXPECT_TRUE(port.isOpen());
     EXPECT_EQ(box->message_text->text, "無法使用\n努嚕已死亡");
-    EXPECT_FALSE(box->cancel_canvas->enabled());
+    EXPECT_FALSE(box->cancel_canvas->gameObject()->activeSelf());
     eng.step(30);
     EXPECT_NEAR(box->ui_Message->transform()->localScale().x, 1, 0.001);
 
     box->cancel = true;
     eng.step();
-    EXPECT_TRUE(box->cancel_canvas->enabled());
+    EXPECT_TRUE(box->cancel_canvas->gameObject()->activeSelf());
     box->ui_Message->touch_pro();  // the Cancel button
     eng.step(30);
     EXPECT_FALSE(port.isOpen());

@@ -11,6 +11,10 @@
 
 #include "engine/Canvas.h"
 #include "engine/CoreComponents.h"
+#include "engine/DrawSystem.h"
+#include "engine/Font.h"
+#include "engine/SdlPainter.h"
+#include "engine/Text.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
@@ -69,6 +73,7 @@ protected:
         eng.step();
     }
     ~ToolkitFixture() override {
+        if (font) engine::Text::setDefaultFont(nullptr);
         save_last_ui::reset();
         earth_sql::reset();
         engine::Screen::setSize(720, 1280);
@@ -84,6 +89,18 @@ protected:
     int plays(const std::string& name) const { return audio ? audio->plays(name) : 0; }
     int canvasOrder() const { return maskCanvas->getComponent<engine::Canvas>()->sortingOrder; }
 
+    // Draws every frame into an off-screen picture of width × height pixels.
+    void enableDrawing(int width, int height) {
+        engine::Screen::setSize(width, height);
+        painter = engine::SdlPainter::offscreen(width, height);
+        font = engine::Font::open(engine::Font::defaultPath);
+        engine::Text::setDefaultFont(font);
+        eng.addSystem(std::make_unique<engine::DrawSystem>(*painter, font));
+    }
+
+    // Declared before the engine, whose draw system holds textures of it.
+    std::unique_ptr<engine::SdlPainter> painter;
+    std::shared_ptr<engine::Font> font;
     engine::Engine eng{manualOptions()};
     engine::HeadlessAudio* audio = nullptr;
     engine::GameObject* maskCanvas = nullptr;
