@@ -193,12 +193,14 @@ TEST_F(MessageBoxTest, CallerBoxWrapsItselfInItsDimmingLayerAndGoesAway) {
     eng.step();
     EXPECT_TRUE(dim->getComponent<engine::Image>()->enabled());
 
+    engine::Ref<engine::GameObject> dimRef = dim, boxRef = g;
     box->CancelBut();
     EXPECT_FALSE(dim->getComponent<engine::Image>()->enabled());
     eng.step(1, 1.0);
-    EXPECT_TRUE(box->ColonObj);
+    EXPECT_TRUE(dimRef);
     eng.step(1, 0.3);
-    EXPECT_FALSE(box->ColonObj);
+    EXPECT_FALSE(dimRef);
+    EXPECT_FALSE(boxRef) << "the box goes with its dimming layer";
 }
 
 TEST_F(MessageBoxTest, YesNoBoxesOpenAndCloseByTheirOwnRule) {
