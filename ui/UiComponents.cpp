@@ -52,6 +52,12 @@
 #include "ui/particle_v1.h"
 #include "ui/particle_v2.h"
 #include "ui/play_ani.h"
+#include "ui/AudioSet.h"
+#include "ui/SoundManager.h"
+#include "ui/music_con.h"
+#include "ui/sound.h"
+#include "ui/sound_check.h"
+#include "ui/sound＿effect_con.h"
 #include "ui/AutoSize_VerUltimate.h"
 #include "ui/AutoSize_judge.h"
 #include "ui/AutoWidthJudge.h"
@@ -209,6 +215,19 @@ void registerSounds(engine::Registry& r) {
         .field("EatFruit", &audio_soundEffect::EatFruit)
         .field("Open", &audio_soundEffect::Open)
         .field("ExeGet", &audio_soundEffect::ExeGet);
+    r.add<SoundManager>("SoundManager")
+        .field("BackGroundMusic", &SoundManager::BackGroundMusic)
+        .field("audioClips", &SoundManager::audioClips)
+        .method("PlaySoundEffect", static_cast<void (SoundManager::*)(const std::string&)>(&SoundManager::PlaySoundEffect));
+    r.add<music_con>("music_con").method("close_music", &music_con::close_music);
+    r.add<sound＿effect_con>("sound＿effect_con").method("toggle_check", &sound＿effect_con::toggle_check);
+    r.add<sound>("sound")
+        .field("clip", &sound::clip)
+        .method("play_sound", &sound::play_sound)
+        .method("small", &sound::small)
+        .method("big", &sound::big);
+    r.add<sound_check>("sound_check");
+    r.add<AudioSet>("AudioSet");
 }
 
 void registerButtons(engine::Registry& r) {

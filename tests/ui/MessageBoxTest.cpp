@@ -35,6 +35,7 @@ struct CountControl : engine::Component, count_con_publicPort {
 struct Hub : engine::Component, print_EtcPort {
     bool on = true;
     bool SoundEffect() const override { return on; }
+    bool Sound_effect() const override { return on; }
 };
 
 struct Boss : engine::Component, find_nubu_bossPort {

@@ -3,6 +3,9 @@
 // registered, the recording sound backend, and a scene with the screen mask on its canvas,
 // the window sounds and a main canvas.
 #include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
 
 #include <memory>
 #include <string>
@@ -27,6 +30,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/HeadlessAudio.h"
+#include "platform/Services.h"
 #include "state/earth_sql.h"
 #include "ui/UiComponents.h"
 #include "ui/block_massk_can.h"
@@ -44,9 +48,30 @@ inline engine::EngineOptions manualOptions() {
     return o;
 }
 
+// A data folder of its own for each test, removed afterwards.
+class TempFolder {
+public:
+    TempFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "nurufarm-ui-XXXXXX").string();
+        path_ = ::mkdtemp(pattern.data());
+    }
+    ~TempFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
 class ToolkitFixture : public ::testing::Test {
 protected:
     ToolkitFixture() {
+        platform::Settings settings;
+        settings.set("data_dir", (temp.path() / "data").string());
+        settings.set("asset_dir", (temp.path() / "assets").string());
+        platform::Services::install(std::make_unique<platform::Services>(settings));
         earth_sql::reset();
         save_last_ui::reset();
         engine::Screen::setSize(720, 1280);
@@ -77,6 +102,7 @@ protected:
         save_last_ui::reset();
         earth_sql::reset();
         engine::Screen::setSize(720, 1280);
+        platform::Services::reset();
     }
 
     engine::AudioSource* sound(const std::string& name) {
@@ -98,6 +124,7 @@ protected:
         eng.addSystem(std::make_unique<engine::DrawSystem>(*painter, font));
     }
 
+    TempFolder temp;
     // Declared before the engine, whose draw system holds textures of it.
     std::unique_ptr<engine::SdlPainter> painter;
     std::shared_ptr<engine::Font> font;

@@ -1,7 +1,10 @@
 #pragma once
-// The farm-scene hub on "Game_manager": its copy of the stored sound-effect switch.
+// The farm-scene hub on "Game_manager": the sound-effect switch as it reads it.
 class print_EtcPort {
 public:
     virtual ~print_EtcPort() = default;
+    // Reads the stored sound-effect switch.
     virtual bool SoundEffect() const = 0;
+    // The hub's copy of that switch, taken when the scene started.
+    virtual bool Sound_effect() const = 0;
 };

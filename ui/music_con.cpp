@@ -1,0 +1,21 @@
+#include "ui/music_con.h"
+
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+#include "ui/SoundSwitches.h"
+
+void music_con::start() {
+    toggle = getComponent<engine::Toggle>();
+    if (engine::Camera* camera = engine::Camera::main()) c_audioSource = camera->getComponent<engine::AudioSource>();
+    engine::Toggle* t = toggle.get();
+    if (!t) return;
+    t->setIsOnWithoutNotify(ui::storedSoundSwitches().music);
+    if (engine::AudioSource* music = c_audioSource.get()) music->setEnabled(t->isOn);
+}
+
+void music_con::close_music() {
+    engine::Toggle* t = toggle.get();
+    if (!t) return;
+    ui::storeMusic(t->isOn);
+    if (engine::AudioSource* music = c_audioSource.get()) music->setEnabled(t->isOn);
+}

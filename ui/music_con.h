@@ -1,0 +1,18 @@
+#pragma once
+// music_con: the settings toggle of the scene music (the main camera's audio source): it
+// shows the stored switch and stores and applies each change.
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "engine/Toggle.h"
+#include "engine/audio/AudioSource.h"
+
+class music_con : public engine::Component {
+public:
+    engine::Ref<engine::Toggle> toggle;
+    engine::Ref<engine::AudioSource> c_audioSource;
+
+    void close_music();
+
+protected:
+    void start() override;
+};

@@ -1,0 +1,17 @@
+#include "ui/sound.h"
+
+#include "engine/Resources.h"
+#include "engine/Transform.h"
+#include "engine/audio/AudioClip.h"
+
+void sound::play_sound() {
+    engine::AudioSource* s = sounds.get();
+    if (!s) return;
+    if (!clip.empty())
+        if (auto loaded = engine::Resources::load<engine::AudioClip>(clip)) s->setClip(loaded);
+    s->play();
+}
+
+void sound::small() { transform()->setLocalScale({0.8f, 0.8f, 1}); }
+
+void sound::big() { transform()->setLocalScale({1, 1, 1}); }

@@ -1,0 +1,21 @@
+#pragma once
+// sound: a button's own click sound (with an optional clip of its own) and its squeeze.
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "engine/audio/AudioSource.h"
+
+class sound : public engine::Component {
+public:
+    engine::Ref<engine::AudioSource> sounds;
+    // Resource path; empty keeps the source's own clip.
+    std::string clip;
+
+    void play_sound();
+    void small();
+    void big();
+
+protected:
+    void start() override { sounds = getComponent<engine::AudioSource>(); }
+};
