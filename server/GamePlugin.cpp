@@ -26,6 +26,7 @@
 #include "model/Sys_ManageInfo.h"
 #include "server/Envelope.h"
 #include "server/MessagingHost.h"
+#include "server/RecordTexts.h"
 
 namespace server {
 namespace {
@@ -33,22 +34,6 @@ namespace {
 const std::string* textOf(const platform::EventPayload& p) { return std::get_if<std::string>(&p); }
 const std::vector<std::string>* arrayOf(const platform::EventPayload& p) {
   return std::get_if<std::vector<std::string>>(&p);
-}
-
-// Reads one record text strictly: every member declared, every value of its field's type.
-template <class T>
-bool readStrict(const std::string& text, T& out) {
-  std::vector<std::string> errors;
-  const auto outcome = JsonReader::read(text, out, errors);
-  return outcome.record && errors.empty();
-}
-
-template <class T>
-std::vector<std::string> textsOf(const std::vector<T>& records) {
-  std::vector<std::string> out;
-  out.reserve(records.size());
-  for (const T& r : records) out.push_back(JsonWriter::write(r));
-  return out;
 }
 
 // The member a record of a member table belongs to: by its member GUID, or by the farm it

@@ -19,6 +19,7 @@
 #include "platform/SecureRandom.h"
 #include "server/Envelope.h"
 #include "server/MessagingHost.h"
+#include "server/RecordTexts.h"
 
 namespace server {
 namespace {
@@ -28,20 +29,6 @@ constexpr std::size_t kMaxSlotRecordBytes = 4096;
 constexpr std::size_t kMaxMailAttachments = 20;
 constexpr int kDefaultRankRows = 30;
 constexpr int kMaxRankRows = 100;
-
-template <class T>
-bool readStrict(const std::string& text, T& out) {
-  std::vector<std::string> errors;
-  const auto outcome = JsonReader::read(text, out, errors);
-  return outcome.record && errors.empty();
-}
-
-template <class T>
-std::vector<std::string> textsOf(const std::vector<T>& records) {
-  std::vector<std::string> out;
-  for (const T& r : records) out.push_back(JsonWriter::write(r));
-  return out;
-}
 
 template <class T>
 std::string linesOf(const std::vector<T>& records) {
