@@ -1,6 +1,6 @@
 #include "model/AppRecord.h"
 #include "model/Es2_savelist.h"
-#include "tests/model/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

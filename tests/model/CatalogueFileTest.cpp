@@ -1,6 +1,6 @@
 #include "model/CatalogueFile.h"
 #include "model/Sys_Bug.h"
-#include "tests/model/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

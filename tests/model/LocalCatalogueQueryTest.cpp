@@ -3,7 +3,7 @@
 #include "model/LocalTables.h"
 #include "model/Member_Tool.h"
 #include "model/Sys_Tool.h"
-#include "tests/model/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -24,7 +24,7 @@
 #include "model/Sys_Weather.h"
 #include "model/Sys_Weather_Event.h"
 #include "model/TableMapper.h"
-#include "tests/model/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "model/SQLiteConnection.h"
 #include "model/SQLiteTransaction.h"
-#include "tests/model/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

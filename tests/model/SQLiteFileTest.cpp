@@ -1,5 +1,5 @@
 #include "model/SQLiteFile.h"
-#include "tests/model/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 #include "engine/Component.h"
 #include "engine/Engine.h"

@@ -1,5 +1,5 @@
 #include "model/SQLitePlainConnection.h"
-#include "tests/model/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

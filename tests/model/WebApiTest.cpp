@@ -2,7 +2,7 @@
 #include "model/Enum_ApiError.h"
 #include "model/QelShare.h"
 #include "model/WebApi.h"
-#include "tests/model/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 #include "engine/DeviceClock.h"
 #include "engine/Engine.h"

@@ -3,6 +3,7 @@
 // subscriber on the status callback, recording holders for the later subsystems, and (for
 // the tests that need a room) a messaging host on a free loopback port whose plug-in is
 // scripted by the test.
+#include "tests/support/TempFolder.h"
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -34,22 +35,6 @@
 #include "state/link/earth_sql_link.h"
 
 namespace linktest {
-
-class TempFolder {
- public:
-  TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "nurufarm-net-XXXXXX").string();
-    path_ = ::mkdtemp(pattern.data());
-  }
-  ~TempFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
 
 struct Report {
   Enum_QelEvent event;

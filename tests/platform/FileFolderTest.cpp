@@ -1,6 +1,6 @@
 #include "platform/FileFolder.h"
 
-#include "TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

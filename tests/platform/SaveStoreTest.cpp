@@ -2,7 +2,7 @@
 
 #include "platform/AtomicFile.h"
 
-#include "TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/Routine.h"
 
-#include "TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>

@@ -1,6 +1,7 @@
 #pragma once
 // A headless world for the state hub: manual clocks, a fresh data folder, the test prefabs,
 // and recording stand-ins for the panels and holders of later subsystems.
+#include "tests/support/TempFolder.h"
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -30,22 +31,6 @@
 #include "state/ports/ui_message_managerPort.h"
 
 namespace hubtest {
-
-class TempFolder {
- public:
-  TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "nurufarm-state-XXXXXX").string();
-    path_ = ::mkdtemp(pattern.data());
-  }
-  ~TempFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
 
 struct MessageBox : engine::Component, ui_message_managerPort {
   std::string text;

@@ -2,6 +2,7 @@
 // A headless world for the toolkit: manual clocks, the game's own resources, every component
 // registered, the recording sound backend, and a scene with the screen mask on its canvas,
 // the window sounds and a main canvas.
+#include "tests/support/TempFolder.h"
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -47,23 +48,6 @@ inline engine::EngineOptions manualOptions() {
     o.deviceClock = std::make_unique<engine::ManualDeviceClock>(engine::DateTime::fromParts(2024, 3, 1, 8, 0, 0));
     return o;
 }
-
-// A data folder of its own for each test, removed afterwards.
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "nurufarm-ui-XXXXXX").string();
-        path_ = ::mkdtemp(pattern.data());
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
 
 class ToolkitFixture : public ::testing::Test {
 protected:
