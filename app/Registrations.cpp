@@ -3,7 +3,9 @@
 #include "engine/CoreComponents.h"
 #include "engine/InterfaceComponents.h"
 #include "engine/MotionComponents.h"
+#include "farm/FarmComponents.h"
 #include "net/NetComponents.h"
+#include "shell/ShellComponents.h"
 #include "ui/UiComponents.h"
 
 namespace app {
@@ -14,6 +16,8 @@ void registerAllComponents(engine::Registry& registry) {
     engine::registerInterfaceComponents(registry);
     registerNetComponents(registry);
     ui::registerUiComponents(registry);
+    shell::registerShellComponents(registry);
+    farm::registerFarmComponents(registry);
     ui::linkToStateHub();
 }
 

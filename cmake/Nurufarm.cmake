@@ -43,6 +43,9 @@ function(nurufarm_tests label)
   cmake_parse_arguments(T "" "" "LIBS" ${ARGN})
   find_package(GTest REQUIRED)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(NOT sources)
+    return()  # a folder whose first tests have not come yet
+  endif()
   add_executable(${label}_tests ${sources})
   target_link_libraries(${label}_tests PRIVATE ${T_LIBS} GTest::gmock GTest::gtest_main)
   target_compile_definitions(${label}_tests PRIVATE
