@@ -1,9 +1,50 @@
 #include "farm/FarmComponents.h"
 
+#include "engine/InterfaceFields.h"
 #include "engine/Registry.h"
+#include "farm/HarvestFaillEffect.h"
+#include "farm/LockSeed.h"
+#include "farm/SeedImg.h"
+#include "farm/Sickle_Sprite.h"
+#include "farm/UI_seed.h"
+#include "farm/crop_dead.h"
+#include "farm/crop_info.h"
+#include "farm/seedUIMoveRange.h"
+#include "farm/seed_get_data.h"
+#include "farm/sickle_obj.h"
+#include "farm/sickle_setpos.h"
+#include "farm/ui_seed_manager.h"
 
 namespace farm {
 
-void registerFarmComponents(engine::Registry&) {}
+void registerFarmComponents(engine::Registry& r) {
+    r.add<UI_seed>("UI_seed").field("ImgBlock", &UI_seed::ImgBlock).field("ani", &UI_seed::ani).method("TouchUp", &UI_seed::TouchUp);
+    r.add<ui_seed_manager>("ui_seed_manager")
+        .field("seed_bag", &ui_seed_manager::seed_bag_)
+        .method("ui_seed_close", &ui_seed_manager::ui_seed_close);
+    r.add<seed_get_data>("seed_get_data")
+        .method("seed_down", &seed_get_data::seed_down)
+        .method("seed_up", &seed_get_data::seed_up);
+    r.add<seedUIMoveRange>("seedUIMoveRange")
+        .field("Max_X", &seedUIMoveRange::Max_X)
+        .field("range", &seedUIMoveRange::range)
+        .field("Min_X", &seedUIMoveRange::Min_X)
+        .field("child", &seedUIMoveRange::child);
+    r.add<SeedImg>("SeedImg").field("OPos", &SeedImg::OPos_).field("NPos", &SeedImg::NPos_).field("ani", &SeedImg::ani);
+    r.add<LockSeed>("LockSeed");
+    r.add<crop_info>("crop_info").field("start_growing", &crop_info::start_growing).method("set_scale", &crop_info::set_scale);
+    r.add<crop_dead>("crop_dead");
+    r.add<Sickle_Sprite>("Sickle_Sprite")
+        .field("Sickle", &Sickle_Sprite::Sickle)
+        .field("SickleNull", &Sickle_Sprite::SickleNull)
+        .field("Renderer", &Sickle_Sprite::Renderer)
+        .method("TouchDown", &Sickle_Sprite::TouchDown)
+        .method("TouchUp", &Sickle_Sprite::TouchUp);
+    r.add<sickle_setpos>("sickle_setpos");
+    r.add<sickle_obj>("sickle_obj");
+    r.add<HarvestFaillEffect>("HarvestFaillEffect")
+        .field("particleSystem", &HarvestFaillEffect::particleSystem)
+        .field("Img", &HarvestFaillEffect::Img);
+}
 
 }  // namespace farm

@@ -1,0 +1,23 @@
+#pragma once
+// SeedImg: an image under the seed bar's moving frame. The frame eases 0.3 of the way per
+// frame to OPos while the harvest tray ("sickle_club", flag "go") is out, else to NPos.
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "engine/Vector3.h"
+#include "engine/animation/Animator.h"
+#include "ui/ports/SeedImgPort.h"
+
+class SeedImg : public engine::Component, public SeedImgPort {
+public:
+    engine::Vector3 OPos_;
+    engine::Vector3 NPos_;
+    engine::Ref<engine::Animator> ani;
+
+    engine::Vector3 OPos() const override { return OPos_; }
+    engine::Vector3 NPos() const override { return NPos_; }
+    void setNPos(engine::Vector3 position) override { NPos_ = position; }
+
+protected:
+    void start() override;
+    void update() override;
+};

@@ -1,0 +1,16 @@
+#pragma once
+// Sickle_Sprite: the sickle picture shows the empty frame while it is pressed.
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteRenderer.h"
+
+class Sickle_Sprite : public engine::Component {
+public:
+    engine::SpritePtr Sickle;
+    engine::SpritePtr SickleNull;
+    engine::Ref<engine::SpriteRenderer> Renderer;
+
+    void TouchDown();
+    void TouchUp();
+};

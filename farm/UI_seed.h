@@ -1,0 +1,19 @@
+#pragma once
+// UI_seed: the seed bar panel. Its animator's flag "chose" is true while the bar is open;
+// the block over the bar shows while every plot is planted.
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "engine/animation/Animator.h"
+
+class UI_seed : public engine::Component {
+public:
+    engine::Ref<engine::GameObject> ImgBlock;
+    engine::Ref<engine::Animator> ani;
+
+    // A touch released on the bar closes it.
+    void TouchUp();
+
+protected:
+    void start() override;
+    void update() override;
+};

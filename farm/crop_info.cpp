@@ -1,0 +1,17 @@
+#include "farm/crop_info.h"
+
+#include "engine/Time.h"
+#include "engine/Transform.h"
+#include "engine/animation/Animator.h"
+
+void crop_info::start() { time = static_cast<float>(engine::Time::time()) + 5; }
+
+void crop_info::update() {
+    if (!start_growing || engine::Time::time() <= time) return;
+    if (auto* animator = getComponent<engine::Animator>()) animator->setTrigger("go");
+}
+
+void crop_info::set_scale() {
+    if (auto* animator = getComponent<engine::Animator>()) animator->setEnabled(false);
+    transform()->setLocalScale({1, 1, 1});
+}

@@ -1,0 +1,17 @@
+#pragma once
+// crop_info: on the crop templates and crop objects of a plot. Five seconds after the crop
+// object starts, once the planting is complete, its animator is told to "go" (the grow
+// animation); an animation event calls set_scale to settle it.
+#include "engine/Component.h"
+
+class crop_info : public engine::Component {
+public:
+    float time = 0;
+    bool start_growing = false;
+
+    void set_scale();
+
+protected:
+    void start() override;
+    void update() override;
+};

@@ -1,0 +1,24 @@
+#pragma once
+// seed_get_data: on every seed bag of the strip. Held for half a second it shows the seed's
+// growing time until it is let go.
+#include <cstdint>
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/Ref.h"
+
+class seed_get_data : public engine::Component {
+public:
+    bool getDown = false;
+    float showTime = 0;
+    engine::Ref<engine::GameObject> SeedData;
+
+    void seed_down();
+    void seed_up();
+
+    // "成長時間: " and the length: whole hours as "小時", the rest as "分鐘".
+    static std::string growText(std::int32_t minutes);
+
+protected:
+    void update() override;
+};

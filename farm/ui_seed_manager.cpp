@@ -1,0 +1,15 @@
+#include "farm/ui_seed_manager.h"
+
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/animation/Animator.h"
+
+void ui_seed_manager::ui_seed_close() {
+    if (engine::GameObject* bar = engine::GameObject::find("UI_seed"))
+        if (auto* ani = bar->getComponent<engine::Animator>()) ani->setBool("chose", false);
+    for (int i = 1; i <= 9; ++i)
+        if (engine::GameObject* plot = engine::GameObject::find("earth_" + std::to_string(i)))
+            plot->transform()->setLocalScale({1, 1, 1});
+}

@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "farm/crop_dead.h"
+#include "farm/crop_info.h"
+
+namespace {
+
+engine::EngineOptions options() {
+    engine::EngineOptions o;
+    o.engineClock = std::make_unique<engine::ManualEngineClock>();
+    o.deviceClock = std::make_unique<engine::ManualDeviceClock>(engine::DateTime::fromParts(2024, 5, 1, 8, 0, 0));
+    return o;
+}
+
+TEST(CropObjectTest, GrowAnimationStartsFiveSecondsAfterTheCropOnceGrowing) {
+    engine::Engine eng{options()};
+    auto controller = std::make_shared<engine::AnimatorController>();
+    std::string error;
+    ASSERT_TRUE(engine::AnimatorController::fromJson(
+        nlohmann::json::parse(R"({"parameters":[{"name":"go","type":"trigger"}],"states":[{"name":"idle"}]})"),
+        *controller, error))
+        << error;
+    engine::GameObject* crop = engine::GameObject::create("obj_watermelon_1(Clone)");
+    auto* animator = crop->addComponent<engine::Animator>();
+    animator->setController(controller);
+    auto* info = crop->addComponent<crop_info>();
+    eng.step(1);
+    eng.step(400);  // 6.7 s, not yet growing
+    EXPECT_FALSE(animator->getBool("go"));
+    info->start_growing = true;
+    eng.step(1);
+    EXPECT_TRUE(animator->getBool("go"));
+
+    crop->transform()->setLocalScale({0.3f, 0.3f, 1});
+    info->set_scale();
+    EXPECT_FALSE(animator->enabled());
+    EXPECT_EQ(crop->transform()->localScale(), (engine::Vector3{1, 1, 1}));
+}
+
+TEST(CropObjectTest, HarvestedCropRisesFadesAndGoesWithinASecond) {
+    engine::Engine eng{options()};
+    engine::GameObject* crop = engine::GameObject::create("obj_watermelon_4(Clone)");
+    crop->transform()->setPosition({2, 3, 0});
+    auto* sprite = crop->addComponent<engine::SpriteRenderer>();
+    crop->addComponent<crop_dead>();
+    engine::Ref<engine::GameObject> alive = crop;
+    eng.step(30);
+    EXPECT_NEAR(sprite->color.a, 0.5f, 1e-3);
+    EXPECT_GT(crop->transform()->position().y, 3.9f);
+    EXPECT_LT(crop->transform()->position().y, 4.0f);
+    eng.step(31);
+    EXPECT_FALSE(alive);
+}
+
+}  // namespace
