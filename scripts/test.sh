@@ -7,20 +7,24 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 # CI has the machine to itself; on a shared developer machine keep builds small.
 if [ "${CI:-}" = true ]; then jobs=$(nproc); else jobs=${NURUFARM_JOBS:-4}; fi
+# Several checkouts of this tree on one machine share compiled objects: paths are hashed
+# relative to the checkout's root.
+export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true
+launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 
-cmake -S . -B build/ci -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNURUFARM_WERROR=ON
+cmake -S . -B build/ci -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNURUFARM_WERROR=ON "${launcher[@]}"
 cmake --build build/ci -j "$jobs"
 ctest --test-dir build/ci --output-on-failure -j "$jobs" --timeout 300
 
 # Fuzz targets: a clang build with libFuzzer, ASan and UBSan; 60 seconds on the reply readers.
 CC=clang-14 CXX=clang++-14 cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DNURUFARM_FUZZ=ON -DNURUFARM_TESTS=OFF -DNURUFARM_BENCH=OFF
+  -DNURUFARM_FUZZ=ON -DNURUFARM_TESTS=OFF -DNURUFARM_BENCH=OFF "${launcher[@]}"
 cmake --build build/fuzz -j "$jobs" --target fuzz_reply
 mkdir -p build/fuzz/corpus
 build/fuzz/fuzz/fuzz_reply -max_total_time=60 -artifact_prefix=build/fuzz/ build/fuzz/corpus fuzz/corpus
 
 cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DNURUFARM_WERROR=ON \
-  -DNURUFARM_SANITIZE=ON -DNURUFARM_BENCH=OFF
+  -DNURUFARM_SANITIZE=ON -DNURUFARM_BENCH=OFF "${launcher[@]}"
 cmake --build build/asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build/asan --output-on-failure -j "$jobs" --timeout 600
