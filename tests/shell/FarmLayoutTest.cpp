@@ -1,0 +1,51 @@
+// Every farm map scene loads the shared layout with its own map code and holds the objects
+// the farm's components find by name.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ShellFixture.h"
+#include "engine/Transform.h"
+#include "shell/print_Etc.h"
+
+namespace {
+
+const char* const kMaps[] = {"tpe_1", "tph_1", "txg_1", "khh_1", "iuh_1", "cwh_1",
+                             "tnn_1", "chy_1", "tyc_1", "cwh_2", "mal_1"};
+
+class FarmLayoutTest : public shelltest::ShellFixture, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(FarmLayoutTest, MapSceneCarriesItsCodeAndTheNamedObjects) {
+    const std::string map = GetParam();
+    loadScene(map);
+    if (HasFatalFailure()) return;
+    engine::GameObject* hub = engine::GameObject::find("Game_manager");
+    ASSERT_NE(hub, nullptr);
+    ASSERT_NE(hub->getComponent<print_Etc>(), nullptr);
+    EXPECT_EQ(hub->getComponent<print_Etc>()->map_code, map);
+
+    for (const char* name : {"main_canvas", "PhotonManager", "ui_message_manager", "block_massk_can", "block_massk",
+                             "canvas_500", "audio_open", "audio_close", "audio_get", "audio_soundEffect",
+                             "user_name", "big_head", "s_elf", "elf_v7_3d", "particle_rain_v1", "notian_dry",
+                             "earth_info", "UI_seed", "ui_seed_manager", "seed_club", "sickle", "sickle_club",
+                             "ui_prop_manageer", "farm_coin_text", "farm_coin_text_pos", "new_option_manager",
+                             "EasterEggEffect", "earth_pos", "Main Camera"})
+        EXPECT_NE(engine::GameObject::find(name), nullptr) << name;
+
+    engine::GameObject* field = engine::GameObject::find("notian_dry");
+    ASSERT_NE(field, nullptr);
+    for (int n = 1; n <= 9; ++n) {
+        engine::GameObject* plot = engine::GameObject::find("earth_" + std::to_string(n));
+        ASSERT_NE(plot, nullptr) << n;
+        EXPECT_EQ(plot->transform()->parent(), field->transform());
+        engine::Transform* collider = plot->transform()->child(0);
+        ASSERT_NE(collider, nullptr);
+        EXPECT_EQ(collider->gameObject()->name(), std::to_string(n));
+        EXPECT_TRUE(collider->gameObject()->compareTag("notian"));
+        EXPECT_EQ(plot->transform()->childCount(), 2) << "a crop becomes the third child";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Maps, FarmLayoutTest, ::testing::ValuesIn(kMaps));
+
+}  // namespace

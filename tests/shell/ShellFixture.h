@@ -1,0 +1,62 @@
+#pragma once
+// A headless world for the shell: manual clocks, a seeded generator, a fresh data folder,
+// the game's own assets and every component of the game registered, so that scenes load as
+// the app loads them.
+#include "tests/support/TempFolder.h"
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "app/Registrations.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/SceneManager.h"
+#include "platform/Services.h"
+#include "state/earth_sql.h"
+#include "state/link/earth_sql_link.h"
+#include "ui/save_last_ui.h"
+
+namespace shelltest {
+
+inline engine::EngineOptions manualOptions() {
+    engine::EngineOptions o;
+    o.seed = 11;
+    o.assetsRoot = NURUFARM_SOURCE_DIR "/assets";
+    o.engineClock = std::make_unique<engine::ManualEngineClock>();
+    o.deviceClock = std::make_unique<engine::ManualDeviceClock>(engine::DateTime::fromParts(2024, 3, 1, 8, 0, 0));
+    return o;
+}
+
+class ShellFixture : public ::testing::Test {
+protected:
+    ShellFixture() {
+        platform::Settings settings = platform::Settings::load(
+            NURUFARM_SOURCE_DIR "/config/settings.json", [](const std::string&) { return std::optional<std::string>(); });
+        settings.set("data_dir", (temp.path() / "data").string());
+        settings.set("asset_dir", NURUFARM_SOURCE_DIR "/assets");
+        platform::Services::install(std::make_unique<platform::Services>(settings));
+        earth_sql::reset();
+        earth_sql_link::reset();
+        save_last_ui::reset();
+        app::registerAllComponents(eng.registry());
+    }
+    ~ShellFixture() override {
+        for (engine::GameObject* root : eng.rootObjects()) eng.destroyImmediate(root);
+        save_last_ui::reset();
+        earth_sql::reset();
+        earth_sql_link::reset();
+        platform::Services::reset();
+    }
+
+    // Loads a scene by name at once; fails the test with the loader's message otherwise.
+    void loadScene(const std::string& name) {
+        ASSERT_TRUE(eng.scenes().loadNow(name))
+            << (eng.scenes().lastError() ? eng.scenes().lastError()->describe() : std::string("no error kept"));
+    }
+
+    TempFolder temp;
+    engine::Engine eng{manualOptions()};
+};
+
+}  // namespace shelltest
