@@ -1,14 +1,21 @@
 #pragma once
 // A material: a shader name and named parameters (floats, colours, float and colour
 // arrays), stored and read back by the game. Drawing reads "_Color" as a tint.
+//
+// A material resource is a ".mat" file under assets/resources/ holding JSON:
+//   { "shader": "Particles/Trail", "floats": { "_Width": 1 }, "colors": { "_Color": "#ffd860" } }
+// Resources::load<Material>(path) shares one copy; code that changes it takes its own.
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Color.h"
 
 namespace engine {
+
+class Resources;
 
 class Material {
 public:
@@ -26,6 +33,9 @@ public:
     void setColorArray(const std::string& name, std::vector<Color> values) { colorArrays_[name] = std::move(values); }
     const std::vector<Color>& getColorArray(const std::string& name) const;
     bool hasProperty(const std::string& name) const;
+
+    // Missing, unreadable or malformed files read as missing (the error is logged).
+    static std::shared_ptr<Material> loadResource(const Resources& resources, std::string_view path);
 
 private:
     std::string shader_;

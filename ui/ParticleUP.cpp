@@ -19,7 +19,7 @@ bool ParticleUP::initialize() {
         if (!ps) return false;
         _particleSystem = ps;
         if (ps->sprite) particleTexture = ps->sprite;
-        ps->material = std::make_shared<engine::Material>("UI/Particles/Hidden");
+        ps->material = std::make_shared<engine::Material>(engine::ParticleSystem::hiddenShader);
         ps->scalingMode = engine::ParticleScaling::Hierarchy;
         ps->useUnscaledTime = true;
         _particles.reserve(static_cast<std::size_t>(ps->maxParticles));

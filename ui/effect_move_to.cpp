@@ -13,7 +13,9 @@
 
 void effect_move_to::start() {
     GetParticle = getComponent<engine::ParticleSystem>();
-    Trails = "effect/Trails";
+    // A copy of its own: the trails of one burst never change another's.
+    if (auto trails = engine::Resources::load<engine::Material>("effect/Trails"))
+        Trails = std::make_shared<engine::Material>(*trails);
     target = engine::GameObject::find("effect_pos_elf");
     engine::GameObject* creature = engine::GameObject::find("elf_v7_3d");
     auto* look = creature ? creature->getComponent<engine::SpriteRenderer>() : nullptr;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Material.h"
 #include "engine/Ref.h"
 #include "engine/particles/ParticleSystem.h"
 
@@ -20,7 +21,7 @@ public:
     float speed = 0.3f;
     float wait_time = 0.02f;
     float delay_time = 3;
-    std::string Trails;
+    engine::MaterialPtr Trails;
     float mode = 0;
     bool playSoundEffect = false;
 

@@ -196,7 +196,7 @@ int ParticleSystem::sheetFrame(const Particle& p) const {
 }
 
 void ParticleSystem::draw(RenderContext& context, const Affine2& localToScreen, float alpha) {
-  if (particles_.empty()) return;
+  if (particles_.empty() || (material && material->shader() == hiddenShader)) return;
   const TextureId texture = sprite ? context.texture(*sprite) : noTexture;
   // The sprite's rectangle in texture coordinates, split into the sheet's tiles.
   float u0 = 0, v0 = 0, uw = 1, vh = 1;

@@ -14,7 +14,8 @@
 //   texture sheet: textureSheetEnabled, tilesX, tilesY, animation, rowIndex, cycleCount, sprites
 //   trails: trailsEnabled, trailMaterial, trailWidth
 //   renderer: sprite (the particles' picture; flat quads without one), material,
-//         sortingLayerName, sortingOrder
+//         sortingLayerName, sortingOrder; a system whose material has the shader
+//         hiddenShader draws nothing (an interface graphic draws its particles instead)
 // Particles live in world space or in the object's space (simulationSpace). The frame's
 // draw list draws them as quads with the renderers; their data (position, size, colour,
 // rotation, frame) can also be read through getParticles().
@@ -50,6 +51,8 @@ enum class SheetAnimation { WholeSheet = 0, SingleRow = 1 };
 
 class ParticleSystem : public Renderer {
 public:
+  static constexpr const char* hiddenShader = "UI/Particles/Hidden";
+
   // main
   float duration = 5;
   bool looping = true;
@@ -84,7 +87,7 @@ public:
   std::vector<std::string> sprites;
   // trails
   bool trailsEnabled = false;
-  std::string trailMaterial;
+  MaterialPtr trailMaterial;
   float trailWidth = 1;
   // renderer
   SpritePtr sprite;

@@ -1,6 +1,8 @@
 #include "InterfaceFixture.h"
 
 #include "engine/Camera.h"
+#include "engine/Material.h"
+#include "engine/Resources.h"
 #include "engine/particles/LineRenderer.h"
 #include "engine/particles/MeshGraphic.h"
 #include "engine/particles/ParticleSystem.h"
@@ -75,6 +77,27 @@ TEST_F(MotionDrawing, ParticlesLinesAndMeshGraphicsDrawWithTheRenderers) {
     return painter->readPixels();
   }();
   EXPECT_EQ(pixel(px, 180, 320), (std::array<int, 4>{0, 0, 0, 255}));
+
+  // A system whose material hides it leaves its particles to whoever draws them instead.
+  particles->material = std::make_shared<Material>(ParticleSystem::hiddenShader);
+  particles->emit(1);
+  px = [&] {
+    eng.step();
+    return painter->readPixels();
+  }();
+  EXPECT_EQ(particles->particleCount(), 1);
+  EXPECT_EQ(pixel(px, 180, 320), (std::array<int, 4>{0, 0, 0, 255}));
+}
+
+TEST_F(MotionDrawing, MaterialResourcesReadFromDataAndRefuseMalformedFiles) {
+  auto glow = Resources::load<Material>("fx/glow");
+  ASSERT_TRUE(glow);
+  EXPECT_EQ(glow->shader(), "Particles/Trail");
+  EXPECT_FLOAT_EQ(glow->getFloat("_Width"), 0.5f);
+  EXPECT_EQ(glow->getColor("_Color"), Color::fromBytes(255, 0, 0, 128));
+  EXPECT_EQ(Resources::load<Material>("fx/glow"), glow) << "one shared copy";
+  for (const char* path : {"fx/no_shader", "fx/bad_colour", "fx/missing", "../fx/glow"})
+    EXPECT_FALSE(Resources::load<Material>(path)) << path;
 }
 
 }  // namespace

@@ -138,6 +138,8 @@ TEST_F(EffectsTest, EnergyBurstOfARestingCreatureWithNoVisibleRestPoseGoesToTheC
     eng.step(60);
     EXPECT_EQ(ps->maxParticles, 0);
     EXPECT_TRUE(ps->trailsEnabled);
+    ASSERT_TRUE(ps->trailMaterial) << "the trail material comes from its resource";
+    EXPECT_EQ(ps->trailMaterial->shader(), "Particles/Trail");
     EXPECT_FLOAT_EQ(ps->trailWidth, 0.4f);
     EXPECT_EQ(plays("EnergyUp"), 0);
 }
