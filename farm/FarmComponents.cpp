@@ -14,6 +14,8 @@
 #include "farm/sickle_obj.h"
 #include "farm/sickle_setpos.h"
 #include "farm/ui_seed_manager.h"
+#include "farm/earth_5_look.h"
+#include "farm/earth_info_con.h"
 
 namespace farm {
 
@@ -45,6 +47,8 @@ void registerFarmComponents(engine::Registry& r) {
     r.add<HarvestFaillEffect>("HarvestFaillEffect")
         .field("particleSystem", &HarvestFaillEffect::particleSystem)
         .field("Img", &HarvestFaillEffect::Img);
+    r.add<earth_info_con>("earth_info_con").field("j_dis", &earth_info_con::j_dis).method("update_info", &earth_info_con::update_info);
+    r.add<earth_5_look>("earth_5_look").field("goback", &earth_5_look::goback);
 }
 
 }  // namespace farm

@@ -1,0 +1,206 @@
+#pragma once
+// A headless farm for the soil: manual clocks and generator, the hub holding one open farm
+// of the map "tpe_1", the water and fertiliser tools in the hub's prop arrays, plot objects
+// that count their own damage time as the farm's plots do, and a link that records uploads.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Text.h"
+#include "engine/Time.h"
+#include "farm/earth_info_con.h"
+#include "model/Member_DataInfo.h"
+#include "model/Member_Farm.h"
+#include "model/Member_Farm_Land.h"
+#include "model/Member_Farm_Tool.h"
+#include "platform/Services.h"
+#include "state/DeviceTime.h"
+#include "state/HubContext.h"
+#include "state/earth_sql.h"
+#include "state/earth_sql_upload.h"
+#include "state/ports/QelPhoton_ManagerPort.h"
+#include "state/ports/notian_infoPort.h"
+#include "tests/support/TempFolder.h"
+
+namespace soiltest {
+
+inline Guid guid(const std::string& text) {
+    Guid g;
+    Guid::parse(text, g);
+    return g;
+}
+
+inline const char* kMember = "11111111-0000-0000-0000-000000000001";
+inline const char* kFarm = "aaaaaaaa-0000-0000-0000-000000000001";
+inline const char* kMuckTool = "cccccccc-0000-0000-0000-000000000014";
+inline const char* kRainTool = "cccccccc-0000-0000-0000-000000000015";
+inline const char* kDirtyTool = "cccccccc-0000-0000-0000-000000000016";
+
+// Counts the farm uploads and keeps the tools deleted on the server.
+struct RecordingLink : QelPhoton_ManagerPort {
+    Member_DataInfo member;
+    std::vector<std::size_t> farmUploads;  // size of each farm list sent
+    std::vector<Member_Farm_Tool> deletedTools;
+
+    Member_DataInfo& CurrentMemberData() override { return member; }
+    void WriteMemberData() override {}
+    void WriteMemberFarm(const std::vector<Member_Farm>& l) override { farmUploads.push_back(l.size()); }
+    void WriteMemberFarmLand(const std::vector<Member_Farm_Land>&) override {}
+    void WriteMemberFarmTool(const std::vector<Member_Farm_Tool>&) override {}
+    void DelMemberFarmTool(const std::vector<Member_Farm_Tool>& l) override {
+        deletedTools.insert(deletedTools.end(), l.begin(), l.end());
+    }
+    void WriteMemberFarmEvent(const std::vector<Member_Farm_Event>&) override {}
+    void DelMemberFarmEvent(const std::vector<Member_Farm_Event>&) override {}
+    void WriteMemberSeed(const std::vector<Member_Seed>&) override {}
+    void WriteMemberTool(const std::vector<Member_Tool>&) override {}
+    void WriteMemberMascot(std::vector<Member_Mascot>&) override {}
+    void WriteMemberMascotEvent(const std::vector<Member_Mascot_Event>&) override {}
+    void WriteMemberHarvest(const std::vector<Member_Harvest>&) override {}
+    void DelMemberHarvest(const std::vector<Member_Harvest>&) override {}
+};
+
+// A plot as the farm's plots behave towards the soil: planted, it adds each frame's time to
+// its damage time while the shown water is below 50.
+struct Plot : engine::Component, notian_infoPort {
+    PlotFields fields;
+    PlotFields& plot() override { return fields; }
+    void update_end_time() override {}
+
+protected:
+    void update() override {
+        auto* gauge = HubContext::portOn<earth_info_conPort>("earth_info");
+        if (gauge && !fields.seed_code.empty() && gauge->real_water() < 50)
+            fields.dmg_total_time += static_cast<float>(engine::Time::deltaTime());
+    }
+};
+
+class SoilTest : public ::testing::Test {
+protected:
+    SoilTest() {
+        platform::Settings settings;
+        settings.set("data_dir", (temp.path() / "data").string());
+        platform::Services::install(std::make_unique<platform::Services>(settings));
+        earth_sql::reset();
+        earth_sql_upload::reset();
+        HubContext::setLink(&link);
+        earth_sql::mbr_gu_id = kMember;
+        earth_sql::mf_gu_id = kFarm;
+        earth_sql::nowMapCode = "tpe_1";
+        earth_sql::n_map_code = "tpe";
+        link.member.gu_id = guid(kMember);
+        link.member.mbr_new_player = 1;
+        Member_Farm farm;
+        farm.gu_id = guid(kFarm);
+        farm.mbr_gu_id = guid(kMember);
+        farm.mf_map_code = "tpe_1";
+        farm.mf_unlock = 1;
+        farm.mf_water = 100;
+        farm.mf_muck = 100;
+        farm.mf_update_time = now();
+        earth_sql::pubMemberFarm = {farm};
+        earth_sql::st_gu = {kMuckTool, kRainTool, kDirtyTool};
+        earth_sql::st_code = {"prop_14", "prop_15", "prop_16"};
+        earth_sql::st_name = {"肥料精靈", "雨雨精靈", "髒髒精靈"};
+        earth_sql::st_target = {"2", "2", "2"};
+    }
+    ~SoilTest() override {
+        HubContext::setLink(nullptr);
+        earth_sql::reset();
+        earth_sql_upload::reset();
+        platform::Services::reset();
+    }
+
+    static engine::EngineOptions options() {
+        engine::EngineOptions o;
+        o.seed = 42;
+        o.assetsRoot = NURUFARM_SOURCE_DIR "/assets";
+        o.engineClock = std::make_unique<engine::ManualEngineClock>();
+        o.deviceClock = std::make_unique<engine::ManualDeviceClock>(engine::DateTime::fromParts(2024, 5, 1, 8, 0, 0));
+        return o;
+    }
+
+    DateTime now() const { return HubContext::now(); }
+    DateTime hoursFromNow(double hours) const { return DeviceTime::addSeconds(now(), hours * 3600); }
+    // Device time moves on while the game is closed (no frames).
+    void advance(double seconds) { eng.manualDeviceClock()->advance(seconds); }
+    // Frames that move the device clock with them.
+    void play(int frames, double delta) {
+        for (int i = 0; i < frames; ++i) {
+            advance(delta);
+            eng.step(1, delta);
+        }
+    }
+
+    Member_Farm& farm() { return earth_sql::pubMemberFarm.front(); }
+
+    // A plot record of the farm growing until `ripeHours` from now, and its plot object.
+    Plot* plant(int number, double ripeHours, int fruit = 12) {
+        Member_Farm_Land land;
+        land.gu_id = guid("bbbbbbbb-0000-0000-0000-00000000000" + std::to_string(number));
+        land.mf_gu_id = guid(kFarm);
+        land.mfl_no = number;
+        land.mfl_seed_code = "Seed_Tomato";
+        land.mfl_seed_name = "番茄";
+        land.mfl_start_time = now();
+        land.mfl_end_time = hoursFromNow(ripeHours);
+        land.mfl_harvest_count = fruit;
+        land.mfl_dry_time = now();
+        earth_sql::pubMemberFarmLand.push_back(land);
+        return plotObject(number, fruit);
+    }
+    Plot* plotObject(int number, int fruit = 12) {
+        Plot* p = engine::GameObject::create("earth_" + std::to_string(number))->addComponent<Plot>();
+        p->fields.number = number;
+        p->fields.seed_code = "Seed_Tomato";
+        p->fields.get_count = fruit;
+        return p;
+    }
+    Member_Farm_Land& land(int number) {
+        for (Member_Farm_Land& l : earth_sql::pubMemberFarmLand)
+            if (l.mfl_no == number) return l;
+        throw std::runtime_error("no plot record");
+    }
+
+    void placeTool(const char* tool, const char* muck, const char* water) {
+        Member_Farm_Tool t;
+        t.gu_id = guid(std::string("dddddddd-0000-0000-0000-0000000000") + (tool == kMuckTool ? "14" : "15"));
+        t.mf_gu_id = guid(kFarm);
+        t.st_gu_id = guid(tool);
+        Decimal::parse(muck, t.mft_muck);
+        Decimal::parse(water, t.mft_water);
+        earth_sql::pubMemberFarmTool.push_back(t);
+    }
+    const Member_Farm_Tool* toolOf(const char* tool) const {
+        for (const Member_Farm_Tool& t : earth_sql::pubMemberFarmTool)
+            if (t.st_gu_id.toString() == tool) return &t;
+        return nullptr;
+    }
+
+    // The gauge panel: the component, its percentage texts and its two meter masks resting at x = -100.
+    earth_info_con* gauge() {
+        engine::GameObject* panel = engine::GameObject::create("earth_info");
+        for (const char* name : {"earth_info_water_text_p", "earth_info_muck_text_p"})
+            texts.push_back(engine::GameObject::create(name, panel->transform())->addComponent<engine::Text>());
+        for (const char* name : {"mask_water", "mask_muck"}) {
+            engine::GameObject* mask = engine::GameObject::create(name, panel->transform());
+            mask->transform()->setLocalPosition({-100, 0, 0});
+            masks.push_back(mask);
+        }
+        info = panel->addComponent<earth_info_con>();
+        return info;
+    }
+
+    TempFolder temp;
+    engine::Engine eng{options()};
+    RecordingLink link;
+    earth_info_con* info = nullptr;
+    std::vector<engine::Text*> texts;
+    std::vector<engine::GameObject*> masks;
+};
+
+}  // namespace soiltest
