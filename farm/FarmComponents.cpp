@@ -14,8 +14,17 @@
 #include "farm/sickle_obj.h"
 #include "farm/sickle_setpos.h"
 #include "farm/ui_seed_manager.h"
+#include "farm/KM3.h"
+#include "farm/LockNotian.h"
+#include "farm/SetOrder_Crop.h"
 #include "farm/earth_5_look.h"
 #include "farm/earth_info_con.h"
+#include "farm/eartn_info_wearing.h"
+#include "farm/get_earth_info_map.h"
+#include "farm/notian_change.h"
+#include "farm/pipi_1.h"
+#include "farm/shader_con.h"
+#include "farm/waring_in_earth_info.h"
 
 namespace farm {
 
@@ -47,8 +56,42 @@ void registerFarmComponents(engine::Registry& r) {
     r.add<HarvestFaillEffect>("HarvestFaillEffect")
         .field("particleSystem", &HarvestFaillEffect::particleSystem)
         .field("Img", &HarvestFaillEffect::Img);
-    r.add<earth_info_con>("earth_info_con").field("j_dis", &earth_info_con::j_dis).method("update_info", &earth_info_con::update_info);
+    // Soil, field and soil gauges.
+    r.add<earth_info_con>("earth_info_con")
+        .field("j_dis", &earth_info_con::j_dis)
+        .method("update_info", &earth_info_con::update_info);
     r.add<earth_5_look>("earth_5_look").field("goback", &earth_5_look::goback);
+    r.add<notian_change>("notian_change")
+        .field("notian_wet", &notian_change::notian_wet)
+        .field("notian_dry", &notian_change::notian_dry)
+        .field("notian_pos", &notian_change::notian_pos)
+        .field("NoFeet", &notian_change::NoFeet)
+        .field("Farm_Skin_Code", &notian_change::Farm_Skin_Code)
+        .field("rain_emi", &notian_change::rain_emi)
+        .method("ChangeNotianSkin", &notian_change::ChangeNotianSkin);
+    r.add<LockNotian>("LockNotian").method("pressLock", &LockNotian::pressLock);
+    r.add<SetOrder_Crop>("SetOrder_Crop").field("GetInt", &SetOrder_Crop::GetInt);
+    r.add<KM3>("KM3").field("img", &KM3::img).field("sprites", &KM3::sprites);
+    r.add<pipi_1>("pipi_1")
+        .field("FlipWith", &pipi_1::FlipWith)
+        .field("sprite", &pipi_1::sprite)
+        .field("GetVector", &pipi_1::GetVector)
+        .field("NotUseSprite", &pipi_1::NotUseSprite);
+    r.add<shader_con>("shader_con")
+        .field("muck", &shader_con::muck)
+        .field("water", &shader_con::water)
+        .field("color", &shader_con::color)
+        .field("color_pos", &shader_con::color_pos);
+    r.add<eartn_info_wearing>("eartn_info_wearing")
+        .field("water", &eartn_info_wearing::water)
+        .field("muck", &eartn_info_wearing::muck)
+        .field("sprr", &eartn_info_wearing::sprr);
+    r.add<waring_in_earth_info>("waring_in_earth_info")
+        .field("img", &waring_in_earth_info::img)
+        .field("sprr", &waring_in_earth_info::sprr)
+        .field("eartn_", &waring_in_earth_info::eartn_)
+        .method("get_mess", &waring_in_earth_info::get_mess);
+    r.add<get_earth_info_map>("get_earth_info_map").field("map_code", &get_earth_info_map::map_code);
 }
 
 }  // namespace farm

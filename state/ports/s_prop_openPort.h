@@ -4,6 +4,10 @@
 
 #include "model/DateTime.h"
 
+namespace engine {
+class GameObject;
+}
+
 // The timed-prop display on the object "Game_manager": one slot per timed prop, named
 // "s_" + the prop's code base.
 class s_prop_openPort {
@@ -14,4 +18,7 @@ public:
     virtual void setPropGu(int slot, const std::string& propGuid) = 0;
     virtual void setPropTime(int slot, const DateTime& end) = 0;
     virtual void showSlot(int slot) = 0;
+    // Rebinds the prop objects to the new field object's "earth/earth_pos" and shows those
+    // still running.
+    virtual void Check_S_propActive(engine::GameObject& field) = 0;
 };

@@ -8,10 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/CoreComponents.h"
 #include "engine/Engine.h"
+#include "engine/InterfaceComponents.h"
 #include "engine/GameObject.h"
 #include "engine/Text.h"
 #include "engine/Time.h"
+#include "farm/FarmComponents.h"
 #include "farm/earth_info_con.h"
 #include "model/Member_DataInfo.h"
 #include "model/Member_Farm.h"
@@ -21,10 +24,12 @@
 #include "state/DeviceTime.h"
 #include "state/HubContext.h"
 #include "state/earth_sql.h"
+#include "state/earth_sql_plots.h"
 #include "state/earth_sql_upload.h"
 #include "state/ports/QelPhoton_ManagerPort.h"
 #include "state/ports/notian_infoPort.h"
 #include "tests/support/TempFolder.h"
+#include "ui/UiComponents.h"
 
 namespace soiltest {
 
@@ -79,9 +84,27 @@ protected:
     }
 };
 
+// A plot of a field resource: it loads its record from the hub when it starts.
+struct FieldPlot : Plot {
+    int loads = 0;
+
+protected:
+    void start() override {
+        fields.number = PlotFields::numberOf(name());
+        earth_sql_plots::earth_load_data(fields);
+        ++loads;
+    }
+};
+
 class SoilTest : public ::testing::Test {
 protected:
-    SoilTest() {
+    // `assets`: the folder with resources/ the scene loads from.
+    explicit SoilTest(const std::string& assets = NURUFARM_SOURCE_DIR "/assets") : eng(options(assets)) {
+        engine::registerCoreComponents(eng.registry());
+        engine::registerInterfaceComponents(eng.registry());
+        ui::registerUiComponents(eng.registry());
+        farm::registerFarmComponents(eng.registry());
+        eng.registry().add<FieldPlot>("FieldPlot");
         platform::Settings settings;
         settings.set("data_dir", (temp.path() / "data").string());
         platform::Services::install(std::make_unique<platform::Services>(settings));
@@ -115,10 +138,10 @@ protected:
         platform::Services::reset();
     }
 
-    static engine::EngineOptions options() {
+    static engine::EngineOptions options(const std::string& assets) {
         engine::EngineOptions o;
         o.seed = 42;
-        o.assetsRoot = NURUFARM_SOURCE_DIR "/assets";
+        o.assetsRoot = assets;
         o.engineClock = std::make_unique<engine::ManualEngineClock>();
         o.deviceClock = std::make_unique<engine::ManualDeviceClock>(engine::DateTime::fromParts(2024, 5, 1, 8, 0, 0));
         return o;
@@ -151,13 +174,13 @@ protected:
         land.mfl_harvest_count = fruit;
         land.mfl_dry_time = now();
         earth_sql::pubMemberFarmLand.push_back(land);
-        return plotObject(number, fruit);
+        return plotObject(number);
     }
-    Plot* plotObject(int number, int fruit = 12) {
+    // A plot object loaded from its record, as the farm's plots load when the scene opens.
+    Plot* plotObject(int number) {
         Plot* p = engine::GameObject::create("earth_" + std::to_string(number))->addComponent<Plot>();
         p->fields.number = number;
-        p->fields.seed_code = "Seed_Tomato";
-        p->fields.get_count = fruit;
+        earth_sql_plots::earth_load_data(p->fields);
         return p;
     }
     Member_Farm_Land& land(int number) {
@@ -196,7 +219,7 @@ protected:
     }
 
     TempFolder temp;
-    engine::Engine eng{options()};
+    engine::Engine eng;
     RecordingLink link;
     earth_info_con* info = nullptr;
     std::vector<engine::Text*> texts;

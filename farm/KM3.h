@@ -1,0 +1,24 @@
+#pragma once
+// KM3: an image that follows the backdrop: sprites[0] in the morning, [1] at night, [2] in
+// the rain (background_judge.NowMode on "Game_manager").
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Image.h"
+#include "engine/Ref.h"
+#include "engine/Sprite.h"
+
+class background_judgePort;
+
+class KM3 : public engine::Component {
+public:
+    engine::Ref<engine::Image> img;
+    std::vector<engine::SpritePtr> sprites;
+
+protected:
+    void start() override;
+    void update() override;
+
+private:
+    background_judgePort* background = nullptr;
+};

@@ -1,0 +1,17 @@
+#include "farm/pipi_1.h"
+
+void pipi_1::start() {
+    if (!NotUseSprite) sprite = getComponent<engine::SpriteRenderer>();
+    GetVector = transform()->localPosition();
+}
+
+void pipi_1::update() {
+    engine::SpriteRenderer* own = sprite.get();
+    engine::SpriteRenderer* followed = FlipWith.get();
+    if (!NotUseSprite && own && followed) own->flipX = followed->flipX;
+    const engine::SpriteRenderer* watched = NotUseSprite ? followed : own;
+    if (watched && watched->flipX)
+        transform()->setLocalPosition({-GetVector.x, GetVector.y, 0});
+    else
+        transform()->setLocalPosition(GetVector);
+}

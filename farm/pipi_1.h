@@ -1,0 +1,20 @@
+#pragma once
+// pipi_1: mirrors an object with a sprite it follows: its own sprite takes the followed
+// sprite's horizontal flip, and while that sprite is flipped the object stands mirrored
+// about its parent's vertical axis.
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/Vector3.h"
+
+class pipi_1 : public engine::Component {
+public:
+    engine::Ref<engine::SpriteRenderer> FlipWith;
+    engine::Ref<engine::SpriteRenderer> sprite;
+    engine::Vector3 GetVector;
+    bool NotUseSprite = false;
+
+protected:
+    void start() override;
+    void update() override;
+};

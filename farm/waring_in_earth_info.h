@@ -1,0 +1,22 @@
+#pragma once
+// waring_in_earth_info (on a warning sign's button, two levels below the sign): the button
+// shows while its sign shows, and a touch opens the panel that explains the warning.
+#include "engine/Component.h"
+#include "engine/Image.h"
+#include "engine/Ref.h"
+#include "engine/SpriteRenderer.h"
+
+class eartn_info_wearing;
+
+class waring_in_earth_info : public engine::Component {
+public:
+    engine::Ref<engine::Image> img;
+    engine::Ref<engine::SpriteRenderer> sprr;
+    engine::Ref<eartn_info_wearing> eartn_;
+
+    void get_mess();
+
+protected:
+    void start() override;
+    void update() override;
+};
