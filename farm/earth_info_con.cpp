@@ -115,8 +115,13 @@ void earth_info_con::update() {
     if (engine::GameObject* mask = mask_muck.get())
         mask->transform()->setLocalPosition({o_pos + m_x * realMuck_, 0, 0});
 
+    // The plots load their records when they start, whatever their order with this
+    // component: the first frame takes their count without judging.
     const int crops = earth_sql_plots::earth_crop();
-    if (crops != earthCrop_) {
+    if (!counted_) {
+        earthCrop_ = crops;
+        counted_ = true;
+    } else if (crops != earthCrop_) {
         TooDry_Judge();
         earthCrop_ = crops;
     }

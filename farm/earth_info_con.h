@@ -72,6 +72,7 @@ private:
     float realMuck_ = 0;
     double update_timer = 0;
     int earthCrop_ = 0;
+    bool counted_ = false;
     bool load_total_dry = false;
     float o_pos = 0;
     float w_x = 0;

@@ -271,6 +271,19 @@ TEST_F(GaugeTest, PlantingOnADryFarmCostsEveryPlotWithoutLossOneFruitAtOnce) {
     EXPECT_EQ(farm().mf_dry_time, earth_info_con::kNoPrediction);
 }
 
+TEST_F(GaugeTest, PlotsLoadingAfterTheGaugeAreNotTakenForANewPlanting) {
+    plant(1, 100);
+    for (const auto& o : eng.objects())
+        if (o->name() == "earth_1") eng.destroyImmediate(o.get());
+    farm().mf_water = 40;
+    gauge();
+    auto* plot = engine::GameObject::create("earth_1")->addComponent<FieldPlot>();  // loads when it starts
+    eng.step(2);
+    EXPECT_EQ(plot->fields.seed_code, "Seed_Tomato");
+    EXPECT_EQ(plot->fields.weather_loss, 0);
+    EXPECT_EQ(land(1).mfl_weather_loss, 0);
+}
+
 TEST_F(GaugeTest, AnEmptyGaugeWritesOffTheRemainingFruitOnce) {
     Plot* robbed = plant(1, 100);
     land(1).mfl_bug_loss = 2;
