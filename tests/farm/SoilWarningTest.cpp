@@ -5,6 +5,9 @@
 #include "SoilFixture.h"
 #include "engine/Canvas.h"
 #include "engine/Image.h"
+#include "engine/Instantiate.h"
+#include "engine/Prefab.h"
+#include "engine/Resources.h"
 #include "engine/SpriteRenderer.h"
 #include "farm/eartn_info_wearing.h"
 #include "farm/get_earth_info_map.h"
@@ -179,6 +182,37 @@ TEST_F(MapCardTest, TheCardChargesTheFarmsUseUpToNow) {
     advance(10 * 3600);
     engine::Text* text = card("tpe_1");
     EXPECT_EQ(text->text, "田地水量：80% 最佳\n田地肥量：95% 最佳");
+}
+
+}  // namespace
+}  // namespace soiltest
+
+namespace soiltest {
+namespace {
+
+class GaugePanelTest : public SoilTest {};
+
+TEST_F(GaugePanelTest, TheShippedPanelShowsTheGaugesAndWarns) {
+    engine::GameObject* canvas = engine::GameObject::createRect("main_canvas");
+    canvas->addComponent<engine::Canvas>();
+    farm().mf_water = 49;
+    farm().mf_muck = 80;
+    auto prefab = engine::Resources::load<engine::Prefab>("farm/soil_info");
+    ASSERT_TRUE(prefab);
+    engine::GameObject* panel = engine::instantiate(*prefab, canvas->transform());
+    ASSERT_TRUE(panel);
+    panel->setName("earth_info");  // its name in the farm layout
+    eng.step(2);
+    auto part = [&](const char* path) { return panel->transform()->find(path)->gameObject(); };
+    EXPECT_EQ(part("earth_info_water_text_p")->getComponent<engine::Text>()->text, "49%");
+    EXPECT_EQ(part("earth_info_muck_text_p")->getComponent<engine::Text>()->text, "80%");
+    EXPECT_NEAR(part("water_meter/mask_water")->transform()->localPosition().x, -160 + 1.6 * 49, 1e-3);
+    EXPECT_NEAR(part("muck_meter/mask_muck")->transform()->localPosition().x, -160 + 1.6 * 80, 1e-3);
+    EXPECT_EQ(part("water_meter/water_fill")->getComponent<engine::SpriteRenderer>()->color, engine::Color::red());
+    EXPECT_TRUE(part("warning_water")->getComponent<engine::SpriteRenderer>()->enabled());
+    EXPECT_TRUE(part("warning_water/holder/button")->getComponent<engine::Image>()->enabled());
+    EXPECT_FALSE(part("warning_muck")->getComponent<engine::SpriteRenderer>()->enabled());
+    EXPECT_FALSE(part("warning_muck/holder/button")->getComponent<engine::Image>()->enabled());
 }
 
 }  // namespace
