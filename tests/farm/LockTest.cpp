@@ -3,6 +3,9 @@
 
 #include "SoilFixture.h"
 #include "engine/Canvas.h"
+#include "engine/Instantiate.h"
+#include "engine/Prefab.h"
+#include "engine/Resources.h"
 #include "farm/LockNotian.h"
 #include "model/Member_Success.h"
 #include "state/ports/ui_message_managerPort.h"
@@ -31,8 +34,12 @@ protected:
         box = engine::GameObject::create("ui_message_manager")->addComponent<SceneBox>();
         engine::GameObject::createRect("main_canvas")->addComponent<engine::Canvas>();
         farm().mf_unlock = 0;
-        lock = engine::GameObject::create("LockNotian(Clone)")->addComponent<LockNotian>();
+        // The lock object as the farm scene places it over a locked farm.
+        auto prefab = engine::Resources::load<engine::Prefab>("obj/LockNotian");
+        engine::GameObject* placed = prefab ? engine::instantiate(*prefab) : nullptr;
+        lock = placed ? placed->getComponent<LockNotian>() : nullptr;
         eng.step();
+        EXPECT_TRUE(lock);
     }
     void keys(int earned, int used) {
         Member_Success s;
@@ -52,6 +59,7 @@ protected:
 };
 
 TEST_F(LockTest, WithoutKeysTheSceneBoxSaysSo) {
+    ASSERT_TRUE(lock);
     // No key record at all counts as no keys; so do keys all spent.
     for (bool record : {false, true}) {
         if (record) keys(2, 2);
@@ -66,6 +74,7 @@ TEST_F(LockTest, WithoutKeysTheSceneBoxSaysSo) {
 }
 
 TEST_F(LockTest, AKeyLeftAsksOnceWhetherToSpendIt) {
+    ASSERT_TRUE(lock);
     keys(3, 2);
     lock->pressLock();
     lock->pressLock();  // the question is still open: no second box
