@@ -4,6 +4,9 @@
 
 #include "SoilFixture.h"
 #include "engine/Image.h"
+#include "engine/Instantiate.h"
+#include "engine/Prefab.h"
+#include "engine/Resources.h"
 #include "engine/SpriteRenderer.h"
 #include "farm/KM3.h"
 #include "farm/SetOrder_Crop.h"
@@ -143,6 +146,27 @@ TEST_F(FieldTest, RainSwapsTheFieldInOneFrameAndThePlotsReload) {
     EXPECT_EQ(fields(), 1);
     eng.step(3);
     EXPECT_EQ(props->rebound.size(), 2u);  // no swap while the weather stays
+}
+
+class ShippedSkinTest : public SoilTest {};
+
+TEST_F(ShippedSkinTest, EverySkinHasADryAndAWetFieldOfNinePlots) {
+    for (const char* skin : {"Skin_0", "Skin_1", "Skin_2", "Skin_3", "Skin_4"}) {
+        for (const char* look : {"dry", "wet"}) {
+            const std::string path = std::string("Notian/") + skin + "/notian_" + look;
+            auto prefab = engine::Resources::load<engine::Prefab>(path);
+            engine::GameObject* field = prefab ? engine::instantiate(*prefab) : nullptr;
+            ASSERT_TRUE(field) << path;
+            EXPECT_EQ(field->name(), std::string("notian_") + look + "(Clone)");
+            const std::string sprite = std::string("Notian/") + skin + "/earth" + (look[0] == 'w' ? "_wet" : "");
+            for (int n = 1; n <= 9; ++n) {
+                engine::Transform* plot = field->transform()->find("earth_" + std::to_string(n));
+                ASSERT_TRUE(plot) << path << " " << n;
+                EXPECT_EQ(plot->gameObject()->getComponent<engine::SpriteRenderer>()->sprite->path, sprite) << path;
+            }
+            eng.destroyImmediate(field);
+        }
+    }
 }
 
 TEST(CropOrder, BackPlotsDrawBehindFrontPlots) {

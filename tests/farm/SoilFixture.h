@@ -8,13 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/CoreComponents.h"
+#include "app/Registrations.h"
 #include "engine/Engine.h"
-#include "engine/InterfaceComponents.h"
 #include "engine/GameObject.h"
 #include "engine/Text.h"
 #include "engine/Time.h"
-#include "farm/FarmComponents.h"
 #include "farm/earth_info_con.h"
 #include "model/Member_DataInfo.h"
 #include "model/Member_Farm.h"
@@ -29,7 +27,6 @@
 #include "state/ports/QelPhoton_ManagerPort.h"
 #include "state/ports/notian_infoPort.h"
 #include "tests/support/TempFolder.h"
-#include "ui/UiComponents.h"
 
 namespace soiltest {
 
@@ -100,10 +97,7 @@ class SoilTest : public ::testing::Test {
 protected:
     // `assets`: the folder with resources/ the scene loads from.
     explicit SoilTest(const std::string& assets = NURUFARM_SOURCE_DIR "/assets") : eng(options(assets)) {
-        engine::registerCoreComponents(eng.registry());
-        engine::registerInterfaceComponents(eng.registry());
-        ui::registerUiComponents(eng.registry());
-        farm::registerFarmComponents(eng.registry());
+        app::registerAllComponents(eng.registry());
         eng.registry().add<FieldPlot>("FieldPlot");
         platform::Settings settings;
         settings.set("data_dir", (temp.path() / "data").string());

@@ -1,0 +1,164 @@
+// Headless pictures of the map "tpe_1": its dry field with the soil gauge warning that the
+// farm is too dry, then the wet field once rain starts.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "app/Registrations.h"
+#include "engine/DrawSystem.h"
+#include "engine/Engine.h"
+#include "engine/Font.h"
+#include "engine/GameObject.h"
+#include "engine/SceneManager.h"
+#include "engine/Screen.h"
+#include "engine/SdlPainter.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/Text.h"
+#include "farm/notian_change.h"
+#include "farm/ports/rain_main_conPort.h"
+#include "model/Member_Farm.h"
+#include "model/Member_Farm_Land.h"
+#include "platform/Services.h"
+#include "state/DeviceTime.h"
+#include "state/HubContext.h"
+#include "state/earth_sql.h"
+#include "state/link/earth_sql_link.h"
+#include "tests/support/TempFolder.h"
+#include "ui/save_last_ui.h"
+
+namespace {
+
+constexpr int kWidth = 360;
+constexpr int kHeight = 640;
+
+struct Rain : engine::Component, rain_main_conPort {
+    float amount = 0;
+    float n_rain_value() const override { return amount; }
+};
+
+engine::EngineOptions manualOptions() {
+    engine::EngineOptions o;
+    o.seed = 5;
+    o.assetsRoot = NURUFARM_SOURCE_DIR "/assets";
+    o.engineClock = std::make_unique<engine::ManualEngineClock>();
+    o.deviceClock = std::make_unique<engine::ManualDeviceClock>(engine::DateTime::fromParts(2024, 6, 1, 9, 0, 0));
+    return o;
+}
+
+Guid guid(const std::string& text) {
+    Guid g;
+    Guid::parse(text, g);
+    return g;
+}
+
+class FieldScreenshotTest : public ::testing::Test {
+protected:
+    FieldScreenshotTest() {
+        platform::Settings settings = platform::Settings::load(
+            NURUFARM_SOURCE_DIR "/config/settings.json", [](const std::string&) { return std::optional<std::string>(); });
+        settings.set("data_dir", (temp.path() / "data").string());
+        settings.set("asset_dir", NURUFARM_SOURCE_DIR "/assets");
+        platform::Services::install(std::make_unique<platform::Services>(settings));
+        earth_sql::reset();
+        earth_sql_link::reset();
+        save_last_ui::reset();
+        app::registerAllComponents(eng.registry());
+        eng.registry().add<Rain>("ScreenshotRain");
+        engine::Screen::setSize(kWidth, kHeight);
+        painter = engine::SdlPainter::offscreen(kWidth, kHeight);
+        font = engine::Font::open(engine::Font::defaultPath);
+        engine::Text::setDefaultFont(font);
+        eng.addSystem(std::make_unique<engine::DrawSystem>(*painter, font));
+
+        // A farm that has gone too dry, with three crops growing.
+        const std::string farmGuid = "aaaaaaaa-0000-0000-0000-000000000001";
+        earth_sql::mf_gu_id = farmGuid;
+        earth_sql::nowMapCode = "tpe_1";
+        Member_Farm farm;
+        farm.gu_id = guid(farmGuid);
+        farm.mf_map_code = "tpe_1";
+        farm.mf_unlock = 1;
+        farm.mf_water = 42;
+        farm.mf_muck = 85;
+        farm.mf_update_time = HubContext::now();
+        earth_sql::pubMemberFarm = {farm};
+        for (int n : {1, 5, 9}) {
+            Member_Farm_Land land;
+            land.mf_gu_id = farm.gu_id;
+            land.mfl_no = n;
+            land.mfl_seed_code = "Seed_Tomato";
+            land.mfl_seed_name = "番茄";
+            land.mfl_start_time = HubContext::now();
+            land.mfl_end_time = DeviceTime::addHours(HubContext::now(), 8);
+            land.mfl_harvest_count = 12;
+            land.mfl_dry_time = HubContext::now();
+            earth_sql::pubMemberFarmLand.push_back(land);
+        }
+    }
+    ~FieldScreenshotTest() override {
+        for (engine::GameObject* root : eng.rootObjects()) eng.destroyImmediate(root);
+        engine::Text::setDefaultFont(nullptr);
+        engine::Screen::setSize(720, 1280);
+        save_last_ui::reset();
+        earth_sql::reset();
+        earth_sql_link::reset();
+        platform::Services::reset();
+    }
+
+    std::array<int, 4> at(const std::vector<std::uint8_t>& px, int x, int y) const {
+        const std::uint8_t* p = &px[(static_cast<std::size_t>(y) * kWidth + static_cast<std::size_t>(x)) * 4];
+        return {p[0], p[1], p[2], p[3]};
+    }
+    std::vector<std::uint8_t> shot(const std::string& name) {
+        painter->savePng((std::filesystem::temp_directory_path() / name).string());
+        return painter->readPixels();
+    }
+
+    TempFolder temp;
+    // Declared before the engine, whose draw system holds textures of it.
+    std::unique_ptr<engine::SdlPainter> painter;
+    std::shared_ptr<engine::Font> font;
+    engine::Engine eng{manualOptions()};
+};
+
+TEST_F(FieldScreenshotTest, DryFieldWithASoilWarningThenTheWetField) {
+    ASSERT_TRUE(eng.scenes().loadNow("tpe_1"))
+        << (eng.scenes().lastError() ? eng.scenes().lastError()->describe() : std::string());
+    engine::GameObject* manager = engine::GameObject::find("Game_manager");
+    ASSERT_TRUE(manager);
+    auto* change = manager->getComponent<notian_change>();
+    if (!change) change = manager->addComponent<notian_change>();
+    auto* rain = engine::GameObject::find("particle_rain_v1")->addComponent<Rain>();
+    eng.step(10);
+
+    ASSERT_TRUE(engine::GameObject::find("notian_dry"));
+    EXPECT_EQ(engine::GameObject::find("earth_info_water_text_p")->getComponent<engine::Text>()->text, "42%");
+    auto* sign = engine::GameObject::find("earth_info/warning_water")->getComponent<engine::SpriteRenderer>();
+    EXPECT_TRUE(sign->enabled());
+    const auto dry = shot("nurufarm-tpe_1-dry.png");
+    // The warning sign beside the water text: the picture's red.
+    int red = 0;
+    for (int y = 88; y < 104; ++y)
+        for (int x = 163; x < 179; ++x) {
+            const auto p = at(dry, x, y);
+            red += p[0] > 180 && p[1] < 120 && p[2] < 120;
+        }
+    EXPECT_GT(red, 40);
+
+    rain->amount = 0.6f;
+    eng.step(3);
+    EXPECT_FALSE(engine::GameObject::find("notian_dry"));
+    ASSERT_TRUE(engine::GameObject::find("notian_wet"));
+    EXPECT_EQ(engine::GameObject::find("earth_5")->getComponent<engine::SpriteRenderer>()->sprite->path,
+              "Notian/Skin_0/earth_wet");
+    const auto wet = shot("nurufarm-tpe_1-wet.png");
+    // The centre plot: its wet look differs from the dry one.
+    const auto before = at(dry, kWidth / 2, kHeight / 2 + 10);
+    const auto after = at(wet, kWidth / 2, kHeight / 2 + 10);
+    EXPECT_NE(before, after);
+}
+
+}  // namespace
