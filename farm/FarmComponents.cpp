@@ -3,6 +3,7 @@
 #include "engine/InterfaceFields.h"
 #include "engine/Registry.h"
 #include "farm/HarvestFaillEffect.h"
+#include "farm/HudComponents.h"
 #include "farm/LockSeed.h"
 #include "farm/SeedImg.h"
 #include "farm/Sickle_Sprite.h"
@@ -29,6 +30,7 @@
 namespace farm {
 
 void registerFarmComponents(engine::Registry& r) {
+    registerHudComponents(r);
     r.add<UI_seed>("UI_seed").field("ImgBlock", &UI_seed::ImgBlock).field("ani", &UI_seed::ani).method("TouchUp", &UI_seed::TouchUp);
     r.add<ui_seed_manager>("ui_seed_manager")
         .field("seed_bag", &ui_seed_manager::seed_bag_)

@@ -1,0 +1,14 @@
+#include "farm/SceneSound.h"
+
+#include "engine/GameObject.h"
+#include "engine/audio/AudioSource.h"
+
+namespace farm {
+
+bool pickupSoundOn() {
+    engine::GameObject* get = engine::GameObject::find("audio_get");
+    engine::AudioSource* source = get ? get->getComponent<engine::AudioSource>() : nullptr;
+    return source && source->enabled();
+}
+
+}  // namespace farm

@@ -1,0 +1,32 @@
+#pragma once
+// SeedData: a row of the fruit market: its price trend arrow and its sell button, which
+// shows only while the player holds more than 9 of the fruit.
+#include <cstdint>
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/Ref.h"
+#include "engine/Text.h"
+#include "model/SeedDataTemp.h"
+
+class SeedData : public engine::Component {
+public:
+    engine::Ref<engine::Text> Name;
+    engine::Ref<engine::Text> Count;
+    engine::Ref<engine::Text> Price;
+    engine::Ref<engine::Image> FruitImg;
+    engine::Ref<engine::Image> arrow;
+    engine::Ref<engine::GameObject> ButtonImg;
+    float price = 0;
+    std::int32_t count = 0;
+    std::string code;
+    SeedDataTemp dataTemp;
+
+    void SellButton();
+
+protected:
+    void start() override;
+    void update() override;
+};

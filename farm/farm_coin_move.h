@@ -1,0 +1,34 @@
+#pragma once
+// farm_coin_move: an earned coin that drifts a little, then flies into the farm-coin counter
+// (or into "coin_you_have" while a sliding window is open), makes it jump, plays its sound and
+// is removed once the sound is over.
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "engine/Vector3.h"
+#include "engine/audio/AudioSource.h"
+
+class farm_coin_move : public engine::Component {
+public:
+    float speed = 0.7f;
+    float range = 0.05f;
+    float BigFloat = 1.2f;
+    engine::Ref<engine::GameObject> target;
+    engine::Ref<engine::GameObject> big_tar;
+    engine::Vector3 t_pos;
+    engine::Vector3 t_pos_1;
+    float ran = 0;
+    float ran_2 = 0;
+    float time = 0;
+    // The flight toward the target has begun.
+    bool go = false;
+    // Landed.
+    bool ok = false;
+    engine::Ref<engine::AudioSource> audio;
+
+protected:
+    void start() override;
+    void update() override;
+
+private:
+    void land();
+};

@@ -1,0 +1,22 @@
+#include "farm/farm_coin_transaction.h"
+
+#include "engine/Engine.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
+#include "state/HubContext.h"
+
+void farm_coin_transaction::start() {
+    engine::Random& random = HubContext::random();
+    if (!GetRigidbody) GetRigidbody = getComponent<engine::Rigidbody2D>();
+    const float x = random.range(MinX, MaxX) * push;
+    const float y = random.range(MinY, MaxY) * push;
+    if (engine::Rigidbody2D* body = GetRigidbody.get()) body->addForce({x, y}, engine::ForceMode2D::Impulse);
+    speed = random.range(800.0f, 1000.0f);
+    engine::destroy(gameObject(), 5);
+}
+
+void farm_coin_transaction::update() {
+    engine::Vector3 angles = transform()->localEulerAngles();
+    angles.y += speed * static_cast<float>(engine::Time::deltaTime());
+    transform()->setLocalEulerAngles(angles);
+}

@@ -1,0 +1,30 @@
+#pragma once
+// move_ani_public: a picked-up item that flies into its target while shrinking; on arrival it
+// leaves an effect, resizes the target, plays its sound and removes itself.
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "engine/Vector3.h"
+#include "engine/audio/AudioSource.h"
+
+class move_ani_public : public engine::Component {
+public:
+    float speed = 0.23f;
+    engine::Ref<engine::GameObject> target;
+    engine::Ref<engine::GameObject> big_target;
+    engine::Vector3 big_size;
+    // Resource path of the effect left where the item arrives; empty for none.
+    std::string effect;
+    engine::Ref<engine::AudioSource> audio_eat_1;
+    bool go = false;
+    bool stop = false;
+    engine::Vector3 t_pos;
+
+protected:
+    void start() override;
+    void update() override;
+
+private:
+    void arrive();
+};

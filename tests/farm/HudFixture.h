@@ -1,0 +1,51 @@
+#pragma once
+// A headless farm scene for the heads-up display: the hub's rules fixture (manual clocks,
+// seeded generator, keyed catalogue, recording link) with every component registered, a main
+// canvas and the sound objects the pieces look for.
+#include <string>
+
+#include "engine/Canvas.h"
+#include "engine/CoreComponents.h"
+#include "engine/InterfaceComponents.h"
+#include "engine/MotionComponents.h"
+#include "engine/audio/AudioSource.h"
+#include "farm/FarmComponents.h"
+#include "tests/state/RulesFixture.h"
+#include "ui/UiComponents.h"
+#include "ui/save_last_ui.h"
+
+namespace hudtest {
+
+class HudTest : public rulestest::RulesTest {
+protected:
+    HudTest() {
+        save_last_ui::reset();
+        engine::registerCoreComponents(engine.registry());
+        engine::registerInterfaceComponents(engine.registry());
+        engine::registerMotionComponents(engine.registry());
+        ui::registerUiComponents(engine.registry());
+        farm::registerFarmComponents(engine.registry());
+        ui::linkToStateHub();
+        mainCanvas = engine::GameObject::createRect("main_canvas");
+        mainCanvas->addComponent<engine::Canvas>();
+    }
+    ~HudTest() override { save_last_ui::reset(); }
+
+    engine::GameObject* object(const std::string& name, engine::Vector3 position = {}) {
+        engine::GameObject* g = engine::GameObject::create(name);
+        g->transform()->setPosition(position);
+        return g;
+    }
+    engine::AudioSource* sound(const std::string& name, engine::GameObject* on = nullptr) {
+        engine::GameObject* g = on ? on : engine::GameObject::create(name);
+        auto* source = g->addComponent<engine::AudioSource>();
+        source->playOnAwake = false;
+        return source;
+    }
+    // Frames of 1/60 s.
+    void frames(int n) { engine.step(n); }
+
+    engine::GameObject* mainCanvas = nullptr;
+};
+
+}  // namespace hudtest
