@@ -3,6 +3,9 @@
 #include "engine/InterfaceFields.h"
 #include "engine/Registry.h"
 #include "farm/FarmCoinCount.h"
+#include "farm/MumuBugFix.h"
+#include "farm/NewFarmToolCheck.h"
+#include "farm/RainrainPro.h"
 #include "farm/SeedData.h"
 #include "farm/farm_coin_move.h"
 #include "farm/farm_coin_text.h"
@@ -10,6 +13,9 @@
 #include "farm/fruit_touch.h"
 #include "farm/img_club.h"
 #include "farm/move_ani_public.h"
+#include "farm/mumu_1.h"
+#include "farm/elf_change.h"
+#include "farm/ui_notian_info.h"
 
 namespace farm {
 
@@ -92,11 +98,70 @@ void registerStrips(engine::Registry& r) {
         .field("particle_exe", &img_club::particle_exe);
 }
 
+void registerTools(engine::Registry& r) {
+    r.add<NewFarmToolCheck>("NewFarmToolCheck")
+        .field("mumuPro", &NewFarmToolCheck::mumuPro)
+        .field("RainrainPro", &NewFarmToolCheck::RainrainPro)
+        .method("InsMumu", &NewFarmToolCheck::InsMumu)
+        .method("InsRainrain", &NewFarmToolCheck::InsRainrain)
+        .method("InsDirtydirty", &NewFarmToolCheck::InsDirtydirty);
+    r.add<mumu_1>("mumu_1")
+        .field("Pos", &mumu_1::Pos)
+        .field("speed", &mumu_1::speed)
+        .field("posMove", &mumu_1::posMove)
+        .field("spriteRenderer", &mumu_1::spriteRenderer)
+        .field("animator", &mumu_1::animator)
+        .field("MuckEffect", &mumu_1::MuckEffect)
+        .field("LastMuck", &mumu_1::LastMuck)
+        .field("GetCamera", &mumu_1::GetCamera)
+        .method("ShowInfoUI", &mumu_1::ShowInfoUI)
+        .method("MuckEffectPlay", &mumu_1::MuckEffectPlay);
+    r.add<RainrainPro>("RainrainPro")
+        .field("rainrain", &RainrainPro::rainrain)
+        .field("Rainrain_sprr", &RainrainPro::Rainrain_sprr)
+        .field("speed", &RainrainPro::speed)
+        .field("Hight", &RainrainPro::Hight)
+        .field("animator", &RainrainPro::animator)
+        .field("RainEffect", &RainrainPro::RainEffect)
+        .field("WaterEffect", &RainrainPro::WaterEffect)
+        .field("CloudEffect", &RainrainPro::CloudEffect)
+        .field("LastWater", &RainrainPro::LastWater)
+        .field("GetCamera", &RainrainPro::GetCamera)
+        .method("ShowInfoUI", &RainrainPro::ShowInfoUI)
+        .method("PlayEffect", &RainrainPro::PlayEffect)
+        .method("playWaterEffect", &RainrainPro::playWaterEffect)
+        .method("PlayCloudEffect", &RainrainPro::PlayCloudEffect);
+    r.add<MumuBugFix>("MumuBugFix").field("GetMask", &MumuBugFix::GetMask);
+}
+
+void registerOlderPlotPanel(engine::Registry& r) {
+    r.add<ui_notian_info>("ui_notian_info")
+        .field("back_time", &ui_notian_info::back_time)
+        .field("target_pos", &ui_notian_info::target_pos)
+        .field("go", &ui_notian_info::go)
+        .field("ani", &ui_notian_info::ani)
+        .field("open", &ui_notian_info::open)
+        .field("close", &ui_notian_info::close)
+        .field("moveto_x", &ui_notian_info::moveto_x)
+        .field("move_range", &ui_notian_info::move_range)
+        .method("back", &ui_notian_info::back)
+        .method("crop_obj_forUI", &ui_notian_info::crop_obj_forUI);
+    r.add<elf_change>("elf_change")
+        .field("image", &elf_change::image)
+        .field("_1", &elf_change::_1)
+        .field("_2", &elf_change::_2)
+        .field("_3", &elf_change::_3)
+        .field("_4", &elf_change::_4)
+        .field("text", &elf_change::text);
+}
+
 }  // namespace
 
 void registerHudComponents(engine::Registry& r) {
     registerCoins(r);
     registerStrips(r);
+    registerTools(r);
+    registerOlderPlotPanel(r);
 }
 
 }  // namespace farm

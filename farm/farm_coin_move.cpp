@@ -4,6 +4,7 @@
 #include "engine/GameObject.h"
 #include "engine/audio/AudioClip.h"
 #include "farm/SceneSound.h"
+#include "engine/Random.h"
 #include "state/HubContext.h"
 #include "ui/Easing.h"
 #include "ui/save_last_ui.h"

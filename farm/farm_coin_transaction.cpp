@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "engine/Random.h"
 #include "state/HubContext.h"
 
 void farm_coin_transaction::start() {

@@ -6,6 +6,8 @@
 
 #include "engine/Canvas.h"
 #include "engine/CoreComponents.h"
+#include "engine/Input.h"
+#include "engine/InputSystem.h"
 #include "engine/InterfaceComponents.h"
 #include "engine/MotionComponents.h"
 #include "engine/audio/AudioSource.h"
@@ -26,10 +28,15 @@ protected:
         ui::registerUiComponents(engine.registry());
         farm::registerFarmComponents(engine.registry());
         ui::linkToStateHub();
+        engine::Input::reset();
+        engine.addSystem(std::make_unique<engine::InputSystem>());
         mainCanvas = engine::GameObject::createRect("main_canvas");
         mainCanvas->addComponent<engine::Canvas>();
     }
-    ~HudTest() override { save_last_ui::reset(); }
+    ~HudTest() override {
+        engine::Input::reset();
+        save_last_ui::reset();
+    }
 
     engine::GameObject* object(const std::string& name, engine::Vector3 position = {}) {
         engine::GameObject* g = engine::GameObject::create(name);

@@ -1,0 +1,21 @@
+#pragma once
+// MumuBugFix: keeps a sprite mask just around the fertiliser creature's drawing order. It looks
+// for the creature every 5 s until found, then the creature sets the mask's range.
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Ref.h"
+#include "engine/SpriteMask.h"
+
+class MumuBugFix : public engine::Component {
+public:
+    engine::Ref<engine::GameObject> Mumuobj;
+    engine::Ref<engine::SpriteMask> GetMask;
+    float CheckTime = 0;
+
+    // Front order = the creature's order + 1, back order = its order − 1.
+    void setOrders(int spriteOrder);
+
+protected:
+    void start() override;
+    void update() override;
+};

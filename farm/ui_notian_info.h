@@ -1,0 +1,43 @@
+#pragma once
+// ui_notian_info: the older full plot panel "UI_notian_info" of the practice tutorial: nine
+// fixed pages, one per plot of "earth", that slide in while `go` is set and turn by swiping.
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Ref.h"
+#include "engine/Vector3.h"
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
+
+class ui_notian_info : public engine::Component {
+public:
+    float back_time = 0;
+    engine::Vector3 original_pos;
+    engine::Vector3 target_pos;
+    bool go = false;
+    bool free_move = false;
+    float X_up = 0;
+    engine::Ref<engine::Animator> ani;
+    engine::Ref<engine::GameObject> earth;
+    float time = 0;
+    engine::Ref<engine::AudioSource> open;
+    engine::Ref<engine::AudioSource> close;
+    float moveto_x = 0;
+    float move_range = 0;
+
+    void back();
+    void crop_obj_forUI();
+    // The pages' texts from the nine plots.
+    void refresh();
+    // The Chinese name of four seed codes; empty for any other.
+    static void name_choose(const std::string& code, std::string& name);
+
+protected:
+    void start() override;
+    void update() override;
+
+private:
+    void swipe();
+    void setFlag(bool on);
+};
