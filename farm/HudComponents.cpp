@@ -2,19 +2,20 @@
 
 #include "engine/InterfaceFields.h"
 #include "engine/Registry.h"
+#include "farm/elf_change.h"
+#include "farm/farm_coin_move.h"
+#include "farm/farm_coin_text.h"
+#include "farm/farm_coin_transaction.h"
 #include "farm/FarmCoinCount.h"
+#include "farm/fruit_touch.h"
+#include "farm/img_club.h"
+#include "farm/KeyTip.h"
+#include "farm/move_ani_public.h"
+#include "farm/mumu_1.h"
 #include "farm/MumuBugFix.h"
 #include "farm/NewFarmToolCheck.h"
 #include "farm/RainrainPro.h"
 #include "farm/SeedData.h"
-#include "farm/farm_coin_move.h"
-#include "farm/farm_coin_text.h"
-#include "farm/farm_coin_transaction.h"
-#include "farm/fruit_touch.h"
-#include "farm/img_club.h"
-#include "farm/move_ani_public.h"
-#include "farm/mumu_1.h"
-#include "farm/elf_change.h"
 #include "farm/ui_notian_info.h"
 
 namespace farm {
@@ -69,6 +70,7 @@ void registerStrips(engine::Registry& r) {
         .field("arrow", &SeedData::arrow)
         .field("ButtonImg", &SeedData::ButtonImg)
         .method("SellButton", &SeedData::SellButton);
+    r.add<KeyTip>("KeyTip").field("KeyCount", &KeyTip::KeyCount).method("PressKey", &KeyTip::PressKey);
     r.add<img_club>("img_club")
         .field("Watermelon", &img_club::Watermelon)
         .field("Pineapple", &img_club::Pineapple)

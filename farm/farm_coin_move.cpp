@@ -26,16 +26,18 @@ void farm_coin_move::start() {
 
 void farm_coin_move::update() {
     if (ok) return;
-    if (engine::GameObject* t = target.get()) t_pos = t->transform()->position();
+    engine::GameObject* t = target.get();
+    if (t) t_pos = t->transform()->position();
     engine::Transform* self = transform();
-    if (!go && HubContext::clock() < time) {
+    // Without a counter to fly to, the coin stays at its drift point.
+    if (!t || (!go && HubContext::clock() < time)) {
         self->setPosition(ui::easeToward(self->position(), t_pos_1, 0.13f));
         return;
     }
     go = true;
     self->setPosition(ui::easeToward(self->position(), t_pos, speed));
     self->setLocalScale(ui::easeToward(self->localScale(), engine::Vector3{}, speed * 0.5f));
-    if (target && engine::Vector3::distance(self->position(), t_pos) < 0.05f) land();
+    if (engine::Vector3::distance(self->position(), t_pos) < 0.05f) land();
 }
 
 void farm_coin_move::land() {

@@ -111,9 +111,10 @@ TEST_F(CoinTest, FlyingCoinGoesToTheWindowCounterWhileAWindowIsOpen) {
 TEST_F(CoinTest, CoinWithoutATargetWaitsInPlace) {
     engine::GameObject* coin = object("coin", {2, 0, 0});
     engine::Ref<engine::GameObject> handle = coin;
-    coin->addComponent<farm_coin_move>();
+    auto* fly = coin->addComponent<farm_coin_move>();
     frames(240);
     EXPECT_TRUE(handle);
+    EXPECT_LT(engine::Vector3::distance(coin->transform()->position(), fly->t_pos_1), 1e-3f);
 }
 
 TEST_F(CoinTest, PickupFliesInResizesItsTargetAndGoesASecondAfterItsSound) {
