@@ -16,7 +16,10 @@
 #include "farm/NewFarmToolCheck.h"
 #include "farm/RainrainPro.h"
 #include "farm/SeedData.h"
+#include "farm/sub_ui_nitian_manager.h"
+#include "farm/ui_countdown.h"
 #include "farm/ui_notian_info.h"
+#include "farm/ui_notian_manager.h"
 
 namespace farm {
 
@@ -136,6 +139,34 @@ void registerTools(engine::Registry& r) {
     r.add<MumuBugFix>("MumuBugFix").field("GetMask", &MumuBugFix::GetMask);
 }
 
+void registerPager(engine::Registry& r) {
+    r.add<ui_notian_manager>("ui_notian_manager")
+        .field("code", &ui_notian_manager::code)
+        .field("now_code", &ui_notian_manager::now_code)
+        .field("pos", &ui_notian_manager::pos)
+        .field("chose_color", &ui_notian_manager::chose_color)
+        .field("o_color", &ui_notian_manager::o_color)
+        .field("move_range", &ui_notian_manager::move_range)
+        .field("ui_notian", &ui_notian_manager::ui_notian)
+        .field("right", &ui_notian_manager::right)
+        .field("left", &ui_notian_manager::left)
+        .method("desss", &ui_notian_manager::desss)
+        .method("change_target", &ui_notian_manager::change_target)
+        .method("Drag", &ui_notian_manager::Drag);
+    r.add<sub_ui_nitian_manager>("sub_ui_nitian_manager")
+        .field("plane", &sub_ui_nitian_manager::plane)
+        .field("bug_loss", &sub_ui_nitian_manager::bug_loss)
+        .field("weather", &sub_ui_nitian_manager::weather)
+        .field("wither", &sub_ui_nitian_manager::wither)
+        .field("total", &sub_ui_nitian_manager::total)
+        .field("time", &sub_ui_nitian_manager::time)
+        .field("crop_name", &sub_ui_nitian_manager::crop_name)
+        .field("all_time", &sub_ui_nitian_manager::all_time)
+        .field("earth", &sub_ui_nitian_manager::earth)
+        .field("crop", &sub_ui_nitian_manager::crop);
+    r.add<ui_countdown>("ui_countdown");
+}
+
 void registerOlderPlotPanel(engine::Registry& r) {
     r.add<ui_notian_info>("ui_notian_info")
         .field("back_time", &ui_notian_info::back_time)
@@ -163,6 +194,7 @@ void registerHudComponents(engine::Registry& r) {
     registerCoins(r);
     registerStrips(r);
     registerTools(r);
+    registerPager(r);
     registerOlderPlotPanel(r);
 }
 

@@ -1,0 +1,40 @@
+#pragma once
+// sub_ui_nitian_manager: one page of the plot pager (named by its plot number): the crop's
+// picture and name, the fruit with its losses and the expected yield, the seed's lengths and
+// the live countdown.
+#include <cstdint>
+
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Ref.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/Text.h"
+#include "model/DateTime.h"
+#include "model/QelShare.h"
+
+class sub_ui_nitian_manager : public engine::Component {
+public:
+    engine::Ref<engine::Text> plane;
+    engine::Ref<engine::Text> bug_loss;
+    engine::Ref<engine::Text> weather;
+    engine::Ref<engine::Text> wither;
+    engine::Ref<engine::Text> total;
+    engine::Ref<engine::Text> time;
+    engine::Ref<engine::Text> crop_name;
+    engine::Ref<engine::Text> all_time;
+    std::int32_t grow = 0;
+    std::int32_t harvest = 0;
+    std::int32_t wither_L = 0;
+    engine::Ref<engine::SpriteRenderer> earth;
+    engine::Ref<engine::SpriteRenderer> crop;
+    // The plot object "earth_" + the page's name.
+    engine::Ref<engine::GameObject> info;
+    DateTime end_time = QelShare::DefaultTime;
+
+    // A loss as the page shows it: "0", or "-" and the number.
+    static std::string lossText(std::int32_t loss);
+
+protected:
+    void start() override;
+    void update() override;
+};
