@@ -11,6 +11,8 @@
 #include "farm/crop_dead.h"
 #include "farm/crop_info.h"
 #include "farm/seedUIMoveRange.h"
+#include "farm/seed_commodity.h"
+#include "farm/shop_bag_seed_move.h"
 #include "farm/seed_get_data.h"
 #include "farm/sickle_obj.h"
 #include "farm/sickle_setpos.h"
@@ -45,6 +47,20 @@ void registerFarmComponents(engine::Registry& r) {
         .field("child", &seedUIMoveRange::child);
     r.add<SeedImg>("SeedImg").field("OPos", &SeedImg::OPos_).field("NPos", &SeedImg::NPos_).field("ani", &SeedImg::ani);
     r.add<LockSeed>("LockSeed");
+    r.add<seed_commodity>("seed_commodity")
+        .field("Shop_Manager", &seed_commodity::Shop_Manager)
+        .field("get_name", &seed_commodity::get_name)
+        .field("fruit_code", &seed_commodity::fruit_code)
+        .field("price_unit", &seed_commodity::price_unit)
+        .field("coin_sprr", &seed_commodity::coin_sprr)
+        .method("get_info", &seed_commodity::get_info)
+        .method("drag", &seed_commodity::drag);
+    r.add<shop_bag_seed_move>("shop_bag_seed_move")
+        .field("speed", &shop_bag_seed_move::speed)
+        .field("go", &shop_bag_seed_move::go)
+        .field("big_target", &shop_bag_seed_move::big_target)
+        .field("big_size", &shop_bag_seed_move::big_size)
+        .field("audio_eat_1", &shop_bag_seed_move::audio_eat_1);
     r.add<crop_info>("crop_info").field("start_growing", &crop_info::start_growing).method("set_scale", &crop_info::set_scale);
     r.add<crop_dead>("crop_dead");
     r.add<Sickle_Sprite>("Sickle_Sprite")
