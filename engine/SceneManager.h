@@ -1,6 +1,6 @@
 #pragma once
 // SceneManager: the build list and scene loads. Scenes are assets/scenes/<name>.json (the
-// format of Prefab.h); assets/scenes/build_list.json ({"scenes": ["Start", ...]}) gives
+// format of Prefab.h); assets/scenes/build_list.json ({"scenes": ["Boot", ...]}) gives
 // them their build indexes.
 //
 // Loading a scene destroys every object of the previous scene except the persistent ones

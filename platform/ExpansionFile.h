@@ -16,6 +16,8 @@ public:
         journal_.record("mainPath");
         return path_;
     }
+    // Asks the downloader for the file; the installed game already has it.
+    void fetch() { journal_.record("fetch"); }
 
     const Journal& journal() const { return journal_; }
 

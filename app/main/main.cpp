@@ -42,6 +42,9 @@ int main(int argc, char** argv) {
     }
     engine::Log::setDebugEnabled(options->logDebug);
 
+    // Declared before the engine so that it outlives the engine's draw system, whose glyph
+    // textures belong to the backend's renderer.
+    std::unique_ptr<app::Backend> backend;
     engine::EngineOptions eo;
     eo.seed = options->seedGiven ? options->seed : std::random_device{}();
     eo.assetsRoot = assetsRoot();
@@ -50,7 +53,7 @@ int main(int argc, char** argv) {
 
     platform::Settings settings = platform::Settings::load(settingsFile());
     for (const std::string& problem : settings.errors()) engine::Log::warning(problem);
-    auto backend = app::startBackend(*options, settings.fontPath(), eng, error);
+    backend = app::startBackend(*options, settings.fontPath(), eng, error);
     if (!backend) {
         std::fprintf(stderr, "nurufarm: %s\n", error.c_str());
         return 1;

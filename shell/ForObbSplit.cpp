@@ -1,0 +1,30 @@
+#include "shell/ForObbSplit.h"
+
+#include "engine/SceneManager.h"
+#include "platform/Services.h"
+#include "ui/button_ani_public.h"
+
+bool ForObbSplit::onAndroid() const {
+    return platform::Services::current().device.platformKind() == platform::PlatformKind::Android;
+}
+
+bool ForObbSplit::expansionPresent() const { return !platform::Services::current().expansion.mainPath().empty(); }
+
+void ForObbSplit::start() {
+    if (onAndroid() && !expansionPresent()) {
+        if (Message) {
+            if (auto* button = Message->getComponent<button_ani_public>()) button->touch = false;
+        }
+        return;
+    }
+    ObbOk = true;
+    engine::SceneManager::loadScene("Opening");
+}
+
+void ForObbSplit::update() {
+    if (!onAndroid() || ObbOk || !expansionPresent()) return;
+    ObbOk = true;
+    engine::SceneManager::loadScene("Opening");
+}
+
+void ForObbSplit::Frichobb() { platform::Services::current().expansion.fetch(); }

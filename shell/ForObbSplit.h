@@ -1,0 +1,22 @@
+#pragma once
+// ForObbSplit: the first scene. On Android it waits until the app's main expansion file is on
+// the device, bringing up its message meanwhile; then (at once elsewhere) it loads "Opening".
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Ref.h"
+
+class ForObbSplit : public engine::Component {
+public:
+    bool ObbOk = false;
+    engine::Ref<engine::GameObject> Message;
+
+    void Frichobb();
+
+protected:
+    void start() override;
+    void update() override;
+
+private:
+    bool onAndroid() const;
+    bool expansionPresent() const;
+};
