@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <sodium.h>
+
 #include "engine/Log.h"
 #include "model/JsonReader.h"
 #include "model/JsonWriter.h"
@@ -87,10 +89,48 @@ const GamePlugin::Binding* GamePlugin::byToken(Request& r) {
   if (!member) return nullptr;
   auto it = bindings_.find(r.sender.id);
   if (it != bindings_.end()) return it->second.member == member->gu_id ? &it->second : nullptr;
-  Binding& b = bindings_[r.sender.id];
-  b.member = member->gu_id;
-  b.memberId = member->mbr_id;
-  return &b;
+  return &bind(r.sender, member->gu_id, member->mbr_id);
+}
+
+namespace {
+
+// The resume key is a bearer secret: only its hash is stored.
+std::string resumeHash(const std::string& key) {
+  unsigned char hash[crypto_generichash_BYTES];
+  crypto_generichash(hash, sizeof hash, reinterpret_cast<const unsigned char*>(key.data()), key.size(), nullptr, 0);
+  char hex[sizeof hash * 2 + 1];
+  sodium_bin2hex(hex, sizeof hex, hash, sizeof hash);
+  return hex;
+}
+
+}  // namespace
+
+GamePlugin::Binding& GamePlugin::bind(const SessionInfo& sender, const Guid& member, const std::string& memberId) {
+  Binding& b = bindings_[sender.id];
+  b.member = member;
+  b.memberId = memberId;
+  if (!sender.resumeKey.empty()) {
+    std::string error;
+    if (!store_.execute("INSERT OR REPLACE INTO session_resume (key_hash, member) VALUES (?, ?)",
+                        {resumeHash(sender.resumeKey), member.toString()}, error))
+      engine::Log::warning("game plug-in: the session of ", sender.id, " cannot be kept for a reconnection");
+  }
+  return b;
+}
+
+void GamePlugin::resume(const SessionInfo& sender) {
+  if (sender.resumeKey.empty() || bindings_.count(sender.id)) return;
+  std::string error;
+  const SQLiteValue value =
+      store_.scalar("SELECT member FROM session_resume WHERE key_hash = ?", {resumeHash(sender.resumeKey)}, error);
+  const std::string* text = std::get_if<std::string>(&value);
+  Guid member;
+  if (!text || !Guid::parse(*text, member)) return;
+  auto record = accounts_.byGuid(member);
+  if (!record) return;
+  Binding& b = bindings_[sender.id];
+  b.member = record->gu_id;
+  b.memberId = record->mbr_id;
 }
 
 const GamePlugin::Binding* GamePlugin::byOwnGuid(Request& r) {
@@ -118,6 +158,7 @@ std::set<Guid> GamePlugin::farmsOf(const Guid& member) {
 void GamePlugin::onEvent(MessagingHost& host, const std::string& room, const SessionInfo& sender, int /*senderActor*/,
                          std::uint8_t code, const platform::EventPayload& payload) {
   Request r{host, room, sender, static_cast<Enum_QelEvent>(code), payload};
+  resume(sender);
   dispatch(r);
 }
 
@@ -271,9 +312,7 @@ void GamePlugin::memberData(Request& r) {
     return;
   }
   // A log-in on this connection binds it to the token's member, also after another account.
-  Binding& b = bindings_[r.sender.id];
-  b.member = member->gu_id;
-  b.memberId = member->mbr_id;
+  bind(r.sender, member->gu_id, member->mbr_id);
   accounts_.recordLogin(member->gu_id);
   member->login_time = now();
   answer(r, envelope({JsonWriter::write(*member)}));

@@ -22,6 +22,9 @@ namespace server {
 // The game's side of every room: answers the numbered events for the member the session is
 // bound to. A session is bound by the token it presents (at the member fetch, or at any later
 // token request while unbound); every other request must name that member or is refused.
+// A binding is also kept under a hash of the client's resume key, so that a client whose
+// connection dropped (or whose server restarted) is bound again when it comes back: its
+// re-entry refresh names the member by GUID or id only.
 // Payloads are read strictly through the records' field tables and answers are written from
 // them. A refused or unreadable request is answered without a payload (the game's failure
 // report) and logged by event number and reason only, never with its content.
@@ -61,6 +64,10 @@ class GamePlugin : public RoomPlugin {
   const Binding* byOwnGuid(Request& r);
   const Binding* byOwnId(Request& r);
   const Binding* bound(const SessionInfo& sender) const;
+  // Binds the session to the member and remembers the binding under its resume key.
+  Binding& bind(const SessionInfo& sender, const Guid& member, const std::string& memberId);
+  // An unbound session whose resume key names a member is bound to it again.
+  void resume(const SessionInfo& sender);
   std::set<Guid> farmsOf(const Guid& member);
 
   void systemInfo(Request& r);

@@ -30,7 +30,11 @@ std::uint16_t portOf(const std::string& address, const char* setting, std::vecto
 
 GameServerConfig GameServerConfig::fromSettings(const platform::Settings& settings, std::vector<std::string>& errors) {
   GameServerConfig c;
-  c.messagingPort = portOf(settings.gameServerProduction(), "game_server_production", errors);
+  // Settings that name no game server leave the game to embed one; run alone, the server
+  // then takes the usual port.
+  c.messagingPort = settings.gameServerProduction().empty()
+                        ? kDefaultMessagingPort
+                        : portOf(settings.gameServerProduction(), "game_server_production", errors);
   c.webPort = portOf(settings.webApiProduction(), "web_api_production", errors);
   c.applicationId = settings.messagingAppId();
   c.gameVersion = settings.serverGameVersion().empty() ? settings.appVersion() : settings.serverGameVersion();

@@ -15,6 +15,8 @@ namespace server {
 // Everything the local game server runs with. Ports 0 take a free port (read them from the
 // running server); the embedded and test servers use that on loopback.
 struct GameServerConfig {
+  static constexpr std::uint16_t kDefaultMessagingPort = 4530;
+
   std::string address = "127.0.0.1";
   std::uint16_t messagingPort = 0;
   std::uint16_t webPort = 0;

@@ -242,6 +242,10 @@ void MessagingHost::onHello(Session& session, WireReader& in) {
     return drop(session, RefusalCode::BadApplicationId, "wrong application id");
   }
   session.info.appVersion = std::move(appVersion);
+  if (auto resume = properties.find(platform::protocol::kResumeProperty); resume != properties.end()) {
+    if (resume->second.size() <= platform::protocol::kResumeKeyMaxBytes) session.info.resumeKey = resume->second;
+    properties.erase(resume);
+  }
   session.info.properties = std::move(properties);
   session.info.userId = "u" + std::to_string(session.info.id);
   session.phase = Phase::Master;

@@ -21,6 +21,7 @@ struct SessionInfo {
   std::string appVersion;
   std::map<std::string, std::string> properties;
   std::string key;  // set by a plug-in, such as the player's member id
+  std::string resumeKey;  // the client's resume key (platform::protocol::kResumeProperty), or ""
 };
 
 // The server side of a room: rooms name their plug-ins when they are created. One plug-in

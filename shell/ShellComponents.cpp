@@ -2,7 +2,9 @@
 
 #include "engine/Registry.h"
 #include "shell/ForObbSplit.h"
+#include "shell/UpdateMessage.h"
 #include "shell/print_Etc.h"
+#include "shell/ui_opening_loading.h"
 
 namespace shell {
 
@@ -15,6 +17,15 @@ void registerShellComponents(engine::Registry& registry) {
         .field("ObbOk", &ForObbSplit::ObbOk)
         .field("Message", &ForObbSplit::Message)
         .method("Frichobb", &ForObbSplit::Frichobb);
+    registry.add<ui_opening_loading>("ui_opening_loading")
+        .field("NowSqlVersion", &ui_opening_loading::NowSqlVersion)
+        .method("init", &ui_opening_loading::init)
+        .method("Login", &ui_opening_loading::Login)
+        .method("Logout", &ui_opening_loading::Logout)
+        .method("es2_save_check", &ui_opening_loading::es2_save_check);
+    registry.add<UpdateMessage>("UpdateMessage")
+        .field("body", &UpdateMessage::body)
+        .method("UpdateButtin", &UpdateMessage::UpdateButtin);
 }
 
 }  // namespace shell

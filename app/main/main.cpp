@@ -1,15 +1,19 @@
-// nurufarm: runs the frame loop on the first scene of the build list (or --scene).
+// nurufarm: runs the frame loop on the first scene of the build list (or --scene), against the
+// server the settings name or, when they name none, the local game server in this process.
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <random>
 
 #include "app/Backend.h"
+#include "app/EmbeddedServer.h"
 #include "app/Options.h"
 #include "app/Registrations.h"
+#include "app/StatusWatch.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
+#include "platform/Services.h"
 #include "platform/Settings.h"
 
 namespace {
@@ -42,17 +46,32 @@ int main(int argc, char** argv) {
     }
     engine::Log::setDebugEnabled(options->logDebug);
 
-    // Declared before the engine so that it outlives the engine's draw system, whose glyph
-    // textures belong to the backend's renderer.
+    const std::filesystem::path assets = std::filesystem::absolute(assetsRoot());
+    platform::Settings settings = platform::Settings::load(settingsFile());
+    for (const std::string& problem : settings.errors()) engine::Log::warning(problem);
+    settings.set("asset_dir", assets.string());
+    if (!options->dataDir.empty()) settings.set("data_dir", std::filesystem::absolute(options->dataDir).string());
+
+    // Declared first so that they outlive the engine: the link says goodbye to the server, and
+    // the draw system's glyph textures belong to the backend's renderer.
+    std::unique_ptr<server::GameServer> embedded;
     std::unique_ptr<app::Backend> backend;
+    if (app::needsEmbeddedServer(settings)) {
+        const platform::DeviceFolders folders = platform::DeviceFolders::fromSettings(settings);
+        embedded = app::startEmbeddedServer(settings, folders.persistentDataPath(), error);
+        if (!embedded) {
+            std::fprintf(stderr, "nurufarm: cannot start the local game server: %s\n", error.c_str());
+            return 1;
+        }
+    }
+    platform::Services::install(std::make_unique<platform::Services>(settings));
+
     engine::EngineOptions eo;
     eo.seed = options->seedGiven ? options->seed : std::random_device{}();
-    eo.assetsRoot = assetsRoot();
+    eo.assetsRoot = assets;
     engine::Engine eng(std::move(eo));
     app::registerAllComponents(eng.registry());
 
-    platform::Settings settings = platform::Settings::load(settingsFile());
-    for (const std::string& problem : settings.errors()) engine::Log::warning(problem);
     backend = app::startBackend(*options, settings.fontPath(), eng, error);
     if (!backend) {
         std::fprintf(stderr, "nurufarm: %s\n", error.c_str());
@@ -73,9 +92,11 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    app::StatusWatch status;
     auto started = std::chrono::steady_clock::now();
     bool timedOut = false;
     auto stop = [&] {
+        status.poll();
         if (!options->untilScene.empty() && eng.scenes().activeSceneName() == options->untilScene) return true;
         double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         timedOut = options->timeoutSeconds > 0 && elapsed >= options->timeoutSeconds;
@@ -94,12 +115,14 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "nurufarm: cannot write the screenshot %s\n", options->screenshot.c_str());
         return 1;
     }
+    const std::string where = "in scene \"" + eng.scenes().activeSceneName() + "\"; last status report " + status.lastReport();
     if (timedOut) {
-        std::fprintf(stderr, "nurufarm: timed out after %g s\n", options->timeoutSeconds);
+        std::fprintf(stderr, "nurufarm: timed out after %g s %s\n", options->timeoutSeconds, where.c_str());
         return 3;
     }
     if (!options->untilScene.empty() && eng.scenes().activeSceneName() != options->untilScene) {
-        std::fprintf(stderr, "nurufarm: stopped before scene \"%s\" was reached\n", options->untilScene.c_str());
+        std::fprintf(stderr, "nurufarm: stopped before scene \"%s\" was reached, %s\n", options->untilScene.c_str(),
+                     where.c_str());
         return 3;
     }
     return 0;

@@ -62,6 +62,8 @@ class MessagingClient {
   // "address:port" of the master server connected to last.
   std::string masterAddress() const;
   const std::string& userId() const { return userId_; }
+  // The resume key this client presents at every connection (see protocol::kResumeProperty).
+  const std::string& resumeKey() const { return resumeKey_; }
 
   bool joinLobby();
   bool createRoom(const std::string& name, const RoomOptions& options);
@@ -113,6 +115,7 @@ class MessagingClient {
   std::string masterHost_;
   std::uint16_t masterPort_ = 0;
   std::string userId_;
+  std::string resumeKey_;
   std::string roomName_;
   int localActor_ = 0;
   int nextObjectNumber_ = 1;

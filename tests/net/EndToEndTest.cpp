@@ -179,14 +179,15 @@ TEST_F(EndToEnd, TheHubReconnectsAfterTheServerDropsTheConnection) {
   }
   ASSERT_TRUE(reported(E::QelConnect, S::Success)) << tail(reports);
   // Re-entering the room asks again for what may have been missed: the id announcement, both
-  // chat histories, both mailboxes and the friends, each answered.
-  const std::vector<E> refresh = {E::SendID, E::InitChatRecord, E::FriendChatRecord,
-                                  E::GetMemberMail, E::GetSysMail, E::GetMemberFriend};
-  EXPECT_TRUE(pump([&] {
-    return std::all_of(refresh.begin(), refresh.end(), [&](E e) {
-      return std::any_of(reports.begin(), reports.end(), [&](const Report& r) { return r.event == e; });
-    });
-  })) << tail(reports);
+  // chat histories, both mailboxes and the friends. The new session presents no token, yet the
+  // restarted server knows the client again and answers each for the member (a refused one
+  // would come back empty and fail under the download's event).
+  EXPECT_TRUE(pump([&] { return reported(E::FriendChatRecord, S::Success) && reported(E::GetMemberFriend, S::Success); }))
+      << tail(reports);
+  pump([] { return false; }, 200);
+  for (const E e : {E::UpdateDataEvent, E::SendID, E::InitChatRecord, E::FriendChatRecord, E::GetMemberMail,
+                    E::GetSysMail, E::GetMemberFriend})
+    EXPECT_FALSE(reported(e, S::Fail)) << static_cast<int>(e) << " " << tail(reports);
 }
 
 namespace {

@@ -209,3 +209,16 @@ TEST_F(TrustTest, GiftOrdersAreNumberedByTheServerUntilSoldOut) {
 }
 
 }  // namespace
+
+TEST_F(TrustTest, AClientWhoseConnectionDroppedIsKnownAgainAndNoOtherIs) {
+  a_->messaging().disconnect();
+  ASSERT_TRUE(a_->pump([&] { return a_->messaging().state() == platform::ClientState::Disconnected; }));
+  ASSERT_TRUE(a_->enter());
+  // The re-entry refresh names the member without a token.
+  EXPECT_FALSE(absent(a_->request(79, me_.gu_id.toString())));
+  EXPECT_FALSE(absent(a_->request(28, me_.gu_id.toString())));
+  EXPECT_TRUE(absent(a_->request(79, you_.gu_id.toString())));
+
+  Client& stranger = enteredClient();
+  EXPECT_TRUE(absent(stranger.request(79, me_.gu_id.toString())));
+}

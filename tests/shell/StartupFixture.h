@@ -1,21 +1,18 @@
 #pragma once
 // A headless world for the start-up scenes: manual clocks, the game's own assets and build
-// list, every component the scenes use registered, and the outside services on a fresh folder.
+// list, every component of the game registered, and the outside services on a fresh folder.
 #include <gtest/gtest.h>
 
 #include <memory>
 
-#include "engine/CoreComponents.h"
+#include "app/Registrations.h"
 #include "engine/Engine.h"
-#include "engine/InterfaceComponents.h"
-#include "engine/MotionComponents.h"
 #include "engine/SceneManager.h"
-#include "net/NetComponents.h"
+#include "model/user_temp_Info.h"
 #include "platform/Services.h"
-#include "shell/ShellComponents.h"
 #include "state/earth_sql.h"
+#include "state/link/earth_sql_link.h"
 #include "tests/support/TempFolder.h"
-#include "ui/UiComponents.h"
 #include "ui/save_last_ui.h"
 
 namespace startuptest {
@@ -32,26 +29,40 @@ inline engine::EngineOptions manualOptions() {
 class StartupFixture : public ::testing::Test {
 protected:
     StartupFixture() {
-        platform::Settings settings;
-        settings.set("data_dir", (temp.path() / "data").string());
-        settings.set("asset_dir", NURUFARM_SOURCE_DIR "/assets");
-        platform::Services::install(std::make_unique<platform::Services>(settings));
+        install(baseSettings());
         earth_sql::reset();
+        earth_sql_link::reset();
+        user_temp_Info::reset();
         save_last_ui::reset();
-        engine::registerCoreComponents(eng.registry());
-        engine::registerInterfaceComponents(eng.registry());
-        engine::registerMotionComponents(eng.registry());
-        registerNetComponents(eng.registry());
-        ui::registerUiComponents(eng.registry());
-        shell::registerShellComponents(eng.registry());
-        ui::linkToStateHub();
+        app::registerAllComponents(eng.registry());
         eng.scenes().readBuildList();
     }
     ~StartupFixture() override { platform::Services::reset(); }
 
+    // The shipped settings (their key opens the packaged database) on this test's folders; no
+    // server listens at their address, so a connection a scene starts fails instead of finding one.
+    platform::Settings baseSettings() {
+        platform::Settings settings = platform::Settings::load(
+            NURUFARM_SOURCE_DIR "/config/settings.json", [](const std::string&) { return std::optional<std::string>(); });
+        settings.set("data_dir", (temp.path() / "data").string());
+        settings.set("asset_dir", NURUFARM_SOURCE_DIR "/assets");
+        for (const char* role : {"production", "review", "development"})
+            settings.set(std::string("game_server_") + role, "127.0.0.1:1");
+        return settings;
+    }
+    void install(const platform::Settings& settings) {
+        platform::Services::install(std::make_unique<platform::Services>(settings));
+    }
     platform::Services& services() { return platform::Services::current(); }
     void frames(int n) {
         for (int i = 0; i < n; ++i) eng.step();
+    }
+    // True once the scene is active, or when its load was asked for while the scene's own
+    // file has not come yet (the load then fails naming that file).
+    bool startedLoading(const std::string& name) {
+        if (scene() == name) return true;
+        const auto& error = eng.scenes().lastError();
+        return error && error->describe().find(name + ".json") != std::string::npos;
     }
     const std::string& scene() { return eng.scenes().activeSceneName(); }
 

@@ -128,7 +128,8 @@ TEST(MessagingClient, HandshakeSaysVersionAndApplication) {
   client.connectUsingSettings();
   ASSERT_TRUE(pumpUntil([&] { client.service(); server.service(); }, [&] { return !server.frames.empty(); }));
   WireWriter expected(Kind::Hello);
-  expected.u16(platform::protocol::kVersion).text("nurufarm-test").text("1.0.0").properties({});
+  expected.u16(platform::protocol::kVersion).text("nurufarm-test").text("1.0.0")
+      .properties({{platform::protocol::kResumeProperty, client.resumeKey()}});
   EXPECT_EQ(server.frames[0], expected.bytes());
   EXPECT_FALSE(client.isConnected());
   server.send(welcome());

@@ -1,0 +1,14 @@
+#include "shell/UpdateMessage.h"
+
+#include "platform/Services.h"
+
+void UpdateMessage::setBody(const std::string& text) {
+    if (body) body->text = text;
+}
+
+void UpdateMessage::UpdateButtin() {
+    platform::Services& services = platform::Services::current();
+    const platform::PlatformKind kind = services.device.platformKind();
+    if (kind == platform::PlatformKind::Android || kind == platform::PlatformKind::IPhone)
+        services.links.openStorePage(kind);
+}

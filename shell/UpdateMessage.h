@@ -1,0 +1,18 @@
+#pragma once
+// UpdateMessage: the loading scene's update and pause boxes. The server link writes the pause
+// text or the update request into `body`; the update box's button opens the store page.
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "engine/Text.h"
+#include "net/ports/UpdateMessagePort.h"
+
+class UpdateMessage : public engine::Component, public UpdateMessagePort {
+public:
+    engine::Ref<engine::Text> body;
+
+    void setBody(const std::string& text) override;
+    // The app's store page on Android and iPhone; nothing elsewhere.
+    void UpdateButtin();
+};
