@@ -5,9 +5,13 @@
 
 void FruitStore::store(std::vector<Member_Harvest>& rows, std::string_view seedCode, std::int32_t count,
                        const Guid& owner, const DateTime& now) {
-    const std::string code = Member_Harvest::FruitCodeOf(seedCode);
+    storeFruit(rows, Member_Harvest::FruitCodeOf(seedCode), count, owner, now);
+}
+
+void FruitStore::storeFruit(std::vector<Member_Harvest>& rows, std::string_view fruitCode, std::int32_t count,
+                            const Guid& owner, const DateTime& now) {
     for (Member_Harvest& row : rows) {
-        if (row.mh_dead == 0 && row.mh_code == code) {
+        if (row.mh_dead == 0 && row.mh_code == fruitCode) {
             row.mh_count += count;
             return;
         }
@@ -15,7 +19,7 @@ void FruitStore::store(std::vector<Member_Harvest>& rows, std::string_view seedC
     Member_Harvest row;
     row.gu_id = NewGuid::make();
     row.mbr_gu_id = owner;
-    row.mh_code = code;
+    row.mh_code = std::string(fruitCode);
     row.add_time = now;
     row.mh_count = count;
     rows.push_back(std::move(row));

@@ -16,6 +16,9 @@ public:
     // Harvested fruit into the first living row of its code, or a new row.
     static void store(std::vector<Member_Harvest>& rows, std::string_view seedCode, std::int32_t count,
                       const Guid& owner, const DateTime& now);
+    // The same by fruit code ("Small_Banana").
+    static void storeFruit(std::vector<Member_Harvest>& rows, std::string_view fruitCode, std::int32_t count,
+                           const Guid& owner, const DateTime& now);
     // True while the living fruit total less than the capacity.
     static bool hasSpace(const std::vector<Member_Harvest>& rows, std::int32_t capacity);
     // At death: living rows become dead, rows already dead are taken out and returned.

@@ -9,6 +9,7 @@
 #include "model/SQLitePlainConnection.h"
 #include "model/TableMapper.h"
 #include "platform/Services.h"
+#include "state/OrderCancelRefund.h"
 #include "state/ports/GetOrderMainPort.h"
 #include "state/ports/MailUpdatePort.h"
 #include "state/ports/Message_PubPort.h"
@@ -181,6 +182,7 @@ void earth_sql::reset() {
   GetNoOrder = false;
   giftInfo = Sys_Gift();
   Gift_Order = Sys_Gift_Order();
+  OrderCancelRefund::reset();
   FailChangeFruit = false;
   find2.reset();
   Aspectratio = 0;
@@ -476,6 +478,8 @@ void showFind2() {
 }  // namespace
 
 void earth_sql::loadingIsOK() {
+  // A confirmed cancellation is paid back even when its overlay has already gone.
+  OrderCancelRefund::settle();
   engine::GameObject* overlay = engine::GameObject::find(kOverlayObject);
   if (!overlay) return;
   if (Using_Mode != LoadingMode::Sys_GetOrder && Using_Mode != LoadingMode::MailGet) destroyObject(overlay);

@@ -4,7 +4,10 @@
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Screen.h"
+#include "engine/Engine.h"
 #include "engine/audio/AudioSource.h"
+#include "ui/lerp_move_ani_public.h"
+#include "ui/ui_message_manager.h"
 
 namespace ui {
 
@@ -34,6 +37,26 @@ void setMaskOrder(int order) {
 float screenRatio() {
     int w = engine::Screen::width();
     return w > 0 ? static_cast<float>(engine::Screen::height()) / static_cast<float>(w) : engine::Screen::referenceAspect;
+}
+
+void showSceneMessage(const std::string& text) {
+    engine::GameObject* g = engine::GameObject::find("ui_message_manager");
+    auto* box = g ? g->getComponent<ui_message_manager>() : nullptr;
+    if (!box) return;
+    box->setMessageText(text);
+    box->setCancel(false);
+    box->setTouchProMode(0);
+    box->call_message();
+}
+
+void closeWindow(std::string_view name) {
+    engine::GameObject* g = engine::GameObject::find(name);
+    if (!g) return;
+    if (auto* slide = g->getComponent<lerp_move_ani_public>()) {
+        slide->set_go_move();
+        slide->UI_lv_judge();
+    }
+    g->engine()->destroy(g);
 }
 
 }  // namespace ui

@@ -1,6 +1,7 @@
 #pragma once
 // Lookups of the named scene objects the toolkit works with: the screen mask, its canvas,
 // the window sounds. Every helper does nothing when the object is missing.
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -24,5 +25,11 @@ engine::Canvas* maskCanvas();
 void setMaskOrder(int order);
 // The screen's height over its width, from the sizes in pixels.
 float screenRatio();
+
+// Shows `text` in the scene box "ui_message_manager" with OK only and no OK action.
+void showSceneMessage(const std::string& text);
+// Closes the sliding window `name`: starts its slide back, pops it from the open-window
+// stack and destroys it.
+void closeWindow(std::string_view name);
 
 }  // namespace ui

@@ -303,7 +303,8 @@ void registerMotions(engine::Registry& r) {
     r.add<ui_button>("ui_button")
         .method("play_sound", &ui_button::play_sound)
         .method("big", &ui_button::big)
-        .method("small", &ui_button::small);
+        .method("small", &ui_button::small)
+        .method("useFBHead", &ui_button::useFBHead);
     r.add<PosMove>("PosMove").field("GetLR", &PosMove::GetLR);
     r.add<set_pos_public>("set_pos_public")
         .field("local_pos", &set_pos_public::local_pos)

@@ -1,7 +1,13 @@
 #include "ui/ui_button.h"
 
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/RawImage.h"
+#include "engine/Sprite.h"
 #include "engine/Transform.h"
+#include "platform/Services.h"
 #include "ui/SceneObjects.h"
+#include "ui/ports/sqlite_V6Port.h"
 
 void ui_button::start() { scale = transform()->localScale(); }
 
@@ -15,4 +21,20 @@ void ui_button::big() { transform()->setLocalScale(scale); }
 void ui_button::small() {
     engine::Vector3 s = transform()->localScale();
     transform()->setLocalScale({s.x - 0.2f, s.y - 0.2f, s.z});
+}
+
+void ui_button::useFBHead() {
+    engine::GameObject* head = engine::GameObject::find("head");
+    auto* picture = head ? head->getComponent<engine::RawImage>() : nullptr;
+    if (!picture) return;
+    std::optional<std::filesystem::path> file = platform::Services::current().dataFiles.resolve("Pic.png");
+    std::shared_ptr<engine::Sprite> sprite = file ? engine::Sprite::fromPng("Pic", file->string()) : nullptr;
+    // Without a readable picture the chosen avatar stays.
+    if (!sprite) {
+        engine::Log::info("profile picture: no readable Pic.png in the data folder");
+        return;
+    }
+    picture->texture = sprite;
+    engine::GameObject* manager = engine::GameObject::find("Game_MANAGER");
+    if (auto* login = manager ? manager->getComponent<sqlite_V6Port>() : nullptr) login->setHead_id("");
 }

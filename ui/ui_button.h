@@ -1,6 +1,8 @@
 #pragma once
 // ui_button: a log-in screen button that squeezes by 0.2 and restores its start scale, with
-// the click sound of the scene object "sound".
+// the click sound of the scene object "sound". useFBHead() shows the social-network profile
+// picture kept in the data folder ("Pic.png") in the raw image of "head", in place of the
+// avatar chosen so far.
 #include "engine/Component.h"
 #include "engine/Vector3.h"
 
@@ -11,6 +13,7 @@ public:
     void play_sound();
     void big();
     void small();
+    void useFBHead();
 
 protected:
     void start() override;

@@ -1,7 +1,12 @@
 #include "ui/ui_message_manager.h"
 
 #include "engine/GameObject.h"
+#include "engine/SceneManager.h"
+#include "model/Enum_OrderStatus.h"
+#include "net/QelPhoton_Manager.h"
+#include "state/OrderCancelRefund.h"
 #include "state/earth_sql.h"
+#include "state/link/earth_sql_link.h"
 #include "state/ports/find_nubu_bossPort.h"
 #include "ui/SceneObjects.h"
 #include "ui/ports/count_con_publicPort.h"
@@ -84,7 +89,35 @@ void ui_message_manager::touch_pro() {
                 ui::setMaskEnabled(false);
             }
             break;
+        case 6:
+            touch_pro_mode = 0;
+            cancelGiftOrder();
+            break;
+        case 7:
+            earth_sql_link::LogOutWithPhoton();
+            engine::SceneManager::loadScene("Opening");
+            break;
         default:
             break;
+    }
+}
+
+void ui_message_manager::cancelGiftOrder() {
+    ui::closeWindow("UI_GetGift(Clone)");
+    // The hub's order keeps its status until the server's answer replaces it: the refund waits
+    // for that answer, not for whichever reply reaches the overlay first.
+    Sys_Gift_Order cancelled = earth_sql::Gift_Order;
+    cancelled.SysOrderMain.som_status = static_cast<std::int32_t>(Enum_OrderStatus::GiftOrder_3);
+    OrderCancelRefund::await(earth_sql::giftInfo, cancelled.SysOrderMain.gu_id);
+    // The overlay comes before the request, so that a request that fails at once takes it
+    // away again and says so.
+    earth_sql::loading_Pro(earth_sql::LoadingMode::Sys_OrderCancel);
+    if (QelPhoton_Manager* link = earth_sql::QelPhotonMgr.get())
+        link->WriteMemberGiftOrder(cancelled);
+    else
+        earth_sql::loadingFailed();
+    if (!earth_sql::find2) {
+        ui::setMaskOrder(ui::kIdleMaskOrder);
+        ui::setMaskEnabled(false);
     }
 }

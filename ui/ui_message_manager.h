@@ -21,6 +21,9 @@ public:
     bool cancel = false;
     engine::Ref<engine::Canvas> cancel_canvas;
     engine::Ref<ui_message> ui_Message;
+    // 1 and 2 buy (seeds, props), 3 lets the shop's count control count again, 5 brings the
+    // creature stage back after a gift order, 6 cancels the gift order with a refund once
+    // the server confirms it, 7 logs out and restarts.
     std::int32_t touch_pro_mode = 0;
     // Set by the grocery shop when it starts.
     ui_shop_managerPort* ui_Shop_Manager = nullptr;
@@ -43,4 +46,5 @@ protected:
 private:
     void findParts();
     void purchaseSound();
+    void cancelGiftOrder();
 };

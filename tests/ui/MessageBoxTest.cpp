@@ -9,7 +9,9 @@
 #include "engine/Resources.h"
 #include "engine/Text.h"
 #include "state/ports/find_nubu_bossPort.h"
+#include "ui/BoxMsgJump.h"
 #include "ui/MessageBoxVer002.h"
+#include "ui/error_login.h"
 #include "ui/Message_Pub.h"
 #include "ui/ports/count_con_publicPort.h"
 #include "ui/ports/print_EtcPort.h"
@@ -222,6 +224,38 @@ TEST_F(MessageBoxTest, YesNoBoxesOpenAndCloseByTheirOwnRule) {
     v2->getComponent<ui_message>()->touch = true;
     eng.step(30);
     EXPECT_NEAR(v2->transform()->localScale().x, 0, 0.01) << "touch true hides the caller-action box";
+}
+
+TEST_F(MessageBoxTest, LoginErrorPanelAndBoxPopInEaseTowardTheirTargets) {
+    engine::GameObject* panel = engine::GameObject::createRect("error_coin", mainCanvas->transform());
+    panel->transform()->setLocalScale({2, 2, 1});
+    auto* img = panel->addComponent<engine::Image>();
+    img->color = engine::Color::white();
+    auto* error = panel->addComponent<error_login>();
+    error->change_color = true;
+    error->color = engine::Color::red();
+    eng.step();
+    EXPECT_NEAR(panel->transform()->localScale().x, 2 * 0.7f, 1e-4) << "grows in from nothing";
+    eng.step(30);
+    EXPECT_NEAR(panel->transform()->localScale().x, 2, 1e-3);
+    EXPECT_EQ(img->color, engine::Color::white());
+    error->touch_pro();
+    eng.step(30);
+    EXPECT_NEAR(panel->transform()->localScale().x, 1.6f, 1e-3);
+    EXPECT_EQ(img->color, engine::Color::red());
+
+    engine::GameObject* jumpBox = engine::GameObject::createRect("box", mainCanvas->transform());
+    engine::GameObject* dim = engine::GameObject::createRect("dim", mainCanvas->transform());
+    auto* jump = jumpBox->addComponent<BoxMsgJump>();
+    jump->BlackMassk = dim;
+    jump->JumpOut = true;
+    eng.step(30);
+    EXPECT_NEAR(jumpBox->transform()->localScale().x, 1, 1e-3);
+    EXPECT_TRUE(dim->activeSelf());
+    jump->SwichJumpOut();
+    eng.step(30);
+    EXPECT_NEAR(jumpBox->transform()->localScale().x, 0, 1e-3);
+    EXPECT_FALSE(dim->activeSelf());
 }
 
 }  // namespace

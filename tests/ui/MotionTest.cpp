@@ -15,8 +15,16 @@
 #include "ui/shakeAni.h"
 #include "ui/size_con.h"
 #include "ui/text_type_public.h"
+#include "ui/ports/sqlite_V6Port.h"
+#include "ui/ui_button.h"
+#include "engine/RawImage.h"
 
 namespace {
+
+struct LoginScene : engine::Component, sqlite_V6Port {
+    std::string head_id = "A3";
+    void setHead_id(const std::string& id) override { head_id = id; }
+};
 
 class MotionTest : public uitest::ToolkitFixture {
 protected:
@@ -194,6 +202,25 @@ TEST_F(MotionTest, ReturnListenerClearsTheBubbleOncePerReturn) {
     move->UI_lv_judge();
     eng.step(30);
     EXPECT_EQ(text->text, "");
+}
+
+TEST_F(MotionTest, LoginButtonShowsTheKeptProfilePictureInPlaceOfTheChosenAvatar) {
+    auto* head = object("head")->addComponent<engine::RawImage>();
+    auto* login = engine::GameObject::create("Game_MANAGER")->addComponent<LoginScene>();
+    auto* button = object("fb_head")->addComponent<ui_button>();
+    eng.step();
+
+    button->useFBHead();  // no picture kept yet
+    EXPECT_FALSE(head->texture);
+    EXPECT_EQ(login->head_id, "A3");
+
+    std::filesystem::create_directories(temp.path() / "data");
+    std::filesystem::copy_file(NURUFARM_TEST_DATA "/Pic.png", temp.path() / "data" / "Pic.png");
+    button->useFBHead();
+    ASSERT_TRUE(head->texture);
+    EXPECT_EQ(head->texture->rect.w, 8);
+    EXPECT_EQ(head->texture->rect.h, 4);
+    EXPECT_EQ(login->head_id, "");
 }
 
 }  // namespace
