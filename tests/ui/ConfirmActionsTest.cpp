@@ -341,6 +341,7 @@ TEST_F(ConfirmActions, ChangedContactDataIsSavedOnlyOnYesAndEitherAnswerSendsThe
     for (bool yes : {true, false}) {
         Form* form = openForm();
         if (!yes) form->phone = "0987654321";
+        const std::string phone = form->phone;  // the form goes when the order is sent
         member().mbr_tel1 = yes ? "" : "0911111111";
         ui_messageYesNo* question = yesNo(ui_messageYesNo::mode::saveinfo);
         question->check(yes);
@@ -349,7 +350,7 @@ TEST_F(ConfirmActions, ChangedContactDataIsSavedOnlyOnYesAndEitherAnswerSendsThe
         auto order = plugin->last<Sys_Gift_Order>(E::WriteMemberGiftOrder);
         EXPECT_EQ(order.SysOrderMain.som_status, 2);
         EXPECT_EQ(order.SysOrderMain.som_name, "王小明");
-        EXPECT_EQ(order.SysOrderMain.som_phone, form->phone);
+        EXPECT_EQ(order.SysOrderMain.som_phone, phone);
         EXPECT_EQ(order.SysOrderMain.som_price, 10);
         EXPECT_EQ(order.SysOrderMain.som_count, 1);
         ASSERT_EQ(order.SysOrderSubList.size(), 2u);
