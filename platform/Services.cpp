@@ -36,8 +36,8 @@ Services::Services(Settings s, DeviceFolders f)
       assetFiles(folders.assets()),
       web(WebClient::fromSettings(settings, folders)),
       rewardedVideo(videoOutcome(settings)),
-      socialSignIn(TestIdentity::fromSettings(settings)),
-      platformSignIn(TestIdentity::fromSettings(settings)),
+      socialSignIn(TestIdentity::fromSettings(settings), settings.signInKey()),
+      platformSignIn(TestIdentity::fromSettings(settings), settings.signInKey()),
       links(settings.storePageAndroid(), settings.storePageIphone()),
       expansion(folders.assetPath()),
       camera(cameraFolder(settings, folders)) {}

@@ -39,6 +39,7 @@ constexpr std::array definitions{
     Definition{"web_api_secret_key", K::Text, "", true},
     Definition{"database_key", K::Text, "", true},
     Definition{"hidden_switch_code", K::Text, "", true},
+    Definition{"sign_in_key", K::Text, "", true},
     Definition{"app_version", K::Text, "1.0.0", false},
     Definition{"store_page_android", K::Text, "market://details?id=org.nurufarm.game", false},
     Definition{"store_page_iphone", K::Text, "https://store.nurufarm.invalid/app/nurufarm", false},

@@ -59,6 +59,8 @@ public:
     std::string webApiSecretKey() const { return text("web_api_secret_key"); }
     std::string databaseKey() const { return text("database_key"); }
     std::string hiddenSwitchCode() const { return text("hidden_switch_code"); }
+    // The key the local sign-in services sign their tokens with and the game server checks them by.
+    std::string signInKey() const { return text("sign_in_key"); }
 
     std::string appVersion() const { return text("app_version"); }
     std::string storePageAndroid() const { return text("store_page_android"); }

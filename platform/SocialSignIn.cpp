@@ -1,6 +1,6 @@
 #include "platform/SocialSignIn.h"
 
-#include "platform/SecureRandom.h"
+#include "platform/SignInToken.h"
 
 #include <fstream>
 #include <sstream>
@@ -23,7 +23,7 @@ void SocialSignIn::logIn(const std::vector<std::string>& permissions, const std:
     signedIn_ = outcome_ == SignInStatus::SignedIn;
     if (signedIn_) {
         result.userId = identity_.id;
-        result.accessToken = SecureRandom::guid();
+        result.accessToken = SignInToken::sign(key_, SignInToken::kSocial, identity_.id);
     }
     if (done) done(result);
 }

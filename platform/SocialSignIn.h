@@ -10,8 +10,9 @@
 namespace platform {
 
 // Social-network sign-in with the profile queries and picture: a recording stand-in that signs
-// in as the configured test identity (or cancels or fails, as a test chooses). Answers come at
-// once, on the caller's thread.
+// in as the configured test identity (or cancels or fails, as a test chooses). Its access
+// token is a SignInToken signed with the settings' sign-in key, which the game server checks.
+// Answers come at once, on the caller's thread.
 class SocialSignIn {
 public:
     struct Result {
@@ -25,7 +26,8 @@ public:
         std::string email;
     };
 
-    explicit SocialSignIn(TestIdentity identity) : journal_("social"), identity_(std::move(identity)) {}
+    SocialSignIn(TestIdentity identity, std::string signInKey)
+        : journal_("social"), identity_(std::move(identity)), key_(std::move(signInKey)) {}
 
     bool initialised() const { return initialised_; }
     void initialise(const std::function<void()>& done);
@@ -43,6 +45,7 @@ public:
 private:
     Journal journal_;
     TestIdentity identity_;
+    std::string key_;
     SignInStatus outcome_ = SignInStatus::SignedIn;
     bool initialised_ = false;
     bool signedIn_ = false;

@@ -42,6 +42,7 @@ GameServerConfig GameServerConfig::fromSettings(const platform::Settings& settin
   c.pauseText = settings.serverPauseText();
   c.webApiSecretKey = settings.webApiSecretKey();
   c.hiddenSwitchCode = settings.hiddenSwitchCode();
+  c.signInKey = settings.signInKey();
   c.dataDir = settings.serverDataDir();
   c.databaseKey = settings.serverDatabaseKey();
   c.assetDir = settings.assetDir();

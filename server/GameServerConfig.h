@@ -25,9 +25,11 @@ struct GameServerConfig {
   std::string gameVersion;
   bool pause = false;
   std::string pauseText;
-  // Secrets: the web interface's key and the hidden switch's access code.
+  // Secrets: the web interface's key, the hidden switch's access code and the key that
+  // sign-in tokens are checked with (empty: every social or platform sign-in is refused).
   std::string webApiSecretKey;
   std::string hiddenSwitchCode;
+  std::string signInKey;
   // The server's database lives here; the catalogue is read from the asset folder's data/.
   std::filesystem::path dataDir = "server-data";
   std::string databaseKey;

@@ -63,6 +63,7 @@ bool MemberAccounts::save(const Member_DataInfo& member, std::string& error) {
   Member_DataInfo row = member;
   row.qeltoken.clear();
   row.mbr_pwd.clear();
+  row.fb_token.clear();
   return store_.save(member.gu_id.toString(), std::vector<Member_DataInfo>{row}, error);
 }
 

@@ -13,6 +13,7 @@
 #include "model/JsonReader.h"
 #include "model/JsonWriter.h"
 #include "model/TestJsonFrom.h"
+#include "platform/SignInToken.h"
 
 namespace server {
 namespace {
@@ -24,6 +25,17 @@ bool sameSecret(const std::string& a, const std::string& b) {
 std::int64_t steadyMs() {
   return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
       .count();
+}
+
+// Every social or platform id a request claims must come with the token its sign-in service
+// signed for it (in fb_token): an id alone is no proof of who is asking.
+bool idsProven(const Member_DataInfo& m, const std::string& key) {
+  using platform::SignInToken;
+  const std::pair<const char*, std::string> claims[] = {
+      {SignInToken::kSocial, m.fb_id}, {SignInToken::kApple, m.apple_id}, {SignInToken::kGoogle, m.google_id.value_or("")}};
+  for (const auto& [provider, id] : claims)
+    if (!id.empty() && !SignInToken::check(key, provider, id, m.fb_token)) return false;
+  return true;
 }
 
 }  // namespace
@@ -110,6 +122,12 @@ std::string WebInterface::handle(const std::string& body) {
         answer = AccountAnswer::failure(Enum_ApiError::M001);
         return;
       }
+    }
+    if ((code == Enum_ApiCode::MemberCreate || code == Enum_ApiCode::MemberLogin ||
+         code == Enum_ApiCode::CheckMemberType) &&
+        !idsProven(m, config_.signInKey)) {
+      answer = AccountAnswer::failure(code == Enum_ApiCode::MemberLogin ? Enum_ApiError::M006 : Enum_ApiError::M004);
+      return;
     }
     switch (code) {
       case Enum_ApiCode::MemberCreate: answer = accounts_.create(m); break;

@@ -1,4 +1,5 @@
 #include "platform/Services.h"
+#include "platform/SignInToken.h"
 
 #include "engine/Log.h"
 
@@ -147,6 +148,7 @@ TEST_F(ServicesTest, SignInsAnswerWithTheTestIdentity) {
     std::ofstream(temp.path() / "face.png", std::ios::binary) << "PNGDATA";
     Settings settings = services.settings;
     settings.set("test_identity_picture", (temp.path() / "face.png").string());
+    settings.set("sign_in_key", "a key for the test");
     Services local(settings);
     auto& social = local.socialSignIn;
 
@@ -159,7 +161,7 @@ TEST_F(ServicesTest, SignInsAnswerWithTheTestIdentity) {
     EXPECT_TRUE(initialised);
     EXPECT_EQ(result.status, SignInStatus::SignedIn);
     EXPECT_EQ(result.userId, settings.testIdentityId());
-    EXPECT_EQ(result.accessToken.size(), 36u);
+    EXPECT_TRUE(SignInToken::check("a key for the test", SignInToken::kSocial, result.userId, result.accessToken));
     SocialSignIn::Profile profile;
     social.requestProfile([&](const SocialSignIn::Profile& p) { profile = p; });
     EXPECT_TRUE(profile.ok);
@@ -176,17 +178,27 @@ TEST_F(ServicesTest, SignInsAnswerWithTheTestIdentity) {
     social.requestProfile([&](const SocialSignIn::Profile& p) { profile = p; });
     EXPECT_FALSE(profile.ok);
 
-    std::string iphoneId, androidId, androidEmail;
-    local.platformSignIn.signInIphone([&](const std::string& id) { iphoneId = id; });
-    local.platformSignIn.signInAndroid([&](const std::string& id, const std::string& e) {
+    std::string iphoneId, iphoneToken, androidId, androidEmail, androidToken;
+    local.platformSignIn.signInIphone([&](const std::string& id, const std::string& t) {
+        iphoneId = id;
+        iphoneToken = t;
+    });
+    local.platformSignIn.signInAndroid([&](const std::string& id, const std::string& e, const std::string& t) {
         androidId = id;
         androidEmail = e;
+        androidToken = t;
     });
     EXPECT_EQ(iphoneId, settings.testIdentityId());
+    EXPECT_TRUE(SignInToken::check("a key for the test", SignInToken::kApple, iphoneId, iphoneToken));
     EXPECT_EQ(androidEmail, settings.testIdentityEmail());
+    EXPECT_TRUE(SignInToken::check("a key for the test", SignInToken::kGoogle, androidId, androidToken));
     local.platformSignIn.setOutcome(SignInStatus::Cancelled);
-    local.platformSignIn.signInIphone([&](const std::string& id) { iphoneId = id; });
+    local.platformSignIn.signInIphone([&](const std::string& id, const std::string& t) {
+        iphoneId = id;
+        iphoneToken = t;
+    });
     EXPECT_TRUE(iphoneId.empty());
+    EXPECT_TRUE(iphoneToken.empty());
     EXPECT_EQ(local.platformSignIn.journal().entries().size(), 3u);
 }
 

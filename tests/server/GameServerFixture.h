@@ -28,6 +28,7 @@ namespace gamebed {
 
 inline constexpr const char* kSecret = "0f0e0d0c-0b0a-4999-8888-777766665555";
 inline constexpr const char* kAccessCode = "abcd";
+inline constexpr const char* kSignInKey = "the sign-in services' test key";
 
 inline server::GameServerConfig testConfig(const std::filesystem::path& dataDir) {
   server::GameServerConfig c;
@@ -35,6 +36,7 @@ inline server::GameServerConfig testConfig(const std::filesystem::path& dataDir)
   c.gameVersion = "1.0.0";
   c.webApiSecretKey = kSecret;
   c.hiddenSwitchCode = kAccessCode;
+  c.signInKey = kSignInKey;
   c.dataDir = dataDir;
   c.assetDir = std::filesystem::path(NURUFARM_SOURCE_DIR) / "assets";
   c.passwordStrength = server::PasswordHasher::Strength::Minimum;

@@ -3,12 +3,18 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/SignInToken.h"
 #include "tests/server/GameServerFixture.h"
 
 namespace {
 
 using gamebed::GameServerTest;
 using Method = Member_DataInfo::Enum_LoginMethod;
+using platform::SignInToken;
+
+std::string tokenFor(const char* provider, const std::string& id) {
+  return SignInToken::sign(gamebed::kSignInKey, provider, id);
+}
 
 Member_DataInfo accountRecord(const std::string& account, const std::string& password) {
   Member_DataInfo m;
@@ -58,6 +64,7 @@ TEST_F(GameServerTest, SignUpLogInAndTheAccountChecks) {
 
   Member_DataInfo fb;
   fb.fb_id = "fb-42";
+  fb.fb_token = tokenFor(SignInToken::kSocial, fb.fb_id);
   fb.mbr_alias = "臉書人";
   fb.login_method = static_cast<std::int32_t>(Method::Facebook);
   const auto fbCreated = web(1, JsonWriter::write(fb));
@@ -66,6 +73,7 @@ TEST_F(GameServerTest, SignUpLogInAndTheAccountChecks) {
   const auto fbLogin = web(2, JsonWriter::write(fb));
   EXPECT_EQ(fbLogin.result, "ok");
   fb.fb_id = "fb-43";
+  fb.fb_token = tokenFor(SignInToken::kSocial, fb.fb_id);
   EXPECT_EQ(web(2, JsonWriter::write(fb)).desc, "M006:登入失敗。");
 
   Member_DataInfo check;
@@ -102,6 +110,49 @@ TEST_F(GameServerTest, SignUpLogInAndTheAccountChecks) {
   std::stringstream bytes;
   bytes << db.rdbuf();
   EXPECT_EQ(bytes.str().find("pass01"), std::string::npos);
+}
+
+TEST_F(GameServerTest, SocialAndPlatformIdsNeedTheirSignInToken) {
+  Member_DataInfo apple;
+  apple.apple_id = "apple-7";
+  apple.fb_token = tokenFor(SignInToken::kApple, apple.apple_id);
+  apple.mbr_alias = "蘋果人";
+  apple.login_method = static_cast<std::int32_t>(Method::AppleID);
+  ASSERT_EQ(web(1, JsonWriter::write(apple)).result, "ok");
+
+  // Knowing the id is not enough: each request below claims it without the right proof.
+  struct Case {
+    const char* what;
+    int work;
+    std::string token;
+    std::string desc;
+  } refused[] = {
+      {"log-in without a token", 2, "", "M006:登入失敗。"},
+      {"log-in with a token for another id", 2, tokenFor(SignInToken::kApple, "apple-8"), "M006:登入失敗。"},
+      {"log-in with another provider's token", 2, tokenFor(SignInToken::kSocial, "apple-7"), "M006:登入失敗。"},
+      {"log-in with a token of another key", 2, SignInToken::sign("other key", SignInToken::kApple, "apple-7"),
+       "M006:登入失敗。"},
+      {"sign-up without a token", 1, "", "M004:帳號有誤。"},
+      {"binding check without a token", 8, "", "M004:帳號有誤。"},
+  };
+  for (const Case& c : refused) {
+    Member_DataInfo claim = apple;
+    claim.fb_token = c.token;
+    EXPECT_EQ(web(c.work, JsonWriter::write(claim)).desc, c.desc) << c.what;
+  }
+  EXPECT_EQ(web(2, JsonWriter::write(apple)).result, "ok");
+  // A guest sign-up that slips in someone's social id is refused as well.
+  Member_DataInfo guest;
+  guest.mbr_alias = "偷渡人";
+  guest.fb_id = "fb-99";
+  guest.login_method = static_cast<std::int32_t>(Method::Guest);
+  EXPECT_EQ(web(1, JsonWriter::write(guest)).desc, "M004:帳號有誤。");
+  // The proof is checked, not kept.
+  restartServer();
+  std::ifstream db(dataDir_ / "nurufarm-server.db", std::ios::binary);
+  std::stringstream bytes;
+  bytes << db.rdbuf();
+  EXPECT_EQ(bytes.str().find(apple.fb_token.substr(33)), std::string::npos);
 }
 
 TEST_F(GameServerTest, AccessCodeIsCheckedAndRateLimitedPerToken) {
