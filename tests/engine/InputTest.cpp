@@ -2,8 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/Button.h"
+#include "engine/GameObject.h"
 #include "engine/Input.h"
+#include "engine/InputField.h"
 #include "engine/ScriptedInput.h"
+#include "tests/engine/TestEngine.h"
 
 using namespace engine;
 
@@ -120,5 +124,84 @@ TEST_F(InputTest, BadScriptsAreRefusedWithTheEventNamed) {
         EXPECT_FALSE(script.load(nlohmann::json::parse(c.json), error)) << c.json;
         EXPECT_NE(error.find(c.error), std::string::npos) << error;
         EXPECT_EQ(script.lastFrame(), 0);
+    }
+}
+
+TEST_F(InputTest, NamedStepsWaitForTheirObjectAndPlayInOrder) {
+    Engine eng(enginetest::manualOptions());
+    ScriptedInput script;
+    std::string error;
+    ASSERT_TRUE(script.load(nlohmann::json::parse(R"({"events": [
+        {"press": "ok"},
+        {"fill": "panel/name", "text": "小農"},
+        {"waitObject": "done"}
+    ]})"),
+                            error))
+        << error;
+    auto feed = [&](long long frame) {
+        script.feed(frame);
+        Input::nextFrame();
+    };
+    feed(1);
+    int clicks = 0;
+    GameObject* ok = GameObject::create("ok");
+    ok->setActive(false);
+    ok->addComponent<Button>()->onClick.addListener([&] { ++clicks; });
+    feed(2);
+    EXPECT_EQ(clicks, 0) << "an inactive button is not there yet";
+    ok->setActive(true);
+    feed(3);
+    EXPECT_EQ(clicks, 0) << "found this frame: its components have not started";
+    feed(4);
+    EXPECT_EQ(clicks, 1);
+    feed(5);
+    EXPECT_EQ(clicks, 1) << "each step plays once";
+
+    GameObject* panel = GameObject::create("panel");
+    auto* field = GameObject::create("name", panel->transform())->addComponent<InputField>();
+    feed(6);
+    feed(7);
+    EXPECT_EQ(field->text, "小農");
+    EXPECT_FALSE(script.stepsDone());
+    GameObject::create("done");
+    feed(8);
+    feed(9);
+    EXPECT_TRUE(script.stepsDone());
+    EXPECT_TRUE(script.error().empty());
+    EXPECT_FALSE(eng.quitRequested());
+}
+
+TEST_F(InputTest, AStepThatTimesOutIsReportedAndStopsTheRun) {
+    Engine eng(enginetest::manualOptions());
+    enginetest::CapturedLog log;
+    ScriptedInput script;
+    double now = 0;
+    script.setClock([&] { return now; });
+    std::string error;
+    ASSERT_TRUE(script.load(nlohmann::json::parse(R"({"events": [{"waitScene": "tpe_1", "timeout": 5}, {"press": "x"}]})"),
+                            error))
+        << error;
+    for (long long frame = 1; frame <= 3; ++frame, now += 2) script.feed(frame);
+    EXPECT_FALSE(eng.quitRequested()) << "4 s of the 5 have passed";
+    now = 5;
+    script.feed(4);
+    EXPECT_TRUE(eng.quitRequested());
+    EXPECT_NE(script.error().find("step 1 (wait for the scene \"tpe_1\") timed out"), std::string::npos) << script.error();
+    EXPECT_TRUE(log.contains("timed out"));
+    EXPECT_FALSE(script.stepsDone());
+
+    const struct {
+        const char* json;
+        const char* error;
+    } bad[] = {
+        {R"({"events": [{"press": ""}]})", "event 0: \"press\" names"},
+        {R"({"events": [{"fill": "a"}]})", "event 0: \"fill\" needs a \"text\""},
+        {R"({"events": [{"press": "a", "waitScene": "b"}]})", "event 0: needs a \"frame\" or exactly one"},
+        {R"({"events": [{"press": "a", "timeout": 0}]})", "event 0: \"timeout\""},
+    };
+    for (const auto& c : bad) {
+        ScriptedInput other;
+        EXPECT_FALSE(other.load(nlohmann::json::parse(c.json), error)) << c.json;
+        EXPECT_NE(error.find(c.error), std::string::npos) << error;
     }
 }
