@@ -3,6 +3,7 @@
 #include "engine/Registry.h"
 #include "shell/ForObbSplit.h"
 #include "shell/UpdateMessage.h"
+#include "shell/LoginComponents.h"
 #include "shell/print_Etc.h"
 #include "shell/ui_opening_loading.h"
 
@@ -26,6 +27,7 @@ void registerShellComponents(engine::Registry& registry) {
     registry.add<UpdateMessage>("UpdateMessage")
         .field("body", &UpdateMessage::body)
         .method("UpdateButtin", &UpdateMessage::UpdateButtin);
+    registerLoginComponents(registry);
 }
 
 }  // namespace shell

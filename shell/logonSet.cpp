@@ -1,0 +1,15 @@
+#include "shell/logonSet.h"
+
+#include "engine/GameObject.h"
+#include "platform/Services.h"
+
+void logonSet::start() {
+    if (AndoidUI) AndoidUI->setActive(false);
+    if (IosUI) IosUI->setActive(false);
+    const platform::PlatformKind kind = platform::Services::current().device.platformKind();
+    if (kind == platform::PlatformKind::Android || GetMode == Mode::android) {
+        if (AndoidUI) AndoidUI->setActive(true);
+    } else if (kind == platform::PlatformKind::IPhone || GetMode == Mode::apple) {
+        if (IosUI) IosUI->setActive(true);
+    }
+}

@@ -1,0 +1,17 @@
+#pragma once
+// logonSet: shows the sign-in buttons of the platform: AndoidUI on Android or when GetMode is
+// android, IosUI on the iPhone or when GetMode is apple; neither otherwise.
+#include "engine/Component.h"
+#include "engine/Ref.h"
+
+class logonSet : public engine::Component {
+public:
+    enum class Mode { None = 0, apple = 1, android = 2 };
+
+    engine::Ref<engine::GameObject> AndoidUI;
+    engine::Ref<engine::GameObject> IosUI;
+    Mode GetMode = Mode::None;
+
+protected:
+    void start() override;
+};

@@ -1,0 +1,19 @@
+#pragma once
+// ui_control: keeps the avatar strip within its bounds. While the strip is not held, an x
+// above -27 eases back toward -27 and an x below X_Move toward X_Move, by 0.2 per frame.
+#include "engine/Component.h"
+
+class ui_control : public engine::Component {
+public:
+    static constexpr float kRight = -27;
+    static constexpr float kEase = 0.2f;
+
+    float X_Move = -638.5f;
+    bool down = false;
+
+    void down_T() { down = true; }
+    void up_T() { down = false; }
+
+protected:
+    void update() override;
+};

@@ -1,0 +1,13 @@
+#pragma once
+// ui_head_judge: on the avatar panel "Head_img", the kind of account being created, set by
+// the control that opened the creation path and by the log-in operations.
+#include "engine/Component.h"
+
+class ui_head_judge : public engine::Component {
+public:
+    enum class mode { fb = 0, guest = 1, accout = 2, AppleLogin = 3, Google = 4 };
+
+    mode mode_ = mode::fb;
+
+    void getLoginMode(int value) { mode_ = static_cast<mode>(value); }
+};

@@ -1,0 +1,154 @@
+#pragma once
+// The log-in scene "FB_login" as shipped, headless with manual clocks, against the local game
+// server on loopback: a fresh data folder, the repository's settings with the web interface
+// pointed at the test server, and the interface components registered.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Button.h"
+#include "engine/DrawSystem.h"
+#include "engine/Font.h"
+#include "engine/Screen.h"
+#include "engine/SdlPainter.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/InputField.h"
+#include "engine/InterfaceComponents.h"
+#include "engine/Log.h"
+#include "engine/MotionComponents.h"
+#include "engine/SceneManager.h"
+#include "engine/Text.h"
+#include "engine/Toggle.h"
+#include "model/ApiBack_ResultInfo.h"
+#include "model/Enum_ApiCode.h"
+#include "model/Es2_savelist.h"
+#include "model/JsonWriter.h"
+#include "model/WebApi.h"
+#include "model/user_temp_Info.h"
+#include "platform/Services.h"
+#include "server/GameServer.h"
+#include "shell/ShellComponents.h"
+#include "shell/sqlite_V6.h"
+#include "state/earth_sql.h"
+#include "state/link/earth_sql_link.h"
+#include "tests/support/TempFolder.h"
+#include "ui/UiComponents.h"
+
+namespace logintest {
+
+inline engine::EngineOptions engineOptions() {
+    engine::EngineOptions o;
+    o.assetsRoot = NURUFARM_SOURCE_DIR "/assets";
+    o.engineClock = std::make_unique<engine::ManualEngineClock>();
+    o.deviceClock = std::make_unique<engine::ManualDeviceClock>(engine::DateTime::fromParts(2026, 12, 20, 9, 0, 0));
+    return o;
+}
+
+class LoginTest : public ::testing::Test {
+protected:
+    // `serverKey` is the key the server checks sign-in tokens with (the settings' key by default).
+    explicit LoginTest(std::string serverKey = "") {
+        engine::Log::setSink([this](engine::LogLevel, std::string_view line) { log.emplace_back(line); });
+        settings = platform::Settings::load(NURUFARM_SOURCE_DIR "/config/settings.json",
+                                            [](const std::string&) { return std::optional<std::string>(); });
+        settings.set("data_dir", (temp.path() / "data").string());
+        settings.set("asset_dir", NURUFARM_SOURCE_DIR "/assets");
+        server::GameServerConfig c;
+        c.applicationId = settings.messagingAppId();
+        c.gameVersion = settings.appVersion();
+        c.webApiSecretKey = settings.webApiSecretKey();
+        c.signInKey = serverKey.empty() ? settings.signInKey() : serverKey;
+        c.dataDir = temp.path() / "server";
+        c.assetDir = std::filesystem::path(NURUFARM_SOURCE_DIR) / "assets";
+        c.passwordStrength = server::PasswordHasher::Strength::Minimum;
+        c.clock = [] { return DateTime(2026, 12, 20, 9, 0, 0); };
+        c.log = [](const std::string&) {};
+        server = std::make_unique<server::GameServer>(c);
+        std::string error;
+        if (!server->start(error)) throw std::runtime_error(error);
+        for (const char* role : {"production", "review", "development"})
+            settings.set(std::string("web_api_") + role, server->webApiAddress());
+        platform::Services::install(std::make_unique<platform::Services>(settings));
+        earth_sql::reset();
+        earth_sql_link::reset();
+        user_temp_Info::reset();
+        sqlite_V6::resetStatics();
+        engine::registerMotionComponents(eng.registry());
+        engine::registerInterfaceComponents(eng.registry());
+        ui::registerUiComponents(eng.registry());
+        shell::registerShellComponents(eng.registry());
+        eng.scenes().readBuildList();
+    }
+    ~LoginTest() override {
+        engine::Log::setSink(nullptr);
+        engine::Text::setDefaultFont(nullptr);
+        server->stop();
+        earth_sql::reset();
+        platform::Services::reset();
+    }
+
+    void enableDrawing(int width, int height) {
+        engine::Screen::setSize(width, height);
+        painter = engine::SdlPainter::offscreen(width, height);
+        font = engine::Font::open(engine::Font::defaultPath);
+        engine::Text::setDefaultFont(font);
+        eng.addSystem(std::make_unique<engine::DrawSystem>(*painter, font));
+    }
+    // Loads the scene and runs its first frames.
+    void openScene() {
+        ASSERT_TRUE(eng.scenes().loadNow("FB_login"));
+        eng.step(3);
+        login = engine::GameObject::find("Game_MANAGER")->getComponent<sqlite_V6>();
+    }
+    template <class T> T* control(const char* name) {
+        engine::GameObject* object = engine::GameObject::find(name);
+        EXPECT_NE(object, nullptr) << name << " is not shown";
+        return object ? object->getComponent<T>() : nullptr;
+    }
+    // A click on a shown button, then the frames its panel needs to open or close.
+    void press(const char* name) {
+        if (auto* button = control<engine::Button>(name)) button->press();
+        eng.step(2);
+    }
+    void type(const char* name, const std::string& text) {
+        if (auto* field = control<engine::InputField>(name)) field->setText(text);
+    }
+    std::string errorText() const { return login->Login_error ? login->Login_error->text : "?"; }
+    bool shown(const char* name) const { return engine::GameObject::find(name) != nullptr; }
+    bool restarted() { return eng.scenes().activeSceneName() != "FB_login" && eng.scenes().activeSceneIndex() == 0; }
+    Es2_savelist appRecord() const {
+        Es2_savelist record;
+        Es2_savelist::load(platform::Services::current().saveStore, record);
+        return record;
+    }
+    // Whether the server knows the token (it answers the verification code only for a member).
+    bool serverKnows(const std::string& token) const {
+        WebApi web(platform::Services::current().web, server->webApiAddress(), settings.webApiSecretKey());
+        ApiBack_ResultInfo answer;
+        return web.setWebApiInfo({{Enum_ApiParm::SecretKey, settings.webApiSecretKey()},
+                                  {Enum_ApiParm::WorkCode, std::to_string(static_cast<int>(Enum_ApiCode::MemberAuthCode))},
+                                  {Enum_ApiParm::WorkDesc, token}},
+                                 answer);
+    }
+    bool logged(const std::string& part) const {
+        for (const auto& line : log)
+            if (line.find(part) != std::string::npos) return true;
+        return false;
+    }
+
+    TempFolder temp;
+    std::vector<std::string> log;
+    platform::Settings settings;
+    std::unique_ptr<server::GameServer> server;
+    // Declared before the engine, whose draw system holds textures of it.
+    std::unique_ptr<engine::SdlPainter> painter;
+    std::shared_ptr<engine::Font> font;
+    engine::Engine eng{engineOptions()};
+    sqlite_V6* login = nullptr;
+};
+
+}  // namespace logintest
