@@ -2,6 +2,7 @@
 
 #include "engine/Registry.h"
 #include "shell/ButAppleOnly.h"
+#include "shell/But_Member_Verification.h"
 #include "shell/Creat_UI_go.h"
 #include "shell/fb_login.h"
 #include "shell/initial_head.h"
@@ -9,6 +10,8 @@
 #include "shell/logonSet.h"
 #include "shell/print_head_img.h"
 #include "shell/sqlite_V6.h"
+#include "shell/UI_AccountBinding.h"
+#include "shell/UI_SignUp.h"
 #include "shell/ui_control.h"
 #include "shell/ui_head_judge.h"
 
@@ -60,6 +63,24 @@ void registerLoginComponents(engine::Registry& r) {
         .field("IosUI", &logonSet::IosUI)
         .field("GetMode", &logonSet::GetMode);
     r.add<ButAppleOnly>("ButAppleOnly");
+    r.add<UI_SignUp>("UI_SignUp")
+        .field("WaitUI", &UI_SignUp::WaitUI)
+        .field("ErrorBox", &UI_SignUp::ErrorBox)
+        .field("ErrorTrigger", &UI_SignUp::ErrorTrigger)
+        .method("FB_Login", &UI_SignUp::FB_Login)
+        .method("ButtonAppleID", &UI_SignUp::ButtonAppleID)
+        .method("InsUI_AccountBinding", &UI_SignUp::InsUI_AccountBinding)
+        .method("CloseUI", &UI_SignUp::CloseUI);
+    r.add<UI_AccountBinding>("UI_AccountBinding")
+        .field("phone", &UI_AccountBinding::phone)
+        .field("pwt", &UI_AccountBinding::pwt)
+        .field("re_pwt", &UI_AccountBinding::re_pwt)
+        .field("ErrorMessage", &UI_AccountBinding::ErrorMessage)
+        .field("ErrorTrigger", &UI_AccountBinding::ErrorTrigger)
+        .method("creat_data", &UI_AccountBinding::creat_data);
+    r.add<But_Member_Verification>("But_Member_Verification")
+        .field("membercode", &But_Member_Verification::membercode)
+        .method("ButPress", &But_Member_Verification::ButPress);
 #if NURUFARM_DEVELOPER
     r.add<login_test>("login_test").method("creat_test_account", &login_test::creat_test_account);
 #endif

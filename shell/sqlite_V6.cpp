@@ -23,6 +23,7 @@
 #include "net/QelPhoton_Manager.h"
 #include "platform/Services.h"
 #include "shell/Big5.h"
+#include "shell/PhoneForm.h"
 #include "shell/fb_login.h"
 #include "shell/ui_head_judge.h"
 #include "state/earth_sql.h"
@@ -41,14 +42,6 @@ std::string withoutSpaces(std::string text) {
 }
 
 std::string textOf(const engine::Ref<engine::InputField>& field) { return field ? field->text : std::string(); }
-
-bool passwordCharacters(const std::string& password) {
-    for (char c : password) {
-        const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == ',';
-        if (!plain) return false;
-    }
-    return true;
-}
 
 void clearField(const engine::Ref<engine::InputField>& field) {
     if (field) field->setTextWithoutNotify("");
@@ -166,13 +159,10 @@ void sqlite_V6::creat_data() {
     const std::string password = textOf(pwt);
     const std::string confirmation = textOf(re_pwt);
     const std::string alias = textOf(nickname);
-    if (number.empty()) return Panal_appear("手機欄為空");
-    if (number.size() != 10 || number.rfind("09", 0) != 0) return Panal_appear("請輸入合法的電話號碼");
+    if (std::string error = PhoneForm::phoneError(number); !error.empty()) return Panal_appear(error);
     if (password.empty()) return Panal_appear("密碼欄為空");
     if (withoutSpaces(alias).empty()) return Panal_appear("尚未輸入玩家暱稱");
-    if (!passwordCharacters(password)) return Panal_appear("請勿含有特殊字元");
-    if (password == confirmation && password.size() <= 5) return Panal_appear("密碼長度至少6字元");
-    if (password != confirmation) return Panal_appear("密碼錯誤請檢查");
+    if (std::string error = PhoneForm::passwordError(password, confirmation); !error.empty()) return Panal_appear(error);
     if (engine::decodeUtf8(alias).size() > 6) return Panal_appear("暱稱請勿超過6字元");
 
     Member_DataInfo member;

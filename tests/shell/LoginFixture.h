@@ -4,7 +4,10 @@
 // pointed at the test server, and the interface components registered.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
+#include <thread>
 #include <memory>
 #include <string>
 #include <vector>
@@ -70,8 +73,10 @@ protected:
         server = std::make_unique<server::GameServer>(c);
         std::string error;
         if (!server->start(error)) throw std::runtime_error(error);
-        for (const char* role : {"production", "review", "development"})
+        for (const char* role : {"production", "review", "development"}) {
             settings.set(std::string("web_api_") + role, server->webApiAddress());
+            settings.set(std::string("game_server_") + role, server->gameServerAddress());
+        }
         platform::Services::install(std::make_unique<platform::Services>(settings));
         earth_sql::reset();
         earth_sql_link::reset();
@@ -133,6 +138,29 @@ protected:
                                   {Enum_ApiParm::WorkCode, std::to_string(static_cast<int>(Enum_ApiCode::MemberAuthCode))},
                                   {Enum_ApiParm::WorkDesc, token}},
                                  answer);
+    }
+    // One web-interface operation, as the game makes it.
+    ApiBack_ResultInfo webCall(Enum_ApiCode code, const Member_DataInfo& member) const {
+        WebApi web(platform::Services::current().web, server->webApiAddress(), settings.webApiSecretKey());
+        ApiBack_ResultInfo answer;
+        web.setWebApiInfo({{Enum_ApiParm::SecretKey, settings.webApiSecretKey()},
+                           {Enum_ApiParm::WorkCode, std::to_string(static_cast<int>(code))},
+                           {Enum_ApiParm::WorkDesc, JsonWriter::write(member)}},
+                          answer);
+        return answer;
+    }
+    // Frames until `done` or a bound; the engine clock follows real time, so that the link's
+    // request time-outs mean what they say.
+    bool pump(const std::function<bool()>& done, int maxFrames = 4000) {
+        auto last = std::chrono::steady_clock::now();
+        for (int i = 0; i < maxFrames; ++i) {
+            if (done()) return true;
+            std::this_thread::sleep_for(std::chrono::microseconds(300));
+            const auto now = std::chrono::steady_clock::now();
+            eng.step(1, std::chrono::duration<double>(now - last).count());
+            last = now;
+        }
+        return done();
     }
     bool logged(const std::string& part) const {
         for (const auto& line : log)

@@ -1,0 +1,19 @@
+#pragma once
+// But_Member_Verification: the button that fetches the player's verification code once per
+// run and shows it. A failed request shows its error and leaves the code unfetched, so the
+// next press asks again.
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "engine/Text.h"
+
+class But_Member_Verification : public engine::Component {
+public:
+    static constexpr const char* kPrefix = "驗證碼: ";
+
+    engine::Ref<engine::Text> membercode;
+
+    void ButPress();
+
+protected:
+    void start() override;
+};
