@@ -4,10 +4,12 @@
 #include "shell/ButAppleOnly.h"
 #include "shell/But_Member_Verification.h"
 #include "shell/Creat_UI_go.h"
+#include "shell/LoginGetGoldCoin.h"
 #include "shell/fb_login.h"
 #include "shell/initial_head.h"
 #include "shell/login_test.h"
 #include "shell/logonSet.h"
+#include "shell/m_FrieBase.h"
 #include "shell/print_head_img.h"
 #include "shell/sqlite_V6.h"
 #include "shell/UI_AccountBinding.h"
@@ -63,6 +65,8 @@ void registerLoginComponents(engine::Registry& r) {
         .field("IosUI", &logonSet::IosUI)
         .field("GetMode", &logonSet::GetMode);
     r.add<ButAppleOnly>("ButAppleOnly");
+    r.add<m_FrieBase>("m_FrieBase");
+    r.add<LoginGetGoldCoin>("LoginGetGoldCoin");
     r.add<UI_SignUp>("UI_SignUp")
         .field("WaitUI", &UI_SignUp::WaitUI)
         .field("ErrorBox", &UI_SignUp::ErrorBox)
