@@ -4,6 +4,8 @@
 #include <sstream>
 
 #include "engine/EventSystem.h"
+#include "engine/InputSystem.h"
+#include "engine/ScriptedInput.h"
 #include "model/Member_DataInfo.h"
 #include "platform/SignInToken.h"
 #include "shell/ui_head_judge.h"
@@ -257,4 +259,18 @@ TEST_F(LoginTest, TheDeveloperBuildsTestControlMakesAnAppleIdAccount) {
     press("test_login(Clone)");
     ASSERT_TRUE(restarted());
     EXPECT_TRUE(serverKnows(appRecord().QELtoken));
+}
+
+TEST_F(LoginTest, TheShippedGuestSignUpScriptSignsUpFromTheLogInScene) {
+    auto script = std::make_unique<engine::ScriptedInput>();
+    std::string error;
+    ASSERT_TRUE(script->loadFile(NURUFARM_SOURCE_DIR "/assets/scripts/guest-signup.txt", error)) << error;
+    engine::ScriptedInput* steps = script.get();
+    eng.addSystem(std::make_unique<engine::InputSystem>(std::move(script)));
+    ASSERT_TRUE(eng.scenes().loadNow("FB_login"));
+    for (int frame = 0; frame < 200 && !restarted(); ++frame) eng.step();
+    ASSERT_TRUE(restarted()) << steps->error();
+    EXPECT_TRUE(serverKnows(appRecord().QELtoken));
+    EXPECT_TRUE(steps->error().empty());
+    EXPECT_FALSE(steps->stepsDone()) << "the last step waits for the farm";
 }
