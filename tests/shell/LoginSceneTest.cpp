@@ -274,3 +274,18 @@ TEST_F(LoginTest, TheShippedGuestSignUpScriptSignsUpFromTheLogInScene) {
     EXPECT_TRUE(steps->error().empty());
     EXPECT_FALSE(steps->stepsDone()) << "the last step waits for the farm";
 }
+
+TEST_F(LoginTest, AnAndroidPlatformSignInCreatesAGoogleIdAccount) {
+    openScene();
+    login->LoginWithGoogleID();
+    eng.step(2);
+    ASSERT_TRUE(shown("head_confirm"));
+    EXPECT_EQ(login->ui_Head->mode_, ui_head_judge::mode::Google);
+    EXPECT_EQ(sqlite_V6::GoogleEmail, settings.testIdentityEmail());
+    type("guset_name", "安卓農夫");
+    press("head_confirm");
+    ASSERT_TRUE(restarted());
+    const std::string token = appRecord().QELtoken;
+    EXPECT_EQ(token.substr(token.size() - 2), "gi");
+    EXPECT_TRUE(serverKnows(token));
+}
