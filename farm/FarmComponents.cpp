@@ -10,6 +10,8 @@
 #include "farm/UI_seed.h"
 #include "farm/crop_dead.h"
 #include "farm/crop_info.h"
+#include "farm/img_club.h"
+#include "farm/notian_info.h"
 #include "farm/seedUIMoveRange.h"
 #include "farm/seed_commodity.h"
 #include "farm/shop_bag_seed_move.h"
@@ -30,6 +32,13 @@
 #include "farm/waring_in_earth_info.h"
 
 namespace farm {
+
+namespace {
+
+// Fields kept in the plot's record part.
+template <class M> M notian_info::*plotField(M PlotFields::*member) { return static_cast<M notian_info::*>(member); }
+
+}  // namespace
 
 void registerFarmComponents(engine::Registry& r) {
     registerHudComponents(r);
@@ -110,6 +119,57 @@ void registerFarmComponents(engine::Registry& r) {
         .field("eartn_", &waring_in_earth_info::eartn_)
         .method("get_mess", &waring_in_earth_info::get_mess);
     r.add<get_earth_info_map>("get_earth_info_map").field("map_code", &get_earth_info_map::map_code);
+
+    r.add<img_club>("img_club")
+        .field("Watermelon", &img_club::Watermelon)
+        .field("Pineapple", &img_club::Pineapple)
+        .field("Banana", &img_club::Banana)
+        .field("Guava", &img_club::Guava)
+        .field("Mango", &img_club::Mango)
+        .field("Oranges", &img_club::Oranges)
+        .field("Tomato", &img_club::Tomato)
+        .field("Orange", &img_club::Orange)
+        .field("Watermalon_false", &img_club::Watermalon_false)
+        .field("Pineapple_false_", &img_club::Pineapple_false_)
+        .field("Banana_false", &img_club::Banana_false)
+        .field("Guava_false", &img_club::Guava_false)
+        .field("Mango_false", &img_club::Mango_false)
+        .field("Oranges_false", &img_club::Oranges_false)
+        .field("Tomato_false", &img_club::Tomato_false)
+        .field("Orange_false", &img_club::Orange_false)
+        .field("Watermalon_seed", &img_club::Watermalon_seed)
+        .field("Pineapple_seed_", &img_club::Pineapple_seed_)
+        .field("Banana_seed", &img_club::Banana_seed)
+        .field("Guava_seed", &img_club::Guava_seed)
+        .field("Mango_seed", &img_club::Mango_seed)
+        .field("Oranges_seed", &img_club::Oranges_seed)
+        .field("Tomato_seed", &img_club::Tomato_seed)
+        .field("Orange_seed", &img_club::Orange_seed)
+        .field("effect_seed", &img_club::effect_seed)
+        .field("particle_exe", &img_club::particle_exe);
+
+    r.add<notian_info>("notian_info")
+        .field("seed_code", plotField(&PlotFields::seed_code))
+        .field("crop_name", plotField(&PlotFields::crop_name))
+        .field("bug_count", plotField(&PlotFields::bug_count))
+        .field("get_count", plotField(&PlotFields::get_count))
+        .field("bug_loss", plotField(&PlotFields::bug_loss))
+        .field("weather_loss", plotField(&PlotFields::weather_loss))
+        .field("wither_loss", plotField(&PlotFields::wither_loss))
+        .field("dmg_total_time", plotField(&PlotFields::dmg_total_time))
+        .field("crop", &notian_info::crop)
+        .field("crop_status", &notian_info::crop_status)
+        .field("reduce_water", &notian_info::reduce_water)
+        .field("reduce_muck", &notian_info::reduce_muck)
+        .field("OK", &notian_info::OK)
+        .field("crop_sound", &notian_info::crop_sound)
+        .method("load_data", &notian_info::load_data)
+        .method("reset_info", &notian_info::reset_info)
+        .method("start_img_change", &notian_info::start_img_change)
+        .method("update_end_time", &notian_info::update_end_time)
+        .method("update_info", &notian_info::update_info)
+        .method("seed_crop_img", &notian_info::seed_crop_img)
+        .method("water_reduce", &notian_info::water_reduce);
 }
 
 }  // namespace farm

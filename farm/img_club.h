@@ -1,6 +1,11 @@
 #pragma once
-// img_club: the crop and seed templates of the farm scene (on "Game_manager"), from which the
-// plots and the touch controller copy their pictures. It has no behaviour of its own.
+// img_club: the farm scene's holder of template objects: one crop template list per fruit
+// (stage pictures are always shown on element 3 of `Watermelon`, "obj_watermelon_4"; a new
+// planting starts from its element 0), the fruit and seed pictures, the seed-selection marker
+// and the experience particles. It has no behaviour.
+//
+// The holder sits beside the field (not inside it, so a field swap keeps it); current() is the
+// live one of the scene.
 #include <vector>
 
 #include "engine/Component.h"
@@ -17,4 +22,15 @@ public:
         Oranges_seed, Tomato_seed, Orange_seed;
     engine::Ref<engine::GameObject> effect_seed;
     engine::Ref<engine::GameObject> particle_exe;
+
+    // The holder of the scene, null when there is none.
+    static img_club* current();
+    // The template list of a fruit name ("Watermelon" … "Orange"), null for another name.
+    const Templates* templatesOf(const std::string& fruit) const;
+    // Element `index` of a list, null when the list is shorter or the template is gone.
+    static engine::GameObject* element(const Templates& list, std::size_t index);
+
+protected:
+    void awake() override;
+    void onDestroy() override;
 };
