@@ -11,6 +11,7 @@
 #include "farm/crop_dead.h"
 #include "farm/crop_info.h"
 #include "farm/img_club.h"
+#include "farm/move.h"
 #include "farm/notian_info.h"
 #include "farm/seedUIMoveRange.h"
 #include "farm/seed_commodity.h"
@@ -170,6 +171,23 @@ void registerFarmComponents(engine::Registry& r) {
         .method("update_info", &notian_info::update_info)
         .method("seed_crop_img", &notian_info::seed_crop_img)
         .method("water_reduce", &notian_info::water_reduce);
+
+    r.add<move>("move")
+        .field("take_seed", &move::take_seed)
+        .field("ui_block", &move::ui_block)
+        .field("ui_block_mid", &move::ui_block_mid)
+        .field("watermelon_seed", &move::watermelon_seed)
+        .field("seed_dis", &move::seed_dis)
+        .field("seed_club", &move::seed_club)
+        .field("choose", &move::choose)
+        .field("GetSeed", &move::GetSeed)
+        .field("t_SeedName", &move::t_SeedName)
+        .field("come_colse", &move::come_colse)
+        .method("seed_up", &move::seed_up)
+        .method("seed_down", &move::seed_down)
+        .method("X_button", &move::X_button)
+        .method("GoRunRun", &move::GoRunRun)
+        .method("SinglePlanting", &move::SinglePlanting);
 }
 
 }  // namespace farm

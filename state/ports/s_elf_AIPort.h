@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "state/Nubu_Mood.h"
 
 // The farm creature on the object "s_elf".
@@ -9,4 +11,7 @@ public:
     // 0 makes it check the farm's water and fertiliser again at its next step.
     virtual void setCheckTime(float seconds) = 0;
     virtual void setNowNubuMood(Nubu_Mood mood) = 0;
+    // Plantings since its last planting-driven fertilising run.
+    virtual std::int32_t planting_crop() const = 0;
+    virtual void setPlanting_crop(std::int32_t count) = 0;
 };

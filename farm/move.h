@@ -1,0 +1,99 @@
+#pragma once
+// move: the touch controller on the farm scene's main camera. Each frame it turns touches on
+// the field into plot selection (opening the seed bar for an empty plot, the plot pager for a
+// planted one) and plants seeds: by dragging a seed bag from the bar over one or more empty
+// plots (completed one plot per frame after the release) or by a short tap on a bag followed
+// by taps on plots. Plantings are written through the state hub.
+//
+// Plot hits for selection use a 2D ray intersection (distance 100) from the camera through
+// the touch point; plot hits for planting a 3D ray cast along the same ray. A plot's touch
+// collider is its first child: tag "notian", named by the plot number.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Ref.h"
+#include "engine/animation/Animator.h"
+#include "farm/img_club.h"
+
+class notian_info;
+
+class move : public engine::Component {
+public:
+    // Presses shorter than this arm tap planting.
+    static constexpr double kTapSeconds = 0.3;
+
+    move();
+
+    bool take_seed = false;
+    engine::Ref<engine::GameObject> ui_block, ui_block_mid;
+    engine::Ref<engine::GameObject> seed;
+    std::vector<engine::Ref<engine::GameObject>> earth;
+    engine::Ref<engine::GameObject> earth_current;
+    engine::Ref<engine::GameObject> watermelon_seed;
+    float seed_dis = 10;
+    engine::Ref<img_club> club;
+    engine::Ref<engine::GameObject> seed_club;
+    bool choose = false;
+    engine::Ref<engine::GameObject> Hit_ob;
+    engine::Ref<engine::Animator> seed_ani;
+    engine::Ref<engine::GameObject> t_earth;
+    engine::Ref<engine::GameObject> seed_img;
+    double time_down = 0, time_up = 0;
+    std::string t_SeedName;
+    bool GetSeed = false;
+    engine::Ref<engine::GameObject> effect_seed;
+    engine::Ref<engine::GameObject> sickle_obj;
+    // The camera flies to the field while set.
+    bool come_colse = false;
+    // Camera movement allowed; cleared and restored by other components.
+    static bool MoveEnable;
+
+    // Seed bag events.
+    void set_color(engine::GameObject* bag);
+    void seed_down(const std::string& seedCode);
+    void seed_up();
+    void X_button();
+    void GoRunRun();
+    void SinglePlanting();
+    void SinglePlantingForPoint(engine::GameObject* plot, const std::string& seedCode);
+
+    // Selection: the touch that begins on a plot collider, empty space or the field.
+    void ray_hit();
+    // Tap planting with the armed seed.
+    void RayForPoint();
+    // Seed dragging over the field.
+    void seed_img_color();
+    // Fills the seed strip while the bar is open, empties it once it is closed.
+    void seed_judge();
+    // The seed bar rule for a plot; with none, the close rule.
+    void earth_info(engine::GameObject* plot);
+    // Opens the plot pager at a planted plot.
+    void GetInfoFromNotian(engine::GameObject* plot);
+    // The shown water and fertiliser allow planting; otherwise the refusal is shown.
+    bool judge_earth_info();
+    // Plants one seed of that code on an empty plot (times follow at completion).
+    void notian_write_sql(engine::GameObject* plot, const std::string& seedCode);
+    // Starts the completion sweep over the plots.
+    void notian_return(const std::vector<engine::Ref<engine::GameObject>>& plots);
+
+protected:
+    void start() override;
+    void update() override;
+
+private:
+    engine::Routine save_data(std::vector<engine::Ref<engine::GameObject>> plots);
+    // The times, counts and name of the plot's own seed, then the hub's row.
+    void complete(notian_info& plot);
+    bool touchBegan() const;
+    bool rayOf(const engine::Touch& touch, engine::Vector3& origin, engine::Vector3& direction) const;
+    void showSeed(bool shown);
+    void bagColour(float value);
+    bool barOpen() const;
+    void setBar(bool open);
+    // The plot whose refusal was shown during the current drag.
+    engine::Ref<engine::GameObject> refused_;
+};

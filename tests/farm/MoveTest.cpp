@@ -1,0 +1,334 @@
+#include <gtest/gtest.h>
+
+#include "engine/Camera.h"
+#include "engine/Image.h"
+#include "engine/InputSystem.h"
+#include "engine/Screen.h"
+#include "engine/Text.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "farm/move.h"
+#include "model/Member_Seed.h"
+#include "tests/farm/FarmFixture.h"
+
+namespace farmtest {
+namespace {
+
+struct Box : engine::Component, ui_message_managerPort {
+    std::vector<std::string> shown;
+    bool cancel = true;
+    void setMessageText(const std::string& t) override { shown.push_back(t); }
+    void setConfirmShown(bool) override {}
+    void setCancel(bool c) override { cancel = c; }
+    void setTouchProMode(int) override {}
+    void call_message() override {}
+    bool isOpen() const override { return !shown.empty(); }
+};
+
+struct Creature : engine::Component, s_elf_AIPort {
+    std::int32_t plantings = 0;
+    void setCheckTime(float) override {}
+    void setNowNubuMood(Nubu_Mood) override {}
+    std::int32_t planting_crop() const override { return plantings; }
+    void setPlanting_crop(std::int32_t n) override { plantings = n; }
+};
+
+// The farm camera with the controller looking at three plots in a row, the seed bar with one
+// bag per seed, the gauge texts, the scene box and the creature.
+class Planting : public FarmTest {
+protected:
+    Planting() {
+        engine::Screen::setSize(720, 1280);
+        engine::Input::reset();
+        engine.addSystem(std::make_unique<engine::InputSystem>());
+        for (int n = 1; n <= 3; ++n) plots.push_back(fieldPlot(n, {-1.5f + 1.5f * (n - 1), 0, 0}));
+        water = gaugeText("earth_info_water_text_p", "80%");
+        muck = gaugeText("earth_info_muck_text_p", "80%");
+        box = engine::GameObject::create("ui_message_manager")->addComponent<Box>();
+        creature = engine::GameObject::create("s_elf")->addComponent<Creature>();
+        engine::GameObject* bar = engine::GameObject::create("UI_seed");
+        auto* barAnimator = bar->addComponent<engine::Animator>();
+        barAnimator->setController(flags());
+        barAnimator->setBool("chose", true);  // open: its bags stay
+        strip = engine::GameObject::create("seed_club", bar->transform());
+        melonBag = bag("Seed_Watermelon", 5);
+        tomatoBag = bag("Seed_Tomato", 5);
+        club->effect_seed = engine::GameObject::create("marker", club->transform());
+        club->effect_seed->setActive(false);
+
+        engine::GameObject* camera = engine::GameObject::create("Main Camera");
+        camera->transform()->setPosition({0, 0, -10});
+        cam = camera->addComponent<engine::Camera>();
+        controller = camera->addComponent<move>();
+        engine::GameObject* seedTemplate = engine::GameObject::create("watermelon_seed");
+        seedTemplate->addComponent<engine::SpriteRenderer>();
+        seedTemplate->setActive(false);
+        controller->watermelon_seed = seedTemplate;
+        controller->seed_dis = 5;
+        engine.step(1);
+    }
+    ~Planting() override { engine::Input::reset(); }
+
+    notian_info* fieldPlot(int n, engine::Vector3 at) {
+        notian_info* p = plot(n);
+        p->transform()->setPosition(at);
+        engine::GameObject* collider = p->transform()->child(0)->gameObject();
+        collider->addComponent<engine::BoxCollider2D>();
+        collider->addComponent<engine::BoxCollider>();
+        p->gameObject()->addComponent<engine::Animator>()->setController(flags());
+        return p;
+    }
+    engine::Text* gaugeText(const std::string& name, const std::string& text) {
+        auto* t = engine::GameObject::createRect(name)->addComponent<engine::Text>();
+        t->text = text;
+        return t;
+    }
+    // A bag under the strip and the player's stock of that seed.
+    engine::GameObject* bag(const std::string& code, int count) {
+        engine::GameObject* b = engine::GameObject::createRect(code, strip->transform());
+        b->addComponent<engine::Image>();
+        engine::GameObject::createRect("count", b->transform())->addComponent<engine::Text>();
+        Member_Seed stock;
+        stock.ss_gu_id = guid(code == "Seed_Watermelon" ? kMelon : kTomato);
+        stock.ms_count = count;
+        earth_sql::pubMemberSeeds->push_back(stock);
+        return b;
+    }
+    int stock(const std::string& code) const {
+        for (const Member_Seed& s : *earth_sql::pubMemberSeeds)
+            if (s.ss_gu_id == guid(code == "Seed_Watermelon" ? kMelon : kTomato)) return s.ms_count;
+        return -1;
+    }
+    engine::Vector2 screenOf(const notian_info* p) const {
+        engine::Vector3 s = cam->worldToScreenPoint(p->transform()->position());
+        return {s.x, s.y};
+    }
+    // One frame with finger 0 at that point (none when `down` is false).
+    void touch(engine::Vector2 at, bool down = true) {
+        if (down) engine::Input::setPointers({{0, at}});
+        else engine::Input::setPointers({});
+        engine.step(1);
+    }
+    void tapOn(const notian_info* p) {
+        touch(screenOf(p));
+        touch({}, false);
+    }
+    static std::shared_ptr<const engine::AnimatorController> flags() {
+        return engine::Resources::load<engine::AnimatorController>("anim/flags");
+    }
+    // The bag's press as the interface delivers it: finger 0 goes down at `at` and the bag
+    // hears it before the frame's updates.
+    void pressBag(const engine::Ref<engine::GameObject>& bagRef, engine::Vector2 at = {600, 100}) {
+        engine::GameObject* b = bagRef.get();
+        ASSERT_NE(b, nullptr);
+        engine::Input::setPointers({{0, at}});
+        engine::Input::nextFrame();
+        controller->set_color(b);
+        controller->seed_down(b->name());
+    }
+    const Member_Farm_Land* rowOf(int n) const {
+        for (const Member_Farm_Land& land : earth_sql::pubMemberFarmLand)
+            if (land.mfl_no == n) return &land;
+        return nullptr;
+    }
+    static std::string countShown(const engine::Ref<engine::GameObject>& b) {
+        if (!b) return "(no bag)";
+        return b->transform()->child(0)->gameObject()->getComponent<engine::Text>()->text;
+    }
+    bool barOpen() const { return engine::GameObject::find("UI_seed")->getComponent<engine::Animator>()->getBool("chose"); }
+
+    std::vector<notian_info*> plots;
+    engine::Text* water = nullptr;
+    engine::Text* muck = nullptr;
+    Box* box = nullptr;
+    Creature* creature = nullptr;
+    engine::GameObject* strip = nullptr;
+    engine::Ref<engine::GameObject> melonBag;
+    engine::Ref<engine::GameObject> tomatoBag;
+    engine::Camera* cam = nullptr;
+    move* controller = nullptr;
+};
+
+TEST_F(Planting, TouchingPlotsSelectsThemAndOpensTheSeedBarForAnEmptyOne) {
+    tapOn(plots[0]);
+    EXPECT_TRUE(controller->choose);
+    EXPECT_EQ(controller->Hit_ob.get(), plots[0]->gameObject());
+    EXPECT_FLOAT_EQ(plots[0]->transform()->localScale().x, 1.2f);
+    EXPECT_TRUE(barOpen());
+    EXPECT_EQ(controller->t_earth.get(), plots[0]->gameObject());
+
+    tapOn(plots[1]);  // another plot: the selection moves
+    EXPECT_EQ(controller->Hit_ob.get(), plots[1]->gameObject());
+    EXPECT_FLOAT_EQ(plots[0]->transform()->localScale().x, 1.0f);
+    EXPECT_FLOAT_EQ(plots[1]->transform()->localScale().x, 1.2f);
+
+    tapOn(plots[1]);  // the same plot again: deselected and the bar closes
+    EXPECT_FALSE(controller->choose);
+    EXPECT_FALSE(controller->Hit_ob);
+    EXPECT_FLOAT_EQ(plots[1]->transform()->localScale().x, 1.0f);
+    EXPECT_FALSE(barOpen());
+
+    tapOn(plots[2]);
+    touch({5, 5});  // empty space
+    touch({}, false);
+    EXPECT_FALSE(controller->choose);
+    EXPECT_FALSE(controller->Hit_ob);
+    EXPECT_FLOAT_EQ(plots[2]->transform()->localScale().x, 1.0f);
+    EXPECT_FALSE(barOpen());
+}
+
+TEST_F(Planting, InPracticeModeAnEmptyPlotIsSelectedButTheBarStaysClosed) {
+    manager->practice = 0;
+    engine::GameObject::find("UI_seed")->getComponent<engine::Animator>()->setBool("chose", false);
+    tapOn(plots[0]);
+    EXPECT_TRUE(controller->choose);
+    EXPECT_FALSE(barOpen());
+}
+
+TEST_F(Planting, ADragPlantsEveryEmptyPlotItPassesAndTheReleaseCompletesThemOnePerFrame) {
+    plots[1]->seed_code = "Seed_Tomato";  // already planted: the drag passes over it
+    plots[1]->start_time = now();
+    plots[1]->end_time = at(1800);
+    pressBag(melonBag);
+    for (notian_info* p : plots) touch(screenOf(p));
+    EXPECT_EQ(stock("Seed_Watermelon"), 3);
+    EXPECT_EQ(plots[0]->seed_code, "Seed_Watermelon");
+    EXPECT_EQ(plots[1]->seed_code, "Seed_Tomato");
+    EXPECT_EQ(plots[2]->seed_code, "Seed_Watermelon");
+    EXPECT_EQ(countShown(melonBag), "3");
+    EXPECT_EQ(creature->plantings, 2);
+    EXPECT_EQ(earth_sql::pubMemberFarm[0].mf_water, 98);
+    EXPECT_EQ(earth_sql::pubMemberFarm[0].mf_muck, 98);
+    EXPECT_EQ(earth_sql::pubMemberMascot[0].mm_exe, 2);
+    EXPECT_EQ(link.member.mbr_exe, 2);
+    EXPECT_TRUE(notian_info::isUnset(plots[0]->end_time));
+    EXPECT_EQ(rowOf(1), nullptr);
+
+    // A second drag with another seed before the sweep is done: each plot keeps its own seed.
+    controller->seed_up();
+    touch({}, false);
+    EXPECT_NE(rowOf(1), nullptr);
+    EXPECT_EQ(rowOf(3), nullptr);
+    pressBag(tomatoBag);
+    touch({600, 100});
+    controller->seed_up();
+    touch({}, false);
+    engine.step(8);
+    const Member_Farm_Land* third = rowOf(3);
+    ASSERT_NE(third, nullptr);
+    EXPECT_EQ(third->mfl_seed_code, "Seed_Watermelon");
+    EXPECT_EQ(third->mfl_seed_name, "西瓜");
+    EXPECT_EQ(third->mfl_harvest_count, 6);
+    EXPECT_EQ(third->mfl_end_time, DeviceTime::addMinutes(third->mfl_start_time, 60));
+    EXPECT_EQ(third->mfl_wither_time, DeviceTime::addMinutes(third->mfl_start_time, 180));
+    EXPECT_EQ(plots[2]->how_long, std::chrono::minutes(60));
+    EXPECT_EQ(rowOf(2), nullptr);  // the plot planted before was not touched
+    EXPECT_EQ(plots[2]->crop_status, 1);
+    EXPECT_EQ(picture(*plots[2]), "crop_growth_state/Seed_Watermelon/1");
+}
+
+TEST_F(Planting, AGaugeRefusalIsShownOncePerHoveredPlotAndStopsThePlanting) {
+    muck->text = "0%";
+    pressBag(melonBag);
+    for (int frame = 0; frame < 5; ++frame) touch(screenOf(plots[0]));
+    EXPECT_EQ(box->shown, std::vector<std::string>{"肥料不足！"});
+    EXPECT_FALSE(box->cancel);
+    touch(screenOf(plots[1]));
+    touch(screenOf(plots[1]));
+    touch(screenOf(plots[0]));
+    EXPECT_EQ(box->shown.size(), 3u);
+    EXPECT_EQ(stock("Seed_Watermelon"), 5);
+    EXPECT_TRUE(plots[0]->seed_code.empty());
+    controller->seed_up();
+    touch({}, false);
+
+    // Without water the dragged seed goes at once.
+    muck->text = "80%";
+    water->text = "0%";
+    pressBag(melonBag);
+    touch(screenOf(plots[0]));
+    EXPECT_EQ(box->shown.back(), "水量不足！");
+    EXPECT_FALSE(controller->seed);
+    EXPECT_TRUE(plots[0]->seed_code.empty());
+}
+
+TEST_F(Planting, AShortPressArmsTapPlantingWhichPlantsAndCompletesAtOnce) {
+    struct PressCase {
+        double seconds;
+        bool armed;
+    };
+    for (const PressCase c : {PressCase{0.29, true}, PressCase{0.3, false}}) {
+        SCOPED_TRACE(c.seconds);
+        pressBag(melonBag);
+        engine.step(1, c.seconds);
+        controller->seed_up();
+        touch({}, false);
+        EXPECT_EQ(controller->GetSeed, c.armed);
+        EXPECT_EQ(engine::GameObject::find("effect_seed") != nullptr, c.armed);
+    }
+    // Arm again and tap two plots.
+    pressBag(tomatoBag);
+    controller->seed_up();
+    touch({}, false);
+    ASSERT_TRUE(controller->GetSeed);
+    engine::GameObject* marker = engine::GameObject::find("effect_seed");
+    ASSERT_NE(marker, nullptr);
+    EXPECT_EQ(marker->transform()->parent(), strip->transform());
+    EXPECT_EQ(marker->transform()->child(0), nullptr);
+    EXPECT_EQ(strip->transform()->child(0)->gameObject(), marker);
+    tapOn(plots[0]);
+    tapOn(plots[2]);
+    EXPECT_TRUE(controller->GetSeed);  // stays armed across plots
+    for (int n : {1, 3}) {
+        const Member_Farm_Land* land = rowOf(n);
+        ASSERT_NE(land, nullptr);
+        EXPECT_EQ(land->mfl_seed_code, "Seed_Tomato");
+        EXPECT_EQ(land->mfl_end_time, DeviceTime::addMinutes(land->mfl_start_time, 30));
+    }
+    EXPECT_EQ(stock("Seed_Tomato"), 3);
+    // The tomato's pest chance is 100: each planting schedules a raid after it ripens.
+    EXPECT_EQ(earth_sql::pubmemberFarmEvent.size(), 2u);
+
+    // Anything that is not a plot collider disarms it.
+    engine::GameObject* other = engine::GameObject::create("rock");
+    other->transform()->setPosition({0, 3, 0});
+    other->addComponent<engine::BoxCollider>();
+    other->addComponent<engine::BoxCollider2D>();
+    touch({360, 640 + 3 * 128});
+    touch({}, false);
+    EXPECT_FALSE(controller->GetSeed);
+    EXPECT_TRUE(controller->t_SeedName.empty());
+}
+
+TEST_F(Planting, WithNoSeedsLeftNothingIsPlantedAndTheBagShowsZero) {
+    (*earth_sql::pubMemberSeeds)[0].ms_count = 0;
+    pressBag(melonBag);
+    touch(screenOf(plots[0]));
+    controller->seed_up();
+    touch({}, false);
+    EXPECT_TRUE(plots[0]->seed_code.empty());
+    EXPECT_EQ(countShown(melonBag), "0");
+    EXPECT_TRUE(box->shown.empty());
+}
+
+TEST_F(Planting, APlantedPlotSurvivesAReloadFromTheHubsRows) {
+    pressBag(melonBag);
+    touch(screenOf(plots[0]));
+    controller->seed_up();
+    touch({}, false);
+    engine.step(3);
+    advance(55 * 60);
+    // A fresh plot component reads the stored row and shows the crop's stage.
+    engine::GameObject* object = plots[0]->gameObject();
+    engine::destroy(plots[0]);
+    engine.step(1);
+    notian_info* again = object->addComponent<notian_info>();
+    engine.step(3);
+    EXPECT_EQ(again->seed_code, "Seed_Watermelon");
+    EXPECT_EQ(again->crop_status, 3);
+}
+
+}  // namespace
+}  // namespace farmtest
