@@ -52,6 +52,18 @@ Color placeholderColor(std::string_view path) {
     return fromHsv(static_cast<float>(hash % 360), 0.45f + static_cast<float>((hash >> 9) % 20) / 100.0f, 0.85f);
 }
 
+std::string placeholderLabel(std::string_view path) {
+    while (!path.empty() && path.back() == '/') path.remove_suffix(1);
+    const auto slash = path.rfind('/');
+    if (slash == std::string_view::npos) return std::string(path);
+    std::string label(path.substr(slash + 1));
+    // A numbered picture ("…/Seed_Guava/4-1") says whose it is on a line above.
+    if (label.empty() || label[0] < '0' || label[0] > '9') return label;
+    std::string_view folder = path.substr(0, slash);
+    if (auto up = folder.rfind('/'); up != std::string_view::npos) folder.remove_prefix(up + 1);
+    return folder.empty() ? label : std::string(folder) + "\n" + label;
+}
+
 std::vector<std::uint8_t> placeholderPixels(std::string_view path, int width, int height, Font* font) {
     width = std::max(width, 1);
     height = std::max(height, 1);
@@ -69,9 +81,7 @@ std::vector<std::uint8_t> placeholderPixels(std::string_view path, int width, in
         }
     if (!font) return px;
 
-    std::string_view label = path;
-    while (!label.empty() && label.back() == '/') label.remove_suffix(1);
-    if (auto slash = label.rfind('/'); slash != std::string_view::npos) label.remove_prefix(slash + 1);
+    const std::string label = placeholderLabel(path);
     if (label.empty()) return px;
     // The largest size (up to a quarter of the height) whose wrapped label fits inside.
     TextSettings s;

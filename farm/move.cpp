@@ -88,8 +88,9 @@ int plotNumber(const std::string& colliderName) {
 move::move() : earth(10) {}
 
 void move::start() {
-    if (engine::GameObject* manager = engine::GameObject::find("Game_manager")) club = manager->getComponent<img_club>();
-    if (!club) club = img_club::current();
+    club = img_club::current();
+    // The dragged seed's template comes with the other templates unless the scene names one.
+    if (!watermelon_seed && club) watermelon_seed = club->Watermalon_seed;
     seed_club = engine::GameObject::find("seed_club");
     if (engine::GameObject* bar = engine::GameObject::find("UI_seed")) seed_ani = bar->getComponent<engine::Animator>();
     Hit_ob.reset();
