@@ -21,7 +21,9 @@
 #include "engine/physics/Collider3D.h"
 #include "engine/physics/Physics3D.h"
 #include "engine/physics/PhysicsSystem2D.h"
+#include "farm/crop_info.h"
 #include "farm/notian_info.h"
+#include "farm/seedUIMoveRange.h"
 #include "state/DeviceTime.h"
 #include "state/HubContext.h"
 #include "state/earth_sql.h"
@@ -206,6 +208,7 @@ void move::seed_judge() {
     if (barOpen()) {
         if (bags.childCount() > 0) return;
         earth_sql_strips::get_player_seed_data();
+        if (auto* range = strip->getComponent<seedUIMoveRange>()) range->child = bags.childCount();
         auto shop = engine::Resources::load<engine::Prefab>("obj/seed_shop");
         if (!shop) return;
         engine::Vector3 place{0, 0, 0};
@@ -402,6 +405,7 @@ void move::notian_write_sql(engine::GameObject* plot, const std::string& seedCod
         info->start_time = HubContext::now();
         info->crop.reset();
         if (club && !club->Watermelon.empty()) info->crop = club->Watermelon[0];
+        if (auto* growth = info->crop ? info->crop->getComponent<crop_info>() : nullptr) growth->start_growing = false;
         earth_sql_plots::update_exe(1);
         if (auto* creature = HubContext::portOn<s_elf_AIPort>("s_elf")) creature->setPlanting_crop(creature->planting_crop() + 1);
     }
@@ -422,6 +426,7 @@ void move::complete(notian_info& plot) {
     plot.get_count = earth_sql::get_count;
     plot.crop_name = earth_sql::crop_name;
     earth_sql_plots::earth_savedata(plot);
+    if (auto* growth = plot.crop ? plot.crop->getComponent<crop_info>() : nullptr) growth->start_growing = true;
 }
 
 void move::RayForPoint() {

@@ -21,6 +21,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/HeadlessAudio.h"
 #include "farm/FarmComponents.h"
+#include "farm/crop_info.h"
 #include "farm/img_club.h"
 #include "farm/notian_info.h"
 #include "model/LocalSchema.h"
@@ -182,6 +183,7 @@ protected:
             engine::GameObject* g = engine::GameObject::create(name, holder->transform());
             g->addComponent<engine::SpriteRenderer>();
             g->addComponent<engine::AudioSource>()->playOnAwake = false;
+            g->addComponent<crop_info>();
             g->setActive(false);
             return engine::Ref<engine::GameObject>(g);
         };

@@ -227,6 +227,9 @@ TEST_F(Planting, ADragPlantsEveryEmptyPlotItPassesAndTheReleaseCompletesThemOneP
     EXPECT_EQ(rowOf(2), nullptr);  // the plot planted before was not touched
     EXPECT_EQ(plots[2]->crop_status, 1);
     EXPECT_EQ(picture(*plots[2]), "crop_growth_state/Seed_Watermelon/1");
+    // The completed crop may start its grow animation; the template stays still.
+    EXPECT_TRUE(plots[2]->crop->getComponent<crop_info>()->start_growing);
+    EXPECT_FALSE(club->Watermelon[0]->getComponent<crop_info>()->start_growing);
 }
 
 TEST_F(Planting, AGaugeRefusalIsShownOncePerHoveredPlotAndStopsThePlanting) {
