@@ -5,7 +5,10 @@
 #include "tests/support/TempFolder.h"
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/Registrations.h"
@@ -30,11 +33,14 @@ inline engine::EngineOptions manualOptions() {
 
 class ShellFixture : public ::testing::Test {
 protected:
-    ShellFixture() {
+    // `configure` may change the settings before the services are installed.
+    explicit ShellFixture(const std::function<void(platform::Settings&)>& configure = {}) {
         platform::Settings settings = platform::Settings::load(
             NURUFARM_SOURCE_DIR "/config/settings.json", [](const std::string&) { return std::optional<std::string>(); });
+        std::filesystem::create_directories(temp.path() / "data");
         settings.set("data_dir", (temp.path() / "data").string());
         settings.set("asset_dir", NURUFARM_SOURCE_DIR "/assets");
+        if (configure) configure(settings);
         platform::Services::install(std::make_unique<platform::Services>(settings));
         earth_sql::reset();
         earth_sql_link::reset();

@@ -1,0 +1,22 @@
+#pragma once
+// GetKey: the key panel "ui/GetKey" that hands the player a level key. It shows when the
+// next key comes; its button takes the key, slides the panel out and uploads the key record.
+#include "engine/Component.h"
+#include "engine/Ref.h"
+
+namespace engine {
+class Text;
+}
+
+class GetKey : public engine::Component {
+public:
+    // The panel goes once it has slid out.
+    static constexpr double kSlideOutSeconds = 3;
+
+    engine::Ref<engine::Text> NextLv;
+
+    void GetKeyBut();
+
+protected:
+    void start() override;
+};
