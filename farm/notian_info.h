@@ -44,6 +44,7 @@ public:
     // notian_infoPort
     PlotFields& plot() override { return *this; }
     void update_end_time() override;
+    std::int32_t growth_stage() const override { return crop_status; }
 
     void load_data();
     void reset_info();

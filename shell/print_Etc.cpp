@@ -44,7 +44,7 @@
 #include "state/ports/earth_info_conPort.h"
 #include "ui/SoundSwitches.h"
 #include "ui/UI_size_Pro.h"
-#include "ui/ports/notian_infoPort.h"
+#include "state/ports/notian_infoPort.h"
 #include "ui/save_last_ui.h"
 
 print_Etc::Neighbours print_Etc::neighbours;
@@ -232,7 +232,7 @@ void print_Etc::MusicAndSoundEffectCheck() {
         if (!plot) continue;
         switchSource(plot, on);
         auto* info = plot->getComponent<notian_infoPort>();
-        if (info && info->crop_status() == 1)
+        if (info && info->growth_stage() == 1)
             if (engine::Transform* third = plot->transform()->child(2)) switchSource(third->gameObject(), on);
     }
     for (const char* name : {"sickle", "Game_manager", "audio_soundEffect", "audio_nubuSound", "elf_obj", "audio_open",

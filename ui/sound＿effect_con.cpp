@@ -4,7 +4,7 @@
 
 #include "engine/GameObject.h"
 #include "ui/SoundSwitches.h"
-#include "ui/ports/notian_infoPort.h"
+#include "state/ports/notian_infoPort.h"
 
 void sound＿effect_con::start() {
     toggle = getComponent<engine::Toggle>();
@@ -31,7 +31,7 @@ void sound＿effect_con::toggle_check() {
         if (!g) continue;
         switchSource(g, on);
         auto* info = g->getComponent<notian_infoPort>();
-        if (info && info->crop_status() == 1)
+        if (info && info->growth_stage() == 1)
             if (engine::Transform* third = g->transform()->child(2)) switchSource(third->gameObject(), on);
     }
     for (const char* name : {"sickle", "option", "Game_manager", "elf_obj", "experience", "audio_open", "audio_close",

@@ -11,7 +11,7 @@
 #include "ui/SceneObjects.h"
 #include "ui/ports/count_con_publicPort.h"
 #include "ui/ports/print_EtcPort.h"
-#include "ui/ports/ui_shop_managerPort.h"
+#include "state/ports/ui_shop_managerPort.h"
 
 namespace {
 

@@ -9,4 +9,6 @@ public:
     virtual PlotFields& plot() = 0;
     // Reloads the ripe time from the plot's record (after a ripening agent).
     virtual void update_end_time() = 0;
+    // The growth stage (0 empty … 7 withered).
+    virtual std::int32_t growth_stage() const = 0;
 };

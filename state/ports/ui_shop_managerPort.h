@@ -10,4 +10,7 @@ class ui_shop_managerPort {
 public:
     virtual ~ui_shop_managerPort() = default;
     virtual engine::GameObject* show_item() const = 0;
+    // Completes the purchase the panel prepared.
+    virtual void buy_seed() = 0;
+    virtual void buy_prop() = 0;
 };

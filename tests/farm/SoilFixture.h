@@ -72,6 +72,7 @@ struct Plot : engine::Component, notian_infoPort {
     PlotFields fields;
     PlotFields& plot() override { return fields; }
     void update_end_time() override {}
+    std::int32_t growth_stage() const override { return 0; }
 
 protected:
     void update() override {

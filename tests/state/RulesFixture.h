@@ -100,6 +100,7 @@ struct Plot : engine::Component, notian_infoPort {
     int endReloads = 0;
     PlotFields& plot() override { return fields; }
     void update_end_time() override { ++endReloads; }
+    std::int32_t growth_stage() const override { return 0; }
 };
 
 inline const char* kMember = "11111111-0000-0000-0000-000000000001";

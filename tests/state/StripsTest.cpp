@@ -25,6 +25,8 @@ struct Card : engine::Component, seed_commodityPort {
 struct ShopPanel : engine::Component, ui_shop_managerPort {
     engine::GameObject* item = nullptr;
     engine::GameObject* show_item() const override { return item; }
+    void buy_seed() override {}
+    void buy_prop() override {}
 };
 
 struct SeedBar : engine::Component, ui_seed_managerPort {

@@ -15,7 +15,7 @@
 #include "ui/Message_Pub.h"
 #include "ui/ports/count_con_publicPort.h"
 #include "ui/ports/print_EtcPort.h"
-#include "ui/ports/ui_shop_managerPort.h"
+#include "state/ports/ui_shop_managerPort.h"
 #include "ui/ui_message.h"
 #include "ui/ui_messageYesNo.h"
 #include "ui/ui_messageYesNoVer002.h"
@@ -27,6 +27,7 @@ struct Shop : ui_shop_managerPort {
     int seeds = 0, props = 0;
     void buy_seed() override { ++seeds; }
     void buy_prop() override { ++props; }
+    engine::GameObject* show_item() const override { return nullptr; }
 };
 
 struct CountControl : engine::Component, count_con_publicPort {
