@@ -8,7 +8,6 @@
 #include "farm/farm_coin_transaction.h"
 #include "farm/FarmCoinCount.h"
 #include "farm/fruit_touch.h"
-#include "farm/img_club.h"
 #include "farm/KeyTip.h"
 #include "farm/move_ani_public.h"
 #include "farm/mumu_1.h"
@@ -74,33 +73,6 @@ void registerStrips(engine::Registry& r) {
         .field("ButtonImg", &SeedData::ButtonImg)
         .method("SellButton", &SeedData::SellButton);
     r.add<KeyTip>("KeyTip").field("KeyCount", &KeyTip::KeyCount).method("PressKey", &KeyTip::PressKey);
-    r.add<img_club>("img_club")
-        .field("Watermelon", &img_club::Watermelon)
-        .field("Pineapple", &img_club::Pineapple)
-        .field("Banana", &img_club::Banana)
-        .field("Guava", &img_club::Guava)
-        .field("Mango", &img_club::Mango)
-        .field("Oranges", &img_club::Oranges)
-        .field("Tomato", &img_club::Tomato)
-        .field("Orange", &img_club::Orange)
-        .field("Watermalon_false", &img_club::Watermalon_false)
-        .field("Pineapple_false_", &img_club::Pineapple_false_)
-        .field("Banana_false", &img_club::Banana_false)
-        .field("Guava_false", &img_club::Guava_false)
-        .field("Mango_false", &img_club::Mango_false)
-        .field("Oranges_false", &img_club::Oranges_false)
-        .field("Tomato_false", &img_club::Tomato_false)
-        .field("Orange_false", &img_club::Orange_false)
-        .field("Watermalon_seed", &img_club::Watermalon_seed)
-        .field("Pineapple_seed_", &img_club::Pineapple_seed_)
-        .field("Banana_seed", &img_club::Banana_seed)
-        .field("Guava_seed", &img_club::Guava_seed)
-        .field("Mango_seed", &img_club::Mango_seed)
-        .field("Oranges_seed", &img_club::Oranges_seed)
-        .field("Tomato_seed", &img_club::Tomato_seed)
-        .field("Orange_seed", &img_club::Orange_seed)
-        .field("effect_seed", &img_club::effect_seed)
-        .field("particle_exe", &img_club::particle_exe);
 }
 
 void registerTools(engine::Registry& r) {
