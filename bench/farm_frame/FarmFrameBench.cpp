@@ -1,0 +1,182 @@
+// One frame of the farm map "tpe_1" as the game runs it: the scene loaded from its files with
+// every component registered, the hub filled from the packaged database and a returning
+// player's records (creature, farm, nine growing plots), then stepped at 1/60 s on the manual
+// clocks. Measured with the headless draw into a 720 x 1280 off-screen surface and without.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "app/Registrations.h"
+#include "engine/DrawSystem.h"
+#include "engine/Engine.h"
+#include "engine/Font.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/SceneManager.h"
+#include "engine/SdlPainter.h"
+#include "engine/Text.h"
+#include "farm/notian_info.h"
+#include "model/Es2_savelist.h"
+#include "model/LocalTables.h"
+#include "model/Member_Farm.h"
+#include "model/Member_Farm_Land.h"
+#include "model/Member_Mascot.h"
+#include "model/SQLiteFile.h"
+#include "net/QelPhoton_Manager.h"
+#include "platform/Services.h"
+#include "state/HubContext.h"
+#include "state/earth_sql.h"
+#include "state/link/earth_sql_link.h"
+#include "ui/save_last_ui.h"
+
+namespace {
+
+Guid numbered(const char* head, int n) {
+    Guid g;
+    Guid::parse(std::string(head) + "-0000-0000-0000-0000000000" + (n < 10 ? "0" : "") + std::to_string(n), g);
+    return g;
+}
+
+void check(bool ok, const std::string& error) {
+    if (!ok) throw std::runtime_error(error);
+}
+
+// The player's rows in the local database, as the loading scene leaves them after a download.
+void storePlayer(const Guid& member) {
+    const DateTime now = HubContext::now();
+    Member_Mascot creature;
+    creature.gu_id = numbered("44444444", 1);
+    creature.mbr_gu_id = member;
+    creature.mm_code = "m001";
+    creature.mm_capacity = 50;
+    Decimal::parse("90", creature.mm_hp);
+    Decimal::parse("60", creature.mm_intimate);
+    Member_Farm farm;
+    farm.gu_id = numbered("aaaaaaaa", 1);
+    farm.mbr_gu_id = member;
+    farm.mf_map_code = "tpe_1";
+    farm.mf_unlock = 1;
+    farm.mf_water = 80;
+    farm.mf_muck = 80;
+    farm.mf_update_time = now;
+    // Nine crops of every fruit at different points of their growth, none ripe for hours.
+    const char* const seeds[] = {"Seed_Watermelon", "Seed_Pineapple", "Seed_Banana", "Seed_Guava", "Seed_Mango",
+                                 "Seed_Tomato",     "Seed_Oranges",   "Seed_Orange", "Seed_Watermelon"};
+    std::vector<Member_Farm_Land> plots;
+    for (int n = 1; n <= 9; ++n) {
+        Member_Farm_Land land;
+        land.gu_id = numbered("bbbbbbbb", n);
+        land.mf_gu_id = farm.gu_id;
+        land.mfl_no = n;
+        land.mfl_seed_code = seeds[n - 1];
+        land.mfl_seed_name = "作物";
+        land.mfl_start_time = now - std::chrono::hours(n);
+        land.mfl_end_time = now + std::chrono::hours(12 - n);
+        land.mfl_harvest_time = land.mfl_end_time + std::chrono::hours(4);
+        land.mfl_wither_time = land.mfl_harvest_time + std::chrono::hours(8);
+        land.mfl_harvest_count = 12;
+        land.mfl_dry_time = now;
+        plots.push_back(land);
+    }
+    std::string error;
+    check(earth_sql::database().open(error), error);
+    LocalTables tables(earth_sql::database());
+    check(tables.setSQLite_MemberMascotList({creature}, true, error), error);
+    check(tables.setSQLite_MemberFarmList({farm}, true, error), error);
+    check(tables.setSQLite_MemberFarmLandList(plots, true, error), error);
+}
+
+struct FarmScene {
+    std::unique_ptr<engine::SdlPainter> painter;
+    std::shared_ptr<engine::Font> font;
+    std::unique_ptr<engine::Engine> engine;
+
+    explicit FarmScene(bool draw) {
+        engine::Log::setSink([](engine::LogLevel, std::string_view) {});
+        const auto folder = std::filesystem::temp_directory_path() / "nurufarm-bench-farm-frame";
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        platform::Settings settings = platform::Settings::load(
+            NURUFARM_SOURCE_DIR "/config/settings.json", [](const std::string&) { return std::optional<std::string>(); });
+        settings.set("data_dir", folder.string());
+        settings.set("asset_dir", NURUFARM_SOURCE_DIR "/assets");
+        platform::Services::install(std::make_unique<platform::Services>(settings));
+        earth_sql::reset();
+        earth_sql_link::reset();
+        save_last_ui::reset();
+        // The loading scene's first copy of the packaged database.
+        std::filesystem::copy_file(std::string(NURUFARM_SOURCE_DIR "/assets/") + SQLiteFile::kFileName,
+                                   earth_sql::getSQLitePath());
+
+        engine::EngineOptions options;
+        options.seed = 7;
+        options.assetsRoot = NURUFARM_SOURCE_DIR "/assets";
+        options.engineClock = std::make_unique<engine::ManualEngineClock>();
+        options.deviceClock = std::make_unique<engine::ManualDeviceClock>(engine::DateTime::fromParts(2026, 12, 20, 9));
+        engine = std::make_unique<engine::Engine>(std::move(options));
+        app::registerAllComponents(engine->registry());
+        if (draw) {
+            painter = engine::SdlPainter::offscreen(720, 1280);
+            font = engine::Font::open(engine::Font::defaultPath);
+            engine::Text::setDefaultFont(font);
+            engine->addSystem(std::make_unique<engine::DrawSystem>(*painter, font));
+        }
+
+        auto* link = engine::GameObject::create("PhotonManager")->addComponent<QelPhoton_Manager>();
+        Member_DataInfo& member = link->CurrentMemberData;
+        member.gu_id = numbered("11111111", 1);
+        member.mbr_id = "NF000001";
+        member.mbr_alias = "老農夫";
+        member.mbr_sys_img = "A0";
+        member.mbr_new_player = 1;
+        Es2_savelist record;
+        record.CurrentLoginState = 1;
+        record.QELtoken = "bench-gu";
+        check(record.save(platform::Services::current().saveStore), "cannot save the app record");
+        storePlayer(member.gu_id);
+
+        check(engine->scenes().loadNow("tpe_1"), "cannot load tpe_1");
+        // Past the first refresh, with every crop object made and its stage reached.
+        for (int i = 0; i < 120; ++i) frame();
+        int growing = 0;
+        for (int n = 1; n <= 9; ++n)
+            if (engine::GameObject* plot = engine::GameObject::find("earth_" + std::to_string(n)))
+                if (auto* info = plot->getComponent<notian_info>()) growing += info->crop_status >= 1;
+        check(growing == 9, "only " + std::to_string(growing) + " of the nine plots are growing");
+    }
+    ~FarmScene() {
+        for (engine::GameObject* root : engine->rootObjects()) engine->destroyImmediate(root);
+        engine.reset();  // its draw system holds textures of the painter
+        engine::Text::setDefaultFont(nullptr);
+        save_last_ui::reset();
+        earth_sql::reset();
+        earth_sql_link::reset();
+        platform::Services::reset();
+        engine::Log::setSink(nullptr);
+    }
+    void frame() {
+        engine->manualDeviceClock()->advance(1.0 / 60);
+        engine->step(1, 1.0 / 60);
+    }
+};
+
+void FarmFrame(benchmark::State& state, bool draw) {
+    try {
+        FarmScene farm(draw);
+        for (auto _ : state) farm.frame();
+    } catch (const std::exception& e) {
+        state.SkipWithError(e.what());
+    }
+}
+
+}  // namespace
+
+BENCHMARK_CAPTURE(FarmFrame, update_and_draw, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FarmFrame, update_only, false)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();
