@@ -256,13 +256,8 @@ DateTime earth_info_con::TooDry_Judge() {
 }
 
 void earth_info_con::loadTotals() {
-    for (PlotFields* plot : planted()) {
-        // A record never stamped has no stretch running yet: only its stored total counts.
-        const Member_Farm_Land* land = landOf(plot->number);
-        plot->dmg_total_time = land && land->mfl_dry_time == QelShare::DefaultTime
-                                   ? static_cast<float>(land->mfl_dmg_total)
-                                   : static_cast<float>(earth_sql_plots::dry_total_check(plot->number));
-    }
+    for (PlotFields* plot : planted())
+        plot->dmg_total_time = static_cast<float>(earth_sql_plots::dry_total_check(plot->number));
     load_total_dry = true;
 }
 

@@ -5,6 +5,7 @@
 
 #include "model/Member_Farm.h"
 #include "model/Member_Farm_Land.h"
+#include "model/QelShare.h"
 #include "state/DeviceTime.h"
 #include "state/FloatText.h"
 
@@ -39,7 +40,9 @@ std::int32_t SoilDryness::dry_total_check(const std::vector<Member_Farm_Land>& l
                                           std::int32_t number, const DateTime& now) {
     const Member_Farm_Land* land = plot(lands, farmGuid, number);
     if (!land) return 0;
-    // A stretch stamped long ago (an unset date) saturates instead of wrapping round.
+    // A plot never stamped has no stretch running yet: only its stored total counts.
+    if (land->mfl_dry_time == QelShare::DefaultTime) return land->mfl_dmg_total;
+    // A stamp from far away (damaged data) saturates instead of wrapping round.
     const double total = std::round(DeviceTime::secondsBetween(land->mfl_dry_time, now)) + land->mfl_dmg_total;
     return static_cast<std::int32_t>(std::clamp(total, -2147483648.0, 2147483647.0));
 }

@@ -27,9 +27,11 @@ TEST(SoilDryness, DrynessIsReadFromTheCurrentFarmsPlot) {
     EXPECT_EQ(SoilDryness::dry_total_check(lands, kFarmB, 5, now), 191);
     EXPECT_EQ(SoilDryness::dry_total_check(lands, kFarmA, 5, now), 1007);
     EXPECT_EQ(SoilDryness::dry_total_check(lands, kFarmA, 6, now), 0);
-    // A stretch never stamped saturates instead of wrapping round.
-    std::vector<Member_Farm_Land> unset{land(kFarmA, 1, 0, QelShare::DefaultTime)};
-    EXPECT_EQ(SoilDryness::dry_total_check(unset, kFarmA, 1, now), 2147483647);
+    // A stretch never stamped adds nothing to the stored total; a far-off stamp saturates.
+    std::vector<Member_Farm_Land> odd{land(kFarmA, 1, 40, QelShare::DefaultTime),
+                                      land(kFarmA, 2, 0, DateTime(1, 1, 1))};
+    EXPECT_EQ(SoilDryness::dry_total_check(odd, kFarmA, 1, now), 40);
+    EXPECT_EQ(SoilDryness::dry_total_check(odd, kFarmA, 2, now), 2147483647);
 }
 
 TEST(SoilDryness, WritersChangeOnlyTheirFields) {
