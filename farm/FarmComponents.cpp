@@ -2,6 +2,7 @@
 
 #include "engine/InterfaceFields.h"
 #include "engine/Registry.h"
+#include "engine/physics/Collider2D.h"
 #include "farm/HarvestFaillEffect.h"
 #include "farm/HudComponents.h"
 #include "farm/LockSeed.h"
@@ -18,6 +19,7 @@
 #include "farm/shop_bag_seed_move.h"
 #include "farm/seed_get_data.h"
 #include "farm/sickle_obj.h"
+#include "farm/sickle_print.h"
 #include "farm/sickle_setpos.h"
 #include "farm/ui_seed_manager.h"
 #include "farm/KM3.h"
@@ -49,7 +51,8 @@ void registerFarmComponents(engine::Registry& r) {
         .method("ui_seed_close", &ui_seed_manager::ui_seed_close);
     r.add<seed_get_data>("seed_get_data")
         .method("seed_down", &seed_get_data::seed_down)
-        .method("seed_up", &seed_get_data::seed_up);
+        .method("seed_up", &seed_get_data::seed_up)
+        .method("seed_drog", &seed_get_data::seed_drog);
     r.add<seedUIMoveRange>("seedUIMoveRange")
         .field("Max_X", &seedUIMoveRange::Max_X)
         .field("range", &seedUIMoveRange::range)
@@ -81,6 +84,7 @@ void registerFarmComponents(engine::Registry& r) {
         .method("TouchUp", &Sickle_Sprite::TouchUp);
     r.add<sickle_setpos>("sickle_setpos");
     r.add<sickle_obj>("sickle_obj");
+    r.add<sickle_print>("sickle_print").field("ani", &sickle_print::ani).method("update_earth_obj", &sickle_print::update_earth_obj);
     r.add<HarvestFaillEffect>("HarvestFaillEffect")
         .field("particleSystem", &HarvestFaillEffect::particleSystem)
         .field("Img", &HarvestFaillEffect::Img);
@@ -174,20 +178,30 @@ void registerFarmComponents(engine::Registry& r) {
 
     r.add<move>("move")
         .field("take_seed", &move::take_seed)
-        .field("ui_block", &move::ui_block)
-        .field("ui_block_mid", &move::ui_block_mid)
+        .field<engine::Ref<engine::GameObject>>("ui_block", &move::ui_block)
+        .field<engine::Ref<engine::GameObject>>("ui_block_mid", &move::ui_block_mid)
+        .field<engine::Ref<engine::Collider2D>>("notian_collider", &move::notian_collider)
+        .field<engine::Vector3>("come_close_pos", &move::come_close_pos)
+        .field<float>("camaMax_z", &move::camaMax_z)
+        .field<float>("camaMin_z", &move::camaMin_z)
+        .field<float>("speed_m", &move::speed_m)
+        .field<float>("lerp", &move::lerp)
         .field("watermelon_seed", &move::watermelon_seed)
         .field("seed_dis", &move::seed_dis)
         .field("seed_club", &move::seed_club)
         .field("choose", &move::choose)
         .field("GetSeed", &move::GetSeed)
         .field("t_SeedName", &move::t_SeedName)
-        .field("come_colse", &move::come_colse)
+        .field<bool>("come_colse", &move::come_colse)
         .method("seed_up", &move::seed_up)
         .method("seed_down", &move::seed_down)
+        .method("seed_drog", &move::seed_drog)
         .method("X_button", &move::X_button)
         .method("GoRunRun", &move::GoRunRun)
-        .method("SinglePlanting", &move::SinglePlanting);
+        .method("SinglePlanting", &move::SinglePlanting)
+        .method("sickle_down", &move::sickle_down)
+        .method("sickle_drag", &move::sickle_drag)
+        .method("sickle_up", &move::sickle_up);
 }
 
 }  // namespace farm

@@ -23,7 +23,9 @@
 #include "engine/physics/PhysicsSystem2D.h"
 #include "farm/crop_info.h"
 #include "farm/notian_info.h"
+#include "farm/ports/ui_prop_manageerPort.h"
 #include "farm/seedUIMoveRange.h"
+#include "platform/Services.h"
 #include "state/DeviceTime.h"
 #include "state/HubContext.h"
 #include "state/earth_sql.h"
@@ -32,8 +34,6 @@
 #include "state/ports/s_elf_AIPort.h"
 #include "state/ports/ui_message_managerPort.h"
 #include "shell/ports/teachYouPort.h"
-
-bool move::MoveEnable = true;
 
 namespace {
 
@@ -98,10 +98,20 @@ void move::start() {
     Hit_ob.reset();
     earth_current.reset();
     for (int i = 1; i <= 9; ++i) earth[i] = engine::GameObject::find("earth_" + std::to_string(i));
-    MoveEnable = true;
+    if (!notian_collider)
+        if (engine::GameObject* field = engine::GameObject::find("notian_collider"))
+            notian_collider = field->getComponent<engine::Collider2D>();
+    startCamera(*transform());
 }
 
 void move::update() {
+    Conditions conditions;
+    conditions.phone = platform::Services::current().device.platformKind() != platform::PlatformKind::Desktop;
+    conditions.tutorialDone = HubContext::tutorialDone();
+    auto* props = HubContext::portOn<ui_prop_manageerPort>("ui_prop_manageer");
+    conditions.toolMode = props && props->useing_tool();
+    conditions.seedDragged = static_cast<bool>(seed);
+    cameraFrame(*transform(), conditions);
     ray_hit();
     RayForPoint();
     seed_img_color();
@@ -348,6 +358,26 @@ void move::seed_up() {
     refused_.reset();
 }
 
+void move::seed_drog() {
+    engine::GameObject* strip = seed_club.get();
+    if (!strip || engine::GameObject::find("Teachobj3(Clone)")) return;
+    float dx = 0;
+    if (engine::Input::touchCount() == 1) {
+        const engine::Touch touch = engine::Input::getTouch(0);
+        engine::Vector3 origin, direction;
+        if (!rayOf(touch, origin, direction)) return;
+        const engine::RaycastHit2DInfo hit =
+            engine::PhysicsSystem2D::of(*gameObject()->engine()).getRayIntersection(origin, direction);
+        if (!hit || !hit.collider->gameObject()->compareTag("ui")) return;
+        dx = touch.deltaPosition.x * earth_sql::TouchSpeed;
+    } else if (platform::Services::current().device.platformKind() == platform::PlatformKind::Desktop) {
+        dx = engine::Input::getAxis("Mouse X") * 15;
+    }
+    engine::Transform& bags = *strip->transform();
+    const engine::Vector3 p = bags.localPosition();
+    bags.setLocalPosition({p.x + dx, p.y, p.z});
+}
+
 void move::notian_return(const std::vector<engine::Ref<engine::GameObject>>& plots) {
     startRoutine(save_data(plots));
     if (t_earth && !planted(t_earth.get())) setScale(t_earth.get(), kSelected);
@@ -468,3 +498,9 @@ void move::SinglePlanting() {
     }
     earth_sql::colse_data();
 }
+
+void move::sickle_down() { sickleDown(*transform(), come_colse); }
+
+void move::sickle_drag() { sickleDrag(*transform()); }
+
+void move::sickle_up() { sickleUp(); }

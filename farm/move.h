@@ -5,6 +5,9 @@
 // plots (completed one plot per frame after the release) or by a short tap on a bag followed
 // by taps on plots. Plantings are written through the state hub.
 //
+// Before its touch handling each frame it moves the camera (FarmCamera); the sickle button's
+// press, drag and release reach the sickle (FarmSickle) through it.
+//
 // Plot hits for selection use a 2D ray intersection (distance 100) from the camera through
 // the touch point; plot hits for planting a 3D ray cast along the same ray. A plot's touch
 // collider is its first child: tag "notian", named by the plot number.
@@ -17,11 +20,13 @@
 #include "engine/Input.h"
 #include "engine/Ref.h"
 #include "engine/animation/Animator.h"
+#include "farm/FarmCamera.h"
+#include "farm/FarmSickle.h"
 #include "farm/img_club.h"
 
 class notian_info;
 
-class move : public engine::Component {
+class move : public engine::Component, public FarmCamera, public FarmSickle {
 public:
     // Presses shorter than this arm tap planting.
     static constexpr double kTapSeconds = 0.3;
@@ -29,7 +34,6 @@ public:
     move();
 
     bool take_seed = false;
-    engine::Ref<engine::GameObject> ui_block, ui_block_mid;
     engine::Ref<engine::GameObject> seed;
     std::vector<engine::Ref<engine::GameObject>> earth;
     engine::Ref<engine::GameObject> earth_current;
@@ -46,20 +50,21 @@ public:
     std::string t_SeedName;
     bool GetSeed = false;
     engine::Ref<engine::GameObject> effect_seed;
-    engine::Ref<engine::GameObject> sickle_obj;
-    // The camera flies to the field while set.
-    bool come_colse = false;
-    // Camera movement allowed; cleared and restored by other components.
-    static bool MoveEnable;
 
     // Seed bag events.
     void set_color(engine::GameObject* bag);
     void seed_down(const std::string& seedCode);
     void seed_up();
+    // Scrolls the seed strip with a drag over the bar.
+    void seed_drog();
     void X_button();
     void GoRunRun();
     void SinglePlanting();
     void SinglePlantingForPoint(engine::GameObject* plot, const std::string& seedCode);
+    // Sickle button events.
+    void sickle_down();
+    void sickle_drag();
+    void sickle_up();
 
     // Selection: the touch that begins on a plot collider, empty space or the field.
     void ray_hit();

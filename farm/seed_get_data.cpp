@@ -1,5 +1,6 @@
 #include "farm/seed_get_data.h"
 
+#include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/Instantiate.h"
 #include "engine/Prefab.h"
@@ -7,6 +8,7 @@
 #include "engine/Text.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "farm/move.h"
 #include "state/earth_sql_plots.h"
 
 std::string seed_get_data::growText(std::int32_t minutes) {
@@ -16,15 +18,29 @@ std::string seed_get_data::growText(std::int32_t minutes) {
     return text;
 }
 
+void seed_get_data::start() {
+    if (get_move) return;
+    if (engine::Camera* camera = engine::Camera::main()) get_move = camera->getComponent<move>();
+}
+
 void seed_get_data::seed_down() {
+    if (move* controller = get_move.get()) {
+        controller->set_color(gameObject());
+        controller->seed_down(gameObject()->name());
+    }
     showTime = static_cast<float>(engine::Time::time()) + 0.5f;
     getDown = true;
 }
 
 void seed_get_data::seed_up() {
+    if (move* controller = get_move.get()) controller->seed_up();
     getDown = false;
     if (engine::GameObject* tip = SeedData.get()) engine::destroy(tip);
     SeedData.reset();
+}
+
+void seed_get_data::seed_drog() {
+    if (move* controller = get_move.get()) controller->seed_drog();
 }
 
 void seed_get_data::update() {

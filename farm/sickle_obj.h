@@ -1,5 +1,8 @@
 #pragma once
-// sickle_obj: marks the held sickle object; the touch controller moves it under the finger.
+// sickle_obj: on the held sickle object; each frame it goes back under the finger.
 #include "engine/Component.h"
 
-class sickle_obj : public engine::Component {};
+class sickle_obj : public engine::Component {
+protected:
+    void update() override;
+};

@@ -2,9 +2,11 @@
 
 #include <string>
 
+#include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/animation/Animator.h"
+#include "farm/move.h"
 
 void ui_seed_manager::ui_seed_close() {
     if (engine::GameObject* bar = engine::GameObject::find("UI_seed"))
@@ -12,4 +14,9 @@ void ui_seed_manager::ui_seed_close() {
     for (int i = 1; i <= 9; ++i)
         if (engine::GameObject* plot = engine::GameObject::find("earth_" + std::to_string(i)))
             plot->transform()->setLocalScale({1, 1, 1});
+    engine::Camera* camera = engine::Camera::main();
+    if (move* controller = camera ? camera->getComponent<move>() : nullptr) {
+        controller->Hit_ob.reset();
+        controller->choose = false;
+    }
 }

@@ -10,6 +10,7 @@ public:
     engine::Ref<engine::GameObject> seed_bag_;
 
     engine::GameObject* seed_bag() const override { return seed_bag_.get(); }
-    // Closes the bar, returns every plot to its normal size and drops the selected plot.
+    // Closes the bar, returns every plot to its normal size and drops the touch controller's
+    // selected plot.
     void ui_seed_close();
 };

@@ -14,4 +14,6 @@ public:
     // Plantings since its last planting-driven fertilising run.
     virtual std::int32_t planting_crop() const = 0;
     virtual void setPlanting_crop(std::int32_t count) = 0;
+    // Its cheer for a harvest of that many fruit.
+    virtual void update_time(std::int32_t fruit) = 0;
 };

@@ -10,6 +10,8 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "farm/move.h"
+#include "farm/seed_get_data.h"
+#include "farm/ui_seed_manager.h"
 #include "model/Member_Seed.h"
 #include "tests/farm/FarmFixture.h"
 
@@ -33,6 +35,7 @@ struct Creature : engine::Component, s_elf_AIPort {
     void setNowNubuMood(Nubu_Mood) override {}
     std::int32_t planting_crop() const override { return plantings; }
     void setPlanting_crop(std::int32_t n) override { plantings = n; }
+    void update_time(std::int32_t) override {}
 };
 
 // The farm camera with the controller looking at three plots in a row, the seed bar with one
@@ -331,6 +334,88 @@ TEST_F(Planting, APlantedPlotSurvivesAReloadFromTheHubsRows) {
     engine.step(3);
     EXPECT_EQ(again->seed_code, "Seed_Watermelon");
     EXPECT_EQ(again->crop_status, 3);
+}
+
+TEST_F(Planting, TheControllerFliesAndPansTheCameraBeforeItsTouchHandling) {
+    // Far away, the field's collider is on: touching it flies the camera in.
+    engine::GameObject* field = engine::GameObject::create("notian_collider");
+    field->transform()->setPosition({0, 0, -1});
+    auto* fieldCollider = field->addComponent<engine::BoxCollider2D>();
+    fieldCollider->size = {10, 10};
+    controller->notian_collider = fieldCollider;
+    controller->come_close_pos = {0, 0, -10};
+    cam->transform()->setPosition({0, 0, -30});
+    touch({360, 640});
+    touch({}, false);
+    EXPECT_TRUE(controller->come_colse);
+    EXPECT_FALSE(controller->choose);  // the field's collider is not a plot
+    EXPECT_NEAR(cam->transform()->position().z, -28, 1e-3);
+    engine.step(40);
+    EXPECT_FALSE(controller->come_colse);
+    EXPECT_GT(cam->transform()->position().z, -10.5f);
+    EXPECT_FALSE(fieldCollider->enabled());
+
+    // On a phone one finger from empty space pans the camera and still clears the selection.
+    platform::Services::current().device.setPlatformKind(platform::PlatformKind::Android);
+    tapOn(plots[0]);
+    ASSERT_TRUE(controller->choose);
+    const engine::Vector3 before = cam->transform()->position();
+    touch({5, 5});
+    touch({65, 35});
+    touch({}, false);
+    EXPECT_FALSE(controller->choose);
+    EXPECT_NEAR(cam->transform()->position().x, before.x - 60 / 60.0f, 1e-3);
+    EXPECT_NEAR(cam->transform()->position().y, before.y - 30 / 60.0f, 1e-3);
+}
+
+TEST_F(Planting, BagEventsReachTheControllerAndClosingTheBarDropsTheSelection) {
+    auto* bagEvents = melonBag->addComponent<seed_get_data>();
+    engine.step(1);
+    ASSERT_EQ(bagEvents->get_move.get(), controller);
+
+    // A drag from the bag over the first plot plants it; the release completes it.
+    engine::Input::setPointers({{0, {600, 100}}});
+    engine::Input::nextFrame();
+    bagEvents->seed_down();
+    EXPECT_TRUE(controller->take_seed);
+    EXPECT_EQ(controller->seed_img.get(), melonBag.get());
+    EXPECT_EQ(controller->t_SeedName, "Seed_Watermelon");
+    touch(screenOf(plots[0]));
+    bagEvents->seed_up();
+    EXPECT_FALSE(controller->take_seed);
+    touch({}, false);
+    touch({}, false);
+    ASSERT_NE(rowOf(1), nullptr);
+    EXPECT_EQ(rowOf(1)->mfl_seed_code, "Seed_Watermelon");
+
+    // The strip scrolls with one finger over the bar (an object tagged "ui").
+    engine::GameObject* barArea = engine::GameObject::create("ui_block");
+    barArea->setTag("ui");
+    barArea->transform()->setPosition({0, -3, -5});
+    barArea->addComponent<engine::BoxCollider2D>()->size = {20, 2};
+    const engine::Vector2 overBar = [&] {
+        const engine::Vector3 s = cam->worldToScreenPoint({0, -3, -5});
+        return engine::Vector2{s.x, s.y};
+    }();
+    touch(overBar);
+    engine::Input::setPointers({{0, {overBar.x + 100, overBar.y}}});
+    engine::Input::nextFrame();
+    const float x = strip->transform()->localPosition().x;
+    bagEvents->seed_drog();
+    EXPECT_NEAR(strip->transform()->localPosition().x, x + 100 * earth_sql::TouchSpeed, 1e-3);
+    engine::Input::setPointers({{0, {100, 1200}}});  // off the bar: no scroll
+    engine::Input::nextFrame();
+    bagEvents->seed_drog();
+    EXPECT_NEAR(strip->transform()->localPosition().x, x + 100 * earth_sql::TouchSpeed, 1e-3);
+    touch({}, false);
+
+    tapOn(plots[2]);
+    ASSERT_TRUE(controller->choose);
+    engine::GameObject::create("ui_seed_manager")->addComponent<ui_seed_manager>()->ui_seed_close();
+    EXPECT_FALSE(controller->choose);
+    EXPECT_FALSE(controller->Hit_ob);
+    EXPECT_FALSE(barOpen());
+    EXPECT_FLOAT_EQ(plots[2]->transform()->localScale().x, 1.0f);
 }
 
 }  // namespace
