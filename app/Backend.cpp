@@ -1,6 +1,9 @@
 #include "app/Backend.h"
 
+#include <filesystem>
+
 #include "app/Options.h"
+#include "app/ShiftedDeviceClock.h"
 #include "engine/DrawSystem.h"
 #include "engine/Engine.h"
 #include "engine/InputSystem.h"
@@ -28,6 +31,26 @@ std::unique_ptr<Backend> startBackend(const Options& options, const std::string&
     if (!options.script.empty()) {
         auto script = std::make_unique<engine::ScriptedInput>();
         if (!script->loadFile(options.script, error)) return nullptr;
+        // A script's picture "name" goes beside the --screenshot file as <file>-name.png.
+        engine::SdlPainter* painter = backend->painter.get();
+        script->setScreenshotHook([painter, file = std::filesystem::path(options.screenshot)](const std::string& name) {
+            if (file.empty()) {
+                engine::Log::error("a screenshot step needs --screenshot FILE");
+                return false;
+            }
+            const std::filesystem::path shot =
+                file.parent_path() / (file.stem().string() + "-" + name + file.extension().string());
+            return painter->savePng(shot.string());
+        });
+#if NURUFARM_DEVELOPER
+        auto clock = std::make_unique<ShiftedDeviceClock>();
+        ShiftedDeviceClock* shifted = clock.get();
+        engine.setDeviceClock(std::move(clock));
+        script->setClockHook([shifted](double seconds) {
+            shifted->advance(seconds);
+            return true;
+        });
+#endif
         source = std::move(script);
     }
     if (!options.headless) source = std::make_unique<engine::SdlEventSource>(*backend->painter, std::move(source));

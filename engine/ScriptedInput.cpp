@@ -7,12 +7,16 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Button.h"
+#include "engine/Camera.h"
+#include "engine/DrawList.h"
 #include "engine/Engine.h"
 #include "engine/EventSystem.h"
 #include "engine/GameObject.h"
 #include "engine/InputField.h"
 #include "engine/Log.h"
+#include "engine/RectTransform.h"
 #include "engine/SceneManager.h"
+#include "engine/Screen.h"
 #include "engine/Toggle.h"
 
 namespace engine {
@@ -24,21 +28,45 @@ bool readPoint(const nlohmann::json& j, Vector2& out) {
     return true;
 }
 
+bool isName(const nlohmann::json& j) { return j.is_string() && !j.get<std::string>().empty(); }
+
 // A step entry (one without "frame"); false with `error` when it is not one.
 bool readStep(const nlohmann::json& j, ScriptedInput::Step& out, std::string& error) {
     using K = ScriptedInput::Step::Kind;
     static const std::pair<const char*, K> kinds[] = {
-        {"press", K::Press}, {"fill", K::Fill}, {"waitObject", K::WaitObject}, {"waitScene", K::WaitScene}};
+        {"press", K::Press},         {"fill", K::Fill},     {"waitObject", K::WaitObject},
+        {"waitScene", K::WaitScene}, {"tap", K::Tap},       {"drag", K::Drag},
+        {"waitFrames", K::WaitFrames}, {"screenshot", K::Screenshot}, {"advanceClock", K::AdvanceClock}};
     int found = 0;
     for (const auto& [name, kind] : kinds) {
         if (!j.contains(name)) continue;
         ++found;
-        if (!j[name].is_string() || j[name].get<std::string>().empty())
-            return error = std::string("\"") + name + "\" names an object or scene", false;
         out.kind = kind;
-        out.target = j[name].get<std::string>();
+        const nlohmann::json& value = j[name];
+        const std::string quoted = std::string("\"") + name + "\"";
+        if (kind == K::Drag) {
+            if (!value.is_array() || value.size() < 2 || !std::all_of(value.begin(), value.end(), isName))
+                return error = quoted + " names two objects or more", false;
+            out.target = value[0].get<std::string>();
+            for (std::size_t i = 1; i < value.size(); ++i) out.through.push_back(value[i].get<std::string>());
+        } else if (kind == K::WaitFrames) {
+            if (!value.is_number_integer() || value.get<long long>() < 1)
+                return error = quoted + " needs a whole number of frames above 0", false;
+            out.amount = static_cast<double>(value.get<long long>());
+        } else if (kind == K::AdvanceClock) {
+            if (!value.is_number() || value.get<double>() <= 0)
+                return error = quoted + " needs a number of seconds above 0", false;
+            out.amount = value.get<double>();
+        } else if (!isName(value)) {
+            return error = quoted + (kind == K::Screenshot ? " needs a name" : " names an object or scene"), false;
+        } else {
+            out.target = value.get<std::string>();
+        }
     }
-    if (found != 1) return error = "needs a \"frame\" or exactly one of press, fill, waitObject, waitScene", false;
+    if (found != 1)
+        return error = "needs a \"frame\" or exactly one of press, fill, waitObject, waitScene, tap, drag, "
+                       "waitFrames, screenshot, advanceClock",
+               false;
     if (out.kind == K::Fill) {
         if (!j.contains("text") || !j["text"].is_string()) return error = "\"fill\" needs a \"text\"", false;
         out.text = j["text"].get<std::string>();
@@ -58,6 +86,11 @@ std::string describe(const ScriptedInput::Step& step) {
     case K::Fill: return "fill \"" + step.target + "\"";
     case K::WaitObject: return "wait for the object \"" + step.target + "\"";
     case K::WaitScene: return "wait for the scene \"" + step.target + "\"";
+    case K::Tap: return "tap \"" + step.target + "\"";
+    case K::Drag: return "drag from \"" + step.target + "\"";
+    case K::WaitFrames: return "wait " + std::to_string(static_cast<long long>(step.amount)) + " frames";
+    case K::Screenshot: return "screenshot \"" + step.target + "\"";
+    case K::AdvanceClock: return "advance the clock";
     }
     return {};
 }
@@ -124,6 +157,13 @@ bool ScriptedInput::ready(const Step& step, long long frame, GameObject*& object
         Engine* engine = Engine::current();
         return engine && engine->scenes().activeSceneName() == step.target;
     }
+    if (step.kind == Step::Kind::WaitFrames || step.kind == Step::Kind::Screenshot ||
+        step.kind == Step::Kind::AdvanceClock)
+        return true;
+    for (const std::string& name : step.through) {
+        GameObject* next = GameObject::find(name);
+        if (!next || next->isBeingDestroyed()) return false;
+    }
     GameObject* found = GameObject::find(step.target);
     if (step.kind == Step::Kind::Press && found && !found->getComponent<Button>() && !found->getComponent<Toggle>() &&
         !found->getComponent<InputField>())
@@ -141,44 +181,98 @@ bool ScriptedInput::ready(const Step& step, long long frame, GameObject*& object
     return frame > seenFrame_;
 }
 
-void ScriptedInput::act(const Step& step, GameObject& object) {
+bool ScriptedInput::screenPoint(const GameObject& object, Vector2& point) {
+    const Transform& t = *object.transform();
+    Affine2 toScreen;
+    if (const auto* rect = dynamic_cast<const RectTransform*>(&t); rect && DrawList::localToScreen(t, toScreen)) {
+        const Rect r = rect->rect();
+        float x = 0, y = 0;
+        toScreen.apply(r.x + r.width / 2, r.y + r.height / 2, x, y);
+        point = {x, static_cast<float>(Screen::height()) - y};
+        return true;
+    }
+    const Camera* camera = Camera::main();
+    if (!camera) return false;
+    const Vector3 p = camera->worldToScreenPoint(t.position());
+    point = {p.x, p.y};
+    return true;
+}
+
+void ScriptedInput::touchPath(const std::vector<Vector2>& points, long long frame) {
+    long long at = frame + 1;
+    add({at, Event::Kind::Down, 0, points.front(), KeyCode::None, {}});
+    for (std::size_t i = 1; i < points.size(); ++i)
+        for (int n = 1; n <= kFramesPerDragLeg; ++n) {
+            const float f = static_cast<float>(n) / kFramesPerDragLeg;
+            const Vector2 p = {points[i - 1].x + (points[i].x - points[i - 1].x) * f,
+                               points[i - 1].y + (points[i].y - points[i - 1].y) * f};
+            add({++at, Event::Kind::Move, 0, p, KeyCode::None, {}});
+        }
+    add({++at, Event::Kind::Up, 0, points.back(), KeyCode::None, {}});
+    busyUntil_ = at;
+}
+
+bool ScriptedInput::act(const Step& step, GameObject* object, long long frame) {
     switch (step.kind) {
     case Step::Kind::Press:
-        if (auto* button = object.getComponent<Button>()) {
+        if (auto* button = object->getComponent<Button>()) {
             button->press();
-        } else if (auto* toggle = object.getComponent<Toggle>()) {
+        } else if (auto* toggle = object->getComponent<Toggle>()) {
             if (toggle->isInteractable()) toggle->setIsOn(!toggle->isOn);
-        } else if (auto* field = object.getComponent<InputField>()) {
-            EventSystem::setSelected(&object);
+        } else if (auto* field = object->getComponent<InputField>()) {
+            EventSystem::setSelected(object);
             field->activateInputField();
         }
         break;
     case Step::Kind::Fill:
-        if (auto* field = object.getComponent<InputField>()) field->setText(step.text);
+        if (auto* field = object->getComponent<InputField>()) field->setText(step.text);
+        break;
+    case Step::Kind::Tap:
+    case Step::Kind::Drag: {
+        std::vector<Vector2> points(1);
+        if (!screenPoint(*object, points.front())) return stop("\"" + step.target + "\" is not on the screen"), false;
+        for (const std::string& name : step.through) {
+            points.emplace_back();
+            if (!screenPoint(*GameObject::find(name), points.back()))
+                return stop("\"" + name + "\" is not on the screen"), false;
+        }
+        touchPath(points, frame);
+        break;
+    }
+    case Step::Kind::WaitFrames: busyUntil_ = frame + static_cast<long long>(step.amount); break;
+    case Step::Kind::Screenshot:
+        if (!screenshot_ || !screenshot_(step.target)) return stop("no screenshot was written"), false;
+        break;
+    case Step::Kind::AdvanceClock:
+        if (!advanceClock_ || !advanceClock_(step.amount)) return stop("the device clock cannot be moved"), false;
         break;
     case Step::Kind::WaitObject:
     case Step::Kind::WaitScene: break;
     }
+    return true;
+}
+
+void ScriptedInput::stop(const std::string& why) {
+    error_ = "input script: step " + std::to_string(nextStep_ + 1) + " (" + describe(steps_[nextStep_]) + ") " + why;
+    Log::error(error_);
+    if (Engine* engine = Engine::current()) engine->quit();
 }
 
 void ScriptedInput::playSteps(long long frame) {
     // One step a frame at most: what a press opens gets a frame to appear.
-    if (stepsDone() || !error_.empty()) return;
+    if (stepsDone() || !error_.empty() || frame <= busyUntil_) return;
     const Step& step = steps_[nextStep_];
     if (!stepSince_) stepSince_ = now();
     GameObject* object = nullptr;
     if (ready(step, frame, object)) {
-        if (object) act(step, *object);
+        if (!act(step, object, frame)) return;
         ++nextStep_;
         stepSince_.reset();
         seen_.reset();
         return;
     }
     if (now() - *stepSince_ < step.timeout) return;
-    error_ = "input script: step " + std::to_string(nextStep_ + 1) + " (" + describe(step) + ") timed out after " +
-             std::to_string(static_cast<int>(step.timeout)) + " s";
-    Log::error(error_);
-    if (Engine* engine = Engine::current()) engine->quit();
+    stop("timed out after " + std::to_string(static_cast<int>(step.timeout)) + " s");
 }
 
 bool ScriptedInput::loadFile(const std::string& file, std::string& error) {

@@ -22,9 +22,19 @@
 //     {"waitObject": "Creat_User/panel"}       waits until that object is active
 //     {"waitScene": "tpe_1"}                   waits until that scene is the active one
 //
+//     {"tap": "earth_5"}                       touches the object's point on the screen for one
+//                                              frame (an interface object's rectangle centre, a
+//                                              world object's position seen by the main camera)
+//     {"drag": ["sickle", "earth_1"]}          touches the first object, moves over each next one
+//                                              (10 frames apiece) and lifts on the last
+//     {"waitFrames": 60}                       lets that many frames pass
+//     {"screenshot": "planted"}                hands the name to the screenshot hook
+//     {"advanceClock": 3600}                   hands the seconds to the device-clock hook
+//
 // Names are those of GameObject::find (a "/" path reaches a child). A step acts once its
 // object has been found active on two frames in a row, so the object's components have
-// started. "timeout" (seconds of real time, default 30) bounds each wait: a step that times
+// started; the next step waits until a touch has been lifted. A screenshot or clock step
+// without its hook (or whose hook fails) stops the run like a time-out. "timeout" (seconds of real time, default 30) bounds each wait: a step that times
 // out logs an error naming it, stops the remaining steps and asks the engine to quit, so a
 // headless run ends at once without reaching the scene it waits for.
 #include <functional>
@@ -59,17 +69,31 @@ public:
     void add(Event event);
 
     struct Step {
-        enum class Kind { Press, Fill, WaitObject, WaitScene } kind = Kind::Press;
-        std::string target;  // object name or path; the scene name for WaitScene
+        enum class Kind { Press, Fill, WaitObject, WaitScene, Tap, Drag, WaitFrames, Screenshot, AdvanceClock };
+        Kind kind = Kind::Press;
+        // Object name or path; the scene name for WaitScene, the picture's name for Screenshot.
+        std::string target;
+        std::vector<std::string> through;  // Drag: the objects after the first
         std::string text;
+        double amount = 0;  // WaitFrames: frames; AdvanceClock: seconds
         double timeout = kDefaultTimeout;
     };
     static constexpr double kDefaultTimeout = 30;
+    static constexpr int kFramesPerDragLeg = 10;
     using Clock = std::function<double()>;
+    // False when the picture could not be written.
+    using ScreenshotHook = std::function<bool(const std::string& name)>;
+    // False when the device clock cannot be moved.
+    using ClockHook = std::function<bool(double seconds)>;
 
     void addStep(Step step);
     // Seconds that time-outs are measured in; real time unless a test sets its own.
     void setClock(Clock clock) { clock_ = std::move(clock); }
+    void setScreenshotHook(ScreenshotHook hook) { screenshot_ = std::move(hook); }
+    void setClockHook(ClockHook hook) { advanceClock_ = std::move(hook); }
+    // The object's point on the screen in input pixels (origin bottom-left); false when it
+    // is neither under a canvas nor seen by a main camera.
+    static bool screenPoint(const GameObject& object, Vector2& point);
 
     // Feeds Input with the events of `frame` (call it before Input::nextFrame()) and plays
     // the steps whose time has come.
@@ -85,7 +109,10 @@ private:
     void playSteps(long long frame);
     // True when the step's object or scene is there; `object` gets the object.
     bool ready(const Step& step, long long frame, GameObject*& object);
-    void act(const Step& step, GameObject& object);
+    // False with error_ set when the step could not be played.
+    bool act(const Step& step, GameObject* object, long long frame);
+    void touchPath(const std::vector<Vector2>& points, long long frame);
+    void stop(const std::string& why);
     double now() const;
 
     std::vector<Event> events_;
@@ -95,7 +122,10 @@ private:
     std::optional<double> stepSince_;
     Ref<GameObject> seen_;
     long long seenFrame_ = 0;
+    long long busyUntil_ = 0;  // steps wait while a touch path or a frame wait runs
     Clock clock_;
+    ScreenshotHook screenshot_;
+    ClockHook advanceClock_;
     std::string error_;
 };
 

@@ -1,0 +1,148 @@
+// Script steps that touch objects where they are on the screen, wait frames and call the
+// run's screenshot and clock hooks.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Camera.h"
+#include "engine/Canvas.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/RectTransform.h"
+#include "engine/ScriptedInput.h"
+#include "tests/engine/TestEngine.h"
+
+using namespace engine;
+
+namespace {
+
+class ScriptedTouchTest : public ::testing::Test {
+protected:
+    ScriptedTouchTest() {
+        Input::reset();
+        // 100 pixels a unit on the 720 x 1280 screen.
+        GameObject* camera = GameObject::create("Main Camera");
+        camera->setTag("MainCamera");
+        camera->transform()->setPosition({0, 0, -10});
+        camera->addComponent<Camera>()->orthographicSize = 6.4f;
+        GameObject::create("plot")->transform()->setPosition({1, 2, 0});
+        GameObject* canvas = GameObject::createRect("canvas");
+        canvas->addComponent<Canvas>();
+        auto* button = static_cast<RectTransform*>(GameObject::createRect("bag", canvas->transform())->transform());
+        button->setSizeDelta({80, 40});
+        button->setAnchoredPosition({-100, 300});
+    }
+    ~ScriptedTouchTest() override { Input::reset(); }
+
+    void load(const char* json) {
+        std::string error;
+        ASSERT_TRUE(script.load(nlohmann::json::parse(json), error)) << error;
+    }
+    // One frame's input; the touch 0 seen, if any.
+    std::optional<Touch> feed() {
+        script.feed(++frame);
+        Input::nextFrame();
+        if (Input::touchCount() == 0) return std::nullopt;
+        return Input::getTouch(0);
+    }
+
+    Engine eng{enginetest::manualOptions()};
+    ScriptedInput script;
+    long long frame = 0;
+};
+
+TEST_F(ScriptedTouchTest, TapAndDragTouchTheObjectsWhereTheyAreOnTheScreen) {
+    Vector2 point;
+    ASSERT_TRUE(ScriptedInput::screenPoint(*GameObject::find("plot"), point));
+    EXPECT_FLOAT_EQ(point.x, 460);
+    EXPECT_FLOAT_EQ(point.y, 840);
+    ASSERT_TRUE(ScriptedInput::screenPoint(*GameObject::find("canvas/bag"), point));
+    EXPECT_FLOAT_EQ(point.x, 260);
+    EXPECT_FLOAT_EQ(point.y, 940);
+
+    load(R"({"events": [{"tap": "plot"}, {"drag": ["canvas/bag", "plot"]}, {"waitObject": "end"}]})");
+    std::vector<std::pair<TouchPhase, Vector2>> seen;
+    for (int i = 0; i < 20; ++i)
+        if (auto t = feed()) seen.emplace_back(t->phase, t->position);
+    // Found on two frames, then down on the next and up on the one after.
+    ASSERT_GE(seen.size(), 2u);
+    EXPECT_EQ(seen[0].first, TouchPhase::Began);
+    EXPECT_FLOAT_EQ(seen[0].second.x, 460);
+    EXPECT_EQ(seen[1].first, TouchPhase::Ended);
+    // The drag: down on the bag, ten moves to the plot, up there.
+    ASSERT_EQ(seen.size(), 2u + 1 + ScriptedInput::kFramesPerDragLeg + 1);
+    EXPECT_EQ(seen[2].first, TouchPhase::Began);
+    EXPECT_FLOAT_EQ(seen[2].second.x, 260);
+    EXPECT_FLOAT_EQ(seen[2].second.y, 940);
+    EXPECT_FLOAT_EQ(seen[3].second.x, 280) << "a tenth of the way";
+    EXPECT_FLOAT_EQ(seen[3].second.y, 930);
+    EXPECT_FLOAT_EQ(seen[12].second.x, 460);
+    EXPECT_EQ(seen.back().first, TouchPhase::Ended);
+    EXPECT_FLOAT_EQ(seen.back().second.y, 840);
+    EXPECT_FALSE(script.stepsDone());
+}
+
+TEST_F(ScriptedTouchTest, FrameWaitsScreenshotsAndTheClockGoToTheirHooksInOrder) {
+    std::vector<std::string> calls;
+    script.setScreenshotHook([&](const std::string& name) { return calls.push_back("shot " + name), true; });
+    script.setClockHook([&](double s) { return calls.push_back("clock " + std::to_string(static_cast<int>(s))), true; });
+    load(R"({"events": [{"screenshot": "before"}, {"advanceClock": 7200}, {"waitFrames": 5}, {"screenshot": "after"}]})");
+    feed();
+    feed();
+    EXPECT_EQ(calls, (std::vector<std::string>{"shot before", "clock 7200"}));
+    // The wait plays on the next frame, then five frames pass.
+    for (int i = 0; i < 6; ++i) feed();
+    EXPECT_EQ(calls.size(), 2u);
+    feed();
+    EXPECT_EQ(calls.back(), "shot after");
+    EXPECT_TRUE(script.stepsDone());
+}
+
+TEST_F(ScriptedTouchTest, AStepWithoutItsHookOrTargetOnTheScreenStopsTheRun) {
+    struct Case {
+        const char* json;
+        const char* error;
+    } cases[] = {
+        {R"({"events": [{"advanceClock": 60}]})", "step 1 (advance the clock) the device clock cannot be moved"},
+        {R"({"events": [{"waitFrames": 1}, {"screenshot": "a"}]})", "step 2 (screenshot \"a\") no screenshot"},
+        {R"({"events": [{"tap": "loose"}]})", "step 1 (tap \"loose\") \"loose\" is not on the screen"},
+    };
+    // Without a main camera a world object has no point on the screen.
+    GameObject::find("Main Camera")->setActive(false);
+    GameObject::create("loose");
+    enginetest::CapturedLog log;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        ScriptedInput other;
+        std::string error;
+        ASSERT_TRUE(other.load(nlohmann::json::parse(c.json), error)) << error;
+        for (long long f = 1; f <= 4; ++f) other.feed(f);
+        EXPECT_NE(other.error().find(c.error), std::string::npos) << other.error();
+        EXPECT_TRUE(log.contains(other.error()));
+        EXPECT_FALSE(other.stepsDone());
+    }
+    EXPECT_TRUE(eng.quitRequested());
+}
+
+TEST_F(ScriptedTouchTest, BadTouchAndHookStepsAreRefused) {
+    const struct {
+        const char* json;
+        const char* error;
+    } bad[] = {
+        {R"({"events": [{"drag": ["only"]}]})", "event 0: \"drag\" names two objects or more"},
+        {R"({"events": [{"drag": ["a", 3]}]})", "event 0: \"drag\" names two objects or more"},
+        {R"({"events": [{"waitFrames": 0}]})", "event 0: \"waitFrames\" needs a whole number"},
+        {R"({"events": [{"waitFrames": 1.5}]})", "event 0: \"waitFrames\" needs a whole number"},
+        {R"({"events": [{"advanceClock": -1}]})", "event 0: \"advanceClock\" needs a number of seconds"},
+        {R"({"events": [{"screenshot": ""}]})", "event 0: \"screenshot\" needs a name"},
+        {R"({"events": [{"tap": "a", "screenshot": "b"}]})", "event 0: needs a \"frame\" or exactly one"},
+    };
+    for (const auto& c : bad) {
+        ScriptedInput other;
+        std::string error;
+        EXPECT_FALSE(other.load(nlohmann::json::parse(c.json), error)) << c.json;
+        EXPECT_NE(error.find(c.error), std::string::npos) << error;
+    }
+}
+
+}  // namespace
