@@ -93,6 +93,8 @@ protected:
             land.mfl_seed_name = "番茄";
             land.mfl_start_time = HubContext::now();
             land.mfl_end_time = DeviceTime::addHours(HubContext::now(), 8);
+            land.mfl_harvest_time = DeviceTime::addHours(HubContext::now(), 16);
+            land.mfl_wither_time = DeviceTime::addHours(HubContext::now(), 24);
             land.mfl_harvest_count = 12;
             land.mfl_dry_time = HubContext::now();
             earth_sql::pubMemberFarmLand.push_back(land);
@@ -135,6 +137,10 @@ TEST_F(FieldScreenshotTest, DryFieldWithASoilWarningThenTheWetField) {
     eng.step(10);
 
     ASSERT_TRUE(engine::GameObject::find("notian_dry"));
+    // The planted plots show their growing crops.
+    engine::Transform* crop = engine::GameObject::find("earth_5")->transform()->find("obj_watermelon_4(Clone)");
+    ASSERT_TRUE(crop);
+    EXPECT_EQ(crop->gameObject()->getComponent<engine::SpriteRenderer>()->sprite->path, "crop_growth_state/Seed_Tomato/1");
     EXPECT_EQ(engine::GameObject::find("earth_info_water_text_p")->getComponent<engine::Text>()->text, "42%");
     auto* sign = engine::GameObject::find("earth_info/warning_water")->getComponent<engine::SpriteRenderer>();
     EXPECT_TRUE(sign->enabled());
@@ -155,9 +161,9 @@ TEST_F(FieldScreenshotTest, DryFieldWithASoilWarningThenTheWetField) {
     EXPECT_EQ(engine::GameObject::find("earth_5")->getComponent<engine::SpriteRenderer>()->sprite->path,
               "Notian/Skin_0/earth_wet");
     const auto wet = shot("nurufarm-tpe_1-wet.png");
-    // The centre plot: its wet look differs from the dry one.
-    const auto before = at(dry, kWidth / 2, kHeight / 2 + 10);
-    const auto after = at(wet, kWidth / 2, kHeight / 2 + 10);
+    // An empty plot (the top middle one, beside its label): its wet look differs from the dry one.
+    const auto before = at(dry, 150, 262);
+    const auto after = at(wet, 150, 262);
     EXPECT_NE(before, after);
 }
 
