@@ -1,5 +1,6 @@
 #include "farm/FarmSickle.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/Camera.h"
@@ -167,7 +168,8 @@ void FarmSickle::harvest(notian_info& plot, engine::Transform& camera) {
         return;
     }
     if (plot.crop_status != 5 && plot.crop_status != 6) return;
-    const int yield = plot.get_count - plot.bug_loss - plot.weather_loss - plot.wither_loss;
+    // Losses booked since the plot's last frame may exceed what is left; never a negative harvest.
+    const int yield = std::max(0, plot.get_count - plot.bug_loss - plot.weather_loss - plot.wither_loss);
     const std::string seed = plot.seed_code;
     public_obj* holder = sickleHolder();
     if (earth_sql_creature::BellyHaveSpace()) {

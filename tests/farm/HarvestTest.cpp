@@ -189,6 +189,20 @@ TEST_F(HarvestTest, WitheringPlotYieldsWhatHasNotWitheredYet) {
     EXPECT_EQ(creature().mm_exe, 4);
 }
 
+TEST_F(HarvestTest, LossesBookedSinceThePlotsLastFrameNeverTakeFromTheBellyOrExperience) {
+    belly(3);
+    creature().mm_exe = 10;
+    notian_info* p = ripe();
+    p->bug_loss = 6;
+    p->weather_loss = 4;  // 10 of 8 lost before the plot's next frame
+    harvest(p);
+    EXPECT_EQ(bellyOf("Small_Tomato"), 3);
+    EXPECT_EQ(bellyOf("Small_Watermelon"), 0);
+    EXPECT_EQ(creature().mm_exe, 10);
+    EXPECT_EQ(cheer->fruit, std::vector<int>{0});
+    EXPECT_EQ(p->crop_status, 0);
+}
+
 TEST_F(HarvestTest, WitheredPlotIsClearedWithoutFruitAlsoInPractice) {
     for (float practice : {1.0f, 0.0f}) {
         SCOPED_TRACE(practice);
