@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "engine/Camera.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Text.h"
 #include "engine/Time.h"
 #include "engine/animation/Animator.h"
+#include "farm/NewFarmToolCheck.h"
 #include "farm/earth_5_look.h"
 #include "model/Decimal.h"
 #include "model/Member_Farm.h"
@@ -229,6 +231,12 @@ bool earth_info_con::reservoirCheck(bool water, float value, float& rest) {
     const Member_Farm_Tool gone = *tool;
     tools.erase(tool);
     HubContext::link().DelMemberFarmTool({gone});
+    // The used-up tool's creature leaves the field with it.
+    engine::GameObject* canvas = engine::GameObject::find("main_canvas");
+    if (NewFarmToolCheck* check = canvas ? canvas->getComponent<NewFarmToolCheck>() : nullptr) {
+        if (engine::GameObject* creature = (water ? check->RainrainPro : check->mumuPro).get())
+            engine::destroy(creature);
+    }
     return true;
 }
 

@@ -17,6 +17,8 @@
 #include "engine/SdlPainter.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Text.h"
+#include "farm/NewFarmToolCheck.h"
+#include "farm/earth_5_look.h"
 #include "farm/notian_change.h"
 #include "farm/ports/rain_main_conPort.h"
 #include "model/Member_Farm.h"
@@ -131,10 +133,12 @@ TEST_F(FieldScreenshotTest, DryFieldWithASoilWarningThenTheWetField) {
         << (eng.scenes().lastError() ? eng.scenes().lastError()->describe() : std::string());
     engine::GameObject* manager = engine::GameObject::find("Game_manager");
     ASSERT_TRUE(manager);
-    auto* change = manager->getComponent<notian_change>();
-    if (!change) change = manager->addComponent<notian_change>();
+    ASSERT_TRUE(manager->getComponent<notian_change>());
+    EXPECT_TRUE(engine::GameObject::find("main_canvas")->getComponent<NewFarmToolCheck>());
     auto* rain = engine::GameObject::find("particle_rain_v1")->addComponent<Rain>();
     eng.step(10);
+    EXPECT_TRUE(engine::GameObject::find("earth_pos")->getComponent<earth_5_look>()->goback)
+        << "the field's centre is seen";
 
     ASSERT_TRUE(engine::GameObject::find("notian_dry"));
     // The planted plots show their growing crops.

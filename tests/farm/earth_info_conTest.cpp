@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "SoilFixture.h"
+#include "farm/NewFarmToolCheck.h"
 #include "state/earth_sql_upload.h"
 
 namespace soiltest {
@@ -103,6 +104,31 @@ INSTANTIATE_TEST_SUITE_P(
                       ReservoirCase{"use equal to the reservoir", 100, "2", 4, 100, nullptr},
                       ReservoirCase{"use beyond the reservoir", 100, "1.5", 4, 99.5, nullptr}),
     [](const ::testing::TestParamInfo<ReservoirCase>& info) { return "case" + std::to_string(info.index); });
+
+TEST_F(GaugeTest, AUsedUpToolTakesOnlyItsOwnCreatureOffTheField) {
+    plant(1, 100);
+    placeTool(kMuckTool, "3", "0");
+    placeTool(kRainTool, "0", "50");
+    NewFarmToolCheck* tools = engine::GameObject::create("main_canvas")->addComponent<NewFarmToolCheck>();
+    gauge();
+    eng.step();
+    ASSERT_TRUE(tools->mumuPro.get());
+
+    farm().mf_muck = 96;  // the top-up to 100 asks 4 of 3
+    info->update_info();
+    ASSERT_FALSE(toolOf(kMuckTool));
+    eng.step();
+    EXPECT_FALSE(tools->mumuPro.get());
+    ASSERT_TRUE(tools->RainrainPro.get());
+    EXPECT_EQ(tools->RainrainPro.get()->name(), "RainrainPro(Clone)");
+
+    farm().mf_water = 10;  // the top-up to 80 asks 70 of 50
+    info->update_info();
+    ASSERT_FALSE(toolOf(kRainTool));
+    eng.step();
+    EXPECT_FALSE(tools->RainrainPro.get());
+    EXPECT_EQ(engine::GameObject::find("RainrainPro(Clone)"), nullptr);
+}
 
 TEST_F(GaugeTest, WaterToolPaysTheUseAboveEightyAndFillsUpToEighty) {
     plant(1, 100);
