@@ -4,6 +4,7 @@
 #include "engine/Image.h"
 #include "engine/InputSystem.h"
 #include "engine/Screen.h"
+#include "engine/ScriptedInput.h"
 #include "engine/Text.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
@@ -14,6 +15,7 @@
 #include "farm/ui_seed_manager.h"
 #include "model/Member_Seed.h"
 #include "tests/farm/FarmFixture.h"
+#include "tests/farm/FarmSceneFixture.h"
 
 namespace farmtest {
 namespace {
@@ -416,6 +418,44 @@ TEST_F(Planting, BagEventsReachTheControllerAndClosingTheBarDropsTheSelection) {
     EXPECT_FALSE(controller->Hit_ob);
     EXPECT_FALSE(barOpen());
     EXPECT_FLOAT_EQ(plots[2]->transform()->localScale().x, 1.0f);
+}
+
+TEST_F(FarmSceneTest, ASeedBagDraggedFromTheOpenBarPlantsTheEmptyPlotsItPasses) {
+    load();
+    // A tap on the empty plot 2 opens the bar, which fills with the player's bags.
+    finger(onScreen({0, 3.2f, 0}));
+    engine::Input::setPointers({});
+    eng.step(20);
+    auto* bar = engine::GameObject::find("UI_seed")->getComponent<engine::Animator>();
+    ASSERT_TRUE(bar->getBool("chose"));
+    engine::GameObject* bag = engine::GameObject::find("seed_club/Seed_Tomato");
+    ASSERT_NE(bag, nullptr);
+    engine::Vector2 onBag;
+    ASSERT_TRUE(engine::ScriptedInput::screenPoint(*bag, onBag));
+    const engine::Vector3 cameraAt = engine::Camera::main()->transform()->position();
+
+    // From the bag up over plots 3 and 2, then on over the ripe plot 5.
+    finger(onBag);
+    for (engine::Vector2 at : {engine::Vector2{onBag.x, onBag.y + 40}, onScreen({3.2f, 3.2f, 0}), onScreen({1.6f, 3.2f, 0}),
+                               onScreen({0, 3.2f, 0}), onScreen({0, 0, 0})})
+        finger(at);
+    engine::Input::setPointers({});
+    eng.step(12);  // the release and its completion sweep
+    EXPECT_EQ(stock(), 3);
+    for (int n : {2, 3}) {
+        EXPECT_EQ(plotInfo(n)->seed_code, "Seed_Tomato") << n;
+        EXPECT_FALSE(notian_info::isUnset(plotInfo(n)->end_time)) << n;
+    }
+    EXPECT_TRUE(plotInfo(7)->seed_code.empty());
+    EXPECT_EQ(plotInfo(5)->crop_status, 5);  // still ripe, not planted over
+    int rows = 0;
+    for (const Member_Farm_Land& land : earth_sql::pubMemberFarmLand) rows += land.mfl_seed_code == "Seed_Tomato";
+    EXPECT_EQ(rows, 6);
+    EXPECT_FALSE(engine::Camera::main()->getComponent<move>()->seed);
+    // The drag began over the bar's blocking object: the camera stayed where it was.
+    const engine::Vector3 cameraNow = engine::Camera::main()->transform()->position();
+    EXPECT_NEAR(cameraNow.x, cameraAt.x, 1e-4);
+    EXPECT_NEAR(cameraNow.y, cameraAt.y, 1e-4);
 }
 
 }  // namespace

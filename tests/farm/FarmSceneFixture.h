@@ -1,0 +1,146 @@
+#pragma once
+// The map "tpe_1" loaded from its files over the packaged database, on a phone whose touches
+// go through the interface's events, with a crop growing on plot 1, ripe tomatoes on the
+// middle row and five tomato seeds in the player's stock.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/Registrations.h"
+#include "engine/Camera.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/InputSystem.h"
+#include "engine/SceneManager.h"
+#include "engine/Screen.h"
+#include "farm/notian_info.h"
+#include "model/Member_Farm.h"
+#include "model/Member_Farm_Land.h"
+#include "model/Member_Mascot.h"
+#include "model/Member_Seed.h"
+#include "model/SQLiteFile.h"
+#include "model/Sys_Seed.h"
+#include "platform/Services.h"
+#include "state/DeviceTime.h"
+#include "state/HubContext.h"
+#include "state/earth_sql.h"
+#include "state/link/earth_sql_link.h"
+#include "tests/farm/FarmFixture.h"
+#include "tests/support/TempFolder.h"
+#include "ui/save_last_ui.h"
+
+namespace farmtest {
+
+class FarmSceneTest : public ::testing::Test {
+protected:
+    FarmSceneTest() {
+        platform::Settings settings = platform::Settings::load(
+            NURUFARM_SOURCE_DIR "/config/settings.json", [](const std::string&) { return std::optional<std::string>(); });
+        settings.set("data_dir", (temp.path() / "data").string());
+        settings.set("asset_dir", NURUFARM_SOURCE_DIR "/assets");
+        platform::Services::install(std::make_unique<platform::Services>(settings));
+        platform::Services::current().device.setPlatformKind(platform::PlatformKind::Android);
+        earth_sql::reset();
+        earth_sql_link::reset();
+        save_last_ui::reset();
+        engine::Input::reset();
+        engine::Screen::setSize(720, 1280);
+        std::filesystem::create_directories(temp.path() / "data");
+        std::filesystem::copy_file(std::string(NURUFARM_SOURCE_DIR "/assets/") + SQLiteFile::kFileName,
+                                   earth_sql::getSQLitePath());
+        app::registerAllComponents(eng.registry());
+        eng.addSystem(std::make_unique<engine::InputSystem>());
+
+        earth_sql::mf_gu_id = kFarm;
+        earth_sql::nowMapCode = "tpe_1";
+        Member_Farm farm;
+        farm.gu_id = guid(kFarm);
+        farm.mf_map_code = "tpe_1";
+        farm.mf_unlock = 1;
+        farm.mf_water = 80;
+        farm.mf_muck = 80;
+        farm.mf_update_time = HubContext::now();
+        earth_sql::pubMemberFarm = {farm};
+        Member_Mascot creature;
+        creature.mm_capacity = 50;
+        earth_sql::pubMemberMascot = {creature};
+        earth_sql::pubMemberSeeds = std::make_shared<std::vector<Member_Seed>>();
+        std::vector<Sys_Seed> seeds;
+        EXPECT_TRUE(HubContext::sysSeeds(seeds));
+        for (const Sys_Seed& seed : seeds)
+            if (seed.ss_code == "Seed_Tomato") {
+                Member_Seed stock;
+                stock.ss_gu_id = seed.gu_id;
+                stock.ms_count = 5;
+                earth_sql::pubMemberSeeds->push_back(stock);
+            }
+        for (int n : {1, 4, 5, 6}) {
+            const double ago = n == 1 ? 10 : 70;  // minutes; ripe after 60
+            Member_Farm_Land land;
+            land.mf_gu_id = farm.gu_id;
+            land.mfl_no = n;
+            land.mfl_seed_code = "Seed_Tomato";
+            land.mfl_seed_name = "番茄";
+            land.mfl_start_time = DeviceTime::addMinutes(HubContext::now(), -ago);
+            land.mfl_end_time = DeviceTime::addMinutes(land.mfl_start_time, 60);
+            land.mfl_harvest_time = DeviceTime::addMinutes(land.mfl_end_time, 60);
+            land.mfl_wither_time = DeviceTime::addMinutes(land.mfl_harvest_time, 60);
+            land.mfl_harvest_count = 8;
+            land.mfl_dry_time = HubContext::now();
+            earth_sql::pubMemberFarmLand.push_back(land);
+        }
+    }
+    ~FarmSceneTest() override {
+        for (engine::GameObject* root : eng.rootObjects()) eng.destroyImmediate(root);
+        engine::Input::reset();
+        save_last_ui::reset();
+        earth_sql::reset();
+        earth_sql_link::reset();
+        platform::Services::reset();
+    }
+
+    static engine::EngineOptions options() {
+        engine::EngineOptions o;
+        o.seed = 3;
+        o.assetsRoot = NURUFARM_SOURCE_DIR "/assets";
+        o.engineClock = std::make_unique<engine::ManualEngineClock>();
+        o.deviceClock = std::make_unique<engine::ManualDeviceClock>(engine::DateTime::fromParts(2024, 6, 1, 9, 0, 0));
+        return o;
+    }
+    static notian_info* plotInfo(int n) {
+        engine::GameObject* g = engine::GameObject::find("earth_" + std::to_string(n));
+        return g ? g->getComponent<notian_info>() : nullptr;
+    }
+    // Finger 0 at that pixel (origin bottom-left) for one frame.
+    void finger(engine::Vector2 at) {
+        engine::Input::setPointers({{0, at}});
+        eng.step(1);
+    }
+    // The screen pixel of a point of the field.
+    static engine::Vector2 onScreen(engine::Vector3 world) {
+        const engine::Vector3 s = engine::Camera::main()->worldToScreenPoint(world);
+        return {s.x, s.y};
+    }
+
+    void load() {
+        ASSERT_TRUE(eng.scenes().loadNow("tpe_1"))
+            << (eng.scenes().lastError() ? eng.scenes().lastError()->describe() : std::string());
+        HubContext::member().mbr_new_player = 1;
+        eng.step(30);  // the plots settle, the tray slides out
+    }
+    static int stock() {
+        int count = 0;
+        for (const Member_Seed& s : *earth_sql::pubMemberSeeds) count += s.ms_count;
+        return count;
+    }
+
+    TempFolder temp;
+    engine::Engine eng{options()};
+};
+
+}  // namespace farmtest
