@@ -36,7 +36,8 @@ bool readStep(const nlohmann::json& j, ScriptedInput::Step& out, std::string& er
     static const std::pair<const char*, K> kinds[] = {
         {"press", K::Press},         {"fill", K::Fill},     {"waitObject", K::WaitObject},
         {"waitScene", K::WaitScene}, {"tap", K::Tap},       {"drag", K::Drag},
-        {"waitFrames", K::WaitFrames}, {"screenshot", K::Screenshot}, {"advanceClock", K::AdvanceClock}};
+        {"waitFrames", K::WaitFrames}, {"screenshot", K::Screenshot}, {"advanceClock", K::AdvanceClock},
+        {"quit", K::Quit}};
     int found = 0;
     for (const auto& [name, kind] : kinds) {
         if (!j.contains(name)) continue;
@@ -57,6 +58,8 @@ bool readStep(const nlohmann::json& j, ScriptedInput::Step& out, std::string& er
             if (!value.is_number() || value.get<double>() <= 0)
                 return error = quoted + " needs a number of seconds above 0", false;
             out.amount = value.get<double>();
+        } else if (kind == K::Quit) {
+            if (value != true) return error = quoted + " is written \"quit\": true", false;
         } else if (!isName(value)) {
             return error = quoted + (kind == K::Screenshot ? " needs a name" : " names an object or scene"), false;
         } else {
@@ -65,7 +68,7 @@ bool readStep(const nlohmann::json& j, ScriptedInput::Step& out, std::string& er
     }
     if (found != 1)
         return error = "needs a \"frame\" or exactly one of press, fill, waitObject, waitScene, tap, drag, "
-                       "waitFrames, screenshot, advanceClock",
+                       "waitFrames, screenshot, advanceClock, quit",
                false;
     if (out.kind == K::Fill) {
         if (!j.contains("text") || !j["text"].is_string()) return error = "\"fill\" needs a \"text\"", false;
@@ -91,6 +94,7 @@ std::string describe(const ScriptedInput::Step& step) {
     case K::WaitFrames: return "wait " + std::to_string(static_cast<long long>(step.amount)) + " frames";
     case K::Screenshot: return "screenshot \"" + step.target + "\"";
     case K::AdvanceClock: return "advance the clock";
+    case K::Quit: return "quit";
     }
     return {};
 }
@@ -158,7 +162,7 @@ bool ScriptedInput::ready(const Step& step, long long frame, GameObject*& object
         return engine && engine->scenes().activeSceneName() == step.target;
     }
     if (step.kind == Step::Kind::WaitFrames || step.kind == Step::Kind::Screenshot ||
-        step.kind == Step::Kind::AdvanceClock)
+        step.kind == Step::Kind::AdvanceClock || step.kind == Step::Kind::Quit)
         return true;
     for (const std::string& name : step.through) {
         GameObject* next = GameObject::find(name);
@@ -245,6 +249,9 @@ bool ScriptedInput::act(const Step& step, GameObject* object, long long frame) {
         break;
     case Step::Kind::AdvanceClock:
         if (!advanceClock_ || !advanceClock_(step.amount)) return stop("the device clock cannot be moved"), false;
+        break;
+    case Step::Kind::Quit:
+        if (Engine* engine = Engine::current()) engine->quit();
         break;
     case Step::Kind::WaitObject:
     case Step::Kind::WaitScene: break;

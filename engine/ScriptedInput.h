@@ -30,6 +30,7 @@
 //     {"waitFrames": 60}                       lets that many frames pass
 //     {"screenshot": "planted"}                hands the name to the screenshot hook
 //     {"advanceClock": 3600}                   hands the seconds to the device-clock hook
+//     {"quit": true}                           asks the engine to quit (the run ends normally)
 //
 // Names are those of GameObject::find (a "/" path reaches a child). A step acts once its
 // object has been found active on two frames in a row, so the object's components have
@@ -69,7 +70,7 @@ public:
     void add(Event event);
 
     struct Step {
-        enum class Kind { Press, Fill, WaitObject, WaitScene, Tap, Drag, WaitFrames, Screenshot, AdvanceClock };
+        enum class Kind { Press, Fill, WaitObject, WaitScene, Tap, Drag, WaitFrames, Screenshot, AdvanceClock, Quit };
         Kind kind = Kind::Press;
         // Object name or path; the scene name for WaitScene, the picture's name for Screenshot.
         std::string target;

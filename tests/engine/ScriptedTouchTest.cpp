@@ -82,11 +82,12 @@ TEST_F(ScriptedTouchTest, TapAndDragTouchTheObjectsWhereTheyAreOnTheScreen) {
     EXPECT_FALSE(script.stepsDone());
 }
 
-TEST_F(ScriptedTouchTest, FrameWaitsScreenshotsAndTheClockGoToTheirHooksInOrder) {
+TEST_F(ScriptedTouchTest, FrameWaitsScreenshotsTheClockAndQuitPlayInOrder) {
     std::vector<std::string> calls;
     script.setScreenshotHook([&](const std::string& name) { return calls.push_back("shot " + name), true; });
     script.setClockHook([&](double s) { return calls.push_back("clock " + std::to_string(static_cast<int>(s))), true; });
-    load(R"({"events": [{"screenshot": "before"}, {"advanceClock": 7200}, {"waitFrames": 5}, {"screenshot": "after"}]})");
+    load(R"({"events": [{"screenshot": "before"}, {"advanceClock": 7200}, {"waitFrames": 5}, {"screenshot": "after"},
+                        {"quit": true}]})");
     feed();
     feed();
     EXPECT_EQ(calls, (std::vector<std::string>{"shot before", "clock 7200"}));
@@ -95,7 +96,10 @@ TEST_F(ScriptedTouchTest, FrameWaitsScreenshotsAndTheClockGoToTheirHooksInOrder)
     EXPECT_EQ(calls.size(), 2u);
     feed();
     EXPECT_EQ(calls.back(), "shot after");
+    EXPECT_FALSE(eng.quitRequested());
+    feed();
     EXPECT_TRUE(script.stepsDone());
+    EXPECT_TRUE(eng.quitRequested());
 }
 
 TEST_F(ScriptedTouchTest, AStepWithoutItsHookOrTargetOnTheScreenStopsTheRun) {
@@ -136,6 +140,7 @@ TEST_F(ScriptedTouchTest, BadTouchAndHookStepsAreRefused) {
         {R"({"events": [{"advanceClock": -1}]})", "event 0: \"advanceClock\" needs a number of seconds"},
         {R"({"events": [{"screenshot": ""}]})", "event 0: \"screenshot\" needs a name"},
         {R"({"events": [{"tap": "a", "screenshot": "b"}]})", "event 0: needs a \"frame\" or exactly one"},
+        {R"({"events": [{"quit": false}]})", "event 0: \"quit\" is written"},
     };
     for (const auto& c : bad) {
         ScriptedInput other;
