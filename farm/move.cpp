@@ -25,6 +25,7 @@
 #include "farm/notian_info.h"
 #include "farm/ports/ui_prop_manageerPort.h"
 #include "farm/seedUIMoveRange.h"
+#include "farm/ui_notian_manager.h"
 #include "platform/Services.h"
 #include "state/DeviceTime.h"
 #include "state/HubContext.h"
@@ -209,6 +210,14 @@ void move::GetInfoFromNotian(engine::GameObject* plot) {
     engine::GameObject* pager = earth_sql::InsUI("ui/ui_notian_", true);
     if (!pager) return;
     pager->transform()->setLocalPosition({0, 0, 0});
+    engine::Transform* first = pager->transform()->child(0);
+    auto* pages = first ? first->gameObject()->getComponent<ui_notian_manager>() : nullptr;
+    if (!pages) return;
+    // Set before the pager starts, which builds its pages from them.
+    pages->now_code = PlotFields::numberOf(plot->name());
+    pages->code.clear();
+    for (int i = 1; i <= 9; ++i)
+        if (planted(engine::GameObject::find("earth_" + std::to_string(i)))) pages->code.push_back(i);
 }
 
 void move::seed_judge() {

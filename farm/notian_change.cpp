@@ -1,10 +1,12 @@
 #include "farm/notian_change.h"
 
+#include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
 #include "engine/Prefab.h"
 #include "engine/Resources.h"
+#include "engine/physics/Collider2D.h"
 #include "farm/ports/rain_main_conPort.h"
 #include "model/Member_Farm.h"
 #include "state/HubContext.h"
@@ -31,6 +33,8 @@ engine::GameObject* notian_change::field(const std::string& name) {
 }
 
 void notian_change::start() {
+    if (engine::Camera* camera = engine::Camera::main()) move = camera->getComponent<::move>();
+    if (engine::GameObject* sickle = engine::GameObject::find("sickle")) sickle_Print = sickle->getComponent<sickle_print>();
     if (engine::GameObject* dry = field("notian_dry")) notian_pos = dry->transform()->position();
     rain_Main = HubContext::portOn<rain_main_conPort>("particle_rain_v1");
     if (rain_Main) rain_emi = rain_Main->n_rain_value();
@@ -78,6 +82,13 @@ void notian_change::update() {
     } else if (engine::GameObject* dry = raining ? field("notian_dry") : nullptr) {
         swapTo(notian_wet, "notian_wet", *dry);
     }
+    // A replaced field takes its collider and plots with it at the end of its last frame.
+    if (::move* controller = move.get(); controller && !controller->notian_collider) {
+        if (engine::GameObject* collider = engine::GameObject::find("notian_collider"))
+            controller->notian_collider = collider->getComponent<engine::Collider2D>();
+    }
+    if (sickle_print* sickle = sickle_Print.get(); sickle && sickle->objs.size() > 1 && !sickle->objs[1])
+        sickle->update_earth_obj();
 }
 
 void notian_change::swapTo(const std::string& resource, const std::string& name, engine::GameObject& old) {

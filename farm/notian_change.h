@@ -3,11 +3,15 @@
 // "notian_wet") in the farm's skin and in the look of the weather: it applies the farm's
 // skin when the scene starts and when the player picks one, and swaps the dry and the wet
 // field whenever rain starts or stops. Each replacement makes the nine plots anew, and they
-// reload from the hub.
+// reload from the hub; the touch controller and the sickle button find the new field's
+// collider and plots again.
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/Ref.h"
 #include "engine/Vector3.h"
+#include "farm/move.h"
+#include "farm/sickle_print.h"
 
 namespace engine {
 class GameObject;
@@ -19,6 +23,9 @@ public:
     // Resource paths of the current skin's dry and wet field.
     std::string notian_wet = "Notian/Skin_0/notian_wet";
     std::string notian_dry = "Notian/Skin_0/notian_dry";
+    // The touch controller on the main camera and the sickle button on "sickle".
+    engine::Ref<::move> move;
+    engine::Ref<sickle_print> sickle_Print;
     engine::Vector3 notian_pos;
     // Also remove the object "Feet" when a skin is applied.
     bool NoFeet = false;

@@ -6,7 +6,6 @@
 #include "engine/Instantiate.h"
 #include "engine/Sprite.h"
 #include "farm/PlotCountdown.h"
-#include "farm/PlotStage.h"
 #include "state/HubContext.h"
 #include "state/earth_sql.h"
 #include "state/earth_sql_plots.h"
@@ -55,5 +54,7 @@ void sub_ui_nitian_manager::start() {
 }
 
 void sub_ui_nitian_manager::update() {
-    show(time, farm::countdownText(end_time, HubContext::now(), farm::cropStatusOf(info.get())));
+    engine::GameObject* plot = info.get();
+    const notian_infoPort* p = plot ? plot->getComponent<notian_infoPort>() : nullptr;
+    show(time, farm::countdownText(end_time, HubContext::now(), p ? p->growth_stage() : 0));
 }

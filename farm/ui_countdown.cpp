@@ -1,7 +1,6 @@
 #include "farm/ui_countdown.h"
 
 #include "farm/PlotCountdown.h"
-#include "farm/PlotStage.h"
 #include "state/HubContext.h"
 #include "state/ports/notian_infoPort.h"
 
@@ -21,5 +20,5 @@ void ui_countdown::update() {
     const PlotFields& f = info->plot();
     start_time = f.start_time;
     end_time = f.end_time;
-    text->text = f.seed_code.empty() ? std::string() : farm::countdownText(end_time, HubContext::now(), farm::cropStatusOf(plot));
+    text->text = f.seed_code.empty() ? std::string() : farm::countdownText(end_time, HubContext::now(), info->growth_stage());
 }

@@ -3,15 +3,19 @@
 #include <gtest/gtest.h>
 
 #include "SoilFixture.h"
+#include "engine/Camera.h"
 #include "engine/Image.h"
 #include "engine/Instantiate.h"
 #include "engine/Prefab.h"
 #include "engine/Resources.h"
 #include "engine/SpriteRenderer.h"
+#include "engine/physics/Collider2D.h"
 #include "farm/KM3.h"
 #include "farm/SetOrder_Crop.h"
 #include "farm/notian_change.h"
+#include "farm/move.h"
 #include "farm/pipi_1.h"
+#include "farm/sickle_print.h"
 #include "farm/ports/background_judgePort.h"
 #include "farm/ports/rain_main_conPort.h"
 #include "state/ports/s_prop_openPort.h"
@@ -146,6 +150,31 @@ TEST_F(FieldTest, RainSwapsTheFieldInOneFrameAndThePlotsReload) {
     EXPECT_EQ(fields(), 1);
     eng.step(3);
     EXPECT_EQ(props->rebound.size(), 2u);  // no swap while the weather stays
+}
+
+TEST_F(FieldTest, AfterASwapTheControllerAndTheSickleHoldTheNewFieldsColliderAndPlots) {
+    engine::GameObject* camera = engine::GameObject::create("Main Camera");
+    camera->setTag("MainCamera");
+    camera->addComponent<engine::Camera>();
+    auto* controller = camera->addComponent<move>();
+    auto* sickle = engine::GameObject::create("sickle")->addComponent<sickle_print>();
+    farm().mf_skin = "Skin_2";
+    eng.step();
+    auto fieldOf = [](const engine::Component* c) { return c->transform()->parent()->gameObject()->name(); };
+    ASSERT_TRUE(controller->notian_collider);
+    ASSERT_TRUE(sickle->objs[1]);
+
+    for (float amount : {0.4f, 0.0f}) {
+        rain->amount = amount;
+        eng.step(2);
+        const std::string live = amount > 0 ? "notian_wet" : "notian_dry";
+        ASSERT_TRUE(controller->notian_collider) << live;
+        EXPECT_EQ(fieldOf(controller->notian_collider.get()), live);
+        for (int n = 1; n <= 9; ++n) {
+            ASSERT_TRUE(sickle->objs[static_cast<std::size_t>(n)]) << live << " " << n;
+            EXPECT_EQ(sickle->objs[static_cast<std::size_t>(n)]->transform()->parent()->gameObject()->name(), live);
+        }
+    }
 }
 
 class ShippedSkinTest : public SoilTest {};

@@ -7,6 +7,8 @@
 #include "engine/Text.h"
 #include "farm/PlotCountdown.h"
 #include "farm/elf_change.h"
+#include "farm/move.h"
+#include "farm/notian_info.h"
 #include "farm/ports/ui_prop_manageerPort.h"
 #include "farm/sub_ui_nitian_manager.h"
 #include "farm/ui_countdown.h"
@@ -17,6 +19,15 @@
 namespace {
 
 using hudtest::HudTest;
+
+// A plot that reports the stage a test gives it.
+struct StagedPlot : engine::Component, notian_infoPort {
+    PlotFields fields;
+    std::int32_t stage = 1;
+    PlotFields& plot() override { return fields; }
+    void update_end_time() override {}
+    std::int32_t growth_stage() const override { return stage; }
+};
 
 struct PropBar : engine::Component, ui_prop_manageerPort {
     int toggles = 0;
@@ -32,21 +43,19 @@ protected:
         catalogue({melon});
     }
     // A planted plot "earth_n" with its two fixed children and a crop object.
-    rulestest::Plot* plot(int n, int fruit = 10) {
+    StagedPlot* plot(int n, int fruit = 10) {
         engine::GameObject* g = engine::GameObject::create("earth_" + std::to_string(n));
         engine::GameObject::create(std::to_string(n), g->transform());
         engine::GameObject::create("shadow", g->transform());
         engine::GameObject* crop = engine::GameObject::create("crop", g->transform());
         crop->transform()->setLocalScale({3, 3, 1});
         crop->addComponent<engine::SpriteRenderer>()->sortingOrder = 12;
-        auto* p = g->addComponent<rulestest::Plot>();
+        auto* p = g->addComponent<StagedPlot>();
         p->fields.number = n;
         p->fields.seed_code = "Seed_Watermelon";
         p->fields.get_count = fruit;
         p->fields.start_time = now();
         p->fields.end_time = now() + std::chrono::hours(2);
-        p->fields.harverst_time = p->fields.end_time + std::chrono::hours(1);
-        p->fields.wither_time = p->fields.harverst_time + std::chrono::hours(1);
         return p;
     }
     ui_notian_manager* open(std::vector<int> codes, int at) {
@@ -117,6 +126,28 @@ TEST_F(PagerTest, OpensAtTheTouchedPlotAndSwipesToTheNextPage) {
     EXPECT_NEAR(rowX(m), 0.0f, 0.5f);
 }
 
+TEST_F(PagerTest, ATouchOnAPlantedPlotOpensThePagerAtItAmongEveryPlantedPlot) {
+    std::vector<notian_info*> plots;
+    for (int n = 1; n <= 4; ++n)
+        plots.push_back(object("earth_" + std::to_string(n))->addComponent<notian_info>());
+    plots[3]->seed_code = "Seed_Watermelon";
+    plots[0]->seed_code = "Seed_Watermelon";
+    move* touch = object("Main Camera")->addComponent<move>();
+
+    touch->GetInfoFromNotian(plots[1]->gameObject());
+    EXPECT_FALSE(engine::GameObject::find("ui_notian_(Clone)")) << "an empty plot opens nothing";
+    touch->GetInfoFromNotian(plots[3]->gameObject());
+    engine::GameObject* panel = engine::GameObject::find("ui_notian_(Clone)");
+    ASSERT_TRUE(panel);
+    auto* m = panel->getComponentInChildren<ui_notian_manager>();
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->now_code, 4);
+    EXPECT_EQ(m->code, (std::vector<std::int32_t>{1, 4}));
+    frames(1);
+    EXPECT_EQ(m->pos->transform()->childCount(), 2);
+    EXPECT_EQ(m->target_pos_x, -287.5f);
+}
+
 TEST_F(PagerTest, AShortSwipeSpringsBackToTheSamePage) {
     plot(2);
     plot(5);
@@ -131,7 +162,7 @@ TEST_F(PagerTest, AShortSwipeSpringsBackToTheSamePage) {
 }
 
 TEST_F(PagerTest, PageShowsFruitLossesYieldLengthsAndTheCrop) {
-    rulestest::Plot* p = plot(4);
+    StagedPlot* p = plot(4);
     p->fields.bug_loss = 2;
     p->fields.wither_loss = 3;
     ui_notian_manager* m = open({4}, 4);
@@ -157,12 +188,14 @@ TEST_F(PagerTest, PageShowsFruitLossesYieldLengthsAndTheCrop) {
     frames(1);
     EXPECT_EQ(s->time->text, "34分59秒");
     advance(35 * 60);
+    p->stage = 5;
     frames(1);
     EXPECT_EQ(s->time->text, "等待採收");
-    advance(3600);
+    // Past ripeness the page shows the plot's own stage.
+    p->stage = 6;
     frames(1);
     EXPECT_EQ(s->time->text, "正在枯萎");
-    advance(3600);
+    p->stage = 7;
     frames(1);
     EXPECT_EQ(s->time->text, "完全枯萎");
 }
@@ -207,7 +240,7 @@ TEST_F(PagerTest, OpeningClosesAnOpenPropBarAndCompactScreensMoveTheMap) {
 }
 
 TEST_F(PagerTest, CountdownUnderAPlotNumberFollowsThePlotAndIsEmptyForABarePlot) {
-    rulestest::Plot* p = plot(3);
+    StagedPlot* p = plot(3);
     engine::GameObject* holder = engine::GameObject::createRect("3", mainCanvas->transform());
     engine::GameObject* label = engine::GameObject::createRect("count", holder->transform());
     auto* text = label->addComponent<engine::Text>();
@@ -218,7 +251,7 @@ TEST_F(PagerTest, CountdownUnderAPlotNumberFollowsThePlotAndIsEmptyForABarePlot)
 
     engine::destroy(p->gameObject());
     frames(1);
-    rulestest::Plot* again = plot(3);
+    StagedPlot* again = plot(3);
     again->fields.seed_code.clear();
     frames(1);
     EXPECT_EQ(countdown->obj.get(), again->gameObject()) << "found again on the new field";
