@@ -1,7 +1,8 @@
 // One frame of the farm map "tpe_1" as the game runs it: the scene loaded from its files with
 // every component registered, the hub filled from the packaged database and a returning
 // player's records (creature, farm, nine growing plots), then stepped at 1/60 s on the manual
-// clocks. Measured with the headless draw into a 720 x 1280 off-screen surface and without.
+// clocks. Measured with the headless draw into an off-screen surface of the game's size
+// (720 x 1280) and of a quarter of it, and without drawing.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -18,6 +19,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
+#include "engine/Screen.h"
 #include "engine/SdlPainter.h"
 #include "engine/Text.h"
 #include "farm/notian_info.h"
@@ -96,7 +98,8 @@ struct FarmScene {
     std::shared_ptr<engine::Font> font;
     std::unique_ptr<engine::Engine> engine;
 
-    explicit FarmScene(bool draw) {
+    // No drawing when `width` is 0.
+    FarmScene(int width, int height) {
         engine::Log::setSink([](engine::LogLevel, std::string_view) {});
         const auto folder = std::filesystem::temp_directory_path() / "nurufarm-bench-farm-frame";
         std::filesystem::remove_all(folder);
@@ -120,8 +123,9 @@ struct FarmScene {
         options.deviceClock = std::make_unique<engine::ManualDeviceClock>(engine::DateTime::fromParts(2026, 12, 20, 9));
         engine = std::make_unique<engine::Engine>(std::move(options));
         app::registerAllComponents(engine->registry());
-        if (draw) {
-            painter = engine::SdlPainter::offscreen(720, 1280);
+        if (width > 0) {
+            engine::Screen::setSize(width, height);
+            painter = engine::SdlPainter::offscreen(width, height);
             font = engine::Font::open(engine::Font::defaultPath);
             engine::Text::setDefaultFont(font);
             engine->addSystem(std::make_unique<engine::DrawSystem>(*painter, font));
@@ -146,13 +150,14 @@ struct FarmScene {
         int growing = 0;
         for (int n = 1; n <= 9; ++n)
             if (engine::GameObject* plot = engine::GameObject::find("earth_" + std::to_string(n)))
-                if (auto* info = plot->getComponent<notian_info>()) growing += info->crop_status >= 1;
+                if (auto* info = plot->getComponent<notian_info>()) growing += info->crop_status >= 1 && info->OK;
         check(growing == 9, "only " + std::to_string(growing) + " of the nine plots are growing");
     }
     ~FarmScene() {
         for (engine::GameObject* root : engine->rootObjects()) engine->destroyImmediate(root);
         engine.reset();  // its draw system holds textures of the painter
         engine::Text::setDefaultFont(nullptr);
+        engine::Screen::setSize(720, 1280);
         save_last_ui::reset();
         earth_sql::reset();
         earth_sql_link::reset();
@@ -165,9 +170,9 @@ struct FarmScene {
     }
 };
 
-void FarmFrame(benchmark::State& state, bool draw) {
+void FarmFrame(benchmark::State& state, int width, int height) {
     try {
-        FarmScene farm(draw);
+        FarmScene farm(width, height);
         for (auto _ : state) farm.frame();
     } catch (const std::exception& e) {
         state.SkipWithError(e.what());
@@ -176,7 +181,8 @@ void FarmFrame(benchmark::State& state, bool draw) {
 
 }  // namespace
 
-BENCHMARK_CAPTURE(FarmFrame, update_and_draw, true)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(FarmFrame, update_only, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FarmFrame, update_and_draw_720x1280, 720, 1280)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FarmFrame, update_and_draw_360x640, 360, 640)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FarmFrame, update_only, 0, 0)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

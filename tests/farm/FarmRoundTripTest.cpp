@@ -195,8 +195,8 @@ TEST_F(FarmRoundTripTest, GrowingPlotsAndTheBellyStoreComeBackAfterLoggingOutAnd
     EXPECT_EQ(seedsLeft(), 47);
     for (int n : {1, 2, 3}) EXPECT_EQ(plot(n)->seed_code, kSeed) << n;
 
-    // The oranges ripen in an hour and stay ripe for four.
-    eng.manualDeviceClock()->advance(2 * 3600);
+    // The oranges ripen in an hour and stay ripe for four; pests come a while after ripening.
+    eng.manualDeviceClock()->advance(61 * 60);
     eng.step(5);
     for (int n : {1, 2, 3}) ASSERT_EQ(plot(n)->crop_status, 5) << n;
     const std::int32_t yield = plot(1)->get_count;
