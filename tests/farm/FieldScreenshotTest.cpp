@@ -17,6 +17,7 @@
 #include "engine/SdlPainter.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Text.h"
+#include "engine/animation/Animator.h"
 #include "farm/NewFarmToolCheck.h"
 #include "farm/earth_5_look.h"
 #include "farm/notian_change.h"
@@ -112,6 +113,14 @@ protected:
         platform::Services::reset();
     }
 
+    // Moves the main camera to a depth (the touch controller keeps it within its range).
+    void zoomTo(float z) {
+        engine::Transform* camera = engine::GameObject::find("Main Camera")->transform();
+        engine::Vector3 p = camera->position();
+        p.z = z;
+        camera->setPosition(p);
+    }
+
     std::array<int, 4> at(const std::vector<std::uint8_t>& px, int x, int y) const {
         const std::uint8_t* p = &px[(static_cast<std::size_t>(y) * kWidth + static_cast<std::size_t>(x)) * 4];
         return {p[0], p[1], p[2], p[3]};
@@ -136,7 +145,7 @@ TEST_F(FieldScreenshotTest, DryFieldWithASoilWarningThenTheWetField) {
     ASSERT_TRUE(manager->getComponent<notian_change>());
     EXPECT_TRUE(engine::GameObject::find("main_canvas")->getComponent<NewFarmToolCheck>());
     auto* rain = engine::GameObject::find("particle_rain_v1")->addComponent<Rain>();
-    eng.step(10);
+    eng.step(30);  // the gauge grows in once the field is seen
     EXPECT_TRUE(engine::GameObject::find("earth_pos")->getComponent<earth_5_look>()->goback)
         << "the field's centre is seen";
 
@@ -169,6 +178,29 @@ TEST_F(FieldScreenshotTest, DryFieldWithASoilWarningThenTheWetField) {
     const auto before = at(dry, 150, 262);
     const auto after = at(wet, 150, 262);
     EXPECT_NE(before, after);
+}
+
+// The gauge hides while the camera is pulled back as far as the whole map.
+TEST_F(FieldScreenshotTest, TheSoilGaugeHidesWhileTheCameraIsFarFromTheField) {
+    ASSERT_TRUE(eng.scenes().loadNow("tpe_1"));
+    engine::GameObject* gauge = engine::GameObject::find("earth_info");
+    ASSERT_TRUE(gauge);
+    auto* animator = gauge->getComponent<engine::Animator>();
+    ASSERT_TRUE(animator);
+    eng.step(30);
+    EXPECT_TRUE(animator->getBool("appear")) << "shown in the resting view";
+    EXPECT_EQ(gauge->transform()->localScale().x, 1.0f);
+    struct Step {
+        float z;
+        bool shown;
+    } steps[] = {{-30, false}, {-15, true}, {-27, false}, {-26, true}};
+    for (const Step& s : steps) {
+        zoomTo(s.z);
+        eng.step(30);
+        EXPECT_EQ(animator->getBool("appear"), s.shown) << s.z;
+        EXPECT_EQ(gauge->transform()->localScale().x, s.shown ? 1.0f : 0.0f) << s.z;
+        EXPECT_EQ(gauge->transform()->localScale().y, s.shown ? 1.0f : 0.0f) << s.z;
+    }
 }
 
 }  // namespace
