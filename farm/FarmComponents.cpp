@@ -29,6 +29,7 @@
 #include "farm/earth_info_con.h"
 #include "farm/eartn_info_wearing.h"
 #include "farm/get_earth_info_map.h"
+#include "farm/get_map_name.h"
 #include "farm/notian_change.h"
 #include "farm/pipi_1.h"
 #include "farm/shader_con.h"
@@ -202,6 +203,7 @@ void registerFarmComponents(engine::Registry& r) {
         .method("sickle_down", &move::sickle_down)
         .method("sickle_drag", &move::sickle_drag)
         .method("sickle_up", &move::sickle_up);
+    r.add<get_map_name>("get_map_name").field("map_code", &get_map_name::map_code_);
 }
 
 }  // namespace farm

@@ -315,8 +315,9 @@ void print_Etc::TeachPro() {
 
 void print_Etc::log_out() {
     Es2_savelist record;
+    // The token goes too: kept, the next start would find the member again and put the
+    // player straight back into the farm instead of at the log-in scene.
     record.CurrentLoginState = 0;
-    record.QELtoken = qeltoken;
     save_last_ui::lv = 0;
     if (!record.save(platform::Services::current().saveStore)) engine::Log::error("log-out: the app record was not saved");
     earth_sql_link::LogOutWithPhoton();

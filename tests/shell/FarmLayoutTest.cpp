@@ -7,6 +7,9 @@
 #include "ShellFixture.h"
 #include "engine/Transform.h"
 #include "shell/print_Etc.h"
+#include "state/earth_sql.h"
+#include "state/HubContext.h"
+#include "state/ports/get_map_namePort.h"
 
 namespace {
 
@@ -23,6 +26,9 @@ TEST_P(FarmLayoutTest, MapSceneCarriesItsCodeAndTheNamedObjects) {
     ASSERT_NE(hub, nullptr);
     ASSERT_NE(hub->getComponent<print_Etc>(), nullptr);
     EXPECT_EQ(hub->getComponent<print_Etc>()->map_code, map);
+    auto* mapName = HubContext::portOn<get_map_namePort>("Game_manager");
+    ASSERT_NE(mapName, nullptr) << "the hub reads the scene's map code through it";
+    EXPECT_EQ(mapName->map_code(), map);
 
     for (const char* name : {"main_canvas", "PhotonManager", "ui_message_manager", "block_massk_can", "block_massk",
                              "canvas_500", "audio_open", "audio_close", "audio_get", "audio_soundEffect",

@@ -298,7 +298,7 @@ TEST_F(HubTest, OnlyNoticeMailsOpenTheNoticeBoard) {
     EXPECT_EQ(earth_sql::LoadLoacalInfo().LastLoginDay, HubContext::now().day());
 }
 
-TEST_F(HubTest, LogOutKeepsTheTokenLogsOutAndClosesTheWindowStack) {
+TEST_F(HubTest, LogOutDropsTheTokenLogsOutAndClosesTheWindowStack) {
     storeCreature();
     saveAppRecord(1, "token-ap");
     loadScene("tpe_1");
@@ -308,7 +308,7 @@ TEST_F(HubTest, LogOutKeepsTheTokenLogsOutAndClosesTheWindowStack) {
     Es2_savelist record;
     ASSERT_TRUE(Es2_savelist::load(platform::Services::current().saveStore, record));
     EXPECT_EQ(record.CurrentLoginState, 0);
-    EXPECT_EQ(record.QELtoken, "token-ap");
+    EXPECT_EQ(record.QELtoken, "");
     EXPECT_TRUE(record.sound_effect);
     EXPECT_EQ(save_last_ui::lv, 0);
     EXPECT_FALSE(earth_sql_link::subscribed());
