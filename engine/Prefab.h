@@ -16,7 +16,9 @@
 //                          "components": [ { "type": "map_info", "fields": { "code": "tpe_2" } } ] } ] }
 //   ] }
 // Handles in fields name objects by their "id" in the same file (ids of an included prefab
-// stay inside it; override values use the including file's ids).
+// stay inside it; override values use the including file's ids). An object inside an
+// included prefab is named by a path of names below an object of this file:
+//   "fields": { "bar": { "id": "farm", "path": "map/bar" } }
 #include <memory>
 #include <string>
 #include <string_view>

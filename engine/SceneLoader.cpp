@@ -75,12 +75,36 @@ struct SceneLoader::FileContext {
     };
     std::vector<PendingOverrides> overrides;
 
+    // {"id": <id>, "path": "a/b"}: the object at that path of names below the object of that
+    // id, such as one inside an included prefab, whose own ids this file cannot name.
+    GameObject* below(const json& ref, std::string& error) {
+        if (ref.size() != 2 || !ref.contains("id") || !ref.contains("path") || !ref["path"].is_string() ||
+            ref["path"].get<std::string>().empty()) {
+            error = "a reference below an object is {\"id\": <id>, \"path\": \"name/name\"}";
+            return nullptr;
+        }
+        std::string key;
+        auto it = idKey(ref["id"], key) ? ids.find(key) : ids.end();
+        if (it == ids.end()) {
+            error = "no object with id " + ref["id"].dump() + " in this file";
+            return nullptr;
+        }
+        const std::string path = ref["path"].get<std::string>();
+        Transform* found = it->second->transform()->find(path);
+        if (!found) {
+            error = "no object \"" + path + "\" below id " + ref["id"].dump();
+            return nullptr;
+        }
+        return found->gameObject();
+    }
+
     FieldContext fieldContext() {
         FieldContext fc;
         fc.object = [this](const json& id, std::string& error) -> GameObject* {
+            if (id.is_object()) return below(id, error);
             std::string key;
             if (!idKey(id, key)) {
-                error = "an object id is a text or a whole number";
+                error = "an object id is a text, a whole number or {\"id\", \"path\"}";
                 return nullptr;
             }
             auto it = ids.find(key);

@@ -59,6 +59,11 @@ TEST_F(Scenes, IncludedPrefabWithOverridesAndLocalReferences) {
     EXPECT_EQ(p1->buddy.get(), p2);
     EXPECT_EQ(p2->buddy.get(), p1);
     EXPECT_EQ(p1->target.get(), GameObject::find("main_canvas"));
+    // Handles into the included prefab by a path of names.
+    Crop* canvas = crop("main_canvas");
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_EQ(canvas->target.get(), GameObject::find("farm")->transform()->find("sky")->gameObject());
+    EXPECT_EQ(canvas->buddy.get(), p2);
     EXPECT_EQ(GameObject::find("farm/sky"), nullptr);  // made inactive by the override
     engine::Transform* sky = GameObject::find("farm")->transform()->find("sky");
     ASSERT_NE(sky, nullptr);
@@ -89,6 +94,13 @@ TEST_F(Scenes, LoadErrorsNameTheFileTheObjectAndTheField) {
          "expected a whole number"},
         {R"({"objects":[{"name":"a","components":[{"type":"Crop","fields":{"buddy":"x"}}]}]})", "a", "Crop.buddy",
          "no object with id \"x\" in this file"},
+        {R"({"objects":[{"name":"a","components":[{"type":"Crop","fields":{"buddy":{"id":"x","path":"b"}}}]}]})", "a",
+         "Crop.buddy", "no object with id \"x\" in this file"},
+        {R"({"objects":[{"id":"f","name":"f","include":"farm/layout","components":[]},
+                        {"name":"a","components":[{"type":"Crop","fields":{"target":{"id":"f","path":"plot_9"}}}]}]})",
+         "a", "Crop.target", "no object \"plot_9\" below id \"f\""},
+        {R"({"objects":[{"id":"f","name":"a","components":[{"type":"Crop","fields":{"target":{"id":"f"}}}]}]})", "a",
+         "Crop.target", "a reference below an object is {\"id\": <id>, \"path\": \"name/name\"}"},
         {R"({"objects":[{"name":"a","colour":1}]})", "a", "colour", "unknown key"},
         {R"({"objects":[{"name":"a","include":"ui/none"}]})", "a", "include", "no prefab \"ui/none\""},
         {R"({"objects":[{"name":"a","include":"../scenes/Farm"}]})", "a", "include", "no prefab \"../scenes/Farm\""},

@@ -8,6 +8,7 @@
 #include "engine/Transform.h"
 #include "shell/print_Etc.h"
 #include "state/earth_sql.h"
+#include "ui/UI_size_Pro.h"
 #include "state/HubContext.h"
 #include "state/ports/get_map_namePort.h"
 
@@ -37,6 +38,15 @@ TEST_P(FarmLayoutTest, MapSceneCarriesItsCodeAndTheNamedObjects) {
                              "ui_prop_manageer", "farm_coin_text", "farm_coin_text_pos", "new_option_manager",
                              "EasterEggEffect", "earth_pos", "Main Camera"})
         EXPECT_NE(engine::GameObject::find(name), nullptr) << name;
+
+    // The screen fit's handles reach into the included parts of the layout.
+    auto* fit = engine::GameObject::find("main_canvas")->getComponent<UI_size_Pro>();
+    ASSERT_NE(fit, nullptr);
+    EXPECT_EQ(fit->seedClub.get(), engine::GameObject::find("UI_seed/seed_frame"));
+    EXPECT_EQ(fit->ui_prop.get(), engine::GameObject::find("ui_prop_manageer/UI_prop"));
+    EXPECT_EQ(fit->ui_seed.get(), engine::GameObject::find("UI_seed"));
+    EXPECT_EQ(fit->option_new.get(), engine::GameObject::find("new_option_manager"));
+    EXPECT_TRUE(fit->seedClub && fit->ui_prop && fit->ui_seed && fit->option_new);
 
     engine::GameObject* field = engine::GameObject::find("notian_dry");
     ASSERT_NE(field, nullptr);
