@@ -6,6 +6,8 @@
 
 #include "ShellFixture.h"
 #include "engine/Transform.h"
+#include "farm/FarmCamera.h"
+#include "farm/get_map_name.h"
 #include "shell/print_Etc.h"
 #include "state/earth_sql.h"
 #include "ui/UI_size_Pro.h"
@@ -38,6 +40,14 @@ TEST_P(FarmLayoutTest, MapSceneCarriesItsCodeAndTheNamedObjects) {
                              "ui_prop_manageer", "farm_coin_text", "farm_coin_text_pos", "new_option_manager",
                              "EasterEggEffect", "earth_pos", "Main Camera"})
         EXPECT_NE(engine::GameObject::find(name), nullptr) << name;
+
+    // Once started, the farm camera's fly-to points at this map's field.
+    eng.step();
+    auto* camera = engine::GameObject::find("Main Camera")->getComponent<FarmCamera>();
+    ASSERT_NE(camera, nullptr);
+    auto viewpoint = get_map_name::viewpoint(map, earth_sql::Aspectratio);
+    ASSERT_TRUE(viewpoint);
+    EXPECT_EQ(camera->come_close_pos, *viewpoint);
 
     // The screen fit's handles reach into the included parts of the layout.
     auto* fit = engine::GameObject::find("main_canvas")->getComponent<UI_size_Pro>();
