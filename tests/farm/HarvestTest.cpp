@@ -308,6 +308,7 @@ TEST_F(FarmSceneTest, DraggingTheSickleFromItsButtonHarvestsEveryRipePlotItPasse
     auto* controller = engine::Camera::main()->getComponent<move>();
     ASSERT_NE(controller, nullptr);
     const engine::Vector3 cameraAt = engine::Camera::main()->transform()->position();
+    controller->come_close_pos = cameraAt;  // the press's fly-to stays put: only a pan would move it
 
     // Down on the button (over the blocking object that keeps the camera still), then across
     // the middle row from right to left.
