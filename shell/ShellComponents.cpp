@@ -19,6 +19,8 @@ void registerShellComponents(engine::Registry& registry) {
         .field("map_code", &print_Etc::map_code)
         .field("Sound_effect", &print_Etc::Sound_effect_)
         .field("Music_", &print_Etc::Music_)
+        .field("Step", &print_Etc::Step)
+        .field("TeachText", &print_Etc::TeachText)
         .method("TeachPro", &print_Etc::TeachPro)
         .method("log_out", &print_Etc::log_out)
         .method("delet_data", &print_Etc::delet_data)

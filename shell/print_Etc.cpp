@@ -310,7 +310,10 @@ void print_Etc::SendTagToOneSingle() {
 }
 
 void print_Etc::TeachPro() {
-    if (neighbours.teachYou) neighbours.teachYou->TeachPro();
+    const std::string text =
+        Step >= 0 && static_cast<std::size_t>(Step) < TeachText.size() ? TeachText[static_cast<std::size_t>(Step)] : "";
+    if (neighbours.teachYou) neighbours.teachYou->TeachPro(Step, text);
+    ++Step;
 }
 
 void print_Etc::log_out() {

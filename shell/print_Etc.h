@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
@@ -62,6 +63,9 @@ public:
     Member_Farm newFarm;
     engine::Ref<engine::GameObject> earth_Info_;
     float time_MFE_GET = 0;
+    // The next tutorial message, and the message of each step (set with the scene).
+    std::int32_t Step = 0;
+    std::vector<std::string> TeachText;
     Sys_Mascot TempForTeach;
     std::string path;
     std::unique_ptr<SQLitePlainConnection> data;
@@ -76,6 +80,7 @@ public:
     bool SoundEffect() const override { return storedSoundEffect(); }
     bool Sound_effect() const override { return Sound_effect_; }
 
+    // Shows the message of step `Step` (empty past the list) and moves on to the next.
     void TeachPro();
     void log_out();
     void delet_data();

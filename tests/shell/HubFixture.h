@@ -43,7 +43,11 @@ struct Neighbours : TeachProPort, InviteCodeCheckPort, PlayerExePort, UpstarExeJ
     int offers = 0;
     std::int32_t level = 1;
     std::vector<std::int32_t> watchers;
-    void TeachPro() override { ++lessons; }
+    std::vector<std::pair<std::int32_t, std::string>> messages;
+    void TeachPro(std::int32_t step, const std::string& text) override {
+        ++lessons;
+        messages.emplace_back(step, text);
+    }
     bool offer(std::function<void()>) override { return ++offers, offerPrompt; }
     std::int32_t Player_Exe() override { return level; }
     void arm(engine::GameObject&, std::int32_t nextLv) override { watchers.push_back(nextLv); }

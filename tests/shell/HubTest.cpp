@@ -166,6 +166,31 @@ TEST_F(HubTest, StartOffersTheInvitationOrElseStartsTheTutorialOfANewPlayer) {
     }
 }
 
+TEST_F(HubTest, TutorialMessagesFollowTheScenesTextsAndRestartWithTheScene) {
+    storeCreature();
+    link->CurrentMemberData.mbr_new_player = 0;
+    loadScene("tpe_1");
+    eng.step();
+    const std::vector<std::string> texts = hub()->TeachText;
+    ASSERT_EQ(texts.size(), 14u) << "one message for each of the steps 0 to 13";
+    for (const std::string& text : texts) EXPECT_FALSE(text.empty());
+    ASSERT_EQ(stand_ins.messages.size(), 1u);
+    EXPECT_EQ(stand_ins.messages[0], std::make_pair(0, texts[0]));
+    hub()->TeachPro();
+    EXPECT_EQ(stand_ins.messages.back(), std::make_pair(1, texts[1]));
+    hub()->Step = 13;
+    hub()->TeachPro();
+    EXPECT_EQ(stand_ins.messages.back(), std::make_pair(13, texts[13]));
+    hub()->TeachPro();  // past the last message: no text, the tutorial's end decides
+    EXPECT_EQ(stand_ins.messages.back(), std::make_pair(14, std::string()));
+    EXPECT_EQ(hub()->Step, 15);
+
+    // Another farm scene while the tutorial is unfinished begins again at the first message.
+    loadScene("tph_1");
+    eng.step();
+    EXPECT_EQ(stand_ins.messages.back(), std::make_pair(0, texts[0]));
+}
+
 TEST_F(HubTest, FarmRefreshComesATenthOfASecondAfterStartThenEveryTenSeconds) {
     storeCreature();
     loadScene("tpe_1");
