@@ -8,6 +8,7 @@
 #include "shell/GetKey.h"
 #include "shell/UpdateMessage.h"
 #include "shell/LoginComponents.h"
+#include "shell/NeedCheckUpdate.h"
 #include "shell/print_Etc.h"
 #include "shell/scenes_change.h"
 #include "shell/ui_opening_loading.h"
@@ -48,6 +49,9 @@ void registerShellComponents(engine::Registry& registry) {
     registry.add<UpdateMessage>("UpdateMessage")
         .field("body", &UpdateMessage::body)
         .method("UpdateButtin", &UpdateMessage::UpdateButtin);
+    registry.add<NeedCheckUpdate>("NeedCheckUpdate")
+        .method("ButtonPress", &NeedCheckUpdate::ButtonPress)
+        .method("ButtonPressNo", &NeedCheckUpdate::ButtonPressNo);
     registerLoginComponents(registry);
 }
 
