@@ -215,8 +215,11 @@ TEST_F(FarmRoundTripTest, GrowingPlotsAndTheBellyStoreComeBackAfterLoggingOutAnd
     std::vector<DateTime> ripe;
     for (int n : {2, 3}) ripe.push_back(plot(n)->end_time);
 
-    // Log out, then log in again on a device whose local database is gone.
+    // Log out (the game goes back to its opening scene), then log in again on a device whose
+    // local database is gone.
     hub()->log_out();
+    eng.step();
+    EXPECT_EQ(eng.scenes().activeSceneName(), "Opening");
     for (engine::GameObject* root : eng.rootObjects()) eng.destroyImmediate(root);
     earth_sql::reset();
     earth_sql_link::reset();
