@@ -8,15 +8,12 @@
 #include "engine/Component.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "tests/support/ManualEngine.h"
 
 namespace enginetest {
 
 inline engine::EngineOptions manualOptions(std::uint32_t seed = 7) {
-    engine::EngineOptions o;
-    o.seed = seed;
-    o.engineClock = std::make_unique<engine::ManualEngineClock>();
-    o.deviceClock = std::make_unique<engine::ManualDeviceClock>(engine::DateTime::fromParts(2024, 3, 1, 8, 0, 0));
-    return o;
+    return testsupport::manualOptions(seed, engine::DateTime::fromParts(2024, 3, 1, 8, 0, 0));
 }
 
 // Captures the log for the life of the object (and keeps expected errors off the output).

@@ -9,14 +9,12 @@
 #include "engine/animation/AnimatorController.h"
 #include "farm/crop_dead.h"
 #include "farm/crop_info.h"
+#include "tests/support/ManualEngine.h"
 
 namespace {
 
 engine::EngineOptions options() {
-    engine::EngineOptions o;
-    o.engineClock = std::make_unique<engine::ManualEngineClock>();
-    o.deviceClock = std::make_unique<engine::ManualDeviceClock>(engine::DateTime::fromParts(2024, 5, 1, 8, 0, 0));
-    return o;
+    return testsupport::manualOptions(1, engine::DateTime::fromParts(2024, 5, 1, 8, 0, 0));
 }
 
 TEST(CropObjectTest, GrowAnimationStartsFiveSecondsAfterTheCropOnceGrowing) {

@@ -11,6 +11,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "farm/FarmCamera.h"
+#include "tests/support/ManualEngine.h"
 
 namespace {
 
@@ -22,10 +23,7 @@ struct CameraRig : engine::Component, FarmCamera {
 };
 
 engine::EngineOptions options() {
-    engine::EngineOptions o;
-    o.engineClock = std::make_unique<engine::ManualEngineClock>();
-    o.deviceClock = std::make_unique<engine::ManualDeviceClock>(engine::DateTime::fromParts(2024, 5, 1, 8, 0, 0));
-    return o;
+    return testsupport::manualOptions(1, engine::DateTime::fromParts(2024, 5, 1, 8, 0, 0));
 }
 
 class FarmCameraTest : public ::testing::Test {

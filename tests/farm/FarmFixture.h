@@ -40,6 +40,7 @@
 #include "state/ports/ui_message_managerPort.h"
 #include "tests/support/TempFolder.h"
 #include "ui/ports/print_EtcPort.h"
+#include "tests/support/ManualEngine.h"
 
 namespace farmtest {
 
@@ -159,12 +160,7 @@ protected:
     }
 
     static engine::EngineOptions options() {
-        engine::EngineOptions o;
-        o.seed = 42;
-        o.assetsRoot = NURUFARM_TEST_DATA;
-        o.engineClock = std::make_unique<engine::ManualEngineClock>();
-        o.deviceClock = std::make_unique<engine::ManualDeviceClock>(engine::DateTime::fromParts(2024, 5, 1, 8, 0, 0));
-        return o;
+        return testsupport::manualOptions(42, engine::DateTime::fromParts(2024, 5, 1, 8, 0, 0), NURUFARM_TEST_DATA);
     }
 
     void catalogue(const std::vector<Sys_Seed>& seeds) {

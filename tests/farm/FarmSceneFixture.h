@@ -33,6 +33,7 @@
 #include "tests/farm/FarmFixture.h"
 #include "tests/support/TempFolder.h"
 #include "ui/save_last_ui.h"
+#include "tests/support/ManualEngine.h"
 
 namespace farmtest {
 
@@ -105,12 +106,7 @@ protected:
     }
 
     static engine::EngineOptions options() {
-        engine::EngineOptions o;
-        o.seed = 3;
-        o.assetsRoot = NURUFARM_SOURCE_DIR "/assets";
-        o.engineClock = std::make_unique<engine::ManualEngineClock>();
-        o.deviceClock = std::make_unique<engine::ManualDeviceClock>(engine::DateTime::fromParts(2024, 6, 1, 9, 0, 0));
-        return o;
+        return testsupport::manualOptions(3, engine::DateTime::fromParts(2024, 6, 1, 9, 0, 0), NURUFARM_SOURCE_DIR "/assets");
     }
     static notian_info* plotInfo(int n) {
         engine::GameObject* g = engine::GameObject::find("earth_" + std::to_string(n));

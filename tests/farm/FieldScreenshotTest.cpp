@@ -31,6 +31,7 @@
 #include "state/link/earth_sql_link.h"
 #include "tests/support/TempFolder.h"
 #include "ui/save_last_ui.h"
+#include "tests/support/ManualEngine.h"
 
 namespace {
 
@@ -43,12 +44,7 @@ struct Rain : engine::Component, rain_main_conPort {
 };
 
 engine::EngineOptions manualOptions() {
-    engine::EngineOptions o;
-    o.seed = 5;
-    o.assetsRoot = NURUFARM_SOURCE_DIR "/assets";
-    o.engineClock = std::make_unique<engine::ManualEngineClock>();
-    o.deviceClock = std::make_unique<engine::ManualDeviceClock>(engine::DateTime::fromParts(2024, 6, 1, 9, 0, 0));
-    return o;
+    return testsupport::manualOptions(5, engine::DateTime::fromParts(2024, 6, 1, 9, 0, 0), NURUFARM_SOURCE_DIR "/assets");
 }
 
 Guid guid(const std::string& text) {

@@ -27,6 +27,7 @@
 #include "state/ports/QelPhoton_ManagerPort.h"
 #include "state/ports/notian_infoPort.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/ManualEngine.h"
 
 namespace soiltest {
 
@@ -134,12 +135,7 @@ protected:
     }
 
     static engine::EngineOptions options(const std::string& assets) {
-        engine::EngineOptions o;
-        o.seed = 42;
-        o.assetsRoot = assets;
-        o.engineClock = std::make_unique<engine::ManualEngineClock>();
-        o.deviceClock = std::make_unique<engine::ManualDeviceClock>(engine::DateTime::fromParts(2024, 5, 1, 8, 0, 0));
-        return o;
+        return testsupport::manualOptions(42, engine::DateTime::fromParts(2024, 5, 1, 8, 0, 0), assets);
     }
 
     DateTime now() const { return HubContext::now(); }

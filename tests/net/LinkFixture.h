@@ -33,6 +33,7 @@
 #include "server/RoomPlugin.h"
 #include "state/earth_sql.h"
 #include "state/link/earth_sql_link.h"
+#include "tests/support/ManualEngine.h"
 
 namespace linktest {
 
@@ -114,11 +115,7 @@ struct ScriptedPlugin : server::RoomPlugin {
 };
 
 inline engine::EngineOptions options() {
-  engine::EngineOptions o;
-  o.assetsRoot = NURUFARM_TEST_DATA;
-  o.engineClock = std::make_unique<engine::ManualEngineClock>();
-  o.deviceClock = std::make_unique<engine::ManualDeviceClock>(engine::DateTime::fromParts(2024, 3, 1, 8, 30, 15));
-  return o;
+  return testsupport::manualOptions(1, engine::DateTime::fromParts(2024, 3, 1, 8, 30, 15), NURUFARM_TEST_DATA);
 }
 
 class LinkTest : public ::testing::Test {

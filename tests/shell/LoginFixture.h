@@ -40,15 +40,12 @@
 #include "state/link/earth_sql_link.h"
 #include "tests/support/TempFolder.h"
 #include "ui/UiComponents.h"
+#include "tests/support/ManualEngine.h"
 
 namespace logintest {
 
 inline engine::EngineOptions engineOptions() {
-    engine::EngineOptions o;
-    o.assetsRoot = NURUFARM_SOURCE_DIR "/assets";
-    o.engineClock = std::make_unique<engine::ManualEngineClock>();
-    o.deviceClock = std::make_unique<engine::ManualDeviceClock>(engine::DateTime::fromParts(2026, 12, 20, 9, 0, 0));
-    return o;
+    return testsupport::manualOptions(1, engine::DateTime::fromParts(2026, 12, 20, 9, 0, 0), NURUFARM_SOURCE_DIR "/assets");
 }
 
 class LoginTest : public ::testing::Test {

@@ -14,16 +14,12 @@
 #include "state/link/earth_sql_link.h"
 #include "tests/support/TempFolder.h"
 #include "ui/save_last_ui.h"
+#include "tests/support/ManualEngine.h"
 
 namespace startuptest {
 
 inline engine::EngineOptions manualOptions() {
-    engine::EngineOptions o;
-    o.seed = 11;
-    o.assetsRoot = NURUFARM_SOURCE_DIR "/assets";
-    o.engineClock = std::make_unique<engine::ManualEngineClock>();
-    o.deviceClock = std::make_unique<engine::ManualDeviceClock>(engine::DateTime::fromParts(2024, 3, 1, 8, 0, 0));
-    return o;
+    return testsupport::manualOptions(11, engine::DateTime::fromParts(2024, 3, 1, 8, 0, 0), NURUFARM_SOURCE_DIR "/assets");
 }
 
 class StartupFixture : public ::testing::Test {

@@ -29,6 +29,7 @@
 #include "state/ports/save_last_uiPort.h"
 #include "state/ports/ui_ChangeCheckPort.h"
 #include "state/ports/ui_message_managerPort.h"
+#include "tests/support/ManualEngine.h"
 
 namespace hubtest {
 
@@ -133,11 +134,7 @@ struct Windows : save_last_uiPort {
 };
 
 inline engine::EngineOptions options() {
-  engine::EngineOptions o;
-  o.assetsRoot = NURUFARM_TEST_DATA;
-  o.engineClock = std::make_unique<engine::ManualEngineClock>();
-  o.deviceClock = std::make_unique<engine::ManualDeviceClock>(engine::DateTime::fromParts(2024, 3, 1, 8, 30, 15));
-  return o;
+  return testsupport::manualOptions(1, engine::DateTime::fromParts(2024, 3, 1, 8, 30, 15), NURUFARM_TEST_DATA);
 }
 
 // The hub in a farm-like scene: a main canvas, the input mask and its canvas, a message box.

@@ -26,6 +26,7 @@
 #include "state/ports/QelPhoton_ManagerPort.h"
 #include "state/ports/earth_info_conPort.h"
 #include "state/ports/notian_infoPort.h"
+#include "tests/support/ManualEngine.h"
 
 namespace rulestest {
 
@@ -163,11 +164,7 @@ protected:
         return n;
     }
     static engine::EngineOptions options() {
-        engine::EngineOptions o;
-        o.seed = 42;
-        o.engineClock = std::make_unique<engine::ManualEngineClock>();
-        o.deviceClock = std::make_unique<engine::ManualDeviceClock>(engine::DateTime::fromParts(2024, 5, 1, 8, 0, 0));
-        return o;
+        return testsupport::manualOptions(42, engine::DateTime::fromParts(2024, 5, 1, 8, 0, 0));
     }
 
     DateTime now() const { return HubContext::now(); }

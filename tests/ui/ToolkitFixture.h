@@ -37,16 +37,12 @@
 #include "ui/block_massk_can.h"
 #include "ui/massk_con.h"
 #include "ui/save_last_ui.h"
+#include "tests/support/ManualEngine.h"
 
 namespace uitest {
 
 inline engine::EngineOptions manualOptions() {
-    engine::EngineOptions o;
-    o.seed = 7;
-    o.assetsRoot = NURUFARM_SOURCE_DIR "/assets";
-    o.engineClock = std::make_unique<engine::ManualEngineClock>();
-    o.deviceClock = std::make_unique<engine::ManualDeviceClock>(engine::DateTime::fromParts(2024, 3, 1, 8, 0, 0));
-    return o;
+    return testsupport::manualOptions(7, engine::DateTime::fromParts(2024, 3, 1, 8, 0, 0), NURUFARM_SOURCE_DIR "/assets");
 }
 
 class ToolkitFixture : public ::testing::Test {
