@@ -25,6 +25,7 @@ std::unique_ptr<server::GameServer> startEmbeddedServer(platform::Settings& sett
         settings.set(std::string("web_api_") + role, web);
         settings.set(std::string("picture_host_") + role, host + "/");
     }
+    settings.set("ip_echo_address", host + "/ip");
     return server;
 }
 

@@ -50,6 +50,10 @@ bool WebInterface::start(std::string& error) {
   http_->Post("/api/game", [this](const httplib::Request& request, httplib::Response& response) {
     response.set_content(handle(request.body), "application/json; charset=utf-8");
   });
+  // The address-echo service the game asks for the player's public address: the caller's own.
+  http_->Get("/ip", [](const httplib::Request& request, httplib::Response& response) {
+    response.set_content(request.remote_addr, "text/plain; charset=utf-8");
+  });
   const int port = config_.webPort == 0 ? http_->bind_to_any_port(config_.address)
                                         : (http_->bind_to_port(config_.address, config_.webPort) ? config_.webPort : -1);
   if (port <= 0) {

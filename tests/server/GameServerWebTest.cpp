@@ -55,6 +55,14 @@ TEST_F(GameServerTest, WebInterfaceAnswersMalformedRequestsWithItsErrorTexts) {
   }
 }
 
+TEST_F(GameServerTest, AddressEchoAnswersTheCallersAddress) {
+  httplib::Client http("127.0.0.1", server_->webPort());
+  const auto answer = http.Get("/ip");
+  ASSERT_TRUE(answer);
+  EXPECT_EQ(answer->status, 200);
+  EXPECT_EQ(answer->body, "127.0.0.1");
+}
+
 TEST_F(GameServerTest, SignUpLogInAndTheAccountChecks) {
   const auto created = web(1, JsonWriter::write(accountRecord("0911111111", "pass01")));
   ASSERT_EQ(created.result, "ok");
