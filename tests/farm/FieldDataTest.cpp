@@ -5,6 +5,7 @@
 #include "engine/Placeholder.h"
 #include "engine/Prefab.h"
 #include "engine/Resources.h"
+#include "engine/SpriteRenderer.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "tests/farm/FarmFixture.h"
@@ -69,6 +70,44 @@ TEST_F(FieldData, NinePlotsWithTheirCollidersAndTheTemplatesOfEveryFruit) {
         EXPECT_FALSE(img_club::element(*list, 0)->activeSelf());
     }
     EXPECT_TRUE(templates->Watermalon_seed && templates->effect_seed && templates->particle_exe);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// The touch controller sets plot scales to exactly 1, 1.2 or 1.3, so a plot at rest is at
+// scale 1 in every field the game builds, and the field's own scale gives the plots their size.
+TEST_F(FieldData, EveryFieldRestsItsPlotsAtScaleOneAtTheirFullSize) {
+    std::vector<std::string> fields = {"farm/field"};
+    for (int skin = 0; skin <= 4; ++skin)
+        for (const char* look : {"/notian_dry", "/notian_wet"})
+            fields.push_back("Notian/Skin_" + std::to_string(skin) + look);
+    for (const std::string& path : fields) {
+        SCOPED_TRACE(path);
+        engine::GameObject* field = load(path);
+        ASSERT_NE(field, nullptr);
+        for (int n = 1; n <= 9; ++n) {
+            SCOPED_TRACE(n);
+            engine::Transform* plot = field->transform()->find("earth_" + std::to_string(n));
+            ASSERT_NE(plot, nullptr);
+            EXPECT_EQ(plot->localScale().x, 1.0f);
+            EXPECT_EQ(plot->localScale().y, 1.0f);
+            const engine::Vector3 at = plot->position();
+            EXPECT_NEAR(at.x, 3.2f * static_cast<float>((n - 1) % 3 - 1), 1e-5f);
+            EXPECT_NEAR(at.y, -3.2f * static_cast<float>((n - 1) / 3 - 1), 1e-5f);
+            // The picture and the touch collider each span 2.8 units of the world.
+            const engine::Vector3 s = plot->lossyScale();
+            const engine::Rect picture = plot->gameObject()->getComponent<engine::SpriteRenderer>()->localBounds();
+            EXPECT_NEAR(picture.width * s.x, 2.8f, 1e-5f);
+            EXPECT_NEAR(picture.height * s.y, 2.8f, 1e-5f);
+            const auto* collider = plot->child(0)->gameObject()->getComponent<engine::BoxCollider2D>();
+            EXPECT_NEAR(collider->size.x * s.x, 2.8f, 1e-5f);
+            EXPECT_NEAR(collider->size.y * s.y, 2.8f, 1e-5f);
+        }
+        // The whole-field collider the far camera hits covers the ground around the plots.
+        const engine::Vector3 s = field->transform()->lossyScale();
+        const auto* whole = field->transform()->find("notian_collider")->gameObject()->getComponent<engine::BoxCollider2D>();
+        EXPECT_NEAR(whole->size.x * s.x, 10.0f, 1e-4f);
+        engine.destroyImmediate(field);
+    }
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
