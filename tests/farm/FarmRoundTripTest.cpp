@@ -25,6 +25,7 @@
 #include "state/earth_sql_upload.h"
 #include "state/link/earth_sql_link.h"
 #include "tests/shell/ShellFixture.h"
+#include "tests/support/RealTimePump.h"
 
 using E = Enum_QelEvent;
 using S = Enum_EventStatus;
@@ -72,17 +73,9 @@ protected:
     }
 
     bool reported(E e, S s) const { return std::find(reports.begin(), reports.end(), std::pair{e, s}) != reports.end(); }
-    // Frames until `done`, each a 60th of a second on the engine clock or the real time it
-    // took when that was longer, so the hub's delays pass while the server answers.
+    // At least a 60th of a second a frame, so the farm's timers run even when frames are quick.
     bool pump(const std::function<bool()>& done, int maxFrames = 4000) {
-        auto last = std::chrono::steady_clock::now();
-        for (int i = 0; i < maxFrames && !done(); ++i) {
-            std::this_thread::sleep_for(std::chrono::microseconds(300));
-            const auto now = std::chrono::steady_clock::now();
-            eng.step(1, std::max(1.0 / 60, std::chrono::duration<double>(now - last).count()));
-            last = now;
-        }
-        return done();
+        return testsupport::pumpInRealTime(eng, done, maxFrames, 1.0 / 60);
     }
     // A new server link through the loading scene's chain, logging in with the kept token
     // when there is one.

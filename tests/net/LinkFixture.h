@@ -34,6 +34,7 @@
 #include "state/earth_sql.h"
 #include "state/link/earth_sql_link.h"
 #include "tests/support/ManualEngine.h"
+#include "tests/support/RealTimePump.h"
 
 namespace linktest {
 
@@ -162,16 +163,9 @@ class LinkTest : public ::testing::Test {
   // frame advances the engine clock by the real time it took, so that request time-outs mean
   // what they say however slow the machine is.
   bool pump(const std::function<bool()>& done, int maxFrames = 600) {
-    auto last = std::chrono::steady_clock::now();
-    for (int i = 0; i < maxFrames; ++i) {
-      if (done()) return true;
+    return testsupport::pumpInRealTime(engine, done, maxFrames, 0, [this] {
       if (host) host->service(1);
-      std::this_thread::sleep_for(std::chrono::microseconds(300));
-      const auto now = std::chrono::steady_clock::now();
-      engine.step(1, std::chrono::duration<double>(now - last).count());
-      last = now;
-    }
-    return done();
+    });
   }
   bool reported(Enum_QelEvent e, Enum_EventStatus s) const {
     for (const Report& r : reports)

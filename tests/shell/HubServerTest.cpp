@@ -13,6 +13,7 @@
 #include "server/GameServer.h"
 #include "shell/print_Etc.h"
 #include "state/link/earth_sql_link.h"
+#include "tests/support/RealTimePump.h"
 
 using E = Enum_QelEvent;
 using S = Enum_EventStatus;
@@ -92,16 +93,8 @@ protected:
     }
 
     bool reported(E e, S s) const { return std::find(reports.begin(), reports.end(), std::pair{e, s}) != reports.end(); }
-    // Frames until `done`, the engine clock advanced by the real time each frame took.
     bool pump(const std::function<bool()>& done, int maxFrames = 4000) {
-        auto last = std::chrono::steady_clock::now();
-        for (int i = 0; i < maxFrames && !done(); ++i) {
-            std::this_thread::sleep_for(std::chrono::microseconds(300));
-            const auto now = std::chrono::steady_clock::now();
-            eng.step(1, std::chrono::duration<double>(now - last).count());
-            last = now;
-        }
-        return done();
+        return testsupport::pumpInRealTime(eng, done, maxFrames);
     }
     std::string lastReports() const {
         std::string text;

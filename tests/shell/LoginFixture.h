@@ -41,6 +41,7 @@
 #include "tests/support/TempFolder.h"
 #include "ui/UiComponents.h"
 #include "tests/support/ManualEngine.h"
+#include "tests/support/RealTimePump.h"
 
 namespace logintest {
 
@@ -149,15 +150,7 @@ protected:
     // Frames until `done` or a bound; the engine clock follows real time, so that the link's
     // request time-outs mean what they say.
     bool pump(const std::function<bool()>& done, int maxFrames = 4000) {
-        auto last = std::chrono::steady_clock::now();
-        for (int i = 0; i < maxFrames; ++i) {
-            if (done()) return true;
-            std::this_thread::sleep_for(std::chrono::microseconds(300));
-            const auto now = std::chrono::steady_clock::now();
-            eng.step(1, std::chrono::duration<double>(now - last).count());
-            last = now;
-        }
-        return done();
+        return testsupport::pumpInRealTime(eng, done, maxFrames);
     }
     bool logged(const std::string& part) const {
         for (const auto& line : log)
