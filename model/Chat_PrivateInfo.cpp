@@ -33,14 +33,16 @@ std::string addDecimalTexts(std::string_view a, std::string_view b) {
         carry = d / 10;
     }
     while (sum.size() > 1 && sum.back() == '0') sum.pop_back();
-    if (sum.empty()) sum = "0";
+    if (sum.empty()) sum.push_back('0');
     return std::string(sum.rbegin(), sum.rend());
 }
 
 }  // namespace
 
 std::string Chat_PrivateInfo::ChatCodeOf(std::string_view memberIdA, std::string_view memberIdB) {
-    return "p" + addDecimalTexts(memberIdA, memberIdB);
+    std::string code(1, 'p');
+    code += addDecimalTexts(memberIdA, memberIdB);
+    return code;
 }
 
 bool Chat_PrivateInfo::isBetween(std::string_view memberIdA, std::string_view memberIdB) const {
