@@ -8,6 +8,7 @@
 #include <tuple>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/Painter.h"
 
@@ -15,6 +16,7 @@ struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
+struct SDL_FRect;
 
 namespace engine {
 
@@ -52,17 +54,41 @@ private:
     TextureId keep(SDL_Texture* texture);
     SDL_Texture* find(TextureId texture) const;
 
+    // A picture kept in memory for drawing straight into the off-screen surface, with each
+    // row's see-through edges and opaque middle (found when first drawn) so blending skips
+    // the clear parts and copies the opaque ones.
+    struct RowSpan {
+        int begin = 0, end = 0;              // columns that are not fully transparent
+        int opaqueBegin = 0, opaqueEnd = 0;  // the longest run of fully opaque columns
+    };
+    struct Pixels {
+        SDL_Surface* surface = nullptr;
+        std::vector<RowSpan> rows;
+    };
+    static std::vector<RowSpan> rowSpans(const SDL_Surface* surface);
     // The software renderer blends unscaled pictures far faster than scaled ones, so it
     // keeps scaled copies of what it draws at a steady size (a small cache, emptied when full).
     struct Scaled {
-        SDL_Surface* surface = nullptr;
+        Pixels pixels;
         SDL_Texture* texture = nullptr;  // made when the renderer draws it
     };
     Scaled* scaledCopy(TextureId texture, const PixelRect& source, int width, int height);
     void freeScaled(Scaled& s);
+    // True when drawing goes straight into the off-screen surface (software, at the
+    // surface's own resolution); SDL's queued drawing is flushed first to keep the order.
+    bool drawsDirect();
     // Off-screen, unscaled and unrotated: blends straight into the surface (much faster
     // than the renderer's general path). False when it does not apply.
-    bool blendDirect(const SDL_Surface* source, PixelRect from, int x, int y, Color tint);
+    bool blendDirect(Pixels& source, PixelRect from, int x, int y, Color tint);
+    // A flat rectangle blended straight into the surface exactly as SDL's software renderer
+    // fills one. False when it does not apply.
+    bool fillDirect(const SDL_FRect& rect, Color color);
+    // Triangles that pair up into unrotated, unmirrored textured rectangles of one colour
+    // (particles, polygons of four corners) drawn as pictures; false when any does not.
+    bool drawQuadsAsImages(TextureId texture, std::span<const Vertex> vertices, std::span<const int> indices);
+    // False when the rectangle (rotated by `angle` degrees about its centre) lies wholly
+    // outside the output or the clip.
+    bool mayShow(const SDL_FRect& rect, float angle);
     struct ScaledKey {
         TextureId texture;
         int x, y, w, h, width, height;
@@ -75,7 +101,7 @@ private:
 
     SDL_Window* window_ = nullptr;
     bool software_ = false;
-    std::unordered_map<TextureId, SDL_Surface*> pixels_;  // sources of the scaled copies (software only)
+    std::unordered_map<TextureId, Pixels> pixels_;  // sources of the scaled copies (software only)
     std::map<ScaledKey, Scaled> scaled_;
     std::optional<PixelRect> clip_;
     SDL_Surface* surface_ = nullptr;

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <SDL.h>
 #include <SDL_image.h>
 
+#include <array>
+#include <cmath>
 #include <filesystem>
+#include <memory>
+#include <span>
 
 #include "engine/Font.h"
 #include "engine/GlyphCache.h"
@@ -134,4 +139,177 @@ TEST(SdlPainter, BlendsTranslucentAndTintedPicturesLikeAlphaBlending) {
     EXPECT_TRUE(near(pixel(px, 16, 5, 1), {191, 127, 127, 255}));  // red × 0.5 over white
     EXPECT_TRUE(near(pixel(px, 16, 9, 2), {255, 191, 191, 255}));  // a quarter of red
     EXPECT_EQ(pixel(px, 16, 13, 2), (std::array<int, 4>{255, 255, 255, 255}));
+}
+
+namespace {
+
+// A picture whose every pixel differs, alpha included, so that blending shows every channel.
+std::vector<std::uint8_t> pattern(int width, int height, int seed) {
+    std::vector<std::uint8_t> px(static_cast<std::size_t>(width) * height * 4);
+    for (std::size_t i = 0; i < px.size(); ++i) px[i] = static_cast<std::uint8_t>((i * 37 + seed * 101 + i / 7) % 256);
+    return px;
+}
+
+// An off-screen painter that starts from `pattern`.
+std::unique_ptr<SdlPainter> patterned(int width, int height) {
+    auto painter = SdlPainter::offscreen(width, height);
+    if (!painter) return nullptr;
+    painter->clear(Color::fromBytes(10, 20, 30, 128));
+    auto background = pattern(width, height, 1);
+    TextureId t = painter->createTexture(width, height, background.data());
+    painter->drawImage(t, {{}, width / 2.0f, height / 2.0f, static_cast<float>(width), static_cast<float>(height), 0,
+                           false, false, Color::white()});
+    painter->destroyTexture(t);
+    return painter;
+}
+
+}  // namespace
+
+TEST(SdlPainter, FlatRectanglesBlendExactlyAsSdlsSoftwareRendererFillsThem) {
+    constexpr int w = 37, h = 23;
+    auto painter = patterned(w, h);
+    ASSERT_TRUE(painter);
+    // SDL's own renderer on a copy of the same start.
+    auto start = painter->readPixels();
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_TRUE(surface);
+    SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_ABGR8888, start.data(), w * 4, SDL_PIXELFORMAT_ARGB8888, surface->pixels,
+                      surface->pitch);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_TRUE(sdl);
+    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
+
+    struct Fill {
+        float x, y, w, h;
+        int r, g, b, a;
+        bool clipped;
+    };
+    const Fill fills[] = {
+        {2, 3, 20, 10, 200, 40, 90, 128, false},     {-5.5f, -2.25f, 12.75f, 9.5f, 255, 255, 255, 1, false},
+        {10.5f, 4.5f, 30, 30, 0, 0, 0, 254, false},  {5, 5, 0.4f, 0.4f, 90, 180, 30, 77, false},
+        {1, 1, 35, 21, 17, 230, 140, 255, false},    {0, 0, 37, 23, 250, 120, 10, 200, true},
+        {30, 20, 10, 10, 60, 70, 80, 33, true},
+    };
+    const PixelRect clip{4, 6, 20, 9};
+    const SDL_Rect sdlClip{clip.x, clip.y, clip.w, clip.h};
+    for (const Fill& f : fills) {
+        painter->setClip(f.clipped ? &clip : nullptr);
+        SDL_RenderSetClipRect(sdl, f.clipped ? &sdlClip : nullptr);
+        painter->fillRect(f.x, f.y, f.w, f.h, Color::fromBytes(f.r, f.g, f.b, f.a));
+        // The rectangle as the painter hands it on: from its centre and size.
+        const float cx = f.x + f.w / 2, cy = f.y + f.h / 2;
+        const SDL_FRect rect{cx - f.w / 2, cy - f.h / 2, f.w, f.h};
+        SDL_SetRenderDrawColor(sdl, static_cast<Uint8>(f.r), static_cast<Uint8>(f.g), static_cast<Uint8>(f.b),
+                               static_cast<Uint8>(f.a));
+        SDL_RenderFillRectF(sdl, &rect);
+    }
+    painter->setClip(nullptr);
+    SDL_RenderSetClipRect(sdl, nullptr);
+    std::vector<std::uint8_t> expected(static_cast<std::size_t>(w) * h * 4);
+    ASSERT_EQ(SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_ABGR8888, expected.data(), w * 4), 0);
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(surface);
+
+    auto px = painter->readPixels();
+    ASSERT_EQ(px.size(), expected.size());
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            ASSERT_EQ(pixel(px, w, x, y), pixel(expected, w, x, y)) << "at " << x << "," << y;
+}
+
+TEST(SdlPainter, PicturesBlendOverTheFrameWithTheirTintClippedAndPartlyOffTheEdge) {
+    constexpr int w = 30, h = 20, pw = 16, ph = 12;
+    // Rows with clear ends of every length, an opaque middle and translucent pixels between.
+    std::vector<std::uint8_t> picture = pattern(pw, ph, 2);
+    for (int y = 0; y < ph; ++y)
+        for (int x = 0; x < pw; ++x) {
+            std::uint8_t& a = picture[(static_cast<std::size_t>(y) * pw + x) * 4 + 3];
+            if (x < y % 5 || x >= pw - y % 3) a = 0;
+            else if (x >= 4 && x < 12 && y != 6) a = 255;
+        }
+    struct Case {
+        const char* what;
+        float cx, cy;
+        Color tint;
+        bool clipped;
+        PixelRect source;
+    };
+    const Case cases[] = {
+        {"plain", 12, 9, Color::white(), false, {}},
+        {"tinted", 14, 10, Color::fromBytes(200, 100, 50), false, {}},
+        {"faded", 14, 10, Color::fromBytes(255, 255, 255, 100), false, {}},
+        {"tinted and faded", 14, 10, Color::fromBytes(90, 255, 160, 180), false, {}},
+        {"off the left and top", 6, 2, Color::fromBytes(255, 200, 255), false, {}},
+        {"off the right and bottom", 27, 18, Color::white(), false, {}},
+        {"clipped", 12, 9, Color::white(), true, {}},
+        {"part of the picture", 12, 9, Color::fromBytes(255, 255, 255, 230), true, {3, 2, 10, 9}},
+    };
+    const PixelRect clip{9, 4, 8, 11};
+    auto div255 = [](int v) { return (v + (v >> 8)) >> 8; };  // v + 128 already added
+    for (const Case& c : cases) {
+        auto painter = patterned(w, h);
+        ASSERT_TRUE(painter);
+        auto before = painter->readPixels();
+        TextureId t = painter->createTexture(pw, ph, picture.data());
+        const PixelRect part = c.source.w > 0 ? c.source : PixelRect{0, 0, pw, ph};
+        painter->setClip(c.clipped ? &clip : nullptr);
+        painter->drawImage(t, {c.source, c.cx, c.cy, static_cast<float>(part.w), static_cast<float>(part.h), 0, false,
+                               false, c.tint});
+        auto px = painter->readPixels();
+        const int left = static_cast<int>(std::lround(c.cx - part.w / 2.0f));
+        const int top = static_cast<int>(std::lround(c.cy - part.h / 2.0f));
+        const int tint[4] = {c.tint.byte(c.tint.r), c.tint.byte(c.tint.g), c.tint.byte(c.tint.b), c.tint.byte(c.tint.a)};
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                std::array<int, 4> want = pixel(before, w, x, y);
+                const int sx = x - left + part.x, sy = y - top + part.y;
+                const bool inside = x - left >= 0 && x - left < part.w && y - top >= 0 && y - top < part.h &&
+                                    (!c.clipped || (x >= clip.x && x < clip.x + clip.w && y >= clip.y && y < clip.y + clip.h));
+                if (inside) {
+                    const std::uint8_t* s = &picture[(static_cast<std::size_t>(sy) * pw + sx) * 4];
+                    int src[4];
+                    for (int k = 0; k < 4; ++k) src[k] = div255(s[k] * tint[k] + 128);
+                    for (int k = 0; k < 4; ++k)
+                        want[k] = div255(src[k] * (k == 3 ? 255 : src[3]) + want[k] * (255 - src[3]) + 128);
+                }
+                ASSERT_EQ(pixel(px, w, x, y), want) << c.what << " at " << x << "," << y;
+            }
+    }
+}
+
+TEST(SdlPainter, TexturedRectanglesOfTrianglesDrawAsTheirPictures) {
+    constexpr int w = 40, h = 30, pw = 8, ph = 8;
+    auto picture = pattern(pw, ph, 3);
+    // Two quads of one texture: the whole picture scaled up and faded, and its top-right quarter.
+    auto corner = [](float x, float y, Color c, float u, float v) { return Vertex{x, y, c, u, v}; };
+    const Color faded = Color::fromBytes(255, 200, 255, 160), plain = Color::white();
+    const Vertex quads[] = {
+        corner(2, 18, faded, 0, 1),     corner(2, 2, faded, 0, 0),     corner(18, 2, faded, 1, 0),
+        corner(18, 18, faded, 1, 1),    corner(20, 14, plain, 0.5f, 0.5f), corner(20, 6, plain, 0.5f, 0),
+        corner(28, 6, plain, 1, 0),     corner(28, 14, plain, 1, 0.5f),
+    };
+    const int indices[] = {0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7};
+    auto asTriangles = patterned(w, h), asPictures = patterned(w, h);
+    ASSERT_TRUE(asTriangles && asPictures);
+    TextureId a = asTriangles->createTexture(pw, ph, picture.data());
+    TextureId b = asPictures->createTexture(pw, ph, picture.data());
+    asTriangles->drawTriangles(a, quads, indices);
+    asPictures->drawImage(b, {{0, 0, 8, 8}, 10, 10, 16, 16, 0, false, false, faded});
+    asPictures->drawImage(b, {{4, 0, 4, 4}, 24, 10, 8, 8, 0, false, false, plain});
+    EXPECT_EQ(asTriangles->readPixels(), asPictures->readPixels());
+
+    // Mirrored texture coordinates still draw, mirrored: the left edge shows the picture's right column.
+    auto mirrored = SdlPainter::offscreen(8, 8);
+    ASSERT_TRUE(mirrored);
+    mirrored->clear(Color::black());
+    std::vector<std::uint8_t> halves(pw * ph * 4, 255);
+    for (int y = 0; y < ph; ++y)
+        for (int x = 0; x < pw / 2; ++x) halves[(static_cast<std::size_t>(y) * pw + x) * 4 + 1] = 0;  // left half magenta
+    TextureId m = mirrored->createTexture(pw, ph, halves.data());
+    const Vertex flipped[] = {corner(0, 8, plain, 1, 1), corner(0, 0, plain, 1, 0), corner(8, 0, plain, 0, 0),
+                              corner(8, 8, plain, 0, 1)};
+    mirrored->drawTriangles(m, flipped, std::span<const int>(indices, 6));
+    auto px = mirrored->readPixels();
+    EXPECT_EQ(pixel(px, 8, 1, 4), (std::array<int, 4>{255, 255, 255, 255}));
+    EXPECT_EQ(pixel(px, 8, 6, 4), (std::array<int, 4>{255, 0, 255, 255}));
 }
