@@ -26,6 +26,7 @@
 #include "state/link/earth_sql_link.h"
 #include "tests/shell/ShellFixture.h"
 #include "tests/support/RealTimePump.h"
+#include "tests/support/LocalServer.h"
 
 using E = Enum_QelEvent;
 using S = Enum_EventStatus;
@@ -44,23 +45,12 @@ class FarmRoundTripTest : public ServerHolder, public shelltest::ShellFixture {
 protected:
     FarmRoundTripTest()
         : ShellFixture([this](platform::Settings& settings) {
-              server::GameServerConfig c;
-              c.applicationId = settings.messagingAppId();
-              c.gameVersion = settings.appVersion();
-              c.webApiSecretKey = settings.webApiSecretKey();
-              c.hiddenSwitchCode = settings.hiddenSwitchCode();
-              c.dataDir = temp.path() / "server";
-              c.assetDir = std::filesystem::path(NURUFARM_SOURCE_DIR) / "assets";
-              c.passwordStrength = server::PasswordHasher::Strength::Minimum;
+              server::GameServerConfig c = testsupport::localServerConfig(settings, temp.path() / "server");
               c.messagingTimeoutMs = 3000;
-              c.log = [](const std::string&) {};
               server = std::make_unique<server::GameServer>(c);
               std::string error;
               if (!server->start(error)) throw std::runtime_error(error);
-              for (const char* role : {"production", "review", "development"}) {
-                  settings.set(std::string("game_server_") + role, server->gameServerAddress());
-                  settings.set(std::string("web_api_") + role, server->webApiAddress());
-              }
+              testsupport::pointSettingsAt(settings, *server);
           }) {
         print_Etc::reset();
         earth_sql_upload::reset();

@@ -14,6 +14,7 @@
 #include "platform/messaging/ServerAddress.h"
 #include "server/GameServer.h"
 #include "tests/net/FakeGameServer.h"
+#include "tests/support/LocalServer.h"
 
 using namespace linktest;
 using E = Enum_QelEvent;
@@ -22,17 +23,9 @@ using S = Enum_EventStatus;
 namespace {
 
 server::GameServerConfig serverConfig(const std::filesystem::path& dataDir, const platform::Settings& settings) {
-  server::GameServerConfig c;
-  c.applicationId = settings.messagingAppId();
-  c.gameVersion = settings.appVersion();
-  c.webApiSecretKey = settings.webApiSecretKey();
-  c.hiddenSwitchCode = settings.hiddenSwitchCode();
-  c.dataDir = dataDir;
-  c.assetDir = std::filesystem::path(NURUFARM_SOURCE_DIR) / "assets";
-  c.passwordStrength = server::PasswordHasher::Strength::Minimum;
+  server::GameServerConfig c = testsupport::localServerConfig(settings, dataDir);
   c.messagingTimeoutMs = 3000;
   c.clock = [] { return DateTime(2026, 12, 20, 10, 0, 0); };
-  c.log = [](const std::string&) {};
   return c;
 }
 
@@ -50,10 +43,7 @@ class EndToEnd : public ServerHolder, public LinkTest {
           server = std::make_unique<server::GameServer>(serverConfig(serverData(), settings));
           std::string error;
           if (!server->start(error)) throw std::runtime_error(error);
-          for (const char* role : {"production", "review", "development"}) {
-            settings.set(std::string("game_server_") + role, server->gameServerAddress());
-            settings.set(std::string("web_api_") + role, server->webApiAddress());
-          }
+          testsupport::pointSettingsAt(settings, *server);
         }) {
     loading = driveStartUp(*link);
   }

@@ -14,6 +14,7 @@
 #include "shell/print_Etc.h"
 #include "state/link/earth_sql_link.h"
 #include "tests/support/RealTimePump.h"
+#include "tests/support/LocalServer.h"
 
 using E = Enum_QelEvent;
 using S = Enum_EventStatus;
@@ -47,16 +48,8 @@ struct ServiceHolders {
 };
 
 server::GameServerConfig serverConfig(const std::filesystem::path& dataDir, const platform::Settings& settings) {
-    server::GameServerConfig c;
-    c.applicationId = settings.messagingAppId();
-    c.gameVersion = settings.appVersion();
-    c.webApiSecretKey = settings.webApiSecretKey();
-    c.hiddenSwitchCode = settings.hiddenSwitchCode();
-    c.dataDir = dataDir;
-    c.assetDir = std::filesystem::path(NURUFARM_SOURCE_DIR) / "assets";
-    c.passwordStrength = server::PasswordHasher::Strength::Minimum;
+    server::GameServerConfig c = testsupport::localServerConfig(settings, dataDir);
     c.messagingTimeoutMs = 3000;
-    c.log = [](const std::string&) {};
     return c;
 }
 
@@ -69,10 +62,7 @@ protected:
               server = std::make_unique<server::GameServer>(serverConfig(temp.path() / "server", settings));
               std::string error;
               if (!server->start(error)) throw std::runtime_error(error);
-              for (const char* role : {"production", "review", "development"}) {
-                  settings.set(std::string("game_server_") + role, server->gameServerAddress());
-                  settings.set(std::string("web_api_") + role, server->webApiAddress());
-              }
+              testsupport::pointSettingsAt(settings, *server);
           }) {
         print_Etc::reset();
         engine::Screen::setDeviceModel("Phone9,1");

@@ -42,6 +42,7 @@
 #include "ui/UiComponents.h"
 #include "tests/support/ManualEngine.h"
 #include "tests/support/RealTimePump.h"
+#include "tests/support/LocalServer.h"
 
 namespace logintest {
 
@@ -58,23 +59,13 @@ protected:
                                             [](const std::string&) { return std::optional<std::string>(); });
         settings.set("data_dir", (temp.path() / "data").string());
         settings.set("asset_dir", NURUFARM_SOURCE_DIR "/assets");
-        server::GameServerConfig c;
-        c.applicationId = settings.messagingAppId();
-        c.gameVersion = settings.appVersion();
-        c.webApiSecretKey = settings.webApiSecretKey();
+        server::GameServerConfig c = testsupport::localServerConfig(settings, temp.path() / "server");
         c.signInKey = serverKey.empty() ? settings.signInKey() : serverKey;
-        c.dataDir = temp.path() / "server";
-        c.assetDir = std::filesystem::path(NURUFARM_SOURCE_DIR) / "assets";
-        c.passwordStrength = server::PasswordHasher::Strength::Minimum;
         c.clock = [] { return DateTime(2026, 12, 20, 9, 0, 0); };
-        c.log = [](const std::string&) {};
         server = std::make_unique<server::GameServer>(c);
         std::string error;
         if (!server->start(error)) throw std::runtime_error(error);
-        for (const char* role : {"production", "review", "development"}) {
-            settings.set(std::string("web_api_") + role, server->webApiAddress());
-            settings.set(std::string("game_server_") + role, server->gameServerAddress());
-        }
+        testsupport::pointSettingsAt(settings, *server);
         platform::Services::install(std::make_unique<platform::Services>(settings));
         earth_sql::reset();
         earth_sql_link::reset();

@@ -11,6 +11,7 @@
 #include "tests/shell/StartupFixture.h"
 #include "ui/button_ani_public.h"
 #include "ui/ui_message_manager.h"
+#include "tests/support/LocalServer.h"
 
 namespace {
 
@@ -22,23 +23,12 @@ protected:
     // Starts the server (changed by `configure`) and points the settings at it.
     void startServer(const std::function<void(server::GameServerConfig&)>& configure = {}) {
         platform::Settings settings = baseSettings();
-        server::GameServerConfig c;
-        c.applicationId = settings.messagingAppId();
-        c.gameVersion = settings.appVersion();
-        c.webApiSecretKey = settings.webApiSecretKey();
-        c.hiddenSwitchCode = settings.hiddenSwitchCode();
-        c.dataDir = temp.path() / "server";
-        c.assetDir = NURUFARM_SOURCE_DIR "/assets";
-        c.passwordStrength = server::PasswordHasher::Strength::Minimum;
-        c.log = [](const std::string&) {};
+        server::GameServerConfig c = testsupport::localServerConfig(settings, temp.path() / "server");
         if (configure) configure(c);
         server = std::make_unique<server::GameServer>(c);
         std::string error;
         ASSERT_TRUE(server->start(error)) << error;
-        for (const char* role : {"production", "review", "development"}) {
-            settings.set(std::string("game_server_") + role, server->gameServerAddress());
-            settings.set(std::string("web_api_") + role, server->webApiAddress());
-        }
+        testsupport::pointSettingsAt(settings, *server);
         install(settings);
     }
     // Frames in real time until `done` (at most about `seconds`).
