@@ -41,14 +41,11 @@
 #include "tests/support/TempFolder.h"
 #include "ui/ports/print_EtcPort.h"
 #include "tests/support/ManualEngine.h"
+#include "tests/support/QuietLink.h"
 
 namespace farmtest {
 
-inline Guid guid(const std::string& text) {
-    Guid g;
-    Guid::parse(text, g);
-    return g;
-}
+using testsupport::guid;
 
 inline const char* kMember = "11111111-0000-0000-0000-000000000001";
 inline const char* kFarm = "aaaaaaaa-0000-0000-0000-000000000001";
@@ -56,23 +53,9 @@ inline const char* kMelon = "c6618d79-94c8-510f-bcaf-e7ade4e8ec1e";
 inline const char* kTomato = "4be3e567-b94e-5d27-9717-6f4db545c36f";
 
 // Counts uploads by kind.
-struct RecordingLink : QelPhoton_ManagerPort {
-    Member_DataInfo member;
+struct RecordingLink : testsupport::QuietLink {
     int seedUploads = 0;
-    Member_DataInfo& CurrentMemberData() override { return member; }
-    void WriteMemberData() override {}
-    void WriteMemberFarm(const std::vector<Member_Farm>&) override {}
-    void WriteMemberFarmLand(const std::vector<Member_Farm_Land>&) override {}
-    void WriteMemberFarmTool(const std::vector<Member_Farm_Tool>&) override {}
-    void DelMemberFarmTool(const std::vector<Member_Farm_Tool>&) override {}
-    void WriteMemberFarmEvent(const std::vector<Member_Farm_Event>&) override {}
-    void DelMemberFarmEvent(const std::vector<Member_Farm_Event>&) override {}
     void WriteMemberSeed(const std::vector<Member_Seed>&) override { ++seedUploads; }
-    void WriteMemberTool(const std::vector<Member_Tool>&) override {}
-    void WriteMemberMascot(std::vector<Member_Mascot>&) override {}
-    void WriteMemberMascotEvent(const std::vector<Member_Mascot_Event>&) override {}
-    void WriteMemberHarvest(const std::vector<Member_Harvest>&) override {}
-    void DelMemberHarvest(const std::vector<Member_Harvest>&) override {}
 };
 
 // "Game_manager": the hub's sound switch and the practice flag.

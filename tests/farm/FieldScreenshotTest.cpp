@@ -32,6 +32,7 @@
 #include "tests/support/TempFolder.h"
 #include "ui/save_last_ui.h"
 #include "tests/support/ManualEngine.h"
+#include "tests/support/QuietLink.h"
 
 namespace {
 
@@ -47,11 +48,7 @@ engine::EngineOptions manualOptions() {
     return testsupport::manualOptions(5, engine::DateTime::fromParts(2024, 6, 1, 9, 0, 0), NURUFARM_SOURCE_DIR "/assets");
 }
 
-Guid guid(const std::string& text) {
-    Guid g;
-    Guid::parse(text, g);
-    return g;
-}
+using testsupport::guid;
 
 class FieldScreenshotTest : public ::testing::Test {
 protected:

@@ -28,14 +28,11 @@
 #include "state/ports/notian_infoPort.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/ManualEngine.h"
+#include "tests/support/QuietLink.h"
 
 namespace soiltest {
 
-inline Guid guid(const std::string& text) {
-    Guid g;
-    Guid::parse(text, g);
-    return g;
-}
+using testsupport::guid;
 
 inline const char* kMember = "11111111-0000-0000-0000-000000000001";
 inline const char* kFarm = "aaaaaaaa-0000-0000-0000-000000000001";
@@ -44,27 +41,14 @@ inline const char* kRainTool = "cccccccc-0000-0000-0000-000000000015";
 inline const char* kDirtyTool = "cccccccc-0000-0000-0000-000000000016";
 
 // Counts the farm uploads and keeps the tools deleted on the server.
-struct RecordingLink : QelPhoton_ManagerPort {
-    Member_DataInfo member;
+struct RecordingLink : testsupport::QuietLink {
     std::vector<std::size_t> farmUploads;  // size of each farm list sent
     std::vector<Member_Farm_Tool> deletedTools;
 
-    Member_DataInfo& CurrentMemberData() override { return member; }
-    void WriteMemberData() override {}
     void WriteMemberFarm(const std::vector<Member_Farm>& l) override { farmUploads.push_back(l.size()); }
-    void WriteMemberFarmLand(const std::vector<Member_Farm_Land>&) override {}
-    void WriteMemberFarmTool(const std::vector<Member_Farm_Tool>&) override {}
     void DelMemberFarmTool(const std::vector<Member_Farm_Tool>& l) override {
         deletedTools.insert(deletedTools.end(), l.begin(), l.end());
     }
-    void WriteMemberFarmEvent(const std::vector<Member_Farm_Event>&) override {}
-    void DelMemberFarmEvent(const std::vector<Member_Farm_Event>&) override {}
-    void WriteMemberSeed(const std::vector<Member_Seed>&) override {}
-    void WriteMemberTool(const std::vector<Member_Tool>&) override {}
-    void WriteMemberMascot(std::vector<Member_Mascot>&) override {}
-    void WriteMemberMascotEvent(const std::vector<Member_Mascot_Event>&) override {}
-    void WriteMemberHarvest(const std::vector<Member_Harvest>&) override {}
-    void DelMemberHarvest(const std::vector<Member_Harvest>&) override {}
 };
 
 // A plot as the farm's plots behave towards the soil: planted, it adds each frame's time to

@@ -26,14 +26,11 @@
 #include "shell/ports/UpstarExeJudgePort.h"
 #include "state/earth_sql_upload.h"
 #include "state/ports/earth_info_conPort.h"
+#include "tests/support/QuietLink.h"
 
 namespace shelltest {
 
-inline Guid guid(const std::string& text) {
-    Guid g;
-    Guid::parse(text, g);
-    return g;
-}
+using testsupport::guid;
 
 inline const char* const kMember = "11111111-0000-0000-0000-000000000001";
 

@@ -27,14 +27,11 @@
 #include "state/ports/earth_info_conPort.h"
 #include "state/ports/notian_infoPort.h"
 #include "tests/support/ManualEngine.h"
+#include "tests/support/QuietLink.h"
 
 namespace rulestest {
 
-inline Guid guid(const std::string& text) {
-    Guid g;
-    Guid::parse(text, g);
-    return g;
-}
+using testsupport::guid;
 
 // Records every upload in order, with the size of the list sent.
 struct RecordingLink : QelPhoton_ManagerPort {
