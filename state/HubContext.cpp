@@ -14,31 +14,12 @@
 #include "model/TableMapper.h"
 #include "state/DeviceTime.h"
 #include "state/PlotFields.h"
+#include "state/Unlinked.h"
 #include "state/earth_sql.h"
 #include "state/ports/QelPhoton_ManagerPort.h"
 #include "state/ports/notian_infoPort.h"
 
 namespace {
-
-// Stands in while no link is registered: the rules still work on a member record of their own.
-class Unlinked final : public QelPhoton_ManagerPort {
-public:
-    Member_DataInfo& CurrentMemberData() override { return member; }
-    void WriteMemberData() override {}
-    void WriteMemberFarm(const std::vector<Member_Farm>&) override {}
-    void WriteMemberFarmLand(const std::vector<Member_Farm_Land>&) override {}
-    void WriteMemberFarmTool(const std::vector<Member_Farm_Tool>&) override {}
-    void DelMemberFarmTool(const std::vector<Member_Farm_Tool>&) override {}
-    void WriteMemberFarmEvent(const std::vector<Member_Farm_Event>&) override {}
-    void DelMemberFarmEvent(const std::vector<Member_Farm_Event>&) override {}
-    void WriteMemberSeed(const std::vector<Member_Seed>&) override {}
-    void WriteMemberTool(const std::vector<Member_Tool>&) override {}
-    void WriteMemberMascot(std::vector<Member_Mascot>&) override {}
-    void WriteMemberMascotEvent(const std::vector<Member_Mascot_Event>&) override {}
-    void WriteMemberHarvest(const std::vector<Member_Harvest>&) override {}
-    void DelMemberHarvest(const std::vector<Member_Harvest>&) override {}
-    Member_DataInfo member;
-};
 
 QelPhoton_ManagerPort*& registered() {
     static QelPhoton_ManagerPort* link = nullptr;

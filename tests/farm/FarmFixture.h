@@ -34,14 +34,14 @@
 #include "state/HubContext.h"
 #include "state/earth_sql.h"
 #include "state/earth_sql_upload.h"
-#include "state/ports/QelPhoton_ManagerPort.h"
+#include "state/Unlinked.h"
 #include "state/ports/earth_info_conPort.h"
 #include "state/ports/s_elf_AIPort.h"
 #include "state/ports/ui_message_managerPort.h"
 #include "tests/support/TempFolder.h"
 #include "ui/ports/print_EtcPort.h"
 #include "tests/support/ManualEngine.h"
-#include "tests/support/QuietLink.h"
+#include "tests/support/TestGuid.h"
 
 namespace farmtest {
 
@@ -53,7 +53,7 @@ inline const char* kMelon = "c6618d79-94c8-510f-bcaf-e7ade4e8ec1e";
 inline const char* kTomato = "4be3e567-b94e-5d27-9717-6f4db545c36f";
 
 // Counts uploads by kind.
-struct RecordingLink : testsupport::QuietLink {
+struct RecordingLink : Unlinked {
     int seedUploads = 0;
     void WriteMemberSeed(const std::vector<Member_Seed>&) override { ++seedUploads; }
 };

@@ -32,7 +32,7 @@
 #include "tests/support/TempFolder.h"
 #include "ui/save_last_ui.h"
 #include "tests/support/ManualEngine.h"
-#include "tests/support/QuietLink.h"
+#include "tests/support/TestGuid.h"
 
 namespace {
 

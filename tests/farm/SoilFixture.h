@@ -24,11 +24,11 @@
 #include "state/earth_sql.h"
 #include "state/earth_sql_plots.h"
 #include "state/earth_sql_upload.h"
-#include "state/ports/QelPhoton_ManagerPort.h"
+#include "state/Unlinked.h"
 #include "state/ports/notian_infoPort.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/ManualEngine.h"
-#include "tests/support/QuietLink.h"
+#include "tests/support/TestGuid.h"
 
 namespace soiltest {
 
@@ -41,7 +41,7 @@ inline const char* kRainTool = "cccccccc-0000-0000-0000-000000000015";
 inline const char* kDirtyTool = "cccccccc-0000-0000-0000-000000000016";
 
 // Counts the farm uploads and keeps the tools deleted on the server.
-struct RecordingLink : testsupport::QuietLink {
+struct RecordingLink : Unlinked {
     std::vector<std::size_t> farmUploads;  // size of each farm list sent
     std::vector<Member_Farm_Tool> deletedTools;
 

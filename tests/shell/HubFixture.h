@@ -26,7 +26,7 @@
 #include "shell/ports/UpstarExeJudgePort.h"
 #include "state/earth_sql_upload.h"
 #include "state/ports/earth_info_conPort.h"
-#include "tests/support/QuietLink.h"
+#include "tests/support/TestGuid.h"
 
 namespace shelltest {
 

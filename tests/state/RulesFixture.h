@@ -27,7 +27,7 @@
 #include "state/ports/earth_info_conPort.h"
 #include "state/ports/notian_infoPort.h"
 #include "tests/support/ManualEngine.h"
-#include "tests/support/QuietLink.h"
+#include "tests/support/TestGuid.h"
 
 namespace rulestest {
 

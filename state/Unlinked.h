@@ -1,16 +1,12 @@
 #pragma once
-// A server link for headless tests that holds the member record and sends nothing; a fixture
-// overrides the uploads it wants to count or keep.
-#include <string>
+// A server link that sends nothing and holds a member record of its own: the hub's rules use it
+// while no link is registered, and headless tests override the uploads they count.
 #include <vector>
 
-#include "model/Guid.h"
 #include "state/ports/QelPhoton_ManagerPort.h"
 
-namespace testsupport {
-
-struct QuietLink : QelPhoton_ManagerPort {
-    Member_DataInfo member;
+class Unlinked : public QelPhoton_ManagerPort {
+public:
     Member_DataInfo& CurrentMemberData() override { return member; }
     void WriteMemberData() override {}
     void WriteMemberFarm(const std::vector<Member_Farm>&) override {}
@@ -25,13 +21,5 @@ struct QuietLink : QelPhoton_ManagerPort {
     void WriteMemberMascotEvent(const std::vector<Member_Mascot_Event>&) override {}
     void WriteMemberHarvest(const std::vector<Member_Harvest>&) override {}
     void DelMemberHarvest(const std::vector<Member_Harvest>&) override {}
+    Member_DataInfo member;
 };
-
-// A record id from its text form (fixtures name their records by fixed ids).
-inline Guid guid(const std::string& text) {
-    Guid g;
-    Guid::parse(text, g);
-    return g;
-}
-
-}  // namespace testsupport
