@@ -50,7 +50,8 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             o.help = true;
         } else if (a == "--frames") {
             if (!value(v)) return std::nullopt;
-            if (!number(v, o.frames) || o.frames < 1) return error = "--frames needs a positive whole number", std::nullopt;
+            if (!number(v, o.frames) || o.frames < 1)
+                return error = "--frames needs a positive whole number", std::nullopt;
         } else if (a == "--scene") {
             if (!value(o.scene)) return std::nullopt;
         } else if (a == "--until-scene") {

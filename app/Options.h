@@ -16,10 +16,10 @@ struct Options {
     bool logDebug = false;
     std::string untilScene;  // stop once this scene is active
     double timeoutSeconds = 0;
-    std::string screenshot;  // PNG of the last frame
+    std::string screenshot;          // PNG of the last frame
     int width = 720, height = 1280;  // --size WxH: the window's or the off-screen surface's
-    std::string script;      // input script (touches and keys per frame)
-    std::string dataDir;     // the persistent-data folder ("" : the settings' data_dir)
+    std::string script;              // input script (touches and keys per frame)
+    std::string dataDir;             // the persistent-data folder ("" : the settings' data_dir)
     bool help = false;
 };
 

@@ -14,10 +14,11 @@ void StatusWatch::poll() {
     link_ = current;
     subscription_ = 0;
     if (!current) return;
-    subscription_ = current->QelEventCallBack.add([this](Enum_QelEvent event, Enum_EventStatus status, const std::string& text) {
-        last_ = "(" + std::to_string(static_cast<int>(event)) + " " + std::string(enumName(event)) + ", " +
-                std::string(enumName(status)) + ", \"" + text + "\")";
-    });
+    subscription_ =
+        current->QelEventCallBack.add([this](Enum_QelEvent event, Enum_EventStatus status, const std::string& text) {
+            last_ = "(" + std::to_string(static_cast<int>(event)) + " " + std::string(enumName(event)) + ", " +
+                    std::string(enumName(status)) + ", \"" + text + "\")";
+        });
 }
 
 std::string StatusWatch::lastReport() const { return last_.value_or("none"); }

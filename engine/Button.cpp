@@ -11,8 +11,10 @@ bool Button::handlesPointer(EventTriggerType type) const {
 }
 
 void Button::onPointer(EventTriggerType type, PointerEventData& data) {
-    if (type == EventTriggerType::PointerClick) press();
-    else Selectable::onPointer(type, data);
+    if (type == EventTriggerType::PointerClick)
+        press();
+    else
+        Selectable::onPointer(type, data);
 }
 
 }  // namespace engine

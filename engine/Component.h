@@ -111,9 +111,7 @@ private:
 
 namespace engine {
 
-template <class T> T* Component::getComponent() const {
-    return gameObject_ ? gameObject_->getComponent<T>() : nullptr;
-}
+template <class T> T* Component::getComponent() const { return gameObject_ ? gameObject_->getComponent<T>() : nullptr; }
 template <class T> T* Component::getComponentInChildren(bool includeInactive) const {
     return gameObject_ ? gameObject_->getComponentInChildren<T>(includeInactive) : nullptr;
 }

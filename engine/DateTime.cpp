@@ -35,9 +35,7 @@ int DateTime::minute() const { return static_cast<int>(msOfDay(ms_) / 60000 % 60
 int DateTime::second() const { return static_cast<int>(msOfDay(ms_) / 1000 % 60); }
 int DateTime::millisecond() const { return static_cast<int>(msOfDay(ms_) % 1000); }
 
-int DateTime::dayOfWeek() const {
-    return static_cast<int>(weekday{sys_days{days{floorDiv(ms_, kDay)}}}.c_encoding());
-}
+int DateTime::dayOfWeek() const { return static_cast<int>(weekday{sys_days{days{floorDiv(ms_, kDay)}}}.c_encoding()); }
 
 int DateTime::dayOfYear() const {
     auto d = ymd(ms_);
@@ -53,8 +51,7 @@ DateTime DateTime::addSeconds(double s) const {
 
 std::string DateTime::toString() const {
     char buf[32];
-    std::snprintf(buf, sizeof buf, "%04d/%02d/%02d %02d:%02d:%02d", year(), month(), day(), hour(), minute(),
-                  second());
+    std::snprintf(buf, sizeof buf, "%04d/%02d/%02d %02d:%02d:%02d", year(), month(), day(), hour(), minute(), second());
     return buf;
 }
 

@@ -30,9 +30,7 @@ public:
     DateTime addSeconds(double s) const;
     DateTime addDays(double d) const { return addSeconds(d * 86400.0); }
     // Seconds from other to this (positive when this is later).
-    double secondsSince(const DateTime& other) const {
-        return static_cast<double>(ms_ - other.ms_) / 1000.0;
-    }
+    double secondsSince(const DateTime& other) const { return static_cast<double>(ms_ - other.ms_) / 1000.0; }
     // "yyyy/MM/dd HH:mm:ss"
     std::string toString() const;
 

@@ -32,8 +32,8 @@ Affine2 localAffine(const Transform& t) {
 }
 
 Affine2 compose(const Affine2& m, const Affine2& l) {
-    return {m.a * l.a + m.c * l.b, m.b * l.a + m.d * l.b, m.a * l.c + m.c * l.d, m.b * l.c + m.d * l.d,
-            m.a * l.tx + m.c * l.ty + m.tx, m.b * l.tx + m.d * l.ty + m.ty};
+    return {m.a * l.a + m.c * l.b, m.b * l.a + m.d * l.b,          m.a * l.c + m.c * l.d,
+            m.b * l.c + m.d * l.d, m.a * l.tx + m.c * l.ty + m.tx, m.b * l.tx + m.d * l.ty + m.ty};
 }
 
 bool invert(const Affine2& m, float x, float y, Vector2& out) {
@@ -119,9 +119,12 @@ void DrawList::build(const CameraView* camera, int width, int height) {
     for (DrawItem& item : items_) {
         auto* sr = dynamic_cast<SpriteRenderer*>(item.renderer);
         if (!sr || sr->maskInteraction != SpriteMaskInteraction::VisibleInsideMask) continue;
-        auto it = std::find_if(masks.begin(), masks.end(), [&](const auto& m) { return m.first->covers(sr->sortingOrder); });
-        if (it == masks.end()) item.draws = false;
-        else item.clip = intersect(item.clip, it->second);
+        auto it =
+            std::find_if(masks.begin(), masks.end(), [&](const auto& m) { return m.first->covers(sr->sortingOrder); });
+        if (it == masks.end())
+            item.draws = false;
+        else
+            item.clip = intersect(item.clip, it->second);
     }
     std::stable_sort(items_.begin(), items_.end(), [](const DrawItem& a, const DrawItem& b) {
         if (a.layer != b.layer) return a.layer < b.layer;
@@ -243,7 +246,8 @@ std::vector<GameObject*> DrawList::raycast(Vector2 screen) const {
         GameObject* g = item.graphic->gameObject();
         bool refused = false;
         for (const auto& c : g->components())
-            if (auto* f = dynamic_cast<RaycastFilter*>(c.get()); f && !f->isRaycastLocationValid(screen)) refused = true;
+            if (auto* f = dynamic_cast<RaycastFilter*>(c.get()); f && !f->isRaycastLocationValid(screen))
+                refused = true;
         if (!refused && std::find(hits.begin(), hits.end(), g) == hits.end()) hits.push_back(g);
     }
     return hits;
@@ -300,8 +304,10 @@ void DrawList::paint(RenderContext& ctx) const {
             clipped = false;
         }
         ctx.setCamera(item.world ? camera_ : nullptr);
-        if (item.graphic) item.graphic->drawGraphic(ctx, item.toScreen, item.alpha);
-        else item.renderer->draw(ctx, item.toScreen, item.alpha);
+        if (item.graphic)
+            item.graphic->drawGraphic(ctx, item.toScreen, item.alpha);
+        else
+            item.renderer->draw(ctx, item.toScreen, item.alpha);
     }
     if (clipped) painter.setClip(nullptr);
     ctx.setCamera(nullptr);

@@ -32,12 +32,12 @@ struct DrawItem {
     Affine2 toScreen;              // local units to output pixels
     float alpha = 1;
     std::optional<ClipRect> clip;
-    bool draws = true;             // false: a mask's hidden graphic (still hit)
-    bool blocksRaycasts = true;    // every canvas group above lets touches through
-    bool interactable = true;      // every canvas group above is interactable
-    bool world = false;            // seen through the camera
+    bool draws = true;           // false: a mask's hidden graphic (still hit)
+    bool blocksRaycasts = true;  // every canvas group above lets touches through
+    bool interactable = true;    // every canvas group above is interactable
+    bool world = false;          // seen through the camera
     int layer = 0, order = 0;
-    float distance = 0;            // from the camera, for world items
+    float distance = 0;  // from the camera, for world items
     int sequence = 0;
 };
 

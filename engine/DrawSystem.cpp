@@ -35,7 +35,8 @@ void DrawSystem::drawNow() {
             for (Canvas* c : root->getComponentsInChildren<Canvas>()) {
                 if (!c->enabled() || !c->isRootCanvas()) continue;
                 c->fitToScreen();
-                if (auto* r = dynamic_cast<RectTransform*>(c->transform())) LayoutRebuilder::forceRebuildLayoutImmediate(*r);
+                if (auto* r = dynamic_cast<RectTransform*>(c->transform()))
+                    LayoutRebuilder::forceRebuildLayoutImmediate(*r);
             }
         }
     }

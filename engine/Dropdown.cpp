@@ -46,7 +46,8 @@ void Dropdown::show() {
         auto* r = static_cast<RectTransform*>(item->transform());
         r->setSizeDelta(size);
         r->setAnchoredPosition({0, size.y * (static_cast<float>(options.size()) / 2 - 0.5f - static_cast<float>(i))});
-        item->addComponent<Image>()->color = static_cast<int>(i) == value ? Color::fromBytes(210, 225, 245) : Color::white();
+        item->addComponent<Image>()->color =
+            static_cast<int>(i) == value ? Color::fromBytes(210, 225, 245) : Color::white();
         GameObject* label = GameObject::createRect("Item Label", r);
         static_cast<RectTransform*>(label->transform())->setSizeDelta(size);
         Text* text = label->addComponent<Text>();
@@ -84,8 +85,10 @@ void Dropdown::onPointer(EventTriggerType type, PointerEventData& data) {
         return;
     }
     if (!isActiveAndEnabled() || !isInteractable()) return;
-    if (list_) hide();
-    else show();
+    if (list_)
+        hide();
+    else
+        show();
 }
 
 }  // namespace engine

@@ -167,8 +167,8 @@ void Engine::destroyNow(Component* component) {
     ++component->routineEpoch_;
     if (component->awoken_) guarded(*component, "onDestroy", [&] { component->onDestroy(); });
     GameObject* g = component->gameObject_;
-    auto it = std::find_if(g->components_.begin(), g->components_.end(),
-                           [&](const auto& c) { return c.get() == component; });
+    auto it =
+        std::find_if(g->components_.begin(), g->components_.end(), [&](const auto& c) { return c.get() == component; });
     if (it != g->components_.end()) {
         removedComponents_.push_back(std::move(*it));
         g->components_.erase(it);
@@ -412,13 +412,20 @@ bool Engine::ready(const detail::Wait& w, bool endOfFrame) const {
     if (endOfFrame || time_.frameCount < w.frame) return false;
     switch (w.kind) {
         case detail::WaitKind::None:
-        case detail::WaitKind::Frame: return true;
-        case detail::WaitKind::ScaledTime: return time_.time >= w.time - 1e-9;
-        case detail::WaitKind::UnscaledTime: return time_.unscaledTime >= w.time - 1e-9;
-        case detail::WaitKind::Condition: return !w.condition || w.condition();
-        case detail::WaitKind::Operation: return !w.operation || w.operation->isDone();
-        case detail::WaitKind::Routine: return !routineRunning(w.routine);
-        case detail::WaitKind::EndOfFrame: break;
+        case detail::WaitKind::Frame:
+            return true;
+        case detail::WaitKind::ScaledTime:
+            return time_.time >= w.time - 1e-9;
+        case detail::WaitKind::UnscaledTime:
+            return time_.unscaledTime >= w.time - 1e-9;
+        case detail::WaitKind::Condition:
+            return !w.condition || w.condition();
+        case detail::WaitKind::Operation:
+            return !w.operation || w.operation->isDone();
+        case detail::WaitKind::Routine:
+            return !routineRunning(w.routine);
+        case detail::WaitKind::EndOfFrame:
+            break;
     }
     return false;
 }

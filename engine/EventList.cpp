@@ -35,9 +35,12 @@ bool FieldCodec<PersistentCall>::read(const nlohmann::json& j, PersistentCall& o
     }
     out.arg = {};
     if (j.contains("arg")) {
-        if (j["arg"].is_number_integer()) out.arg = MethodArg::of(j["arg"].get<int>());
-        else if (j["arg"].is_string()) out.arg = MethodArg::of(j["arg"].get<std::string>());
-        else return error = "\"arg\" must be a whole number or a text", false;
+        if (j["arg"].is_number_integer())
+            out.arg = MethodArg::of(j["arg"].get<int>());
+        else if (j["arg"].is_string())
+            out.arg = MethodArg::of(j["arg"].get<std::string>());
+        else
+            return error = "\"arg\" must be a whole number or a text", false;
     }
     return true;
 }

@@ -66,7 +66,9 @@ private:
 
 template <> struct FieldCodec<PersistentCall> {
     static bool read(const nlohmann::json& j, PersistentCall& out, const FieldContext& ctx, std::string& error);
-    static void remap(PersistentCall& call, const RefRemap& map) { FieldCodec<Ref<GameObject>>::remap(call.target, map); }
+    static void remap(PersistentCall& call, const RefRemap& map) {
+        FieldCodec<Ref<GameObject>>::remap(call.target, map);
+    }
 };
 
 template <class... Args> struct FieldCodec<EventList<Args...>> {

@@ -8,7 +8,8 @@ namespace engine {
 
 GameObject::GameObject(Engine& engine, std::string name, bool rect)
     : GameObject(engine, std::move(name),
-                 rect ? std::unique_ptr<Transform>(std::make_unique<RectTransform>()) : std::make_unique<Transform>()) {}
+                 rect ? std::unique_ptr<Transform>(std::make_unique<RectTransform>()) : std::make_unique<Transform>()) {
+}
 
 GameObject::GameObject(Engine& engine, std::string name, std::unique_ptr<Transform> t)
     : engine_(&engine), name_(std::move(name)) {

@@ -73,12 +73,16 @@ void Image::drawGraphic(RenderContext& ctx, const Affine2& m, float alpha) {
         } else {
             part.height = r.height * amount;
             int sh = static_cast<int>(std::lround(static_cast<float>(s.h) * amount));
-            if (fillOrigin == 1) part.y = r.yMax() - part.height;
-            else s.y += s.h - sh;  // texture rows run top-down
+            if (fillOrigin == 1)
+                part.y = r.yMax() - part.height;
+            else
+                s.y += s.h - sh;  // texture rows run top-down
             s.h = sh;
         }
-        if (texture == noTexture) s = {};
-        else if (s.w <= 0 || s.h <= 0) return;
+        if (texture == noTexture)
+            s = {};
+        else if (s.w <= 0 || s.h <= 0)
+            return;
         drawLocalRect(ctx.painter(), texture, s, part, m, tint);
         return;
     }

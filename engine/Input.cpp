@@ -48,9 +48,9 @@ KeyCode keyCodeFromName(std::string_view name) {
         KeyCode key;
     };
     static constexpr Named names[] = {
-        {"backspace", KeyCode::Backspace}, {"tab", KeyCode::Tab},       {"return", KeyCode::Return},
-        {"enter", KeyCode::Return},        {"escape", KeyCode::Escape}, {"space", KeyCode::Space},
-        {"delete", KeyCode::Delete},       {"up", KeyCode::UpArrow},    {"down", KeyCode::DownArrow},
+        {"backspace", KeyCode::Backspace}, {"tab", KeyCode::Tab},        {"return", KeyCode::Return},
+        {"enter", KeyCode::Return},        {"escape", KeyCode::Escape},  {"space", KeyCode::Space},
+        {"delete", KeyCode::Delete},       {"up", KeyCode::UpArrow},     {"down", KeyCode::DownArrow},
         {"right", KeyCode::RightArrow},    {"left", KeyCode::LeftArrow},
     };
     for (const Named& k : names)
@@ -108,8 +108,10 @@ void Input::setMouse(Vector2 position, bool left, bool right, bool middle) {
 }
 void Input::addWheel(float notches) { state().wheel += notches; }
 void Input::setKey(KeyCode key, bool down) {
-    if (down) state().keys.insert(static_cast<int>(key));
-    else state().keys.erase(static_cast<int>(key));
+    if (down)
+        state().keys.insert(static_cast<int>(key));
+    else
+        state().keys.erase(static_cast<int>(key));
 }
 void Input::addText(std::string_view utf8) { state().text += utf8; }
 void Input::setHasKeyboard(bool on) { state().hasKeyboard = on; }
@@ -144,7 +146,8 @@ void Input::nextFrame() {
     s.touches = std::move(touches);
     std::vector<Pointer> ordered;
     for (const Touch& t : s.touches)
-        if (t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled) ordered.push_back({t.fingerId, t.position});
+        if (t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled)
+            ordered.push_back({t.fingerId, t.position});
     s.previous = std::move(ordered);
     s.canceled.clear();
 

@@ -19,15 +19,27 @@ std::string InputField::accept(const std::string& current, const std::string& ty
         std::u32string all = have + out;
         bool ok = true;
         switch (contentType) {
-        case ContentType::IntegerNumber: ok = digit(c) || (c == U'-' && atStart); break;
-        case ContentType::DecimalNumber:
-            ok = digit(c) || (c == U'-' && atStart) || (c == U'.' && all.find(U'.') == std::u32string::npos);
-            break;
-        case ContentType::Pin: ok = digit(c); break;
-        case ContentType::Alphanumeric: ok = digit(c) || letter(c); break;
-        case ContentType::Name: ok = letter(c) || c == U' ' || c >= 0x80; break;
-        case ContentType::EmailAddress: ok = c > U' ' && c < 0x7F; break;
-        default: ok = c >= U' ' && c != 0x7F; break;
+            case ContentType::IntegerNumber:
+                ok = digit(c) || (c == U'-' && atStart);
+                break;
+            case ContentType::DecimalNumber:
+                ok = digit(c) || (c == U'-' && atStart) || (c == U'.' && all.find(U'.') == std::u32string::npos);
+                break;
+            case ContentType::Pin:
+                ok = digit(c);
+                break;
+            case ContentType::Alphanumeric:
+                ok = digit(c) || letter(c);
+                break;
+            case ContentType::Name:
+                ok = letter(c) || c == U' ' || c >= 0x80;
+                break;
+            case ContentType::EmailAddress:
+                ok = c > U' ' && c < 0x7F;
+                break;
+            default:
+                ok = c >= U' ' && c != 0x7F;
+                break;
         }
         if (ok) out.push_back(c);
     }
@@ -64,8 +76,10 @@ bool InputField::handlesPointer(EventTriggerType type) const {
 }
 
 void InputField::onPointer(EventTriggerType type, PointerEventData& data) {
-    if (type == EventTriggerType::PointerClick) activateInputField();
-    else Selectable::onPointer(type, data);
+    if (type == EventTriggerType::PointerClick)
+        activateInputField();
+    else
+        Selectable::onPointer(type, data);
 }
 
 void InputField::update() {

@@ -16,8 +16,16 @@ namespace engine {
 class InputField : public Selectable {
 public:
     enum class ContentType {
-        Standard = 0, Autocorrected = 1, IntegerNumber = 2, DecimalNumber = 3, Alphanumeric = 4, Name = 5,
-        EmailAddress = 6, Password = 7, Pin = 8, Custom = 9,
+        Standard = 0,
+        Autocorrected = 1,
+        IntegerNumber = 2,
+        DecimalNumber = 3,
+        Alphanumeric = 4,
+        Name = 5,
+        EmailAddress = 6,
+        Password = 7,
+        Pin = 8,
+        Custom = 9,
     };
 
     std::string text;  // written directly by scene data (no notification)

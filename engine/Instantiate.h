@@ -18,13 +18,11 @@ namespace engine {
 GameObject* instantiate(const Prefab& prefab, Transform* parent = nullptr);
 GameObject* instantiate(const Prefab& prefab, Vector3 position, Quaternion rotation, Transform* parent = nullptr);
 GameObject* instantiate(const GameObject& original, Transform* parent = nullptr);
-GameObject* instantiate(const GameObject& original, Vector3 position, Quaternion rotation,
-                        Transform* parent = nullptr);
+GameObject* instantiate(const GameObject& original, Vector3 position, Quaternion rotation, Transform* parent = nullptr);
 
 // Copies the component's object and returns the matching component of the copy.
 template <class T>
-    requires std::is_base_of_v<Component, T>
-T* instantiate(const T& component, Transform* parent = nullptr) {
+requires std::is_base_of_v<Component, T> T* instantiate(const T& component, Transform* parent = nullptr) {
     const GameObject* g = component.gameObject();
     if (!g) return nullptr;
     std::size_t index = 0;

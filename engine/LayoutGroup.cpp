@@ -21,7 +21,8 @@ std::vector<RectTransform*> layoutChildren(const Transform* t) {
 
 float preferredLayoutSize(RectTransform& rect, int axis) {
     GameObject* g = rect.gameObject();
-    if (LayoutGroup* group = g->getComponent<LayoutGroup>(); group && group->enabled()) return group->preferredSize(axis);
+    if (LayoutGroup* group = g->getComponent<LayoutGroup>(); group && group->enabled())
+        return group->preferredSize(axis);
     if (Text* text = g->getComponent<Text>(); text && text->enabled())
         return axis == 0 ? text->preferredWidth() : text->preferredHeight();
     if (Image* image = g->getComponent<Image>(); image && image->enabled() && image->sprite)
@@ -32,8 +33,8 @@ float preferredLayoutSize(RectTransform& rect, int axis) {
 
 float LayoutGroup::preferredSize(int axis) const {
     auto children = layoutChildren(transform());
-    float pad = axis == 0 ? static_cast<float>(padding.left + padding.right)
-                          : static_cast<float>(padding.top + padding.bottom);
+    float pad =
+        axis == 0 ? static_cast<float>(padding.left + padding.right) : static_cast<float>(padding.top + padding.bottom);
     float total = 0;
     for (RectTransform* c : children) {
         bool control = axis == 0 ? childControlWidth : childControlHeight;
@@ -64,8 +65,10 @@ void LayoutGroup::arrange() {
     for (const Vector2& s : sizes) used += axis_ == 0 ? s.x : s.y;
     if (sizes.size() > 1) used += spacing * static_cast<float>(sizes.size() - 1);
     float free = (axis_ == 0 ? innerW : innerH) - used;
-    bool expandMain = axis_ == 0 ? childForceExpandWidth && childControlWidth : childForceExpandHeight && childControlHeight;
-    bool expandCross = axis_ == 0 ? childForceExpandHeight && childControlHeight : childForceExpandWidth && childControlWidth;
+    bool expandMain =
+        axis_ == 0 ? childForceExpandWidth && childControlWidth : childForceExpandHeight && childControlHeight;
+    bool expandCross =
+        axis_ == 0 ? childForceExpandHeight && childControlHeight : childForceExpandWidth && childControlWidth;
     if (expandMain && free > 0 && !sizes.empty()) {
         for (Vector2& s : sizes) (axis_ == 0 ? s.x : s.y) += free / static_cast<float>(sizes.size());
         free = 0;

@@ -10,10 +10,14 @@ Log::Sink g_sink;
 
 const char* prefix(LogLevel level) {
     switch (level) {
-        case LogLevel::Debug: return "[debug] ";
-        case LogLevel::Info: return "";
-        case LogLevel::Warning: return "[warning] ";
-        case LogLevel::Error: return "[error] ";
+        case LogLevel::Debug:
+            return "[debug] ";
+        case LogLevel::Info:
+            return "";
+        case LogLevel::Warning:
+            return "[warning] ";
+        case LogLevel::Error:
+            return "[error] ";
     }
     return "";
 }

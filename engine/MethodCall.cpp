@@ -12,7 +12,8 @@ int sendMessage(GameObject& object, std::string_view method, const MethodArg& ar
     // A snapshot: a called method may add or remove components.
     std::vector<Ref<Component>> targets;
     for (const auto& c : object.components())
-        if (const ComponentType* type = e->registry().typeOf(*c); type && type->method(method)) targets.emplace_back(c.get());
+        if (const ComponentType* type = e->registry().typeOf(*c); type && type->method(method))
+            targets.emplace_back(c.get());
     int called = 0;
     for (const auto& ref : targets)
         if (Component* c = ref.get()) {
@@ -45,7 +46,8 @@ bool MethodCall::invoke() const {
 bool FieldCodec<MethodCall>::read(const nlohmann::json& j, MethodCall& out, const FieldContext& ctx,
                                   std::string& error) {
     if (!j.is_object() || !j.contains("target") || !j.contains("method") || !j["method"].is_string())
-        return error = "a call is {\"target\": id, \"method\": name} with an optional \"component\", \"int\" or \"text\"",
+        return error =
+                   "a call is {\"target\": id, \"method\": name} with an optional \"component\", \"int\" or \"text\"",
                false;
     MethodCall call;
     for (const auto& [key, value] : j.items()) {

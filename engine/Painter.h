@@ -52,12 +52,12 @@ struct Affine2 {
 
 // A textured rectangle, rotated about its centre.
 struct ImageDraw {
-    PixelRect source;            // texels of the texture; w == 0 means the whole texture
+    PixelRect source;  // texels of the texture; w == 0 means the whole texture
     float centerX = 0, centerY = 0;
     float width = 0, height = 0;  // output pixels
     float angle = 0;              // degrees, clockwise on screen
     bool flipX = false, flipY = false;
-    Color tint;                   // multiplies the texture (or is the colour with noTexture)
+    Color tint;  // multiplies the texture (or is the colour with noTexture)
 };
 
 class Painter {
@@ -79,8 +79,7 @@ public:
 
     virtual void clear(Color color) = 0;
     virtual void drawImage(TextureId texture, const ImageDraw& draw) = 0;
-    virtual void drawTriangles(TextureId texture, std::span<const Vertex> vertices,
-                               std::span<const int> indices) = 0;
+    virtual void drawTriangles(TextureId texture, std::span<const Vertex> vertices, std::span<const int> indices) = 0;
     // Later draws only touch pixels inside the rectangle; nullptr removes the clip.
     virtual void setClip(const PixelRect* rect) = 0;
 

@@ -16,8 +16,10 @@ void drawLocalRect(Painter& painter, TextureId texture, PixelRect source, const 
     float xLen = std::hypot(m.a, m.b), yLen = std::hypot(m.c, m.d);
     if (xLen == 0 || yLen == 0) return;
     if (std::fabs(m.a * m.c + m.b * m.d) > 1e-3f * xLen * yLen) {
-        const Vector2 corners[4] = {{local.xMin(), local.yMin()}, {local.xMax(), local.yMin()},
-                                    {local.xMax(), local.yMax()}, {local.xMin(), local.yMax()}};
+        const Vector2 corners[4] = {{local.xMin(), local.yMin()},
+                                    {local.xMax(), local.yMin()},
+                                    {local.xMax(), local.yMax()},
+                                    {local.xMin(), local.yMax()}};
         drawLocalPolygon(painter, texture, source, local, corners, 4, m, tint);
         return;
     }
@@ -37,8 +39,8 @@ void drawLocalRect(Painter& painter, TextureId texture, PixelRect source, const 
     painter.drawImage(texture, d);
 }
 
-void drawLocalPolygon(Painter& painter, TextureId texture, PixelRect source, const Rect& local,
-                      const Vector2* points, int count, const Affine2& m, Color tint) {
+void drawLocalPolygon(Painter& painter, TextureId texture, PixelRect source, const Rect& local, const Vector2* points,
+                      int count, const Affine2& m, Color tint) {
     if (count < 3 || local.width == 0 || local.height == 0) return;
     PixelSize ts = painter.textureSize(texture);
     if (source.w == 0) source = {0, 0, ts.w, ts.h};
@@ -47,8 +49,12 @@ void drawLocalPolygon(Painter& painter, TextureId texture, PixelRect source, con
         m.apply(points[i].x, points[i].y, v[i].x, v[i].y);
         v[i].color = tint;
         float fx = (points[i].x - local.x) / local.width, fy = 1 - (points[i].y - local.y) / local.height;
-        v[i].u = ts.w > 0 ? (static_cast<float>(source.x) + fx * static_cast<float>(source.w)) / static_cast<float>(ts.w) : fx;
-        v[i].v = ts.h > 0 ? (static_cast<float>(source.y) + fy * static_cast<float>(source.h)) / static_cast<float>(ts.h) : fy;
+        v[i].u = ts.w > 0
+                     ? (static_cast<float>(source.x) + fx * static_cast<float>(source.w)) / static_cast<float>(ts.w)
+                     : fx;
+        v[i].v = ts.h > 0
+                     ? (static_cast<float>(source.y) + fy * static_cast<float>(source.h)) / static_cast<float>(ts.h)
+                     : fy;
     }
     std::vector<int> idx;
     idx.reserve(static_cast<std::size_t>(count - 2) * 3);

@@ -13,7 +13,7 @@ void drawLocalRect(Painter& painter, TextureId texture, PixelRect source, const 
 
 // A convex polygon of the local plane (a fan around points[0]) textured from the part
 // of `source` that `local` covers.
-void drawLocalPolygon(Painter& painter, TextureId texture, PixelRect source, const Rect& local,
-                      const Vector2* points, int count, const Affine2& toScreen, Color tint);
+void drawLocalPolygon(Painter& painter, TextureId texture, PixelRect source, const Rect& local, const Vector2* points,
+                      int count, const Affine2& toScreen, Color tint);
 
 }  // namespace engine

@@ -83,8 +83,10 @@ Rect RectTransform::rect() const {
 
 void RectTransform::setSizeWithCurrentAnchors(Axis axis, float value) {
     Rect pr = parentRect();
-    if (axis == Axis::Horizontal) sizeDelta_.x = value - pr.width * (anchorMax_.x - anchorMin_.x);
-    else sizeDelta_.y = value - pr.height * (anchorMax_.y - anchorMin_.y);
+    if (axis == Axis::Horizontal)
+        sizeDelta_.x = value - pr.width * (anchorMax_.x - anchorMin_.x);
+    else
+        sizeDelta_.y = value - pr.height * (anchorMax_.y - anchorMin_.y);
 }
 
 void RectTransform::getWorldCorners(Vector3 corners[4]) const {

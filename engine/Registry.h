@@ -57,8 +57,11 @@ using RefRemap = std::unordered_map<const Object*, Object*>;
 template <class M, class Enable = void> struct FieldCodec;
 
 namespace detail {
-template <class C, class M> concept HasRemap = requires(M& m, const RefRemap& r) { C::remap(m, r); };
-}
+template <class C, class M>
+concept HasRemap = requires(M& m, const RefRemap& r) {
+    C::remap(m, r);
+};
+}  // namespace detail
 
 template <> struct FieldCodec<bool> {
     static bool read(const nlohmann::json& j, bool& out, const FieldContext&, std::string& error) {
@@ -68,8 +71,7 @@ template <> struct FieldCodec<bool> {
     }
 };
 
-template <class M>
-struct FieldCodec<M, std::enable_if_t<std::is_integral_v<M> && !std::is_same_v<M, bool>>> {
+template <class M> struct FieldCodec<M, std::enable_if_t<std::is_integral_v<M> && !std::is_same_v<M, bool>>> {
     static bool read(const nlohmann::json& j, M& out, const FieldContext&, std::string& error) {
         if (!j.is_number_integer()) return error = "expected a whole number", false;
         out = j.get<M>();

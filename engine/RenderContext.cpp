@@ -4,8 +4,7 @@
 
 namespace engine {
 
-RenderContext::RenderContext(Painter& painter, std::shared_ptr<Font> font)
-    : painter_(painter), font_(std::move(font)) {
+RenderContext::RenderContext(Painter& painter, std::shared_ptr<Font> font) : painter_(painter), font_(std::move(font)) {
     if (font_) glyphs_ = std::make_unique<GlyphCache>(painter_, *font_);
 }
 
@@ -25,9 +24,9 @@ TextureId RenderContext::texture(const Sprite& sprite) {
 }
 
 TextureId RenderContext::textureFor(const Sprite& sprite) {
-    std::string key = sprite.file.empty()
-                          ? "?" + sprite.path + "#" + std::to_string(sprite.rect.w) + "x" + std::to_string(sprite.rect.h)
-                          : sprite.file;
+    std::string key = sprite.file.empty() ? "?" + sprite.path + "#" + std::to_string(sprite.rect.w) + "x" +
+                                                std::to_string(sprite.rect.h)
+                                          : sprite.file;
     auto it = textures_.find(key);
     if (it != textures_.end()) return it->second;
     TextureId t = sprite.file.empty() ? noTexture : painter_.loadTexture(sprite.file);

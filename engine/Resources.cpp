@@ -15,7 +15,8 @@ bool Resources::safePath(std::string_view path) {
     std::size_t start = 0;
     for (;;) {
         std::size_t slash = path.find('/', start);
-        std::string_view seg = path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
+        std::string_view seg =
+            path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
         if (seg.empty() || seg == "." || seg == "..") return false;
         if (slash == std::string_view::npos) return true;
         start = slash + 1;

@@ -110,8 +110,8 @@ detail::WaitAwaiter waitFor(AsyncOperationPtr operation);
 detail::WaitAwaiter waitFor(RoutineHandle routine);
 
 template <class T>
-    requires std::is_base_of_v<AsyncOperation, T>
-detail::WaitAwaiter operator co_await(const std::shared_ptr<T>& operation) {
+requires std::is_base_of_v<AsyncOperation, T> detail::WaitAwaiter operator co_await(
+    const std::shared_ptr<T>& operation) {
     return waitFor(AsyncOperationPtr(operation));
 }
 inline detail::WaitAwaiter operator co_await(RoutineHandle routine) { return waitFor(routine); }

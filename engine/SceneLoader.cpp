@@ -16,9 +16,8 @@ using nlohmann::json;
 
 namespace {
 
-const std::set<std::string, std::less<>> kObjectKeys = {"id",        "name",       "tag",      "layer",
-                                                        "active",    "rect",       "transform", "components",
-                                                        "children",  "include",    "overrides"};
+const std::set<std::string, std::less<>> kObjectKeys = {
+    "id", "name", "tag", "layer", "active", "rect", "transform", "components", "children", "include", "overrides"};
 const std::set<std::string, std::less<>> kOverrideKeys = {"path",   "name",      "tag",       "layer",
                                                           "active", "transform", "components"};
 const std::set<std::string, std::less<>> kComponentKeys = {"type", "enabled", "fields"};
@@ -204,7 +203,8 @@ GameObject* SceneLoader::buildEntry(const json& entry, Transform* parent, FileCo
 
     GameObject* g = nullptr;
     if (entry.contains("include")) {
-        if (entry.contains("rect")) return fail(ctx.file, path, "rect", "an included object keeps its transform"), nullptr;
+        if (entry.contains("rect"))
+            return fail(ctx.file, path, "rect", "an included object keeps its transform"), nullptr;
         g = buildInclude(entry, parent, ctx, path);
         if (!g) return nullptr;
     } else {
@@ -227,7 +227,8 @@ GameObject* SceneLoader::buildEntry(const json& entry, Transform* parent, FileCo
     if (entry.contains("id")) {
         std::string key;
         if (!idKey(entry["id"], key)) return fail(ctx.file, path, "id", "expected a text or a whole number"), nullptr;
-        if (!ctx.ids.emplace(key, g).second) return fail(ctx.file, path, "id", "the id \"" + key + "\" is used twice"), nullptr;
+        if (!ctx.ids.emplace(key, g).second)
+            return fail(ctx.file, path, "id", "the id \"" + key + "\" is used twice"), nullptr;
     }
     if (!applyCommon(entry, *g, ctx, path)) return nullptr;
     if (entry.contains("components") && !addComponents(entry["components"], *g, ctx, path)) return nullptr;
@@ -274,7 +275,8 @@ bool SceneLoader::applyCommon(const json& entry, GameObject& g, FileContext& ctx
         for (const auto& [key, value] : t.items()) {
             if (!kTransformKeys.contains(key)) return fail(ctx.file, path, "transform." + key, "unknown key");
             Vector3 v;
-            if (!readVector(value, v)) return fail(ctx.file, path, "transform." + key, "expected an array of 3 numbers");
+            if (!readVector(value, v))
+                return fail(ctx.file, path, "transform." + key, "expected an array of 3 numbers");
             if (key == "position")
                 g.transform()->setLocalPosition(v);
             else if (key == "rotation")
@@ -305,7 +307,8 @@ bool SceneLoader::addComponents(const json& list, GameObject& g, FileContext& ct
         if (!type->create) return fail(ctx.file, path, typeName, "this type cannot be made from data");
         std::unique_ptr<Component> made = type->create();
         if (c.contains("enabled")) {
-            if (!c["enabled"].is_boolean()) return fail(ctx.file, path, typeName + ".enabled", "expected true or false");
+            if (!c["enabled"].is_boolean())
+                return fail(ctx.file, path, typeName + ".enabled", "expected true or false");
             made->setEnabled(c["enabled"].get<bool>());
         }
         Component* added = g.addComponent(std::move(made));
@@ -346,7 +349,9 @@ bool SceneLoader::applyOverrides(FileContext& ctx) {
             GameObject* target = o.root;
             if (!sub.empty()) {
                 Transform* t = o.root->transform()->find(sub);
-                if (!t) return fail(ctx.file, o.objectPath, "overrides.path", "no object \"" + sub + "\" in the included prefab");
+                if (!t)
+                    return fail(ctx.file, o.objectPath, "overrides.path",
+                                "no object \"" + sub + "\" in the included prefab");
                 target = t->gameObject();
             }
             if (!applyCommon(item, *target, ctx, path)) return false;
@@ -367,7 +372,8 @@ bool SceneLoader::applyOverrides(FileContext& ctx) {
                         existing = comp.get();
                         break;
                     }
-                if (!existing) return fail(ctx.file, path, typeName, "the included object has no such component to override");
+                if (!existing)
+                    return fail(ctx.file, path, typeName, "the included object has no such component to override");
                 if (c.contains("enabled")) {
                     if (!c["enabled"].is_boolean())
                         return fail(ctx.file, path, typeName + ".enabled", "expected true or false");

@@ -64,7 +64,7 @@ private:
     Engine& engine_;
     std::vector<GameObject*> created_;
     std::vector<GameObject*> roots_;
-    std::vector<std::string> fileStack_;  // include chain, to refuse cycles
+    std::vector<std::string> fileStack_;               // include chain, to refuse cycles
     std::vector<std::shared_ptr<const Prefab>> keep_;  // included prefabs whose data is in use
     LoadError error_;
     bool holding_ = false;

@@ -33,11 +33,16 @@ bool isName(const nlohmann::json& j) { return j.is_string() && !j.get<std::strin
 // A step entry (one without "frame"); false with `error` when it is not one.
 bool readStep(const nlohmann::json& j, ScriptedInput::Step& out, std::string& error) {
     using K = ScriptedInput::Step::Kind;
-    static const std::pair<const char*, K> kinds[] = {
-        {"press", K::Press},         {"fill", K::Fill},     {"waitObject", K::WaitObject},
-        {"waitScene", K::WaitScene}, {"tap", K::Tap},       {"drag", K::Drag},
-        {"waitFrames", K::WaitFrames}, {"screenshot", K::Screenshot}, {"advanceClock", K::AdvanceClock},
-        {"quit", K::Quit}};
+    static const std::pair<const char*, K> kinds[] = {{"press", K::Press},
+                                                      {"fill", K::Fill},
+                                                      {"waitObject", K::WaitObject},
+                                                      {"waitScene", K::WaitScene},
+                                                      {"tap", K::Tap},
+                                                      {"drag", K::Drag},
+                                                      {"waitFrames", K::WaitFrames},
+                                                      {"screenshot", K::Screenshot},
+                                                      {"advanceClock", K::AdvanceClock},
+                                                      {"quit", K::Quit}};
     int found = 0;
     for (const auto& [name, kind] : kinds) {
         if (!j.contains(name)) continue;
@@ -67,8 +72,9 @@ bool readStep(const nlohmann::json& j, ScriptedInput::Step& out, std::string& er
         }
     }
     if (found != 1)
-        return error = "needs a \"frame\" or exactly one of press, fill, waitObject, waitScene, tap, drag, "
-                       "waitFrames, screenshot, advanceClock, quit",
+        return error =
+                   "needs a \"frame\" or exactly one of press, fill, waitObject, waitScene, tap, drag, "
+                   "waitFrames, screenshot, advanceClock, quit",
                false;
     if (out.kind == K::Fill) {
         if (!j.contains("text") || !j["text"].is_string()) return error = "\"fill\" needs a \"text\"", false;
@@ -85,16 +91,26 @@ bool readStep(const nlohmann::json& j, ScriptedInput::Step& out, std::string& er
 std::string describe(const ScriptedInput::Step& step) {
     using K = ScriptedInput::Step::Kind;
     switch (step.kind) {
-    case K::Press: return "press \"" + step.target + "\"";
-    case K::Fill: return "fill \"" + step.target + "\"";
-    case K::WaitObject: return "wait for the object \"" + step.target + "\"";
-    case K::WaitScene: return "wait for the scene \"" + step.target + "\"";
-    case K::Tap: return "tap \"" + step.target + "\"";
-    case K::Drag: return "drag from \"" + step.target + "\"";
-    case K::WaitFrames: return "wait " + std::to_string(static_cast<long long>(step.amount)) + " frames";
-    case K::Screenshot: return "screenshot \"" + step.target + "\"";
-    case K::AdvanceClock: return "advance the clock";
-    case K::Quit: return "quit";
+        case K::Press:
+            return "press \"" + step.target + "\"";
+        case K::Fill:
+            return "fill \"" + step.target + "\"";
+        case K::WaitObject:
+            return "wait for the object \"" + step.target + "\"";
+        case K::WaitScene:
+            return "wait for the scene \"" + step.target + "\"";
+        case K::Tap:
+            return "tap \"" + step.target + "\"";
+        case K::Drag:
+            return "drag from \"" + step.target + "\"";
+        case K::WaitFrames:
+            return "wait " + std::to_string(static_cast<long long>(step.amount)) + " frames";
+        case K::Screenshot:
+            return "screenshot \"" + step.target + "\"";
+        case K::AdvanceClock:
+            return "advance the clock";
+        case K::Quit:
+            return "quit";
     }
     return {};
 }
@@ -218,43 +234,47 @@ void ScriptedInput::touchPath(const std::vector<Vector2>& points, long long fram
 
 bool ScriptedInput::act(const Step& step, GameObject* object, long long frame) {
     switch (step.kind) {
-    case Step::Kind::Press:
-        if (auto* button = object->getComponent<Button>()) {
-            button->press();
-        } else if (auto* toggle = object->getComponent<Toggle>()) {
-            if (toggle->isInteractable()) toggle->setIsOn(!toggle->isOn);
-        } else if (auto* field = object->getComponent<InputField>()) {
-            EventSystem::setSelected(object);
-            field->activateInputField();
+        case Step::Kind::Press:
+            if (auto* button = object->getComponent<Button>()) {
+                button->press();
+            } else if (auto* toggle = object->getComponent<Toggle>()) {
+                if (toggle->isInteractable()) toggle->setIsOn(!toggle->isOn);
+            } else if (auto* field = object->getComponent<InputField>()) {
+                EventSystem::setSelected(object);
+                field->activateInputField();
+            }
+            break;
+        case Step::Kind::Fill:
+            if (auto* field = object->getComponent<InputField>()) field->setText(step.text);
+            break;
+        case Step::Kind::Tap:
+        case Step::Kind::Drag: {
+            std::vector<Vector2> points(1);
+            if (!screenPoint(*object, points.front()))
+                return stop("\"" + step.target + "\" is not on the screen"), false;
+            for (const std::string& name : step.through) {
+                points.emplace_back();
+                if (!screenPoint(*GameObject::find(name), points.back()))
+                    return stop("\"" + name + "\" is not on the screen"), false;
+            }
+            touchPath(points, frame);
+            break;
         }
-        break;
-    case Step::Kind::Fill:
-        if (auto* field = object->getComponent<InputField>()) field->setText(step.text);
-        break;
-    case Step::Kind::Tap:
-    case Step::Kind::Drag: {
-        std::vector<Vector2> points(1);
-        if (!screenPoint(*object, points.front())) return stop("\"" + step.target + "\" is not on the screen"), false;
-        for (const std::string& name : step.through) {
-            points.emplace_back();
-            if (!screenPoint(*GameObject::find(name), points.back()))
-                return stop("\"" + name + "\" is not on the screen"), false;
-        }
-        touchPath(points, frame);
-        break;
-    }
-    case Step::Kind::WaitFrames: busyUntil_ = frame + static_cast<long long>(step.amount); break;
-    case Step::Kind::Screenshot:
-        if (!screenshot_ || !screenshot_(step.target)) return stop("no screenshot was written"), false;
-        break;
-    case Step::Kind::AdvanceClock:
-        if (!advanceClock_ || !advanceClock_(step.amount)) return stop("the device clock cannot be moved"), false;
-        break;
-    case Step::Kind::Quit:
-        if (Engine* engine = Engine::current()) engine->quit();
-        break;
-    case Step::Kind::WaitObject:
-    case Step::Kind::WaitScene: break;
+        case Step::Kind::WaitFrames:
+            busyUntil_ = frame + static_cast<long long>(step.amount);
+            break;
+        case Step::Kind::Screenshot:
+            if (!screenshot_ || !screenshot_(step.target)) return stop("no screenshot was written"), false;
+            break;
+        case Step::Kind::AdvanceClock:
+            if (!advanceClock_ || !advanceClock_(step.amount)) return stop("the device clock cannot be moved"), false;
+            break;
+        case Step::Kind::Quit:
+            if (Engine* engine = Engine::current()) engine->quit();
+            break;
+        case Step::Kind::WaitObject:
+        case Step::Kind::WaitScene:
+            break;
     }
     return true;
 }
@@ -307,20 +327,28 @@ void ScriptedInput::feed(long long frame) {
         const Event& e = *it;
         auto pointer = std::find_if(down_.begin(), down_.end(), [&](const Input::Pointer& p) { return p.id == e.id; });
         switch (e.kind) {
-        case Event::Kind::Down:
-        case Event::Kind::Move:
-            if (pointer != down_.end()) pointer->position = e.position;
-            else down_.push_back({e.id, e.position});
-            break;
-        case Event::Kind::Cancel:
-            canceled.push_back(e.id);
-            [[fallthrough]];
-        case Event::Kind::Up:
-            if (pointer != down_.end()) down_.erase(pointer);
-            break;
-        case Event::Kind::KeyDown: Input::setKey(e.key, true); break;
-        case Event::Kind::KeyUp: Input::setKey(e.key, false); break;
-        case Event::Kind::Text: Input::addText(e.text); break;
+            case Event::Kind::Down:
+            case Event::Kind::Move:
+                if (pointer != down_.end())
+                    pointer->position = e.position;
+                else
+                    down_.push_back({e.id, e.position});
+                break;
+            case Event::Kind::Cancel:
+                canceled.push_back(e.id);
+                [[fallthrough]];
+            case Event::Kind::Up:
+                if (pointer != down_.end()) down_.erase(pointer);
+                break;
+            case Event::Kind::KeyDown:
+                Input::setKey(e.key, true);
+                break;
+            case Event::Kind::KeyUp:
+                Input::setKey(e.key, false);
+                break;
+            case Event::Kind::Text:
+                Input::addText(e.text);
+                break;
         }
         if (e.id == 0 && (e.kind == Event::Kind::Down || e.kind == Event::Kind::Move))
             Input::setMouse(e.position, true, false, false);

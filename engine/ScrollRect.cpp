@@ -66,12 +66,16 @@ Vector2 ScrollRect::offsetFor(Vector2 delta) const {
     Rect c, v;
     bounds(c, v, delta);
     if (horizontal) {
-        if (c.xMin() > v.xMin()) off.x = v.xMin() - c.xMin();
-        else if (c.xMax() < v.xMax()) off.x = v.xMax() - c.xMax();
+        if (c.xMin() > v.xMin())
+            off.x = v.xMin() - c.xMin();
+        else if (c.xMax() < v.xMax())
+            off.x = v.xMax() - c.xMax();
     }
     if (vertical) {
-        if (c.yMax() < v.yMax()) off.y = v.yMax() - c.yMax();
-        else if (c.yMin() > v.yMin()) off.y = v.yMin() - c.yMin();
+        if (c.yMax() < v.yMax())
+            off.y = v.yMax() - c.yMax();
+        else if (c.yMin() > v.yMin())
+            off.y = v.yMin() - c.yMin();
     }
     return off;
 }
@@ -117,29 +121,34 @@ void ScrollRect::onPointer(EventTriggerType type, PointerEventData& data) {
     if (!vw || !ct || !isActiveAndEnabled()) return;
     Vector2 local;
     switch (type) {
-    case EventTriggerType::InitializePotentialDrag: velocity = {}; break;
-    case EventTriggerType::BeginDrag:
-        if (!DrawList::screenPointToLocal(*vw, data.position, local)) return;
-        pointerStart_ = local;
-        contentStart_ = ct->anchoredPosition();
-        dragging_ = true;
-        break;
-    case EventTriggerType::Drag: {
-        if (!dragging_ || !DrawList::screenPointToLocal(*vw, data.position, local)) return;
-        Vector2 pos = contentStart_ + (local - pointerStart_);
-        Vector2 off = offsetFor(pos - ct->anchoredPosition());
-        pos = pos + off;
-        if (movementType == MovementType::Elastic) {
-            Rect c, v;
-            bounds(c, v);
-            if (off.x != 0) pos.x -= rubber(off.x, v.width);
-            if (off.y != 0) pos.y -= rubber(off.y, v.height);
+        case EventTriggerType::InitializePotentialDrag:
+            velocity = {};
+            break;
+        case EventTriggerType::BeginDrag:
+            if (!DrawList::screenPointToLocal(*vw, data.position, local)) return;
+            pointerStart_ = local;
+            contentStart_ = ct->anchoredPosition();
+            dragging_ = true;
+            break;
+        case EventTriggerType::Drag: {
+            if (!dragging_ || !DrawList::screenPointToLocal(*vw, data.position, local)) return;
+            Vector2 pos = contentStart_ + (local - pointerStart_);
+            Vector2 off = offsetFor(pos - ct->anchoredPosition());
+            pos = pos + off;
+            if (movementType == MovementType::Elastic) {
+                Rect c, v;
+                bounds(c, v);
+                if (off.x != 0) pos.x -= rubber(off.x, v.width);
+                if (off.y != 0) pos.y -= rubber(off.y, v.height);
+            }
+            setContentPosition(pos);
+            break;
         }
-        setContentPosition(pos);
-        break;
-    }
-    case EventTriggerType::EndDrag: dragging_ = false; break;
-    default: break;
+        case EventTriggerType::EndDrag:
+            dragging_ = false;
+            break;
+        default:
+            break;
     }
 }
 

@@ -139,8 +139,10 @@ TextureId SdlPainter::loadTexture(const std::string& file) {
         return noTexture;
     }
     TextureId id = keep(SDL_CreateTextureFromSurface(renderer_, converted));
-    if (id != noTexture && software_) pixels_[id] = Pixels{converted, {}};
-    else SDL_FreeSurface(converted);
+    if (id != noTexture && software_)
+        pixels_[id] = Pixels{converted, {}};
+    else
+        SDL_FreeSurface(converted);
     return id;
 }
 
@@ -153,8 +155,10 @@ TextureId SdlPainter::createTexture(int width, int height, const std::uint8_t* r
     SDL_ConvertPixels(width, height, rgbaFormat, rgba, width * 4, drawFormat, surface->pixels, surface->pitch);
     TextureId id = keep(SDL_CreateTextureFromSurface(renderer_, surface));
     if (id == noTexture) reportSdl("Texture");
-    if (id != noTexture && software_) pixels_[id] = Pixels{surface, {}};
-    else SDL_FreeSurface(surface);
+    if (id != noTexture && software_)
+        pixels_[id] = Pixels{surface, {}};
+    else
+        SDL_FreeSurface(surface);
     return id;
 }
 
@@ -269,7 +273,7 @@ bool SdlPainter::blendDirect(Pixels& source, PixelRect from, int x, int y, Color
             if (plain) {
                 __m128i alpha = _mm_srli_epi32(sp, 24);
                 if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, zero)) == 0xFFFF) continue;  // all four clear
-                if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, opaque)) == 0xFFFF) {       // all four opaque
+                if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, opaque)) == 0xFFFF) {        // all four opaque
                     _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), sp);
                     continue;
                 }
@@ -317,8 +321,10 @@ bool SdlPainter::blendDirect(Pixels& source, PixelRect from, int x, int y, Color
         }
         const int ob = std::clamp(span.opaqueBegin, b, e), oe = std::clamp(span.opaqueEnd, ob, e);
         blendRun(s + b, d + (b - s0), ob - b);
-        if (plain) std::memcpy(d + (ob - s0), s + ob, static_cast<std::size_t>(oe - ob) * sizeof(Uint32));
-        else tintRun(s + ob, d + (ob - s0), oe - ob);
+        if (plain)
+            std::memcpy(d + (ob - s0), s + ob, static_cast<std::size_t>(oe - ob) * sizeof(Uint32));
+        else
+            tintRun(s + ob, d + (ob - s0), oe - ob);
         blendRun(s + oe, d + (oe - s0), e - oe);
     }
     return true;
@@ -345,7 +351,8 @@ bool SdlPainter::fillDirect(const SDL_FRect& rect, Color tint) {
     if (x0 >= x1 || y0 >= y1) return true;
     const unsigned a = color.a, inva = 255 - a;
     auto premultiplied = [a](unsigned c) { return static_cast<Uint32>(c * a / 255); };
-    const Uint32 add = (a << 24) | (premultiplied(color.r) << 16) | (premultiplied(color.g) << 8) | premultiplied(color.b);
+    const Uint32 add =
+        (a << 24) | (premultiplied(color.r) << 16) | (premultiplied(color.g) << 8) | premultiplied(color.b);
     const __m128i zero = _mm_setzero_si128(), one = _mm_set1_epi16(1);
     const __m128i inv16 = _mm_set1_epi16(static_cast<short>(inva));
     const __m128i add8 = _mm_set1_epi32(static_cast<int>(add));
@@ -370,7 +377,8 @@ bool SdlPainter::fillDirect(const SDL_FRect& rect, Color tint) {
             __m128i dp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
             _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), blend(dp));
         }
-        for (; i < x1; ++i) d[i] = static_cast<Uint32>(_mm_cvtsi128_si32(blend(_mm_cvtsi32_si128(static_cast<int>(d[i])))));
+        for (; i < x1; ++i)
+            d[i] = static_cast<Uint32>(_mm_cvtsi128_si32(blend(_mm_cvtsi32_si128(static_cast<int>(d[i])))));
     }
     return true;
 #endif
@@ -424,7 +432,8 @@ bool SdlPainter::drawQuadsAsImages(TextureId texture, std::span<const Vertex> ve
         float xMin = v0.x, xMax = v0.x, yMin = v0.y, yMax = v0.y;
         for (int c : corners) {
             const Vertex& v = vertices[static_cast<std::size_t>(c)];
-            xMin = std::min(xMin, v.x), xMax = std::max(xMax, v.x), yMin = std::min(yMin, v.y), yMax = std::max(yMax, v.y);
+            xMin = std::min(xMin, v.x), xMax = std::max(xMax, v.x), yMin = std::min(yMin, v.y),
+            yMax = std::max(yMax, v.y);
         }
         if (xMax <= xMin || yMax <= yMin) return false;
         const SDL_Color colour = toSdl(v0.color);
@@ -450,8 +459,8 @@ bool SdlPainter::drawQuadsAsImages(TextureId texture, std::span<const Vertex> ve
         auto whole = [](float f) { return std::fabs(f - std::round(f)) < 1e-3f; };
         if (sw < 0.5f || sh < 0.5f || !whole(sx) || !whole(sy) || !whole(sw) || !whole(sh)) return false;
         ImageDraw d;
-        d.source = {static_cast<int>(std::lround(sx)), static_cast<int>(std::lround(sy)), static_cast<int>(std::lround(sw)),
-                    static_cast<int>(std::lround(sh))};
+        d.source = {static_cast<int>(std::lround(sx)), static_cast<int>(std::lround(sy)),
+                    static_cast<int>(std::lround(sw)), static_cast<int>(std::lround(sh))};
         if (d.source.x < 0 || d.source.y < 0 || d.source.x + d.source.w > source->second.surface->w ||
             d.source.y + d.source.h > source->second.surface->h)
             return false;
@@ -519,7 +528,8 @@ void SdlPainter::drawImage(TextureId texture, const ImageDraw& draw) {
     if (software_ && draw.angle == 0 && !draw.flipX && !draw.flipY) {
         // Whole pixels, as the software renderer draws them anyway.
         int x0 = static_cast<int>(std::lround(dst.x)), y0 = static_cast<int>(std::lround(dst.y));
-        int w = static_cast<int>(std::lround(dst.x + dst.w)) - x0, h = static_cast<int>(std::lround(dst.y + dst.h)) - y0;
+        int w = static_cast<int>(std::lround(dst.x + dst.w)) - x0,
+            h = static_cast<int>(std::lround(dst.y + dst.h)) - y0;
         int sw = draw.source.w, sh = draw.source.h;
         if (sw <= 0) SDL_QueryTexture(t, nullptr, nullptr, &sw, &sh);
         bool same = w == sw && h == sh;
@@ -527,8 +537,9 @@ void SdlPainter::drawImage(TextureId texture, const ImageDraw& draw) {
         auto original = pixels_.find(texture);
         if (copy || (same && original != pixels_.end())) {
             Pixels& from = copy ? copy->pixels : original->second;
-            SDL_Rect part = copy ? SDL_Rect{0, 0, w, h} : SDL_Rect{draw.source.w > 0 ? draw.source.x : 0,
-                                                                  draw.source.w > 0 ? draw.source.y : 0, sw, sh};
+            SDL_Rect part =
+                copy ? SDL_Rect{0, 0, w, h}
+                     : SDL_Rect{draw.source.w > 0 ? draw.source.x : 0, draw.source.w > 0 ? draw.source.y : 0, sw, sh};
             if (blendDirect(from, {part.x, part.y, part.w, part.h}, x0, y0, draw.tint)) return;
             SDL_Texture* use = t;
             if (copy) {

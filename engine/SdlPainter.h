@@ -38,8 +38,7 @@ public:
     PixelSize textureSize(TextureId texture) const override;
     void clear(Color color) override;
     void drawImage(TextureId texture, const ImageDraw& draw) override;
-    void drawTriangles(TextureId texture, std::span<const Vertex> vertices,
-                       std::span<const int> indices) override;
+    void drawTriangles(TextureId texture, std::span<const Vertex> vertices, std::span<const int> indices) override;
     void setClip(const PixelRect* rect) override;
     void present() override;
     std::vector<std::uint8_t> readPixels() override;

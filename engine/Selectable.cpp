@@ -27,15 +27,22 @@ bool Selectable::handlesPointer(EventTriggerType type) const {
 
 void Selectable::onPointer(EventTriggerType type, PointerEventData&) {
     switch (type) {
-    case EventTriggerType::PointerDown:
-        if (!isInteractable()) return;
-        pressed_ = true;
-        EventSystem::setSelected(gameObject());
-        break;
-    case EventTriggerType::PointerUp: pressed_ = false; break;
-    case EventTriggerType::Select: onSelect(); break;
-    case EventTriggerType::Deselect: onDeselect(); break;
-    default: break;
+        case EventTriggerType::PointerDown:
+            if (!isInteractable()) return;
+            pressed_ = true;
+            EventSystem::setSelected(gameObject());
+            break;
+        case EventTriggerType::PointerUp:
+            pressed_ = false;
+            break;
+        case EventTriggerType::Select:
+            onSelect();
+            break;
+        case EventTriggerType::Deselect:
+            onDeselect();
+            break;
+        default:
+            break;
     }
 }
 

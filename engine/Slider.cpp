@@ -37,8 +37,10 @@ void Slider::updateVisuals() {
     auto set = [axis](Vector2& v, float f) { (axis == 0 ? v.x : v.y) = f; };
     if (RectTransform* fill = fillRect.get()) {
         Vector2 lo{0, 0}, hi{1, 1};
-        if (reversed) set(lo, 1 - n);
-        else set(hi, n);
+        if (reversed)
+            set(lo, 1 - n);
+        else
+            set(hi, n);
         fill->setAnchorMin(lo);
         fill->setAnchorMax(hi);
     }

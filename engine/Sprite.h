@@ -15,9 +15,9 @@ namespace engine {
 class Resources;
 
 struct Sprite {
-    std::string path;  // the resource path ("100x100/seed_3")
-    std::string file;  // the PNG; empty for a placeholder
-    PixelRect rect;    // texels of the texture
+    std::string path;           // the resource path ("100x100/seed_3")
+    std::string file;           // the PNG; empty for a placeholder
+    PixelRect rect;             // texels of the texture
     Vector2 pivot{0.5f, 0.5f};  // 0..1 of the rectangle, from its bottom-left corner
     float pixelsPerUnit = 100;
 
@@ -36,7 +36,9 @@ struct Sprite {
     // The last part of the path.
     std::string name() const;
     // Size in world units.
-    Vector2 size() const { return {static_cast<float>(rect.w) / pixelsPerUnit, static_cast<float>(rect.h) / pixelsPerUnit}; }
+    Vector2 size() const {
+        return {static_cast<float>(rect.w) / pixelsPerUnit, static_cast<float>(rect.h) / pixelsPerUnit};
+    }
 };
 
 using SpritePtr = std::shared_ptr<const Sprite>;

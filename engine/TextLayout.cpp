@@ -21,10 +21,14 @@ bool namedColor(std::u32string_view name, Color& out) {
         Color color;
     };
     static constexpr Named names[] = {
-        {U"white", Color::white()},        {U"black", Color::black()},
-        {U"red", Color::red()},            {U"green", Color::fromBytes(0, 128, 0)},
-        {U"blue", Color::fromBytes(0, 0, 255)}, {U"yellow", Color::fromBytes(255, 255, 0)},
-        {U"orange", Color::fromBytes(255, 165, 0)}, {U"grey", Color::fromBytes(128, 128, 128)},
+        {U"white", Color::white()},
+        {U"black", Color::black()},
+        {U"red", Color::red()},
+        {U"green", Color::fromBytes(0, 128, 0)},
+        {U"blue", Color::fromBytes(0, 0, 255)},
+        {U"yellow", Color::fromBytes(255, 255, 0)},
+        {U"orange", Color::fromBytes(255, 165, 0)},
+        {U"grey", Color::fromBytes(128, 128, 128)},
     };
     for (const Named& n : names)
         if (n.name == name) {
@@ -80,8 +84,7 @@ struct Broken {
 
 // Greedy line breaking: after spaces and around CJK characters; a word wider than the
 // box breaks between characters. Spaces hanging at a line end take no width.
-Broken breakLines(const std::vector<Char>& chars, const std::vector<float>& adv, bool wrap,
-                  float width) {
+Broken breakLines(const std::vector<Char>& chars, const std::vector<float>& adv, bool wrap, float width) {
     Broken b;
     std::size_t start = 0;
     float x = 0;
@@ -141,8 +144,7 @@ TextLayoutResult layoutText(Font& font, std::string_view utf8, const TextSetting
     if (s.verticalOverflow == VerticalWrapMode::Truncate) {
         // A line shows when it fits the box whole; the first line always shows.
         shown = 1;
-        while (shown < broken.lines.size() &&
-               r.lineHeight * static_cast<float>(shown) + m.height <= s.height + 0.001f)
+        while (shown < broken.lines.size() && r.lineHeight * static_cast<float>(shown) + m.height <= s.height + 0.001f)
             ++shown;
     }
     float total = m.height + r.lineHeight * static_cast<float>(shown - 1);
@@ -156,11 +158,11 @@ TextLayoutResult layoutText(Font& font, std::string_view utf8, const TextSetting
         float lineTop = top + r.lineHeight * static_cast<float>(li);
         float x = (s.width - line.width) * static_cast<float>(column) / 2.0f;
         if (visible)
-            r.lines.push_back({static_cast<int>(r.glyphs.size()), static_cast<int>(line.end - line.first), line.width,
-                               lineTop});
+            r.lines.push_back(
+                {static_cast<int>(r.glyphs.size()), static_cast<int>(line.end - line.first), line.width, lineTop});
         for (std::size_t k = line.first; k < line.end; ++k) {
-            r.glyphs.push_back({chars[k].c, x, lineTop, adv[k], m.height, chars[k].color, static_cast<int>(li),
-                                visible});
+            r.glyphs.push_back(
+                {chars[k].c, x, lineTop, adv[k], m.height, chars[k].color, static_cast<int>(li), visible});
             x += adv[k];
         }
     }

@@ -46,7 +46,10 @@ template <class M> M notian_info::*plotField(M PlotFields::*member) { return sta
 
 void registerFarmComponents(engine::Registry& r) {
     registerHudComponents(r);
-    r.add<UI_seed>("UI_seed").field("ImgBlock", &UI_seed::ImgBlock).field("ani", &UI_seed::ani).method("TouchUp", &UI_seed::TouchUp);
+    r.add<UI_seed>("UI_seed")
+        .field("ImgBlock", &UI_seed::ImgBlock)
+        .field("ani", &UI_seed::ani)
+        .method("TouchUp", &UI_seed::TouchUp);
     r.add<ui_seed_manager>("ui_seed_manager")
         .field("seed_bag", &ui_seed_manager::seed_bag_)
         .method("ui_seed_close", &ui_seed_manager::ui_seed_close);
@@ -75,7 +78,9 @@ void registerFarmComponents(engine::Registry& r) {
         .field("big_target", &shop_bag_seed_move::big_target)
         .field("big_size", &shop_bag_seed_move::big_size)
         .field("audio_eat_1", &shop_bag_seed_move::audio_eat_1);
-    r.add<crop_info>("crop_info").field("start_growing", &crop_info::start_growing).method("set_scale", &crop_info::set_scale);
+    r.add<crop_info>("crop_info")
+        .field("start_growing", &crop_info::start_growing)
+        .method("set_scale", &crop_info::set_scale);
     r.add<crop_dead>("crop_dead");
     r.add<Sickle_Sprite>("Sickle_Sprite")
         .field("Sickle", &Sickle_Sprite::Sickle)
@@ -85,7 +90,9 @@ void registerFarmComponents(engine::Registry& r) {
         .method("TouchUp", &Sickle_Sprite::TouchUp);
     r.add<sickle_setpos>("sickle_setpos");
     r.add<sickle_obj>("sickle_obj");
-    r.add<sickle_print>("sickle_print").field("ani", &sickle_print::ani).method("update_earth_obj", &sickle_print::update_earth_obj);
+    r.add<sickle_print>("sickle_print")
+        .field("ani", &sickle_print::ani)
+        .method("update_earth_obj", &sickle_print::update_earth_obj);
     r.add<HarvestFaillEffect>("HarvestFaillEffect")
         .field("particleSystem", &HarvestFaillEffect::particleSystem)
         .field("Img", &HarvestFaillEffect::Img);

@@ -139,8 +139,7 @@ bool FarmSickle::heldPoint(engine::Transform& camera, engine::Vector3& point) {
 void FarmSickle::sickleDrag(engine::Transform& camera) {
     engine::Vector3 origin, direction;
     if (!touchRay(camera, origin, direction)) return;
-    const engine::RaycastHit3D hit =
-        engine::Physics3D::of(*camera.gameObject()->engine()).raycast(origin, direction);
+    const engine::RaycastHit3D hit = engine::Physics3D::of(*camera.gameObject()->engine()).raycast(origin, direction);
     if (!hit || !hit.collider->gameObject()->compareTag("notian")) return;
     if (earth_sql::bug_come) {
         if (engine::GameObject* warning = engine::GameObject::find("bug_warning"))
@@ -177,11 +176,14 @@ void FarmSickle::harvest(notian_info& plot, engine::Transform& camera) {
         limit(fruit, yield);
         if (auto* flight = fruit ? fruit->getComponent<particle_v1>() : nullptr) flight->fruit_name = seed;
     } else {
-        engine::GameObject* lost = effectFrom(holder ? holder->HarvestFailEffect : std::string(), at, camera, {60, 0, 0});
-        if (auto* effect = lost ? lost->getComponent<HarvestFaillEffect>() : nullptr) effect->Img = "fruit_false/" + seed;
+        engine::GameObject* lost =
+            effectFrom(holder ? holder->HarvestFailEffect : std::string(), at, camera, {60, 0, 0});
+        if (auto* effect = lost ? lost->getComponent<HarvestFaillEffect>() : nullptr)
+            effect->Img = "fruit_false/" + seed;
         limit(lost, yield);
     }
-    if (img_club* club = img_club::current()) limit(effectFrom(club->particle_exe.get(), at, camera, {-90, 0, 0}), yield);
+    if (img_club* club = img_club::current())
+        limit(effectFrom(club->particle_exe.get(), at, camera, {-90, 0, 0}), yield);
     if (auto* creature = HubContext::portOn<s_elf_AIPort>("s_elf")) creature->update_time(yield);
     const bool practice = notian_info::practiceMode();
     if (!practice) {

@@ -25,8 +25,12 @@ namespace farm {
 namespace {
 
 void registerCoins(engine::Registry& r) {
-    r.add<farm_coin_text>("farm_coin_text").field("Farm_Coin", &farm_coin_text::Farm_Coin).field("text", &farm_coin_text::text);
-    r.add<FarmCoinCount>("FarmCoinCount").field("Title", &FarmCoinCount::Title).field("GetText", &FarmCoinCount::GetText);
+    r.add<farm_coin_text>("farm_coin_text")
+        .field("Farm_Coin", &farm_coin_text::Farm_Coin)
+        .field("text", &farm_coin_text::text);
+    r.add<FarmCoinCount>("FarmCoinCount")
+        .field("Title", &FarmCoinCount::Title)
+        .field("GetText", &FarmCoinCount::GetText);
     r.add<farm_coin_move>("farm_coin_move")
         .field("speed", &farm_coin_move::speed)
         .field("range", &farm_coin_move::range)

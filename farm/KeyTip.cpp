@@ -17,5 +17,6 @@ void KeyTip::start() {
 }
 
 void KeyTip::PressKey() {
-    if (engine::GameObject* lock = engine::GameObject::find("LockNotian(Clone)")) engine::sendMessage(*lock, "pressLock");
+    if (engine::GameObject* lock = engine::GameObject::find("LockNotian(Clone)"))
+        engine::sendMessage(*lock, "pressLock");
 }

@@ -9,8 +9,10 @@
 
 void RainrainPro::start() {
     engine::Random& random = HubContext::random();
-    if (random.range(0, 2) == 0) RestTime = HubContext::clock() + static_cast<float>(random.rangeInclusive(3, 7));
-    else newTarget();
+    if (random.range(0, 2) == 0)
+        RestTime = HubContext::clock() + static_cast<float>(random.rangeInclusive(3, 7));
+    else
+        newTarget();
     engine::Vector3 p = transform()->position();
     p.y += Hight;
     transform()->setPosition(p);
@@ -38,8 +40,10 @@ void RainrainPro::update() {
         } else {
             engine::Transform* t = child->transform();
             if (engine::SpriteRenderer* sprite = Rainrain_sprr.get()) {
-                if (NextPos.x > t->localPosition().x) sprite->flipX = true;
-                else if (NextPos.x < t->localPosition().x) sprite->flipX = false;
+                if (NextPos.x > t->localPosition().x)
+                    sprite->flipX = true;
+                else if (NextPos.x < t->localPosition().x)
+                    sprite->flipX = false;
             }
             t->setLocalPosition(ui::easeToward(t->localPosition(), NextPos, speed));
             if (engine::Vector3::distance(t->localPosition(), NextPos) < 0.05f) {

@@ -5,7 +5,8 @@
 
 void SeedImg::start() {
     if (ani) return;
-    if (engine::GameObject* tray = engine::GameObject::find("sickle_club")) ani = tray->getComponent<engine::Animator>();
+    if (engine::GameObject* tray = engine::GameObject::find("sickle_club"))
+        ani = tray->getComponent<engine::Animator>();
 }
 
 void SeedImg::update() {

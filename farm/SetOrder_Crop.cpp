@@ -5,12 +5,22 @@
 
 int SetOrder_Crop::orderOf(char plot) {
     switch (plot) {
-        case '7': return 100;
-        case '4': case '8': return 90;
-        case '1': case '5': case '9': return 80;
-        case '2': case '6': return 70;
-        case '3': return 60;
-        default: return 0;
+        case '7':
+            return 100;
+        case '4':
+        case '8':
+            return 90;
+        case '1':
+        case '5':
+        case '9':
+            return 80;
+        case '2':
+        case '6':
+            return 70;
+        case '3':
+            return 60;
+        default:
+            return 0;
     }
 }
 

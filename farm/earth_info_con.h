@@ -45,7 +45,7 @@ public:
 
     static constexpr double kWaterPerSecond = 0.00027777778;  // 1 per hour
     static constexpr double kMuckPerSecond = 0.00013888889;   // 0.5 per hour
-    static const DateTime kNoPrediction;                       // 0001-01-01 00:00:00
+    static const DateTime kNoPrediction;                      // 0001-01-01 00:00:00
 
 protected:
     void start() override;

@@ -9,13 +9,20 @@ void elf_change::update() {
     engine::Text* t = text.get();
     engine::Image* picture = image.get();
     if (!t || t->text.empty() || !picture || harvest_count < 0) return;
-    if (harvest_count >= 7) picture->sprite = _1;
-    else if (harvest_count >= 4) picture->sprite = _2;
-    else if (harvest_count >= 1) picture->sprite = _3;
-    else picture->sprite = _4;
+    if (harvest_count >= 7)
+        picture->sprite = _1;
+    else if (harvest_count >= 4)
+        picture->sprite = _2;
+    else if (harvest_count >= 1)
+        picture->sprite = _3;
+    else
+        picture->sprite = _4;
     picture->setNativeSize();
     transform()->setLocalScale({0.7f, 0.7f, 1});
-    if (harvest_count >= 4) transform()->setLocalPosition(o_pos);
-    else if (harvest_count >= 1) transform()->setLocalPosition({-340, -403, 0});
-    else transform()->setLocalPosition({-285, -403, 0});
+    if (harvest_count >= 4)
+        transform()->setLocalPosition(o_pos);
+    else if (harvest_count >= 1)
+        transform()->setLocalPosition({-340, -403, 0});
+    else
+        transform()->setLocalPosition({-285, -403, 0});
 }

@@ -60,7 +60,8 @@ void get_earth_info_map::start() {
         if (wWord == "不足" || wWord == "過多") warning(*transform(), {293.0273f, 80.64275f, 0});
         if (fWord == "不足") warning(*transform(), {293.0273f, 17, 0});
         if (text)
-            text->text = "田地水量：" + std::to_string(w) + "% " + wWord + "\n田地肥量：" + std::to_string(f) + "% " + fWord;
+            text->text =
+                "田地水量：" + std::to_string(w) + "% " + wWord + "\n田地肥量：" + std::to_string(f) + "% " + fWord;
     }
     if (card) showWeather(*card);
 }
@@ -80,6 +81,8 @@ void get_earth_info_map::showWeather(engine::Transform& card) {
     // An area without a row for this period keeps its picture.
     if (!LocalTables(db).getSQLite_SysWeatherList(area, status, error)) return;
     const engine::SpritePtr sprite = engine::SpriteLoader::load("weather_img/" + std::to_string(status));
-    if (auto* image = weather->gameObject()->getComponent<engine::Image>()) image->sprite = sprite;
-    else if (auto* renderer = weather->gameObject()->getComponent<engine::SpriteRenderer>()) renderer->sprite = sprite;
+    if (auto* image = weather->gameObject()->getComponent<engine::Image>())
+        image->sprite = sprite;
+    else if (auto* renderer = weather->gameObject()->getComponent<engine::SpriteRenderer>())
+        renderer->sprite = sprite;
 }

@@ -18,8 +18,8 @@ public:
     Templates Watermelon, Pineapple, Banana, Guava, Mango, Oranges, Tomato, Orange;
     engine::Ref<engine::GameObject> Watermalon_false, Pineapple_false_, Banana_false, Guava_false, Mango_false,
         Oranges_false, Tomato_false, Orange_false;
-    engine::Ref<engine::GameObject> Watermalon_seed, Pineapple_seed_, Banana_seed, Guava_seed, Mango_seed,
-        Oranges_seed, Tomato_seed, Orange_seed;
+    engine::Ref<engine::GameObject> Watermalon_seed, Pineapple_seed_, Banana_seed, Guava_seed, Mango_seed, Oranges_seed,
+        Tomato_seed, Orange_seed;
     engine::Ref<engine::GameObject> effect_seed;
     engine::Ref<engine::GameObject> particle_exe;
 

@@ -231,8 +231,10 @@ void move::seed_judge() {
         auto shop = engine::Resources::load<engine::Prefab>("obj/seed_shop");
         if (!shop) return;
         engine::Vector3 place{0, 0, 0};
-        if (bags.childCount() > 0) place = bags.child(bags.childCount() - 1)->localPosition() + engine::Vector3{73.1f, 0, 0};
-        if (engine::GameObject* button = engine::instantiate(*shop, &bags)) button->transform()->setLocalPosition(place);
+        if (bags.childCount() > 0)
+            place = bags.child(bags.childCount() - 1)->localPosition() + engine::Vector3{73.1f, 0, 0};
+        if (engine::GameObject* button = engine::instantiate(*shop, &bags))
+            button->transform()->setLocalPosition(place);
         return;
     }
     for (int i = 0; i < bags.childCount(); ++i) {
@@ -254,13 +256,13 @@ void move::seed_down(const std::string& seedCode) {
     refused_.reset();
     if (engine::Input::touchCount() != 1 || !watermelon_seed) return;
     const engine::Vector3 at = transform()->position();
-    engine::GameObject* dragged =
-        engine::instantiate(*watermelon_seed, at, engine::Quaternion::euler({0, 0, 140}));
+    engine::GameObject* dragged = engine::instantiate(*watermelon_seed, at, engine::Quaternion::euler({0, 0, 140}));
     if (!dragged) return;
     dragged->setActive(true);
     dragged->transform()->setLocalScale({3, 3, 1});
     dragged->setName(seedCode);
-    if (auto* sprite = dragged->getComponent<engine::SpriteRenderer>()) sprite->sprite = engine::SpriteLoader::load("100x100/" + seedCode);
+    if (auto* sprite = dragged->getComponent<engine::SpriteRenderer>())
+        sprite->sprite = engine::SpriteLoader::load("100x100/" + seedCode);
     seed = dragged;
     t_SeedName = seedCode;
     showSeed(false);
@@ -271,7 +273,8 @@ void move::showSeed(bool shown) {
 }
 
 void move::bagColour(float value) {
-    if (auto* image = seed_img ? seed_img->getComponent<engine::Image>() : nullptr) image->color = {value, value, value, value};
+    if (auto* image = seed_img ? seed_img->getComponent<engine::Image>() : nullptr)
+        image->color = {value, value, value, value};
 }
 
 void move::seed_img_color() {
@@ -342,8 +345,8 @@ void move::seed_up() {
         }
         engine::GameObject* bag = seed_img.get();
         if (club && club->effect_seed && bag) {
-            engine::GameObject* marker = engine::instantiate(*club->effect_seed, bag->transform()->position(),
-                                                             engine::Quaternion::identity());
+            engine::GameObject* marker =
+                engine::instantiate(*club->effect_seed, bag->transform()->position(), engine::Quaternion::identity());
             if (marker) {
                 marker->setActive(true);
                 if (seed_club) marker->transform()->setParent(seed_club->transform());
@@ -446,7 +449,8 @@ void move::notian_write_sql(engine::GameObject* plot, const std::string& seedCod
         if (club && !club->Watermelon.empty()) info->crop = club->Watermelon[0];
         if (auto* growth = info->crop ? info->crop->getComponent<crop_info>() : nullptr) growth->start_growing = false;
         earth_sql_plots::update_exe(1);
-        if (auto* creature = HubContext::portOn<s_elf_AIPort>("s_elf")) creature->setPlanting_crop(creature->planting_crop() + 1);
+        if (auto* creature = HubContext::portOn<s_elf_AIPort>("s_elf"))
+            creature->setPlanting_crop(creature->planting_crop() + 1);
     }
     engine::Transform* bag = seed_club ? seed_club->transform()->find(seedCode) : nullptr;
     engine::Transform* count = bag && bag->childCount() > 0 ? bag->child(0) : nullptr;

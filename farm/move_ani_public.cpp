@@ -29,8 +29,7 @@ void move_ani_public::arrive() {
         if (auto prefab = engine::Resources::load<engine::Prefab>(effect))
             engine::instantiate(*prefab, transform()->position(), engine::Quaternion{});
     }
-    if (engine::GameObject* big = big_target.get())
-        big->transform()->setLocalScale(big_size);
+    if (engine::GameObject* big = big_target.get()) big->transform()->setLocalScale(big_size);
     double wait = 0;
     if (engine::AudioSource* a = audio_eat_1.get()) {
         a->play();

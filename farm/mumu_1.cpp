@@ -78,8 +78,10 @@ void mumu_1::walk() {
         if (engine::SpriteRenderer* sprite = spriteRenderer.get(); sprite && now && next) {
             const float nextX = next->transform()->position().x;
             const float nowX = now->transform()->position().x;
-            if (nextX > nowX) sprite->flipX = false;
-            else if (nextX < nowX) sprite->flipX = true;
+            if (nextX > nowX)
+                sprite->flipX = false;
+            else if (nextX < nowX)
+                sprite->flipX = true;
         }
         if (engine::Vector3::distance(self->position(), Next_Pos) < 0.04f) {
             NowPos = NextTrans;

@@ -34,7 +34,8 @@ engine::GameObject* notian_change::field(const std::string& name) {
 
 void notian_change::start() {
     if (engine::Camera* camera = engine::Camera::main()) move = camera->getComponent<::move>();
-    if (engine::GameObject* sickle = engine::GameObject::find("sickle")) sickle_Print = sickle->getComponent<sickle_print>();
+    if (engine::GameObject* sickle = engine::GameObject::find("sickle"))
+        sickle_Print = sickle->getComponent<sickle_print>();
     if (engine::GameObject* dry = field("notian_dry")) notian_pos = dry->transform()->position();
     rain_Main = HubContext::portOn<rain_main_conPort>("particle_rain_v1");
     if (rain_Main) rain_emi = rain_Main->n_rain_value();

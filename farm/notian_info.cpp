@@ -30,7 +30,8 @@ constexpr float kGrowing = 0.7f;
 double secondsOf(std::chrono::microseconds span) { return static_cast<double>(span.count()) / 1e6; }
 
 void setPicture(engine::GameObject& object, const std::string& path) {
-    if (auto* renderer = object.getComponent<engine::SpriteRenderer>()) renderer->sprite = engine::SpriteLoader::load(path);
+    if (auto* renderer = object.getComponent<engine::SpriteRenderer>())
+        renderer->sprite = engine::SpriteLoader::load(path);
 }
 
 const std::string* pictureOf(const engine::GameObject& object) {
@@ -48,9 +49,7 @@ engine::GameObject* childNamed(const engine::Transform& parent, const std::strin
 
 }  // namespace
 
-notian_info::notian_info() {
-    start_time = end_time = harverst_time = wither_time = DateTime();
-}
+notian_info::notian_info() { start_time = end_time = harverst_time = wither_time = DateTime(); }
 
 bool notian_info::practiceMode() {
     auto* practice = HubContext::portOn<teachYouPort>("Game_manager");
@@ -70,13 +69,16 @@ void notian_info::load(bool starting) {
     Audio = getComponent<engine::AudioSource>();
     OK = false;
     earth_sql_plots::earth_load_data(*this);
-    if (starting) GetEarth_Info = dynamic_cast<engine::Component*>(HubContext::portOn<earth_info_conPort>("earth_info"));
+    if (starting)
+        GetEarth_Info = dynamic_cast<engine::Component*>(HubContext::portOn<earth_info_conPort>("earth_info"));
     if (!seed_code.empty()) {
         seed_crop_img(seed_code.size() > 5 ? seed_code.substr(5) : std::string());
         crop_status = 1;
         start_img_change();
-        if (crop_status >= 1 && crop_status <= 3) cange_crop_img(seed_code, crop_status);
-        else if (crop_status == 5) cange_crop_img(seed_code, 4);
+        if (crop_status >= 1 && crop_status <= 3)
+            cange_crop_img(seed_code, crop_status);
+        else if (crop_status == 5)
+            cange_crop_img(seed_code, 4);
     }
     how_long = end_time - start_time;
     if (starting) sprr = getComponent<engine::SpriteRenderer>();
@@ -108,9 +110,12 @@ void notian_info::start_img_change() {
         wither_loss = 9;
         return;
     }
-    if (rEnd < 0) crop_status = 5;
-    else if (rEnd < kNearlyRipe * total) crop_status = 3;
-    else if (rEnd < kGrowing * total) crop_status = 2;
+    if (rEnd < 0)
+        crop_status = 5;
+    else if (rEnd < kNearlyRipe * total)
+        crop_status = 3;
+    else if (rEnd < kGrowing * total)
+        crop_status = 2;
 }
 
 void notian_info::update_end_time() { earth_sql_plots::earth_update_endTime(*this); }
@@ -168,7 +173,8 @@ void notian_info::playCropSound(bool play) {
 void notian_info::color_change() {
     engine::SpriteRenderer* renderer = sprr.get();
     if (!renderer) return;
-    renderer->color = transform()->localScale().x > 1.1f ? engine::Color::fromBytes(178, 146, 26) : engine::Color::white();
+    renderer->color =
+        transform()->localScale().x > 1.1f ? engine::Color::fromBytes(178, 146, 26) : engine::Color::white();
 }
 
 void notian_info::plantedCrop() {
@@ -187,8 +193,8 @@ void notian_info::plantedCrop() {
     if (hub && !hub->Sound_effect())
         if (auto* source = made->getComponent<engine::AudioSource>()) source->setEnabled(false);
     if (auto sparkle = engine::Resources::load<engine::Prefab>("effect/Particle_exe_v3")) {
-        engine::GameObject* effect = engine::instantiate(*sparkle, transform()->position(),
-                                                         engine::Quaternion::euler({-90, 0, 0}));
+        engine::GameObject* effect =
+            engine::instantiate(*sparkle, transform()->position(), engine::Quaternion::euler({-90, 0, 0}));
         if (effect)
             if (auto* particles = effect->getComponentInChildren<engine::ParticleSystem>()) particles->maxParticles = 1;
     }

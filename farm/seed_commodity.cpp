@@ -89,7 +89,8 @@ void seed_commodity::get_info() {
 }
 
 void seed_commodity::showProp(const std::string& code) {
-    if (auto* img = named<engine::Image>("fruit_img")) img->sprite = engine::SpriteLoader::load("prop/" + propBase(code));
+    if (auto* img = named<engine::Image>("fruit_img"))
+        img->sprite = engine::SpriteLoader::load("prop/" + propBase(code));
     setText("fruit_name_name", fruit_name);
     std::string description;
     earth_sql_shop::prop_description(fruit_name, description);
@@ -110,7 +111,8 @@ void seed_commodity::showSeed(ui_shop_manager_cardPort& s) {
         if (auto* t = componentAt<engine::Text>(info, i)) t->text = texts[i];
     setText("fruit_name_name", "努" + fruit_name);
     setText("prop_description", "");
-    if (auto* img = named<engine::Image>("fruit_img")) img->sprite = engine::SpriteLoader::load("fruit_false/" + fruit_code);
+    if (auto* img = named<engine::Image>("fruit_img"))
+        img->sprite = engine::SpriteLoader::load("fruit_false/" + fruit_code);
     if (engine::Text* unit = unit_text.get()) {
         unit->text = "包(10顆)";
         unit->transform()->setLocalPosition({106, -186, 0});

@@ -24,7 +24,8 @@ void shader_con::start() {
         if (!*slot) *slot = std::make_shared<engine::Material>("meter");
         GetMaterial = *slot;
     }
-    if (engine::GameObject* info = engine::GameObject::find("earth_info")) GetInfo_Con = info->getComponent<earth_info_con>();
+    if (engine::GameObject* info = engine::GameObject::find("earth_info"))
+        GetInfo_Con = info->getComponent<earth_info_con>();
 }
 
 void shader_con::update() {

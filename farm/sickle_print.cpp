@@ -9,12 +9,14 @@ sickle_print::sickle_print() : objs(10) {}
 
 void sickle_print::start() {
     if (!ani)
-        if (engine::GameObject* tray = engine::GameObject::find("sickle_club")) ani = tray->getComponent<engine::Animator>();
+        if (engine::GameObject* tray = engine::GameObject::find("sickle_club"))
+            ani = tray->getComponent<engine::Animator>();
     update_earth_obj();
 }
 
 void sickle_print::update_earth_obj() {
-    for (int i = 1; i <= 9; ++i) objs[static_cast<std::size_t>(i)] = engine::GameObject::find("earth_" + std::to_string(i));
+    for (int i = 1; i <= 9; ++i)
+        objs[static_cast<std::size_t>(i)] = engine::GameObject::find("earth_" + std::to_string(i));
 }
 
 void sickle_print::update() {

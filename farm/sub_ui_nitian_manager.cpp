@@ -19,9 +19,7 @@ void show(const engine::Ref<engine::Text>& text, const std::string& value) {
 
 }  // namespace
 
-std::string sub_ui_nitian_manager::lossText(std::int32_t loss) {
-    return loss == 0 ? "0" : "-" + std::to_string(loss);
-}
+std::string sub_ui_nitian_manager::lossText(std::int32_t loss) { return loss == 0 ? "0" : "-" + std::to_string(loss); }
 
 void sub_ui_nitian_manager::start() {
     engine::Transform* page = transform()->parent();
@@ -50,7 +48,8 @@ void sub_ui_nitian_manager::start() {
             for (auto* sprite : copy->getComponentsInChildren<engine::SpriteRenderer>(true)) sprite->sortingOrder = 700;
         }
     }
-    if (engine::SpriteRenderer* picture = crop.get()) picture->sprite = engine::SpriteLoader::load("fruit_false/" + f.seed_code);
+    if (engine::SpriteRenderer* picture = crop.get())
+        picture->sprite = engine::SpriteLoader::load("fruit_false/" + f.seed_code);
 }
 
 void sub_ui_nitian_manager::update() {

@@ -20,5 +20,6 @@ void ui_countdown::update() {
     const PlotFields& f = info->plot();
     start_time = f.start_time;
     end_time = f.end_time;
-    text->text = f.seed_code.empty() ? std::string() : farm::countdownText(end_time, HubContext::now(), info->growth_stage());
+    text->text =
+        f.seed_code.empty() ? std::string() : farm::countdownText(end_time, HubContext::now(), info->growth_stage());
 }

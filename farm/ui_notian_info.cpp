@@ -45,11 +45,16 @@ void switchOffColliders(engine::GameObject* g) {
 }  // namespace
 
 void ui_notian_info::name_choose(const std::string& code, std::string& name) {
-    if (code == "Seed_Watermelon") name = "西瓜";
-    else if (code == "Seed_Guava") name = "芭樂";
-    else if (code == "Seed_Banana") name = "香蕉";
-    else if (code == "Seed_Pineapple") name = "鳳梨";
-    else name.clear();
+    if (code == "Seed_Watermelon")
+        name = "西瓜";
+    else if (code == "Seed_Guava")
+        name = "芭樂";
+    else if (code == "Seed_Banana")
+        name = "香蕉";
+    else if (code == "Seed_Pineapple")
+        name = "鳳梨";
+    else
+        name.clear();
 }
 
 void ui_notian_info::start() {
@@ -98,8 +103,10 @@ void ui_notian_info::swipe() {
         const float x = self->localPosition().x;
         X_up = x;
         const float t = target_pos.x;
-        if (t - X_up > move_range && x > -2206) target_pos.x -= moveto_x;
-        else if (t - X_up < -move_range && x < 0) target_pos.x += moveto_x;
+        if (t - X_up > move_range && x > -2206)
+            target_pos.x -= moveto_x;
+        else if (t - X_up < -move_range && x < 0)
+            target_pos.x += moveto_x;
         free_move = false;
     }
 }
@@ -129,8 +136,9 @@ void ui_notian_info::refresh() {
             if (auto* elf = picture ? picture->getComponent<elf_change>() : nullptr) elf->harvest_count = c;
             setText(page, 11, std::to_string(c));
             setText(page, 13, "");
-            setText(page, 14, "種植期" + span(f.start_time, f.end_time) + "\n收成期" + span(f.end_time, f.harverst_time) +
-                                  "\n枯萎期" + span(f.harverst_time, f.wither_time));
+            setText(page, 14,
+                    "種植期" + span(f.start_time, f.end_time) + "\n收成期" + span(f.end_time, f.harverst_time) +
+                        "\n枯萎期" + span(f.harverst_time, f.wither_time));
             if (picture) picture->setActive(true);
         } else {
             if (picture) picture->setActive(false);
@@ -177,7 +185,8 @@ void ui_notian_info::crop_obj_forUI() {
         copy->transform()->setLocalScale({120, 120, 1});
         if (auto* sprite = copy->getComponent<engine::SpriteRenderer>()) sprite->sortingOrder = 131;
         if (engine::GameObject* cropChild = childOf(copy, 2))
-            for (auto* sprite : cropChild->getComponentsInChildren<engine::SpriteRenderer>(true)) sprite->sortingOrder = 132;
+            for (auto* sprite : cropChild->getComponentsInChildren<engine::SpriteRenderer>(true))
+                sprite->sortingOrder = 132;
         notian_infoPort* plot = plotObject->getComponent<notian_infoPort>();
         engine::GameObject* fruitTemplate = templates ? templates->Watermalon_false.get() : nullptr;
         if (!plot || plot->plot().seed_code.empty() || !fruitTemplate) continue;

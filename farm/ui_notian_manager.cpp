@@ -83,8 +83,10 @@ void ui_notian_manager::swipe() {
         case engine::TouchPhase::Ended:
         case engine::TouchPhase::Canceled: {
             const float d = t->localPosition().x - o_x;
-            if (d > move_range) change_target(1);
-            else if (d < -move_range) change_target(0);
+            if (d > move_range)
+                change_target(1);
+            else if (d < -move_range)
+                change_target(0);
             free_move = true;
             break;
         }

@@ -36,6 +36,8 @@ void waring_in_earth_info::get_mess() {
     const engine::Text* text = waterText ? waterText->getComponent<engine::Text>() : nullptr;
     int n = 0;
     if (!text || !eartn_info_wearing::readNumber(text->text, n)) return;
-    if (n < 50) manager->setMode(0);
-    else if (n > 100) manager->setMode(1);
+    if (n < 50)
+        manager->setMode(0);
+    else if (n > 100)
+        manager->setMode(1);
 }

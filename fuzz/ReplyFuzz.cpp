@@ -39,8 +39,7 @@ public:
     bool sysFarmSkinsById(const Guid&, std::vector<Sys_Farm_Skin>&) override { return true; }
 };
 
-template <class T>
-void expectStableRoundTrip(const T& record) {
+template <class T> void expectStableRoundTrip(const T& record) {
     std::string text = JsonWriter::write(record);
     JsonSettings settings;
     T again;
@@ -48,15 +47,13 @@ void expectStableRoundTrip(const T& record) {
     if (JsonWriter::write(again) != text) std::abort();
 }
 
-template <class T>
-void readOne(std::string_view text) {
+template <class T> void readOne(std::string_view text) {
     JsonSettings settings;
     T record;
     if (settings.readRecord(text, record)) expectStableRoundTrip(record);
 }
 
-template <class T>
-void checkList(const std::vector<T>& list) {
+template <class T> void checkList(const std::vector<T>& list) {
     for (const T& r : list) expectStableRoundTrip(r);
 }
 

@@ -6,9 +6,9 @@
 
 // An error of the web interface as the client would hold it.
 struct ApiErrorInfo {
-  Enum_ApiError ApiError = Enum_ApiError::None;
-  std::string ErrorCode;
-  std::string ErrorTxt;
+    Enum_ApiError ApiError = Enum_ApiError::None;
+    std::string ErrorCode;
+    std::string ErrorTxt;
 
-  friend bool operator==(const ApiErrorInfo&, const ApiErrorInfo&) = default;
+    friend bool operator==(const ApiErrorInfo&, const ApiErrorInfo&) = default;
 };

@@ -94,7 +94,8 @@ Decimal Decimal::fromDoubleShortestText(double v) {
     char buf[64];
     auto r = std::to_chars(buf, buf + sizeof buf, v);
     Decimal d;
-    if (r.ec != std::errc() || !parse(std::string_view(buf, static_cast<std::size_t>(r.ptr - buf)), d)) return Decimal();
+    if (r.ec != std::errc() || !parse(std::string_view(buf, static_cast<std::size_t>(r.ptr - buf)), d))
+        return Decimal();
     return d;
 }
 
@@ -102,7 +103,8 @@ Decimal Decimal::fromFloatTwoDecimalsHalfAwayFromZero(float v) {
     char buf[64];
     auto r = std::to_chars(buf, buf + sizeof buf, v);
     Decimal d;
-    if (r.ec != std::errc() || !parse(std::string_view(buf, static_cast<std::size_t>(r.ptr - buf)), d)) return Decimal();
+    if (r.ec != std::errc() || !parse(std::string_view(buf, static_cast<std::size_t>(r.ptr - buf)), d))
+        return Decimal();
     return d.roundedHalfAwayFromZero(2);
 }
 

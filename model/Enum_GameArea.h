@@ -34,8 +34,7 @@ enum class Enum_GameArea : std::int32_t {
     Ludao = 24,
 };
 
-template <>
-struct EnumTraits<Enum_GameArea> {
+template <> struct EnumTraits<Enum_GameArea> {
     using E = Enum_GameArea;
     static constexpr EnumMember<E> members[] = {
         {E::Keelung, "Keelung", EnumDescKind::Custom, "1,KLU,基隆市,klu_"},

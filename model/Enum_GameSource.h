@@ -18,8 +18,7 @@ enum class Enum_GameSource : std::int32_t {
     Source10 = 10,
 };
 
-template <>
-struct EnumTraits<Enum_GameSource> {
+template <> struct EnumTraits<Enum_GameSource> {
     using E = Enum_GameSource;
     static constexpr EnumMember<E> members[] = {
         {E::None, "None", EnumDescKind::Plain, "無"},

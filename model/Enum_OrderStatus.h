@@ -15,8 +15,7 @@ enum class Enum_OrderStatus : std::int32_t {
     GiftOrder_6 = 6,
 };
 
-template <>
-struct EnumTraits<Enum_OrderStatus> {
+template <> struct EnumTraits<Enum_OrderStatus> {
     using E = Enum_OrderStatus;
     static constexpr EnumMember<E> members[] = {
         {E::GiftOrder_0, "GiftOrder_0", EnumDescKind::Plain, "無效單"},

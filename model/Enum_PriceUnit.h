@@ -11,8 +11,7 @@ enum class Enum_PriceUnit : std::int32_t {
     Farm = 2,
 };
 
-template <>
-struct EnumTraits<Enum_PriceUnit> {
+template <> struct EnumTraits<Enum_PriceUnit> {
     using E = Enum_PriceUnit;
     static constexpr EnumMember<E> members[] = {
         {E::None, "None", EnumDescKind::Plain, "無"},

@@ -130,8 +130,7 @@ enum class Enum_QelEvent : std::int32_t {
     WriteMemberInviteRecord = 122,
 };
 
-template <>
-struct EnumTraits<Enum_QelEvent> {
+template <> struct EnumTraits<Enum_QelEvent> {
     using E = Enum_QelEvent;
     static constexpr EnumMember<E> members[] = {
         {E::None, "None"},

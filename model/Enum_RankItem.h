@@ -12,8 +12,7 @@ enum class Enum_RankItem : std::int32_t {
     Rank_MemberHarvest = 3,
 };
 
-template <>
-struct EnumTraits<Enum_RankItem> {
+template <> struct EnumTraits<Enum_RankItem> {
     using E = Enum_RankItem;
     static constexpr EnumMember<E> members[] = {
         {E::None, "None"},

@@ -11,8 +11,7 @@ enum class Enum_ResultItem : std::int32_t {
     Error = 2,
 };
 
-template <>
-struct EnumTraits<Enum_ResultItem> {
+template <> struct EnumTraits<Enum_ResultItem> {
     using E = Enum_ResultItem;
     static constexpr EnumMember<E> members[] = {
         {E::None, "None"},

@@ -12,8 +12,7 @@ enum class Enum_ToolUnit : std::int32_t {
     Times = 3,
 };
 
-template <>
-struct EnumTraits<Enum_ToolUnit> {
+template <> struct EnumTraits<Enum_ToolUnit> {
     using E = Enum_ToolUnit;
     static constexpr EnumMember<E> members[] = {
         {E::None, "None", EnumDescKind::Plain, "無"},

@@ -39,9 +39,9 @@ enum class FieldKind {
 // Marks of a field (combine with |).
 enum FieldMark : unsigned {
     NoMark = 0,
-    NotInJson = 1u << 0,  // never written to JSON; a member of that name is passed over when read
-    NotColumn = 1u << 1,  // never a column of the record's table
-    AsText = 1u << 2,     // a 32-bit integer that travels as a JSON string (TestJsonFrom)
+    NotInJson = 1u << 0,             // never written to JSON; a member of that name is passed over when read
+    NotColumn = 1u << 1,             // never a column of the record's table
+    AsText = 1u << 2,                // a 32-bit integer that travels as a JSON string (TestJsonFrom)
     EmptyTextIsEmptyGuid = 1u << 3,  // a GUID that also reads the empty text as the empty GUID
 };
 constexpr FieldMark operator|(FieldMark a, FieldMark b) { return static_cast<FieldMark>(unsigned(a) | unsigned(b)); }
@@ -82,51 +82,52 @@ struct FieldDescriptor {
         const void* m = member(record);
         return ops->present(m) ? ops->value(m) : nullptr;
     }
-    template <class V>
-    const V* valueAs(const void* record) const {
-        return static_cast<const V*>(value(record));
-    }
+    template <class V> const V* valueAs(const void* record) const { return static_cast<const V*>(value(record)); }
     // The value inside the member, made present for an optional member.
     void* assign(void* record) const { return ops->emplace(member(record)); }
 };
 
 namespace field_detail {
 
+template <class T> struct IsOptional : std::false_type {};
+template <class T> struct IsOptional<std::optional<T>> : std::true_type { using type = T; };
+
+template <class T> struct IsVector : std::false_type {};
+template <class T> struct IsVector<std::vector<T>> : std::true_type { using Element = T; };
+
 template <class T>
-struct IsOptional : std::false_type {};
-template <class T>
-struct IsOptional<std::optional<T>> : std::true_type {
-    using type = T;
+concept HasDescriptor = requires {
+    { T::descriptor() } -> std::same_as<const RecordDescriptor&>;
 };
 
-template <class T>
-struct IsVector : std::false_type {};
-template <class T>
-struct IsVector<std::vector<T>> : std::true_type {
-    using Element = T;
-};
-
-template <class T>
-concept HasDescriptor = requires { { T::descriptor() } -> std::same_as<const RecordDescriptor&>; };
-
-template <class V>
-constexpr FieldKind kindOf() {
-    if constexpr (std::is_same_v<V, std::int32_t>) return FieldKind::Int32;
-    else if constexpr (std::is_same_v<V, bool>) return FieldKind::Bool;
-    else if constexpr (std::is_same_v<V, float>) return FieldKind::Float;
-    else if constexpr (std::is_same_v<V, double>) return FieldKind::Double;
-    else if constexpr (std::is_same_v<V, ::Decimal>) return FieldKind::Decimal;
-    else if constexpr (std::is_same_v<V, std::string>) return FieldKind::Text;
-    else if constexpr (std::is_same_v<V, ::Guid>) return FieldKind::Guid;
-    else if constexpr (std::is_same_v<V, ::DateTime>) return FieldKind::DateTime;
+template <class V> constexpr FieldKind kindOf() {
+    if constexpr (std::is_same_v<V, std::int32_t>)
+        return FieldKind::Int32;
+    else if constexpr (std::is_same_v<V, bool>)
+        return FieldKind::Bool;
+    else if constexpr (std::is_same_v<V, float>)
+        return FieldKind::Float;
+    else if constexpr (std::is_same_v<V, double>)
+        return FieldKind::Double;
+    else if constexpr (std::is_same_v<V, ::Decimal>)
+        return FieldKind::Decimal;
+    else if constexpr (std::is_same_v<V, std::string>)
+        return FieldKind::Text;
+    else if constexpr (std::is_same_v<V, ::Guid>)
+        return FieldKind::Guid;
+    else if constexpr (std::is_same_v<V, ::DateTime>)
+        return FieldKind::DateTime;
     else if constexpr (std::is_enum_v<V>) {
         static_assert(sizeof(V) == 4, "shared enumerations are 32-bit");
         return FieldKind::Enum;
-    } else if constexpr (std::is_same_v<V, std::map<std::int32_t, std::string>>) return FieldKind::IntTextMap;
-    else if constexpr (std::is_same_v<V, std::vector<std::string>>) return FieldKind::TextList;
+    } else if constexpr (std::is_same_v<V, std::map<std::int32_t, std::string>>)
+        return FieldKind::IntTextMap;
+    else if constexpr (std::is_same_v<V, std::vector<std::string>>)
+        return FieldKind::TextList;
     else if constexpr (IsVector<V>::value) {
         using E = typename IsVector<V>::Element;
-        if constexpr (std::is_enum_v<E>) return FieldKind::EnumList;
+        if constexpr (std::is_enum_v<E>)
+            return FieldKind::EnumList;
         else {
             static_assert(HasDescriptor<E>, "a list field holds records with a descriptor");
             return FieldKind::RecordList;
@@ -137,31 +138,32 @@ constexpr FieldKind kindOf() {
     }
 }
 
-template <class V>
-struct ValueOps {
+template <class V> struct ValueOps {
     static std::int32_t getEnum(const void* v) { return static_cast<std::int32_t>(*static_cast<const V*>(v)); }
     static void setEnum(void* v, std::int32_t n) { *static_cast<V*>(v) = static_cast<V>(n); }
 };
 
-template <class L>
-struct ListOps {
+template <class L> struct ListOps {
     static std::size_t size(const void* l) { return static_cast<const L*>(l)->size(); }
     static const void* at(const void* l, std::size_t i) { return &(*static_cast<const L*>(l))[i]; }
     static void* append(void* l) { return &static_cast<L*>(l)->emplace_back(); }
 };
 
-template <class C, class M, M C::*Ptr>
-struct MemberOps {
+template <class C, class M, M C::*Ptr> struct MemberOps {
     using Value = typename std::conditional_t<IsOptional<M>::value, IsOptional<M>, std::type_identity<M>>::type;
 
     static void* member(void* r) { return &(static_cast<C*>(r)->*Ptr); }
     static bool present(const void* m) {
-        if constexpr (IsOptional<M>::value) return static_cast<const M*>(m)->has_value();
-        else return true;
+        if constexpr (IsOptional<M>::value)
+            return static_cast<const M*>(m)->has_value();
+        else
+            return true;
     }
     static const void* value(const void* m) {
-        if constexpr (IsOptional<M>::value) return &**static_cast<const M*>(m);
-        else return m;
+        if constexpr (IsOptional<M>::value)
+            return &**static_cast<const M*>(m);
+        else
+            return m;
     }
     static void* emplace(void* m) {
         if constexpr (IsOptional<M>::value) {
@@ -198,10 +200,8 @@ struct MemberOps {
     static constexpr FieldOps ops = make();
 };
 
-template <class M>
-struct MemberPointer;
-template <class C, class M>
-struct MemberPointer<M C::*> {
+template <class M> struct MemberPointer;
+template <class C, class M> struct MemberPointer<M C::*> {
     using Class = C;
     using Member = M;
 };
@@ -209,8 +209,7 @@ struct MemberPointer<M C::*> {
 }  // namespace field_detail
 
 // The descriptor of the record member Ptr (such as &Member_Farm::gu_id) under its JSON and column name.
-template <auto Ptr>
-FieldDescriptor fieldOf(std::string_view name, FieldMark marks = NoMark) {
+template <auto Ptr> FieldDescriptor fieldOf(std::string_view name, FieldMark marks = NoMark) {
     using MP = field_detail::MemberPointer<decltype(Ptr)>;
     using C = typename MP::Class;
     using M = typename MP::Member;

@@ -36,8 +36,7 @@ private:
     std::array<std::uint8_t, 16> bytes_{};
 };
 
-template <>
-struct std::hash<Guid> {
+template <> struct std::hash<Guid> {
     std::size_t operator()(const Guid& g) const noexcept {
         std::size_t h = 1469598103934665603ull;
         for (auto b : g.bytes()) h = (h ^ b) * 1099511628211ull;

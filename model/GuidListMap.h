@@ -8,8 +8,7 @@
 
 // Lists of records grouped by a GUID (a farm's records by mf_gu_id), keys in the order of their
 // first occurrence.
-template <class T>
-class GuidListMap {
+template <class T> class GuidListMap {
 public:
     using Entry = std::pair<Guid, std::vector<T>>;
 

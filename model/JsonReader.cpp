@@ -54,8 +54,10 @@ std::string printableName(std::string_view name) {
     std::string r;
     for (std::size_t i = 0; i < name.size() && r.size() < MaxNameInError; ++i) {
         unsigned char c = static_cast<unsigned char>(name[i]);
-        if (c < 0x20 || c == 0x7F || c == '"' || c == '\\') r.push_back('?');
-        else r.push_back(static_cast<char>(c));
+        if (c < 0x20 || c == 0x7F || c == '"' || c == '\\')
+            r.push_back('?');
+        else
+            r.push_back(static_cast<char>(c));
     }
     if (name.size() > MaxNameInError) r += "...";
     return r;
@@ -75,8 +77,8 @@ enum class Scalar { Null, Bool, Int, Unsigned, Float, String };
 
 class Handler {
 public:
-    Handler(const RecordDescriptor& d, void* record, std::vector<std::string>& errors, bool strict,
-            const char* begin, const char* const* cursor)
+    Handler(const RecordDescriptor& d, void* record, std::vector<std::string>& errors, bool strict, const char* begin,
+            const char* const* cursor)
         : rootDesc_(d), root_(record), errors_(errors), strict_(strict), begin_(begin), cursor_(cursor) {}
 
     bool produced() const { return produced_; }
@@ -113,13 +115,16 @@ public:
     bool key(json::string_t& name) {
         Frame& f = frames_.back();
         switch (f.type) {
-            case FrameType::Record: return recordKey(f, name);
-            case FrameType::Map: return mapKey(f, name);
+            case FrameType::Record:
+                return recordKey(f, name);
+            case FrameType::Map:
+                return mapKey(f, name);
             case FrameType::Skip:
                 f.key = name;
                 if (strict_ && !f.keys.insert(name).second) report("duplicate member");
                 return true;
-            case FrameType::List: return true;
+            case FrameType::List:
+                return true;
         }
         return true;
     }
@@ -137,13 +142,13 @@ private:
 
         FrameType type;
         const RecordDescriptor* desc = nullptr;
-        void* target = nullptr;                // Record: the record; List and Map: the container
-        const FieldDescriptor* field = nullptr;  // List and Map: the field that owns the container
-        std::uint64_t seen = 0;                // Record: fields already given a value
+        void* target = nullptr;                    // Record: the record; List and Map: the container
+        const FieldDescriptor* field = nullptr;    // List and Map: the field that owns the container
+        std::uint64_t seen = 0;                    // Record: fields already given a value
         const FieldDescriptor* pending = nullptr;  // Record: the field of the next value
-        bool skipNext = false;                 // Record and Map: the next value is passed over
-        std::size_t hint = 0;                  // Record: index of the field expected next
-        std::size_t index = 0;                 // List and Skip arrays: index of the next element
+        bool skipNext = false;                     // Record and Map: the next value is passed over
+        std::size_t hint = 0;                      // Record: index of the field expected next
+        std::size_t index = 0;                     // List and Skip arrays: index of the next element
         bool isArray = false;
         std::int32_t mapKey = 0;
         std::string key;                       // the current member name, for error paths
@@ -231,7 +236,9 @@ private:
             case FrameType::Record:
                 if (f.skipNext || !f.pending) return {Slot::Skip};
                 return {Slot::Field, f.pending, &f};
-            case FrameType::List: ++f.index; return {Slot::Element, f.field, &f};
+            case FrameType::List:
+                ++f.index;
+                return {Slot::Element, f.field, &f};
             case FrameType::Map:
                 if (f.skipNext) return {Slot::Skip};
                 return {Slot::MapValue, f.field, &f};
@@ -278,9 +285,12 @@ private:
                 }
                 report("type error", "expected an object");
                 return pushSkip(true);
-            case Slot::Skip: return pushSkip(isArray);
-            case Slot::Field: return openField(*s.field, s.frame->target, isArray);
-            case Slot::Element: return openElement(*s.field, s.frame->target, isArray);
+            case Slot::Skip:
+                return pushSkip(isArray);
+            case Slot::Field:
+                return openField(*s.field, s.frame->target, isArray);
+            case Slot::Element:
+                return openElement(*s.field, s.frame->target, isArray);
             case Slot::MapValue:
                 report("type error", "expected a text");
                 return pushSkip(isArray);
@@ -318,7 +328,8 @@ private:
                     f.skipNext = true;
                     return push(std::move(f));
                 }
-            default: break;
+            default:
+                break;
         }
         report("type error", expected(fd.kind));
         return pushSkip(isArray);
@@ -343,29 +354,41 @@ private:
     static const char* expected(FieldKind k) {
         switch (k) {
             case FieldKind::Int32:
-            case FieldKind::Enum: return "expected a 32-bit integer";
-            case FieldKind::Bool: return "expected true or false";
+            case FieldKind::Enum:
+                return "expected a 32-bit integer";
+            case FieldKind::Bool:
+                return "expected true or false";
             case FieldKind::Float:
             case FieldKind::Double:
-            case FieldKind::Decimal: return "expected a number";
-            case FieldKind::Text: return "expected a text";
-            case FieldKind::Guid: return "expected a GUID text";
-            case FieldKind::DateTime: return "expected a date text yyyy-MM-dd HH:mm:ss";
+            case FieldKind::Decimal:
+                return "expected a number";
+            case FieldKind::Text:
+                return "expected a text";
+            case FieldKind::Guid:
+                return "expected a GUID text";
+            case FieldKind::DateTime:
+                return "expected a date text yyyy-MM-dd HH:mm:ss";
             case FieldKind::Record:
-            case FieldKind::IntTextMap: return "expected an object";
+            case FieldKind::IntTextMap:
+                return "expected an object";
             case FieldKind::RecordList:
             case FieldKind::TextList:
-            case FieldKind::EnumList: return "expected an array";
-            case FieldKind::Derived: return "not readable";
+            case FieldKind::EnumList:
+                return "expected an array";
+            case FieldKind::Derived:
+                return "not readable";
         }
         return "";
     }
 
     static const char* elementExpected(FieldKind k) {
         switch (k) {
-            case FieldKind::RecordList: return "expected an object";
-            case FieldKind::TextList: return "expected a text";
-            default: return "expected a 32-bit integer";
+            case FieldKind::RecordList:
+                return "expected an object";
+            case FieldKind::TextList:
+                return "expected a text";
+            default:
+                return "expected a 32-bit integer";
         }
     }
 
@@ -376,7 +399,8 @@ private:
             case Slot::Root:
                 if (kind != Scalar::Null) report("type error", "expected an object");
                 return true;
-            case Slot::Skip: return true;
+            case Slot::Skip:
+                return true;
             case Slot::Field:
                 if (kind == Scalar::Null) return true;  // a null member keeps the default
                 if (!assignField(*s.field, s.frame->target, kind)) report("type error", expected(s.field->kind));
@@ -422,19 +446,31 @@ private:
 
     bool toDouble(Scalar kind, double& out) const {
         switch (kind) {
-            case Scalar::Int: out = static_cast<double>(int_); return true;
-            case Scalar::Unsigned: out = static_cast<double>(unsigned_); return true;
-            case Scalar::Float: out = float_; return std::isfinite(float_);
-            default: return false;
+            case Scalar::Int:
+                out = static_cast<double>(int_);
+                return true;
+            case Scalar::Unsigned:
+                out = static_cast<double>(unsigned_);
+                return true;
+            case Scalar::Float:
+                out = float_;
+                return std::isfinite(float_);
+            default:
+                return false;
         }
     }
 
     bool toDecimal(Scalar kind, Decimal& out) const {
         switch (kind) {
-            case Scalar::Int: out = Decimal::fromInt(int_); return true;
-            case Scalar::Unsigned: return Decimal::parse(std::to_string(unsigned_), out);
-            case Scalar::Float: return Decimal::parse(*text_, out);
-            default: return false;
+            case Scalar::Int:
+                out = Decimal::fromInt(int_);
+                return true;
+            case Scalar::Unsigned:
+                return Decimal::parse(std::to_string(unsigned_), out);
+            case Scalar::Float:
+                return Decimal::parse(*text_, out);
+            default:
+                return false;
         }
     }
 
@@ -500,7 +536,8 @@ private:
                 *static_cast<DateTime*>(fd.assign(record)) = t;
                 return true;
             }
-            default: return false;
+            default:
+                return false;
         }
     }
 

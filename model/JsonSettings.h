@@ -15,15 +15,13 @@ public:
     std::vector<std::string> JsonErrors;
 
     // Reads the text into `record` (which holds its defaults); true when the text held an object.
-    template <class T>
-    bool read(std::string_view text, T& record) {
+    template <class T> bool read(std::string_view text, T& record) {
         return JsonReader::read(text, T::descriptor(), &record, JsonErrors).record;
     }
 
     // The single-record rule: on any error, or when the text held no record, `out` becomes a
     // new default record and the result is false.
-    template <class T>
-    bool readRecord(std::string_view text, T& out) {
+    template <class T> bool readRecord(std::string_view text, T& out) {
         T record;
         std::size_t before = JsonErrors.size();
         bool produced = read(text, record);
@@ -35,8 +33,5 @@ public:
         return true;
     }
 
-    template <class T>
-    std::string write(const T& record) const {
-        return JsonWriter::write(T::descriptor(), &record);
-    }
+    template <class T> std::string write(const T& record) const { return JsonWriter::write(T::descriptor(), &record); }
 };

@@ -14,8 +14,7 @@ void appendInt(std::string& out, long long v) {
     out.append(buf, r.ptr);
 }
 
-template <class F>
-bool appendFloating(std::string& out, F v) {
+template <class F> bool appendFloating(std::string& out, F v) {
     if (!std::isfinite(v)) return false;
     char buf[64];
     auto r = std::to_chars(buf, buf + sizeof buf, v);
@@ -30,10 +29,17 @@ std::size_t utf8Length(std::string_view s, std::size_t i) {
     if (c < 0x80) return 1;
     std::size_t n;
     std::uint32_t cp;
-    if (c >= 0xC2 && c <= 0xDF) { n = 2; cp = c & 0x1F; }
-    else if (c >= 0xE0 && c <= 0xEF) { n = 3; cp = c & 0x0F; }
-    else if (c >= 0xF0 && c <= 0xF4) { n = 4; cp = c & 0x07; }
-    else return 0;
+    if (c >= 0xC2 && c <= 0xDF) {
+        n = 2;
+        cp = c & 0x1F;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+        n = 3;
+        cp = c & 0x0F;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+        n = 4;
+        cp = c & 0x07;
+    } else
+        return 0;
     if (i + n > s.size()) return 0;
     for (std::size_t k = 1; k < n; ++k) {
         if ((b(i + k) & 0xC0) != 0x80) return 0;
@@ -68,11 +74,19 @@ bool appendValue(std::string& out, const FieldDescriptor& f, const void* v, Json
             }
             return true;
         }
-        case FieldKind::Bool: out += *static_cast<const bool*>(v) ? "true" : "false"; return true;
-        case FieldKind::Float: return appendFloating(out, *static_cast<const float*>(v));
-        case FieldKind::Double: return appendFloating(out, *static_cast<const double*>(v));
-        case FieldKind::Decimal: out += static_cast<const Decimal*>(v)->toString(); return true;
-        case FieldKind::Text: JsonWriter::appendString(out, *static_cast<const std::string*>(v)); return true;
+        case FieldKind::Bool:
+            out += *static_cast<const bool*>(v) ? "true" : "false";
+            return true;
+        case FieldKind::Float:
+            return appendFloating(out, *static_cast<const float*>(v));
+        case FieldKind::Double:
+            return appendFloating(out, *static_cast<const double*>(v));
+        case FieldKind::Decimal:
+            out += static_cast<const Decimal*>(v)->toString();
+            return true;
+        case FieldKind::Text:
+            JsonWriter::appendString(out, *static_cast<const std::string*>(v));
+            return true;
         case FieldKind::Guid:
             out.push_back('"');
             out += static_cast<const Guid*>(v)->toString();
@@ -83,8 +97,12 @@ bool appendValue(std::string& out, const FieldDescriptor& f, const void* v, Json
             out += static_cast<const DateTime*>(v)->toString();
             out.push_back('"');
             return true;
-        case FieldKind::Enum: appendInt(out, f.ops->getEnum(v)); return true;
-        case FieldKind::Record: appendRecord(out, *f.nested, v, mode); return true;
+        case FieldKind::Enum:
+            appendInt(out, f.ops->getEnum(v));
+            return true;
+        case FieldKind::Record:
+            appendRecord(out, *f.nested, v, mode);
+            return true;
         case FieldKind::RecordList: {
             out.push_back('[');
             for (std::size_t i = 0, n = f.ops->size(v); i < n; ++i) {
@@ -123,7 +141,8 @@ bool appendValue(std::string& out, const FieldDescriptor& f, const void* v, Json
             out.push_back('}');
             return true;
         }
-        case FieldKind::Derived: return false;
+        case FieldKind::Derived:
+            return false;
     }
     return false;
 }
@@ -165,11 +184,21 @@ void JsonWriter::appendString(std::string& out, std::string_view s) {
             ++i;
         } else if (c < 0x20) {
             switch (c) {
-                case '\n': out += "\\n"; break;
-                case '\r': out += "\\r"; break;
-                case '\t': out += "\\t"; break;
-                case '\b': out += "\\b"; break;
-                case '\f': out += "\\f"; break;
+                case '\n':
+                    out += "\\n";
+                    break;
+                case '\r':
+                    out += "\\r";
+                    break;
+                case '\t':
+                    out += "\\t";
+                    break;
+                case '\b':
+                    out += "\\b";
+                    break;
+                case '\f':
+                    out += "\\f";
+                    break;
                 default:
                     out += "\\u00";
                     out.push_back(hex[c >> 4]);

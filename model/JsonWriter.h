@@ -20,8 +20,7 @@ public:
     // A JSON string literal of the text; invalid UTF-8 becomes U+FFFD.
     static void appendString(std::string& out, std::string_view text);
 
-    template <class T>
-    static std::string write(const T& record, Mode mode = Mode::Strict) {
+    template <class T> static std::string write(const T& record, Mode mode = Mode::Strict) {
         return write(T::descriptor(), &record, mode);
     }
 };

@@ -9,22 +9,22 @@
 // typed queries and SQL text alike. Whoever finds the connection absent opens it; it stays
 // open for the rest of the run unless the file is replaced and a new one is opened.
 class LocalDatabase {
- public:
-  LocalDatabase(std::string path, std::string key);
+public:
+    LocalDatabase(std::string path, std::string key);
 
-  const std::string& path() const { return path_; }
+    const std::string& path() const { return path_; }
 
-  // The shared connection, or null while none is open.
-  SQLiteConnection* GetSQLitecon() { return connection_.get(); }
-  // Opens the shared connection when it is absent (read-write, creating the file when
-  // missing). False with `error` on a wrong key or a damaged file; nothing stays open then.
-  bool open(std::string& error);
-  // Opens a new connection and makes it the shared one, in place of the current one.
-  bool reopen(std::string& error);
-  void close();
+    // The shared connection, or null while none is open.
+    SQLiteConnection* GetSQLitecon() { return connection_.get(); }
+    // Opens the shared connection when it is absent (read-write, creating the file when
+    // missing). False with `error` on a wrong key or a damaged file; nothing stays open then.
+    bool open(std::string& error);
+    // Opens a new connection and makes it the shared one, in place of the current one.
+    bool reopen(std::string& error);
+    void close();
 
- private:
-  std::string path_;
-  std::string key_;
-  std::unique_ptr<SQLiteConnection> connection_;
+private:
+    std::string path_;
+    std::string key_;
+    std::unique_ptr<SQLiteConnection> connection_;
 };

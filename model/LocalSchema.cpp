@@ -26,31 +26,31 @@
 #include "model/TableMapper.h"
 
 const std::vector<const RecordDescriptor*>& LocalSchema::tables() {
-  static const std::vector<const RecordDescriptor*> list = {
-      &Member_Farm::descriptor(),       &Member_Farm_Tool::descriptor(), &Member_Farm_Event::descriptor(),
-      &Member_Farm_Land::descriptor(),  &Member_Seed::descriptor(),      &Member_Tool::descriptor(),
-      &Member_Skill::descriptor(),      &Member_Mascot::descriptor(),    &Member_Mascot_Event::descriptor(),
-      &Member_Harvest::descriptor(),    &Sys_Farm::descriptor(),         &Sys_Farm_Skin::descriptor(),
-      &Sys_Seed::descriptor(),          &Sys_Tool::descriptor(),         &Sys_Skill::descriptor(),
-      &Sys_Weather::descriptor(),       &Sys_Weather_Event::descriptor(), &Sys_Mascot::descriptor(),
-      &Sys_Bug::descriptor(),           &Sys_Out::descriptor(),          &AI_Mood::descriptor(),
-  };
-  return list;
+    static const std::vector<const RecordDescriptor*> list = {
+        &Member_Farm::descriptor(),      &Member_Farm_Tool::descriptor(),  &Member_Farm_Event::descriptor(),
+        &Member_Farm_Land::descriptor(), &Member_Seed::descriptor(),       &Member_Tool::descriptor(),
+        &Member_Skill::descriptor(),     &Member_Mascot::descriptor(),     &Member_Mascot_Event::descriptor(),
+        &Member_Harvest::descriptor(),   &Sys_Farm::descriptor(),          &Sys_Farm_Skin::descriptor(),
+        &Sys_Seed::descriptor(),         &Sys_Tool::descriptor(),          &Sys_Skill::descriptor(),
+        &Sys_Weather::descriptor(),      &Sys_Weather_Event::descriptor(), &Sys_Mascot::descriptor(),
+        &Sys_Bug::descriptor(),          &Sys_Out::descriptor(),           &AI_Mood::descriptor(),
+    };
+    return list;
 }
 
 const std::vector<std::string_view>& LocalSchema::memberDataColumns() {
-  static const std::vector<std::string_view> columns = {"gu_id", "qeltoken", "fb_id", "mbr_farm_coin"};
-  return columns;
+    static const std::vector<std::string_view> columns = {"gu_id", "qeltoken", "fb_id", "mbr_farm_coin"};
+    return columns;
 }
 
 bool LocalSchema::create(SQLiteConnection& db, std::string& error) {
-  SQLiteTransaction transaction(db, error);
-  if (!transaction.active()) return false;
-  for (const RecordDescriptor* d : tables()) {
-    if (!db.execute(TableMapper::createTableSql(*d), error)) return false;
-  }
-  const std::string memberData =
-      TableMapper::createTableSql("Member_Data", Member_DataInfo::descriptor(), memberDataColumns(), error);
-  if (memberData.empty() || !db.execute(memberData, error)) return false;
-  return transaction.commit(error);
+    SQLiteTransaction transaction(db, error);
+    if (!transaction.active()) return false;
+    for (const RecordDescriptor* d : tables()) {
+        if (!db.execute(TableMapper::createTableSql(*d), error)) return false;
+    }
+    const std::string memberData =
+        TableMapper::createTableSql("Member_Data", Member_DataInfo::descriptor(), memberDataColumns(), error);
+    if (memberData.empty() || !db.execute(memberData, error)) return false;
+    return transaction.commit(error);
 }

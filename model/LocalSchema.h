@@ -10,11 +10,11 @@
 // stored fields, and the account table Member_Data that the rules read with SQL text. The
 // program never creates a table at run time; this builds the packaged copy.
 class LocalSchema {
- public:
-  // The record types with a local table, member tables first.
-  static const std::vector<const RecordDescriptor*>& tables();
-  // The columns of Member_Data, taken from the member record.
-  static const std::vector<std::string_view>& memberDataColumns();
-  // Creates every table in an empty database.
-  static bool create(SQLiteConnection& db, std::string& error);
+public:
+    // The record types with a local table, member tables first.
+    static const std::vector<const RecordDescriptor*>& tables();
+    // The columns of Member_Data, taken from the member record.
+    static const std::vector<std::string_view>& memberDataColumns();
+    // Creates every table in an empty database.
+    static bool create(SQLiteConnection& db, std::string& error);
 };

@@ -14,7 +14,14 @@
 // The player's account and profile as the server keeps it. It travels only as JSON and holds the
 // password and the access token: never write it, or either of them, to a log.
 struct Member_DataInfo {
-    enum class Enum_LoginMethod : std::int32_t { None = 0, Guest = 1, Facebook = 2, Official = 3, AppleID = 4, GoogleID = 5 };
+    enum class Enum_LoginMethod : std::int32_t {
+        None = 0,
+        Guest = 1,
+        Facebook = 2,
+        Official = 3,
+        AppleID = 4,
+        GoogleID = 5
+    };
     enum class Enum_MemberType : std::int32_t { Guest = 0, Register = 1, Test = 2 };
     enum class Invite : std::int32_t { Unuse = 0, Use = 1 };
 
@@ -71,8 +78,7 @@ struct Member_DataInfo {
     static const RecordDescriptor& descriptor();
 };
 
-template <>
-struct EnumTraits<Member_DataInfo::Enum_LoginMethod> {
+template <> struct EnumTraits<Member_DataInfo::Enum_LoginMethod> {
     using E = Member_DataInfo::Enum_LoginMethod;
     static constexpr EnumMember<E> members[] = {
         {E::None, "None", EnumDescKind::Custom, "0,,無"},
@@ -84,8 +90,7 @@ struct EnumTraits<Member_DataInfo::Enum_LoginMethod> {
     };
 };
 
-template <>
-struct EnumTraits<Member_DataInfo::Enum_MemberType> {
+template <> struct EnumTraits<Member_DataInfo::Enum_MemberType> {
     using E = Member_DataInfo::Enum_MemberType;
     static constexpr EnumMember<E> members[] = {
         {E::Guest, "Guest", EnumDescKind::Plain, "遊客"},
@@ -94,8 +99,7 @@ struct EnumTraits<Member_DataInfo::Enum_MemberType> {
     };
 };
 
-template <>
-struct EnumTraits<Member_DataInfo::Invite> {
+template <> struct EnumTraits<Member_DataInfo::Invite> {
     using E = Member_DataInfo::Invite;
     static constexpr EnumMember<E> members[] = {{E::Unuse, "Unuse"}, {E::Use, "Use"}};
 };

@@ -47,13 +47,12 @@ bool convertWithDefault(QelShare::ObjectData data, std::vector<T>& out, OnKept o
     return ok;
 }
 
-template <class T>
-bool convertPlain(QelShare::ObjectData data, std::vector<T>& out) {
-    return convertWithDefault(data, out, [](T&) { return true; }, [] { return T(); });
+template <class T> bool convertPlain(QelShare::ObjectData data, std::vector<T>& out) {
+    return convertWithDefault(
+        data, out, [](T&) { return true; }, [] { return T(); });
 }
 
-template <class T>
-bool convertCatalogue(QelShare::ObjectData data, std::vector<T>& out) {
+template <class T> bool convertCatalogue(QelShare::ObjectData data, std::vector<T>& out) {
     return convertWithDefault(
         data, out,
         [](T& r) {
@@ -63,9 +62,8 @@ bool convertCatalogue(QelShare::ObjectData data, std::vector<T>& out) {
         [] { return T(); });
 }
 
-template <class T, class Row>
-bool convertStock(QelShare::ObjectData data, std::vector<T>& out, CatalogueQuery& catalogue,
-                  std::optional<Row> T::*target) {
+template <class T, class Row> bool convertStock(QelShare::ObjectData data, std::vector<T>& out,
+                                                CatalogueQuery& catalogue, std::optional<Row> T::*target) {
     return convertWithDefault(
         data, out, [&catalogue](T& r) { return r.setNonData(catalogue); },
         [target] {
@@ -75,8 +73,7 @@ bool convertStock(QelShare::ObjectData data, std::vector<T>& out, CatalogueQuery
         });
 }
 
-template <class T>
-bool convertFarmChildren(QelShare::ObjectData data, GuidListMap<T>& out) {
+template <class T> bool convertFarmChildren(QelShare::ObjectData data, GuidListMap<T>& out) {
     std::vector<T> list;
     bool ok = convertPlain(data, list);
     out = ReplyListConversion::groupByFarm(std::move(list));

@@ -74,24 +74,21 @@ public:
     // --- Enumerations -------------------------------------------------------------------------
 
     // The member's plain description, else its name (a number of no member gives its digits).
-    template <class T>
-    static std::string GetEnumDescription(T value) {
+    template <class T> static std::string GetEnumDescription(T value) {
         const EnumMember<T>* m = findEnumMember(value);
         if (!m) return std::to_string(static_cast<std::int32_t>(value));
         return std::string(m->kind == EnumDescKind::Plain ? m->text : m->name);
     }
 
     // The member's custom description, or an all-empty one.
-    template <class T>
-    static CustomDescription GetCustomDesc(T value) {
+    template <class T> static CustomDescription GetCustomDesc(T value) {
         const EnumMember<T>* m = findEnumMember(value);
         if (!m || m->kind != EnumDescKind::Custom) return CustomDescription();
         return CustomDescription(m->text);
     }
 
     // Sets `result` and returns true when the number is a member's; otherwise leaves it.
-    template <class T>
-    static bool CheckEnum(std::int32_t number, T& result) {
+    template <class T> static bool CheckEnum(std::int32_t number, T& result) {
         for (const auto& m : enumMembers<T>()) {
             if (static_cast<std::int32_t>(m.value) == number) {
                 result = m.value;
@@ -102,8 +99,7 @@ public:
     }
 
     // Accepts a member's number (blanks and a sign allowed) or its exact name.
-    template <class T>
-    static bool CheckEnum(std::string_view text, T& result) {
+    template <class T> static bool CheckEnum(std::string_view text, T& result) {
         std::int32_t n;
         if (TestJsonFrom::parse(text, n)) return CheckEnum(n, result);
         for (const auto& m : enumMembers<T>()) {
@@ -115,8 +111,7 @@ public:
         return false;
     }
 
-    template <class T>
-    static std::vector<T> ToList() {
+    template <class T> static std::vector<T> ToList() {
         std::vector<T> list;
         for (const auto& m : enumMembers<T>()) list.push_back(m.value);
         return list;
@@ -124,8 +119,7 @@ public:
 
     // ToList stably sorted by the number in each member's first description part. Empty when a
     // member has no such number.
-    template <class T>
-    static std::vector<T> ToListSortCustomDesc() {
+    template <class T> static std::vector<T> ToListSortCustomDesc() {
         std::vector<std::pair<std::int32_t, T>> keyed;
         for (T v : ToList<T>()) {
             std::int32_t seq;
@@ -153,8 +147,7 @@ public:
     // The single-record readers: a new default record and false unless the text reads cleanly.
     bool getTransferInfo_SysManageInfo(Sys_ManageInfo& sys, std::string_view json);
     // With `appRecord` given, a member with a gu_id has its token saved in the app record.
-    bool getTransferInfo_MemberDataInfo(Member_DataInfo& member, std::string_view json,
-                                        AppRecordTokenStore* appRecord);
+    bool getTransferInfo_MemberDataInfo(Member_DataInfo& member, std::string_view json, AppRecordTokenStore* appRecord);
     bool getTransferInfo_SysWeather(Sys_Weather& weather, std::string_view json);
     // Refills the public chat list from a chat-history push: one record per readable line.
     static void InitChatRecord(std::string_view Data, std::vector<Chat_PublicInfo>& chatInfos);
@@ -198,14 +191,12 @@ public:
 
     // Any other record type. Unlike the members above, a reply with nothing kept gives an empty
     // list (there is no default record to stand for "no rows").
-    template <class T>
-    bool setObjectDataTo(std::vector<T>& ListSuccess, ObjectData data);
+    template <class T> bool setObjectDataTo(std::vector<T>& ListSuccess, ObjectData data);
 
 private:
     ModelLog* log_;
 };
 
-template <class T>
-bool QelShare::setObjectDataTo(std::vector<T>& ListSuccess, ObjectData data) {
+template <class T> bool QelShare::setObjectDataTo(std::vector<T>& ListSuccess, ObjectData data) {
     return ReplyListConversion::convert(data, ListSuccess, [](T&) { return true; });
 }

@@ -43,7 +43,4 @@ private:
 };
 
 // A record type's descriptor: every record type offers static descriptor().
-template <class T>
-const RecordDescriptor& descriptorOf() {
-    return T::descriptor();
-}
+template <class T> const RecordDescriptor& descriptorOf() { return T::descriptor(); }

@@ -35,8 +35,7 @@ public:
     }
 
     // Groups a farm's child records by mf_gu_id, keys in order of first occurrence.
-    template <class T>
-    static GuidListMap<T> groupByFarm(std::vector<T>&& list) {
+    template <class T> static GuidListMap<T> groupByFarm(std::vector<T>&& list) {
         GuidListMap<T> map;
         for (T& r : list) map[r.mf_gu_id].push_back(std::move(r));
         return map;

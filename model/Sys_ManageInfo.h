@@ -32,8 +32,7 @@ struct Sys_ManageInfo {
     static const RecordDescriptor& descriptor();
 };
 
-template <>
-struct EnumTraits<Sys_ManageInfo::Enum_LoginGiftStatus> {
+template <> struct EnumTraits<Sys_ManageInfo::Enum_LoginGiftStatus> {
     using E = Sys_ManageInfo::Enum_LoginGiftStatus;
     static constexpr EnumMember<E> members[] = {
         {E::Open, "Open", EnumDescKind::Plain, "開放中"},

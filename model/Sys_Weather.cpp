@@ -28,9 +28,9 @@ const RecordDescriptor& Sys_Weather::descriptor() {
 }
 
 void Sys_Weather::setNonData() {
-    Non_WeatherCycleList = std::vector<DayOfWeek>{DayOfWeek::Monday,   DayOfWeek::Tuesday, DayOfWeek::Wednesday,
-                                                  DayOfWeek::Thursday, DayOfWeek::Friday,  DayOfWeek::Saturday,
-                                                  DayOfWeek::Sunday};
+    Non_WeatherCycleList =
+        std::vector<DayOfWeek>{DayOfWeek::Monday, DayOfWeek::Tuesday,  DayOfWeek::Wednesday, DayOfWeek::Thursday,
+                               DayOfWeek::Friday, DayOfWeek::Saturday, DayOfWeek::Sunday};
     Non_WeatherTimeDic = std::map<std::int32_t, std::string>{
         {0, "天亮前-(清晨0點~早上6點前)"}, {6, "白天-(早上6點~下午6點前)"}, {18, "晚上-(下午6點~晚上12點前)"}};
     Non_WeatherCycleTxt = getSwCycleTxt(sw_cycle);

@@ -12,8 +12,7 @@ enum class Enum_EventStatus : std::int32_t {
     Fail = 3,
 };
 
-template <>
-struct EnumTraits<Enum_EventStatus> {
+template <> struct EnumTraits<Enum_EventStatus> {
     using E = Enum_EventStatus;
     static constexpr EnumMember<E> members[] = {
         {E::None, "None"},

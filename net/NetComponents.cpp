@@ -4,5 +4,5 @@
 #include "net/QelPhoton_Manager.h"
 
 void registerNetComponents(engine::Registry& registry) {
-  registry.add<QelPhoton_Manager>("QelPhoton_Manager").field("UseDevelopment", &QelPhoton_Manager::UseDevelopment);
+    registry.add<QelPhoton_Manager>("QelPhoton_Manager").field("UseDevelopment", &QelPhoton_Manager::UseDevelopment);
 }

@@ -33,59 +33,59 @@ namespace {
 using E = Enum_QelEvent;
 
 void destroyNamed(const char* name) {
-  if (engine::GameObject* object = engine::GameObject::find(name)) object->engine()->destroy(object);
+    if (engine::GameObject* object = engine::GameObject::find(name)) object->engine()->destroy(object);
 }
 
 bool allDigits(const std::string& text) {
-  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 // The readable records of a text of JSON lines.
 std::vector<Chat_PrivateInfo> readLines(const std::string& text) {
-  std::vector<Chat_PrivateInfo> out;
-  std::istringstream in(text);
-  std::string line;
-  while (std::getline(in, line)) {
-    if (line.empty()) continue;
-    JsonSettings settings;
-    Chat_PrivateInfo message;
-    if (settings.readRecord(line, message)) out.push_back(std::move(message));
-  }
-  return out;
+    std::vector<Chat_PrivateInfo> out;
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty()) continue;
+        JsonSettings settings;
+        Chat_PrivateInfo message;
+        if (settings.readRecord(line, message)) out.push_back(std::move(message));
+    }
+    return out;
 }
 
 std::optional<std::string> readFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream content;
-  content << in.rdbuf();
-  return content.str();
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream content;
+    content << in.rdbuf();
+    return content.str();
 }
 
 // Appends lines to the history file by rewriting it whole, so that a crash never leaves a
 // half-written file.
 bool appendLines(const std::filesystem::path& path, const std::vector<std::string>& lines) {
-  std::string content = readFile(path).value_or("");
-  if (!content.empty() && content.back() != '\n') content += '\n';
-  for (const std::string& line : lines) content += line + "\n";
-  std::string error;
-  std::error_code ignored;
-  std::filesystem::create_directories(path.parent_path(), ignored);
-  if (!platform::AtomicFile::write(path, content, &error)) {
-    engine::Log::warning("private chat history not written: ", error);
-    return false;
-  }
-  return true;
+    std::string content = readFile(path).value_or("");
+    if (!content.empty() && content.back() != '\n') content += '\n';
+    for (const std::string& line : lines) content += line + "\n";
+    std::string error;
+    std::error_code ignored;
+    std::filesystem::create_directories(path.parent_path(), ignored);
+    if (!platform::AtomicFile::write(path, content, &error)) {
+        engine::Log::warning("private chat history not written: ", error);
+        return false;
+    }
+    return true;
 }
 
 std::vector<Member_FriendInfo>* friendsOf(QelPhoton_Manager::Neighbours& n) {
-  return n.UI_FriendList ? &n.UI_FriendList->GetFriends() : nullptr;
+    return n.UI_FriendList ? &n.UI_FriendList->GetFriends() : nullptr;
 }
 
 bool isFriend(QelPhoton_Manager::Neighbours& n, const std::string& memberId) {
-  const std::vector<Member_FriendInfo>* friends = friendsOf(n);
-  return friends && std::any_of(friends->begin(), friends->end(),
-                                [&](const Member_FriendInfo& f) { return f.mf_mbr_id == memberId; });
+    const std::vector<Member_FriendInfo>* friends = friendsOf(n);
+    return friends && std::any_of(friends->begin(), friends->end(),
+                                  [&](const Member_FriendInfo& f) { return f.mf_mbr_id == memberId; });
 }
 
 }  // namespace
@@ -93,140 +93,140 @@ bool isFriend(QelPhoton_Manager::Neighbours& n, const std::string& memberId) {
 // --- Friends and search -------------------------------------------------------------------
 
 void QelPhoton_Manager::AddFriend(const std::vector<Member_Friend>& member_Friends, const std::string& ID) {
-  WriteData(member_Friends, E::WriteMemberFriend);
-  SendPhotonEvent(E::NotiFriendUpdate, ID);
+    WriteData(member_Friends, E::WriteMemberFriend);
+    SendPhotonEvent(E::NotiFriendUpdate, ID);
 }
 
 void QelPhoton_Manager::DelFriend(const std::vector<Member_Friend>& member_Friends, const std::string& ID) {
-  WriteData(member_Friends, E::DelMemberFriend);
-  SendPhotonEvent(E::NotiFriendUpdate, ID);
+    WriteData(member_Friends, E::DelMemberFriend);
+    SendPhotonEvent(E::NotiFriendUpdate, ID);
 }
 
 void QelPhoton_Manager::SearchFriend(const std::string& FriendID) { SendPhotonEvent(E::GetMemberData2, FriendID); }
 
 void QelPhoton_Manager::handleSearchFriend(const std::string& text) {
-  if (text.empty()) return post(E::GetMemberData2, Enum_EventStatus::Fail, failText(Enum_QelError::M002));
-  QelShare share;
-  TransferInfo envelope;
-  if (!share.getTransferInfo(envelope, text))
-    return post(E::GetMemberData2, Enum_EventStatus::Fail, failText(Enum_QelError::M003));
-  if (envelope.data.empty()) return post(E::GetMemberData2, Enum_EventStatus::Fail, "查無此玩家");
-  Member_DataInfo found;
-  if (!share.getTransferInfo_MemberDataInfo(found, envelope.data.front(), nullptr))
-    return post(E::GetMemberData2, Enum_EventStatus::Fail, failText(Enum_QelError::M003));
-  if (neighbours.UI_FriendList) neighbours.UI_FriendList->_SearchFriend() = std::move(found);
-  post(E::GetMemberData2, Enum_EventStatus::Success, failText(Enum_QelError::M003));
+    if (text.empty()) return post(E::GetMemberData2, Enum_EventStatus::Fail, failText(Enum_QelError::M002));
+    QelShare share;
+    TransferInfo envelope;
+    if (!share.getTransferInfo(envelope, text))
+        return post(E::GetMemberData2, Enum_EventStatus::Fail, failText(Enum_QelError::M003));
+    if (envelope.data.empty()) return post(E::GetMemberData2, Enum_EventStatus::Fail, "查無此玩家");
+    Member_DataInfo found;
+    if (!share.getTransferInfo_MemberDataInfo(found, envelope.data.front(), nullptr))
+        return post(E::GetMemberData2, Enum_EventStatus::Fail, failText(Enum_QelError::M003));
+    if (neighbours.UI_FriendList) neighbours.UI_FriendList->_SearchFriend() = std::move(found);
+    post(E::GetMemberData2, Enum_EventStatus::Success, failText(Enum_QelError::M003));
 }
 
 void QelPhoton_Manager::GetmemberFriend() { SendPhotonEvent(E::GetMemberFriend, ownGuid()); }
 
 void QelPhoton_Manager::handleFriendList(const std::vector<std::string>& data) {
-  std::vector<Member_FriendInfo> list;
-  if (!QelShare().setObjectDataToMemberFriend(list, data)) {
-    if (waitingStep_ == E::GetMemberFriend)
-      chainFail(E::UpdateDataEvent, failText(Enum_QelError::MMAIL003));
-    else
-      post(E::UpdateDataEvent, Enum_EventStatus::Fail, failText(Enum_QelError::MMAIL003));
-    return;
-  }
-  if (neighbours.UI_FriendList) neighbours.UI_FriendList->GetFriends() = std::move(list);
-  UpdateData_CallBack(E::GetMemberFriend);
+    std::vector<Member_FriendInfo> list;
+    if (!QelShare().setObjectDataToMemberFriend(list, data)) {
+        if (waitingStep_ == E::GetMemberFriend)
+            chainFail(E::UpdateDataEvent, failText(Enum_QelError::MMAIL003));
+        else
+            post(E::UpdateDataEvent, Enum_EventStatus::Fail, failText(Enum_QelError::MMAIL003));
+        return;
+    }
+    if (neighbours.UI_FriendList) neighbours.UI_FriendList->GetFriends() = std::move(list);
+    UpdateData_CallBack(E::GetMemberFriend);
 }
 
 // --- Chat ---------------------------------------------------------------------------------
 
 std::string QelPhoton_Manager::chatHistoryPath() const {
-  const std::string& id = CurrentMemberData.mbr_id;
-  if (!allDigits(id)) {
-    if (!id.empty()) engine::Log::warning("private chat history: member id refused (not decimal digits)");
-    return {};
-  }
-  return (platform::Services::current().folders.persistentData() / id).string();
+    const std::string& id = CurrentMemberData.mbr_id;
+    if (!allDigits(id)) {
+        if (!id.empty()) engine::Log::warning("private chat history: member id refused (not decimal digits)");
+        return {};
+    }
+    return (platform::Services::current().folders.persistentData() / id).string();
 }
 
 void QelPhoton_Manager::GetFriendChatRecord() {
-  // A player who has no member id yet has no private chat: the history is empty, and the
-  // server would refuse a request for nobody's history.
-  if (CurrentMemberData.mbr_id.empty()) {
-    handleFriendChatRecord(std::string());
-    post(E::FriendChatRecord, Enum_EventStatus::Success, std::string());
-    return;
-  }
-  SendPhotonEvent(E::FriendChatRecord, CurrentMemberData.mbr_id);
+    // A player who has no member id yet has no private chat: the history is empty, and the
+    // server would refuse a request for nobody's history.
+    if (CurrentMemberData.mbr_id.empty()) {
+        handleFriendChatRecord(std::string());
+        post(E::FriendChatRecord, Enum_EventStatus::Success, std::string());
+        return;
+    }
+    SendPhotonEvent(E::FriendChatRecord, CurrentMemberData.mbr_id);
 }
 
 void QelPhoton_Manager::handleFriendChatRecord(const std::string& text) {
-  std::vector<Chat_PrivateInfo> kept;
-  for (Chat_PrivateInfo& message : readLines(text)) {
-    if (message.From_MemberID == CurrentMemberData.mbr_id) {
-      message.Read = true;
-      kept.push_back(std::move(message));
-    } else if (isFriend(neighbours, message.From_MemberID)) {
-      kept.push_back(std::move(message));
+    std::vector<Chat_PrivateInfo> kept;
+    for (Chat_PrivateInfo& message : readLines(text)) {
+        if (message.From_MemberID == CurrentMemberData.mbr_id) {
+            message.Read = true;
+            kept.push_back(std::move(message));
+        } else if (isFriend(neighbours, message.From_MemberID)) {
+            kept.push_back(std::move(message));
+        }
     }
-  }
-  const std::string path = chatHistoryPath();
-  if (!path.empty()) {
-    std::vector<std::string> newLines;
-    if (std::optional<std::string> stored = readFile(path)) {
-      const std::vector<Chat_PrivateInfo> known = readLines(*stored);
-      for (Chat_PrivateInfo& message : kept) {
-        auto it = std::find_if(known.begin(), known.end(), [&](const Chat_PrivateInfo& k) {
-          return k.ChatTime == message.ChatTime && k.ChatContent == message.ChatContent &&
-                 k.ChatCode == message.ChatCode;
-        });
-        if (it != known.end())
-          message.Read = it->Read;
-        else
-          newLines.push_back(JsonWriter::write(message));
-      }
-    } else {
-      for (const Chat_PrivateInfo& message : kept) newLines.push_back(JsonWriter::write(message));
+    const std::string path = chatHistoryPath();
+    if (!path.empty()) {
+        std::vector<std::string> newLines;
+        if (std::optional<std::string> stored = readFile(path)) {
+            const std::vector<Chat_PrivateInfo> known = readLines(*stored);
+            for (Chat_PrivateInfo& message : kept) {
+                auto it = std::find_if(known.begin(), known.end(), [&](const Chat_PrivateInfo& k) {
+                    return k.ChatTime == message.ChatTime && k.ChatContent == message.ChatContent &&
+                           k.ChatCode == message.ChatCode;
+                });
+                if (it != known.end())
+                    message.Read = it->Read;
+                else
+                    newLines.push_back(JsonWriter::write(message));
+            }
+        } else {
+            for (const Chat_PrivateInfo& message : kept) newLines.push_back(JsonWriter::write(message));
+        }
+        if (!newLines.empty()) appendLines(path, newLines);
     }
-    if (!newLines.empty()) appendLines(path, newLines);
-  }
-  if (neighbours.UI_FriendChat) neighbours.UI_FriendChat->friendChats() = std::move(kept);
-  UpdateData_CallBack(E::FriendChatRecord);
+    if (neighbours.UI_FriendChat) neighbours.UI_FriendChat->friendChats() = std::move(kept);
+    UpdateData_CallBack(E::FriendChatRecord);
 }
 
 void QelPhoton_Manager::UpdateFriendChat(const std::string& Data) {
-  JsonSettings settings;
-  Chat_PrivateInfo message;
-  if (!settings.readRecord(Data, message)) return;
-  // Only a message to this player from a friend is kept; anything else in the room is not
-  // the player's conversation.
-  if (CurrentMemberData.mbr_id.empty() || message.To_MemberID != CurrentMemberData.mbr_id ||
-      !isFriend(neighbours, message.From_MemberID)) {
-    engine::Log::debug("private message not for this player dropped");
-    return;
-  }
-  if (neighbours.UI_FriendChat) neighbours.UI_FriendChat->friendChats().push_back(message);
-  const std::string path = chatHistoryPath();
-  if (!path.empty()) appendLines(path, {JsonWriter::write(message)});
-  post(E::UpdateFriendChat, Enum_EventStatus::Success, Data);
+    JsonSettings settings;
+    Chat_PrivateInfo message;
+    if (!settings.readRecord(Data, message)) return;
+    // Only a message to this player from a friend is kept; anything else in the room is not
+    // the player's conversation.
+    if (CurrentMemberData.mbr_id.empty() || message.To_MemberID != CurrentMemberData.mbr_id ||
+        !isFriend(neighbours, message.From_MemberID)) {
+        engine::Log::debug("private message not for this player dropped");
+        return;
+    }
+    if (neighbours.UI_FriendChat) neighbours.UI_FriendChat->friendChats().push_back(message);
+    const std::string path = chatHistoryPath();
+    if (!path.empty()) appendLines(path, {JsonWriter::write(message)});
+    post(E::UpdateFriendChat, Enum_EventStatus::Success, Data);
 }
 
 void QelPhoton_Manager::SendID() {
-  if (!CurrentMemberData.mbr_id.empty()) {
-    SendPhotonEvent(E::SendID, CurrentMemberData.mbr_id);
-    SendPhotonEvent(E::InitChatRecord, CurrentMemberData.mbr_id);
-  }
-  GetFriendChatRecord();
-  UpdateData_CallBack(E::SendID);
+    if (!CurrentMemberData.mbr_id.empty()) {
+        SendPhotonEvent(E::SendID, CurrentMemberData.mbr_id);
+        SendPhotonEvent(E::InitChatRecord, CurrentMemberData.mbr_id);
+    }
+    GetFriendChatRecord();
+    UpdateData_CallBack(E::SendID);
 }
 
 void QelPhoton_Manager::SendChat(const std::string& Message) {
-  Chat_PublicInfo line;
-  line.MemberAlias = CurrentMemberData.mbr_alias;
-  line.ChatContent = Message;
-  line.MemberID = CurrentMemberData.mbr_id;
-  line.MemberImg = CurrentMemberData.mbr_sys_img;
-  line.ChatTime = DateTime::deviceNow();
-  SendPhotonEvent(E::UpdatePublicChat, JsonWriter::write(line));
+    Chat_PublicInfo line;
+    line.MemberAlias = CurrentMemberData.mbr_alias;
+    line.ChatContent = Message;
+    line.MemberID = CurrentMemberData.mbr_id;
+    line.MemberImg = CurrentMemberData.mbr_sys_img;
+    line.ChatTime = DateTime::deviceNow();
+    SendPhotonEvent(E::UpdatePublicChat, JsonWriter::write(line));
 }
 
 void QelPhoton_Manager::SendFriendChat(const Chat_PrivateInfo& Json) {
-  SendPhotonEvent(E::UpdateFriendChat, JsonWriter::write(Json));
+    SendPhotonEvent(E::UpdateFriendChat, JsonWriter::write(Json));
 }
 
 // --- Mail and gifts -----------------------------------------------------------------------
@@ -235,38 +235,38 @@ void QelPhoton_Manager::UpdateSysMail() { SendPhotonEvent(E::GetSysMail, ownGuid
 void QelPhoton_Manager::UpdateMbrMail() { SendPhotonEvent(E::GetMemberMail, ownGuid()); }
 
 void QelPhoton_Manager::handleSysMail(const std::vector<std::string>& data) {
-  std::vector<Sys_Mail> list;
-  if (!QelShare().setObjectDataToSysMail(list, data)) {
-    if (waitingStep_ == E::GetSysMail) return chainFail(E::UpdateDataEvent, failText(Enum_QelError::SMAIL002));
-    return post(E::UpdateDataEvent, Enum_EventStatus::Fail, failText(Enum_QelError::SMAIL002));
-  }
-  if (!list.empty() && list.front().SysMailMain.add_time == QelShare::DefaultTime) list.clear();
-  earth_sql::pubSysMail = std::move(list);
-  UpdateData_CallBack(E::GetSysMail);
+    std::vector<Sys_Mail> list;
+    if (!QelShare().setObjectDataToSysMail(list, data)) {
+        if (waitingStep_ == E::GetSysMail) return chainFail(E::UpdateDataEvent, failText(Enum_QelError::SMAIL002));
+        return post(E::UpdateDataEvent, Enum_EventStatus::Fail, failText(Enum_QelError::SMAIL002));
+    }
+    if (!list.empty() && list.front().SysMailMain.add_time == QelShare::DefaultTime) list.clear();
+    earth_sql::pubSysMail = std::move(list);
+    UpdateData_CallBack(E::GetSysMail);
 }
 
 void QelPhoton_Manager::handleMbrMail(const std::vector<std::string>& data) {
-  std::vector<Mbr_Mail> list;
-  if (!QelShare().setObjectDataToMemberMail(list, data)) {
-    if (waitingStep_ == E::GetMemberMail) return chainFail(E::UpdateDataEvent, failText(Enum_QelError::MMAIL003));
-    return post(E::UpdateDataEvent, Enum_EventStatus::Fail, failText(Enum_QelError::MMAIL003));
-  }
-  if (!list.empty() && list.front().MbrMailMain.add_time == QelShare::DefaultTime) list.clear();
-  earth_sql::pubMemberMail = std::move(list);
-  UpdateData_CallBack(E::GetMemberMail);
+    std::vector<Mbr_Mail> list;
+    if (!QelShare().setObjectDataToMemberMail(list, data)) {
+        if (waitingStep_ == E::GetMemberMail) return chainFail(E::UpdateDataEvent, failText(Enum_QelError::MMAIL003));
+        return post(E::UpdateDataEvent, Enum_EventStatus::Fail, failText(Enum_QelError::MMAIL003));
+    }
+    if (!list.empty() && list.front().MbrMailMain.add_time == QelShare::DefaultTime) list.clear();
+    earth_sql::pubMemberMail = std::move(list);
+    UpdateData_CallBack(E::GetMemberMail);
 }
 
 void QelPhoton_Manager::WriteSysMail(const Sys_Mail& sys_Mails) {
-  SendPhotonEvent(E::SetSysMail, JsonWriter::write(sys_Mails));
+    SendPhotonEvent(E::SetSysMail, JsonWriter::write(sys_Mails));
 }
 
 void QelPhoton_Manager::WriteMbrMail(const Mbr_Mail& mbr_Mails) {
-  SendPhotonEvent(E::SetMemberMail, JsonWriter::write(mbr_Mails));
+    SendPhotonEvent(E::SetMemberMail, JsonWriter::write(mbr_Mails));
 }
 
 void QelPhoton_Manager::SendGift(const Mbr_Mail& mbr_Mails, const std::string& ID) {
-  SendPhotonEvent(E::WriteMemberMail, JsonWriter::write(mbr_Mails));
-  SendPhotonEvent(E::NoticeMemberMailUpdate, ID);
+    SendPhotonEvent(E::WriteMemberMail, JsonWriter::write(mbr_Mails));
+    SendPhotonEvent(E::NoticeMemberMailUpdate, ID);
 }
 
 void QelPhoton_Manager::GetSenderRecord() { SendPhotonEvent(E::GetSenderMail, ownGuid()); }
@@ -274,134 +274,134 @@ void QelPhoton_Manager::GetSenderRecord() { SendPhotonEvent(E::GetSenderMail, ow
 // --- Rankings -----------------------------------------------------------------------------
 
 void QelPhoton_Manager::GetRanking(Enum_RankItem rankItem) {
-  Web_Rank request;
-  request.Rank_Item = rankItem;
-  request.Rank_Date = DateTime::deviceNow();
-  request.Rank_Count = rankItem == Enum_RankItem::Rank_MemberHarvest ? 0 : 30;
-  SendPhotonEvent(E::GetWebRank, JsonWriter::write(request));
+    Web_Rank request;
+    request.Rank_Item = rankItem;
+    request.Rank_Date = DateTime::deviceNow();
+    request.Rank_Count = rankItem == Enum_RankItem::Rank_MemberHarvest ? 0 : 30;
+    SendPhotonEvent(E::GetWebRank, JsonWriter::write(request));
 }
 
 void QelPhoton_Manager::handleRanking(const std::string& text) {
-  QelShare share;
-  TransferInfo envelope;
-  if (!share.getTransferInfo(envelope, text) || envelope.result != "ok" || envelope.data.empty()) return;
-  JsonSettings settings;
-  Web_Rank rank;
-  if (!settings.readRecord(envelope.data.front(), rank)) return;
-  engine::GameObject* card = engine::GameObject::find("PlayerInfo(Clone)");
-  auto* drawer = card ? card->getComponent<PlayerInfoPort>() : nullptr;
-  if (!drawer) return;
-  std::vector<RankInfo> rows;
-  for (const RankInfo& row : rank.Rank_List)
-    if (row.Member_Type != 2) rows.push_back(row);
-  if (rank.Rank_Item == Enum_RankItem::Rank_MemberHarvest)
-    std::stable_sort(rows.begin(), rows.end(),
-                     [](const RankInfo& a, const RankInfo& b) { return a.Seed_Count > b.Seed_Count; });
-  if (rows.size() > 10) rows.resize(10);
-  rank.Rank_List = std::move(rows);
-  drawer->drawRanking(rank);
+    QelShare share;
+    TransferInfo envelope;
+    if (!share.getTransferInfo(envelope, text) || envelope.result != "ok" || envelope.data.empty()) return;
+    JsonSettings settings;
+    Web_Rank rank;
+    if (!settings.readRecord(envelope.data.front(), rank)) return;
+    engine::GameObject* card = engine::GameObject::find("PlayerInfo(Clone)");
+    auto* drawer = card ? card->getComponent<PlayerInfoPort>() : nullptr;
+    if (!drawer) return;
+    std::vector<RankInfo> rows;
+    for (const RankInfo& row : rank.Rank_List)
+        if (row.Member_Type != 2) rows.push_back(row);
+    if (rank.Rank_Item == Enum_RankItem::Rank_MemberHarvest)
+        std::stable_sort(rows.begin(), rows.end(),
+                         [](const RankInfo& a, const RankInfo& b) { return a.Seed_Count > b.Seed_Count; });
+    if (rows.size() > 10) rows.resize(10);
+    rank.Rank_List = std::move(rows);
+    drawer->drawRanking(rank);
 }
 
 // --- Stamp events -------------------------------------------------------------------------
 
 void QelPhoton_Manager::CheckSysWorkEvent(const Sys_Work_Event& _Event) {
-  SendPhotonEvent(E::SysWorkEventRepteat, JsonWriter::write(_Event));
+    SendPhotonEvent(E::SysWorkEventRepteat, JsonWriter::write(_Event));
 }
 
 void QelPhoton_Manager::WriteSysWorkEnent(const Sys_Work_Event& _Event) {
-  SendPhotonEvent(E::SysWorkEventWrite, JsonWriter::write(_Event));
+    SendPhotonEvent(E::SysWorkEventWrite, JsonWriter::write(_Event));
 }
 
 void QelPhoton_Manager::handleWorkEventCheck(const std::string& text) {
-  QelShare share;
-  TransferInfo envelope;
-  share.getTransferInfo(envelope, text);
-  if (!envelope.data.empty() && neighbours.ScanCamera) {
-    JsonSettings settings;
-    Sys_Work_Event found;
-    if (settings.readRecord(envelope.data.front(), found)) neighbours.ScanCamera->GetEvent() = std::move(found);
-  }
-  post(E::SysWorkEventRepteat, Enum_EventStatus::Success, envelope.result);
+    QelShare share;
+    TransferInfo envelope;
+    share.getTransferInfo(envelope, text);
+    if (!envelope.data.empty() && neighbours.ScanCamera) {
+        JsonSettings settings;
+        Sys_Work_Event found;
+        if (settings.readRecord(envelope.data.front(), found)) neighbours.ScanCamera->GetEvent() = std::move(found);
+    }
+    post(E::SysWorkEventRepteat, Enum_EventStatus::Success, envelope.result);
 }
 
 void QelPhoton_Manager::handleWorkEventWrite(const std::string& text) {
-  QelShare share;
-  TransferInfo envelope;
-  share.getTransferInfo(envelope, text);
-  post(E::SysWorkEventWrite, Enum_EventStatus::Success, envelope.result);
+    QelShare share;
+    TransferInfo envelope;
+    share.getTransferInfo(envelope, text);
+    post(E::SysWorkEventWrite, Enum_EventStatus::Success, envelope.result);
 }
 
 // --- Exchange orders ----------------------------------------------------------------------
 
 void QelPhoton_Manager::GetGiftOrder() {
-  Es2_savelist record;
-  Es2_savelist::load(platform::Services::current().saveStore, record);
-  SendPhotonEvent(E::GetMemberGiftOrder, record.QELtoken);
+    Es2_savelist record;
+    Es2_savelist::load(platform::Services::current().saveStore, record);
+    SendPhotonEvent(E::GetMemberGiftOrder, record.QELtoken);
 }
 
 void QelPhoton_Manager::showMessageBox(const std::string& text) {
-  engine::GameObject* object = engine::GameObject::find("ui_message_manager");
-  auto* box = object ? object->getComponent<ui_message_managerPort>() : nullptr;
-  if (!box) return;
-  box->setMessageText(text);
-  box->setTouchProMode(0);
-  box->setCancel(false);
-  box->call_message();
+    engine::GameObject* object = engine::GameObject::find("ui_message_manager");
+    auto* box = object ? object->getComponent<ui_message_managerPort>() : nullptr;
+    if (!box) return;
+    box->setMessageText(text);
+    box->setTouchProMode(0);
+    box->setCancel(false);
+    box->call_message();
 }
 
 bool QelPhoton_Manager::OrderGiftJudge(const std::string& text) {
-  if (text.empty()) {
-    post(E::GetMemberToken, Enum_EventStatus::Fail, failText(Enum_QelError::GDR002));
-    showMessageBox("錯誤\n錯誤代碼:GDR002");
-    return false;
-  }
-  QelShare share;
-  TransferInfo envelope;
-  if (!share.getTransferInfo(envelope, text)) {
-    post(E::GetMemberToken, Enum_EventStatus::Fail, failText(Enum_QelError::GDR003));
+    if (text.empty()) {
+        post(E::GetMemberToken, Enum_EventStatus::Fail, failText(Enum_QelError::GDR002));
+        showMessageBox("錯誤\n錯誤代碼:GDR002");
+        return false;
+    }
+    QelShare share;
+    TransferInfo envelope;
+    if (!share.getTransferInfo(envelope, text)) {
+        post(E::GetMemberToken, Enum_EventStatus::Fail, failText(Enum_QelError::GDR003));
+        showMessageBox("錯誤\n錯誤代碼:GDR003");
+        return false;
+    }
+    if (envelope.result != "ok" && envelope.data.size() < 2) {
+        std::string message = "錯誤\n錯誤代碼:GDR003";
+        if (!envelope.data.empty()) {
+            std::string code = envelope.data.front();
+            for (std::size_t at; (at = code.find("code:")) != std::string::npos;) code.erase(at, 5);
+            Enum_QelError error = Enum_QelError::None;
+            if (QelShare::CheckEnum(std::string_view(code), error) && error == Enum_QelError::GDR007) {
+                message = "禮盒剛已被兌換完了";
+                save_last_uiPort* windows = earth_sql::neighbours.save_last_ui;
+                if (windows && windows->lv() > 0) windows->closeTopWindow();
+            }
+        }
+        showMessageBox(message);
+        return false;
+    }
+    if (envelope.result == "ok" && envelope.data.size() == 1) {
+        JsonSettings settings;
+        Sys_Gift_Order order;
+        if (settings.readRecord(envelope.data.front(), order)) {
+            earth_sql::Gift_Order = std::move(order);
+            return true;
+        }
+    }
     showMessageBox("錯誤\n錯誤代碼:GDR003");
     return false;
-  }
-  if (envelope.result != "ok" && envelope.data.size() < 2) {
-    std::string message = "錯誤\n錯誤代碼:GDR003";
-    if (!envelope.data.empty()) {
-      std::string code = envelope.data.front();
-      for (std::size_t at; (at = code.find("code:")) != std::string::npos;) code.erase(at, 5);
-      Enum_QelError error = Enum_QelError::None;
-      if (QelShare::CheckEnum(std::string_view(code), error) && error == Enum_QelError::GDR007) {
-        message = "禮盒剛已被兌換完了";
-        save_last_uiPort* windows = earth_sql::neighbours.save_last_ui;
-        if (windows && windows->lv() > 0) windows->closeTopWindow();
-      }
-    }
-    showMessageBox(message);
-    return false;
-  }
-  if (envelope.result == "ok" && envelope.data.size() == 1) {
-    JsonSettings settings;
-    Sys_Gift_Order order;
-    if (settings.readRecord(envelope.data.front(), order)) {
-      earth_sql::Gift_Order = std::move(order);
-      return true;
-    }
-  }
-  showMessageBox("錯誤\n錯誤代碼:GDR003");
-  return false;
 }
 
 void QelPhoton_Manager::handleGiftOrderAnswer(const std::string& text) {
-  if (OrderGiftJudge(text)) {
-    earth_sql::loadingIsOK();
-    earth_sql::FailChangeFruit = false;
-    return;
-  }
-  destroyNamed(earth_sql::kOverlayObject);
-  destroyNamed("FalseComeTrueGift(Clone)");
-  if (engine::GameObject* dialog = engine::GameObject::find("ui_ChangeCheck(Clone)")) {
-    if (auto* check = dialog->getComponent<ui_ChangeCheckPort>()) check->destroyObj();
-  }
-  if (!engine::GameObject::find("find_nubuV2(Clone)"))
-    earth_sql::setMaskEnabled(false);
-  else
-    earth_sql::setMaskOrder(129);
+    if (OrderGiftJudge(text)) {
+        earth_sql::loadingIsOK();
+        earth_sql::FailChangeFruit = false;
+        return;
+    }
+    destroyNamed(earth_sql::kOverlayObject);
+    destroyNamed("FalseComeTrueGift(Clone)");
+    if (engine::GameObject* dialog = engine::GameObject::find("ui_ChangeCheck(Clone)")) {
+        if (auto* check = dialog->getComponent<ui_ChangeCheckPort>()) check->destroyObj();
+    }
+    if (!engine::GameObject::find("find_nubuV2(Clone)"))
+        earth_sql::setMaskEnabled(false);
+    else
+        earth_sql::setMaskOrder(129);
 }

@@ -12,8 +12,7 @@ void LinkOpener::openStorePage(PlatformKind kind) {
 
 bool LinkOpener::openLink(const std::string& address) {
     bool https = address.rfind("https://", 0) == 0 && address.size() > 8 &&
-                 std::none_of(address.begin(), address.end(),
-                              [](unsigned char c) { return c <= 0x20 || c == 0x7f; });
+                 std::none_of(address.begin(), address.end(), [](unsigned char c) { return c <= 0x20 || c == 0x7f; });
     if (!https) {
         logError("refused to open a link that is not https");
         journal_.record("refusedLink", {address});

@@ -5,8 +5,8 @@
 namespace platform {
 
 void LocalNotifications::registerChannel(const NotificationChannel& channel) {
-    journal_.record("registerChannel", {channel.id, channel.name, channel.description,
-                                        std::to_string(channel.importance)});
+    journal_.record("registerChannel",
+                    {channel.id, channel.name, channel.description, std::to_string(channel.importance)});
     auto it = std::find_if(channels_.begin(), channels_.end(),
                            [&](const NotificationChannel& c) { return c.id == channel.id; });
     if (it != channels_.end()) {

@@ -5,9 +5,12 @@ namespace {
 
 const char* name(VideoOutcome outcome) {
     switch (outcome) {
-    case VideoOutcome::Finished: return "finished";
-    case VideoOutcome::Skipped: return "skipped";
-    case VideoOutcome::Failed: return "failed";
+        case VideoOutcome::Finished:
+            return "finished";
+        case VideoOutcome::Skipped:
+            return "skipped";
+        case VideoOutcome::Failed:
+            return "failed";
     }
     return "";
 }

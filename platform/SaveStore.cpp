@@ -110,10 +110,13 @@ bool SaveStore::remove(std::string_view entry) {
     if (!address) return false;
     Entries entries;
     switch (readFile(address->file, entries)) {
-    case FileState::Absent:
-    case FileState::SetAside: return true;
-    case FileState::Unreadable: return false;
-    case FileState::Read: break;
+        case FileState::Absent:
+        case FileState::SetAside:
+            return true;
+        case FileState::Unreadable:
+            return false;
+        case FileState::Read:
+            break;
     }
     if (entries.erase(address->tag) == 0) return true;
     if (entries.empty()) return folder_.remove(address->file);

@@ -14,7 +14,8 @@ std::unique_ptr<Services>& installed() {
 
 VideoOutcome videoOutcome(const Settings& settings) {
     auto outcome = RewardedVideo::parseOutcome(settings.rewardedVideoOutcome());
-    if (!outcome) logError("unknown rewarded_video_outcome \"" + settings.rewardedVideoOutcome() + "\", using finished");
+    if (!outcome)
+        logError("unknown rewarded_video_outcome \"" + settings.rewardedVideoOutcome() + "\", using finished");
     return outcome.value_or(VideoOutcome::Finished);
 }
 

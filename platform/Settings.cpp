@@ -70,8 +70,7 @@ constexpr std::array definitions{
 };
 
 const Definition* find(std::string_view name) {
-    auto it = std::find_if(definitions.begin(), definitions.end(),
-                           [&](const Definition& d) { return d.name == name; });
+    auto it = std::find_if(definitions.begin(), definitions.end(), [&](const Definition& d) { return d.name == name; });
     return it == definitions.end() ? nullptr : &*it;
 }
 
@@ -90,9 +89,12 @@ std::optional<bool> parseBoolean(std::string_view text) {
 
 bool fits(Settings::Kind kind, std::string_view value) {
     switch (kind) {
-    case K::Text: return true;
-    case K::Integer: return parseInteger(value).has_value();
-    case K::Boolean: return parseBoolean(value).has_value();
+        case K::Text:
+            return true;
+        case K::Integer:
+            return parseInteger(value).has_value();
+        case K::Boolean:
+            return parseBoolean(value).has_value();
     }
     return false;
 }
@@ -101,19 +103,19 @@ bool fits(Settings::Kind kind, std::string_view value) {
 // does not match the setting's kind.
 std::optional<std::string> fromJson(Settings::Kind kind, const nlohmann::json& value) {
     switch (kind) {
-    case K::Text:
-        if (value.is_string()) return value.get<std::string>();
-        break;
-    case K::Integer:
-        if (value.is_number_integer()) {
-            auto n = value.get<long long>();
-            if (n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max())
-                return std::to_string(n);
-        }
-        break;
-    case K::Boolean:
-        if (value.is_boolean()) return value.get<bool>() ? "true" : "false";
-        break;
+        case K::Text:
+            if (value.is_string()) return value.get<std::string>();
+            break;
+        case K::Integer:
+            if (value.is_number_integer()) {
+                auto n = value.get<long long>();
+                if (n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max())
+                    return std::to_string(n);
+            }
+            break;
+        case K::Boolean:
+            if (value.is_boolean()) return value.get<bool>() ? "true" : "false";
+            break;
     }
     return std::nullopt;
 }
@@ -132,9 +134,7 @@ Settings::Environment Settings::processEnvironment() {
     };
 }
 
-Settings Settings::load(const std::filesystem::path& file) {
-    return load(file, processEnvironment());
-}
+Settings Settings::load(const std::filesystem::path& file) { return load(file, processEnvironment()); }
 
 Settings Settings::load(const std::filesystem::path& file, const Environment& environment) {
     Settings settings;
@@ -166,8 +166,7 @@ Settings Settings::load(const std::filesystem::path& file, const Environment& en
     }
     for (const auto& d : definitions) {
         std::string variable = environmentName(d.name);
-        if (auto value = environment(variable))
-            settings.apply(std::string(d.name), std::move(*value), variable);
+        if (auto value = environment(variable)) settings.apply(std::string(d.name), std::move(*value), variable);
     }
     // The local database opens only with a key of this form; say so before it fails to open.
     const std::string& key = settings.raw("database_key");

@@ -167,4 +167,3 @@ std::optional<std::string> WebClient::pictureAddress(std::string_view host, std:
 }
 
 }  // namespace platform
-

@@ -5,6 +5,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
+# Every C++ file keeps the project's format (.clang-format).
+git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format-14 --dry-run --Werror
 # CI has the machine to itself; on a shared developer machine keep builds small.
 if [ "${CI:-}" = true ]; then jobs=$(nproc); else jobs=${NURUFARM_JOBS:-4}; fi
 # Several checkouts of this tree on one machine share compiled objects: paths are hashed

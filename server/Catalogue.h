@@ -18,26 +18,26 @@ namespace server {
 // The game's catalogue content as the server hands it out: every table of assets/data read
 // strictly through its record type and kept as the record texts the downloads answer.
 class Catalogue {
- public:
-  // Reads every table; a file that is missing or does not read is an error naming it.
-  bool load(const std::filesystem::path& dataDir, std::vector<std::string>& errors);
+public:
+    // Reads every table; a file that is missing or does not read is an error naming it.
+    bool load(const std::filesystem::path& dataDir, std::vector<std::string>& errors);
 
-  // The record texts of a table by its record type's name ("Sys_Seed"); empty when unknown.
-  const std::vector<std::string>& texts(std::string_view recordName) const;
-  const Sys_ManageInfo& manageInfo() const { return manage_; }
-  const std::vector<Sys_Gift>& gifts() const { return gifts_; }
-  const std::vector<Sys_Mail>& mails() const { return mails_; }
-  const std::vector<Sys_Seed>& seeds() const { return seeds_; }
+    // The record texts of a table by its record type's name ("Sys_Seed"); empty when unknown.
+    const std::vector<std::string>& texts(std::string_view recordName) const;
+    const Sys_ManageInfo& manageInfo() const { return manage_; }
+    const std::vector<Sys_Gift>& gifts() const { return gifts_; }
+    const std::vector<Sys_Mail>& mails() const { return mails_; }
+    const std::vector<Sys_Seed>& seeds() const { return seeds_; }
 
- private:
-  template <class T>
-  bool loadTable(const std::filesystem::path& dataDir, std::vector<std::string>& errors, std::vector<T>* keep = nullptr);
+private:
+    template <class T> bool loadTable(const std::filesystem::path& dataDir, std::vector<std::string>& errors,
+                                      std::vector<T>* keep = nullptr);
 
-  std::map<std::string, std::vector<std::string>, std::less<>> texts_;
-  Sys_ManageInfo manage_;
-  std::vector<Sys_Gift> gifts_;
-  std::vector<Sys_Mail> mails_;
-  std::vector<Sys_Seed> seeds_;
+    std::map<std::string, std::vector<std::string>, std::less<>> texts_;
+    Sys_ManageInfo manage_;
+    std::vector<Sys_Gift> gifts_;
+    std::vector<Sys_Mail> mails_;
+    std::vector<Sys_Seed> seeds_;
 };
 
 }  // namespace server

@@ -6,11 +6,11 @@
 namespace server {
 
 std::string makeEnvelope(const std::vector<std::string>& data, const std::string& result, const DateTime& time) {
-  TransferInfo t;
-  t.result = result;
-  t.time = time.toString();
-  t.data = data;
-  return JsonWriter::write(t);
+    TransferInfo t;
+    t.result = result;
+    t.time = time.toString();
+    t.data = data;
+    return JsonWriter::write(t);
 }
 
 }  // namespace server

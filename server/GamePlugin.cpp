@@ -35,18 +35,17 @@ namespace {
 
 const std::string* textOf(const platform::EventPayload& p) { return std::get_if<std::string>(&p); }
 const std::vector<std::string>* arrayOf(const platform::EventPayload& p) {
-  return std::get_if<std::vector<std::string>>(&p);
+    return std::get_if<std::vector<std::string>>(&p);
 }
 
 // The member a record of a member table belongs to: by its member GUID, or by the farm it
 // lies on.
-template <class T>
-bool belongsTo(const T& record, const Guid& member, const std::set<Guid>& farms) {
-  if constexpr (requires { record.mbr_gu_id; }) {
-    return record.mbr_gu_id == member;
-  } else {
-    return farms.count(record.mf_gu_id) > 0;
-  }
+template <class T> bool belongsTo(const T& record, const Guid& member, const std::set<Guid>& farms) {
+    if constexpr (requires { record.mbr_gu_id; }) {
+        return record.mbr_gu_id == member;
+    } else {
+        return farms.count(record.mf_gu_id) > 0;
+    }
 }
 
 }  // namespace
@@ -62,412 +61,520 @@ GamePlugin::GamePlugin(const GameServerConfig& config, ServerStore& store, Membe
 DateTime GamePlugin::now() const { return config_.clock ? config_.clock() : localNow(); }
 
 std::string GamePlugin::envelope(const std::vector<std::string>& data, const std::string& result) const {
-  return makeEnvelope(data, result, now());
+    return makeEnvelope(data, result, now());
 }
 
 void GamePlugin::answer(Request& r, const platform::EventPayload& payload) {
-  r.host.sendToSession(r.sender.id, static_cast<std::uint8_t>(r.event), payload);
+    r.host.sendToSession(r.sender.id, static_cast<std::uint8_t>(r.event), payload);
 }
 
 void GamePlugin::refuse(Request& r, const std::string& reason) {
-  const std::string line = "game plug-in: event " + std::to_string(static_cast<int>(r.event)) + " of session " +
-                           std::to_string(r.sender.id) + " refused: " + reason;
-  if (config_.log) config_.log(line);
-  else engine::Log::info(line);
-  answer(r, std::monostate{});
+    const std::string line = "game plug-in: event " + std::to_string(static_cast<int>(r.event)) + " of session " +
+                             std::to_string(r.sender.id) + " refused: " + reason;
+    if (config_.log)
+        config_.log(line);
+    else
+        engine::Log::info(line);
+    answer(r, std::monostate{});
 }
 
 const GamePlugin::Binding* GamePlugin::bound(const SessionInfo& sender) const {
-  auto it = bindings_.find(sender.id);
-  return it == bindings_.end() ? nullptr : &it->second;
+    auto it = bindings_.find(sender.id);
+    return it == bindings_.end() ? nullptr : &it->second;
 }
 
 const GamePlugin::Binding* GamePlugin::byToken(Request& r) {
-  const std::string* token = textOf(r.payload);
-  if (!token) return nullptr;
-  auto member = accounts_.byToken(*token);
-  if (!member) return nullptr;
-  auto it = bindings_.find(r.sender.id);
-  if (it != bindings_.end()) return it->second.member == member->gu_id ? &it->second : nullptr;
-  return &bind(r.sender, member->gu_id, member->mbr_id);
+    const std::string* token = textOf(r.payload);
+    if (!token) return nullptr;
+    auto member = accounts_.byToken(*token);
+    if (!member) return nullptr;
+    auto it = bindings_.find(r.sender.id);
+    if (it != bindings_.end()) return it->second.member == member->gu_id ? &it->second : nullptr;
+    return &bind(r.sender, member->gu_id, member->mbr_id);
 }
 
 namespace {
 
 // The resume key is a bearer secret: only its hash is stored.
 std::string resumeHash(const std::string& key) {
-  unsigned char hash[crypto_generichash_BYTES];
-  crypto_generichash(hash, sizeof hash, reinterpret_cast<const unsigned char*>(key.data()), key.size(), nullptr, 0);
-  char hex[sizeof hash * 2 + 1];
-  sodium_bin2hex(hex, sizeof hex, hash, sizeof hash);
-  return hex;
+    unsigned char hash[crypto_generichash_BYTES];
+    crypto_generichash(hash, sizeof hash, reinterpret_cast<const unsigned char*>(key.data()), key.size(), nullptr, 0);
+    char hex[sizeof hash * 2 + 1];
+    sodium_bin2hex(hex, sizeof hex, hash, sizeof hash);
+    return hex;
 }
 
 }  // namespace
 
 GamePlugin::Binding& GamePlugin::bind(const SessionInfo& sender, const Guid& member, const std::string& memberId) {
-  Binding& b = bindings_[sender.id];
-  b.member = member;
-  b.memberId = memberId;
-  if (!sender.resumeKey.empty()) {
-    std::string error;
-    if (!store_.execute("INSERT OR REPLACE INTO session_resume (key_hash, member) VALUES (?, ?)",
-                        {resumeHash(sender.resumeKey), member.toString()}, error))
-      engine::Log::warning("game plug-in: the session of ", sender.id, " cannot be kept for a reconnection");
-  }
-  return b;
+    Binding& b = bindings_[sender.id];
+    b.member = member;
+    b.memberId = memberId;
+    if (!sender.resumeKey.empty()) {
+        std::string error;
+        if (!store_.execute("INSERT OR REPLACE INTO session_resume (key_hash, member) VALUES (?, ?)",
+                            {resumeHash(sender.resumeKey), member.toString()}, error))
+            engine::Log::warning("game plug-in: the session of ", sender.id, " cannot be kept for a reconnection");
+    }
+    return b;
 }
 
 void GamePlugin::resume(const SessionInfo& sender) {
-  if (sender.resumeKey.empty() || bindings_.count(sender.id)) return;
-  std::string error;
-  const SQLiteValue value =
-      store_.scalar("SELECT member FROM session_resume WHERE key_hash = ?", {resumeHash(sender.resumeKey)}, error);
-  const std::string* text = std::get_if<std::string>(&value);
-  Guid member;
-  if (!text || !Guid::parse(*text, member)) return;
-  auto record = accounts_.byGuid(member);
-  if (!record) return;
-  Binding& b = bindings_[sender.id];
-  b.member = record->gu_id;
-  b.memberId = record->mbr_id;
+    if (sender.resumeKey.empty() || bindings_.count(sender.id)) return;
+    std::string error;
+    const SQLiteValue value =
+        store_.scalar("SELECT member FROM session_resume WHERE key_hash = ?", {resumeHash(sender.resumeKey)}, error);
+    const std::string* text = std::get_if<std::string>(&value);
+    Guid member;
+    if (!text || !Guid::parse(*text, member)) return;
+    auto record = accounts_.byGuid(member);
+    if (!record) return;
+    Binding& b = bindings_[sender.id];
+    b.member = record->gu_id;
+    b.memberId = record->mbr_id;
 }
 
 const GamePlugin::Binding* GamePlugin::byOwnGuid(Request& r) {
-  const Binding* b = bound(r.sender);
-  const std::string* text = textOf(r.payload);
-  Guid named;
-  if (!b || !text || !Guid::parse(*text, named) || named != b->member) return nullptr;
-  return b;
+    const Binding* b = bound(r.sender);
+    const std::string* text = textOf(r.payload);
+    Guid named;
+    if (!b || !text || !Guid::parse(*text, named) || named != b->member) return nullptr;
+    return b;
 }
 
 const GamePlugin::Binding* GamePlugin::byOwnId(Request& r) {
-  const Binding* b = bound(r.sender);
-  const std::string* text = textOf(r.payload);
-  if (!b || !text || b->memberId.empty() || *text != b->memberId) return nullptr;
-  return b;
+    const Binding* b = bound(r.sender);
+    const std::string* text = textOf(r.payload);
+    if (!b || !text || b->memberId.empty() || *text != b->memberId) return nullptr;
+    return b;
 }
 
 std::set<Guid> GamePlugin::farmsOf(const Guid& member) {
-  std::string error;
-  std::set<Guid> farms;
-  for (const auto& f : store_.ofOwner<Member_Farm>(member.toString(), error)) farms.insert(f.gu_id);
-  return farms;
+    std::string error;
+    std::set<Guid> farms;
+    for (const auto& f : store_.ofOwner<Member_Farm>(member.toString(), error)) farms.insert(f.gu_id);
+    return farms;
 }
 
 void GamePlugin::onEvent(MessagingHost& host, const std::string& room, const SessionInfo& sender, int /*senderActor*/,
                          std::uint8_t code, const platform::EventPayload& payload) {
-  Request r{host, room, sender, static_cast<Enum_QelEvent>(code), payload};
-  resume(sender);
-  dispatch(r);
+    Request r{host, room, sender, static_cast<Enum_QelEvent>(code), payload};
+    resume(sender);
+    dispatch(r);
 }
 
 void GamePlugin::onPlayerLeft(MessagingHost& host, const std::string& /*room*/, const SessionInfo& session,
                               const platform::Player& /*player*/) {
-  // Leaving a room keeps the session (and its binding); a closed connection ends both.
-  if (host.findSession(session.id)) return;
-  if (bindings_.erase(session.id) > 0) pushOnline(host);
+    // Leaving a room keeps the session (and its binding); a closed connection ends both.
+    if (host.findSession(session.id)) return;
+    if (bindings_.erase(session.id) > 0) pushOnline(host);
 }
 
 void GamePlugin::dispatch(Request& r) {
-  using E = Enum_QelEvent;
-  switch (r.event) {
-    case E::GetSysInfo: return systemInfo(r);
-    case E::GetMemberAuthID: return memberId(r);
-    case E::GetMemberData: return memberData(r);
-    case E::GetMemberData2: return memberSearch(r);
-    case E::GetMemberFarm: return download<Member_Farm>(r);
-    case E::GetMemberFarmSkin: return download<Member_Farm_Skin>(r);
-    case E::GetMemberFarmTool: return farmDownload<Member_Farm_Tool>(r);
-    case E::GetMemberFarmEvent: return farmDownload<Member_Farm_Event>(r);
-    case E::GetMemberFarmLand: return farmDownload<Member_Farm_Land>(r);
-    case E::GetMemberSeed: return download<Member_Seed>(r);
-    case E::GetMemberTool: return download<Member_Tool>(r);
-    case E::GetMemberSkill: return download<Member_Skill>(r);
-    case E::GetMemberMascot: return download<Member_Mascot>(r);
-    case E::GetMemberMascotSkin: return download<Member_Mascot_Skin>(r);
-    case E::GetMemberMascotEvent: return download<Member_Mascot_Event>(r);
-    case E::GetMemberHarvest: return download<Member_Harvest>(r);
-    case E::GetMemberSuccess: return download<Member_Success>(r);
-    case E::GetMemberPlayCount: return download<Member_Play_Count>(r);
-    case E::GetMemberItem: return download<Member_Item>(r);
-    case E::GetMemberHouseSkin: return download<Member_HouseSkin>(r);
-    case E::GetMemberHouseItem: return download<Member_House_Item>(r);
-    case E::GetMemberGiftOrder: return giftOrders(r);
-    case E::UpdateSysFarm: return catalogueList(r, "Sys_Farm");
-    case E::UpdateSysFarmSkin: return catalogueList(r, "Sys_Farm_Skin");
-    case E::UpdateSysSeed: return catalogueList(r, "Sys_Seed");
-    case E::UpdateSysTool: return catalogueList(r, "Sys_Tool");
-    case E::UpdateSysSkill: return catalogueList(r, "Sys_Skill");
-    case E::UpdateSysWeather: return catalogueList(r, "Sys_Weather");
-    case E::UpdateSysMascot: return catalogueList(r, "Sys_Mascot");
-    case E::UpdateSysMascotSkin: return catalogueList(r, "Sys_Mascot_Skin");
-    case E::UpdateSysBug: return catalogueList(r, "Sys_Bug");
-    case E::UpdateWeatherEvent: return catalogueList(r, "Sys_Weather_Event");
-    case E::UpdateAIMood: return catalogueList(r, "AI_Mood");
-    case E::UpdateSysOut: return catalogueList(r, "Sys_Out");
-    case E::UpdateSysGift: {
-      if (!textOf(r.payload)) return refuse(r, "not a text");
-      return answer(r, social_.giftCatalogue());
+    using E = Enum_QelEvent;
+    switch (r.event) {
+        case E::GetSysInfo:
+            return systemInfo(r);
+        case E::GetMemberAuthID:
+            return memberId(r);
+        case E::GetMemberData:
+            return memberData(r);
+        case E::GetMemberData2:
+            return memberSearch(r);
+        case E::GetMemberFarm:
+            return download<Member_Farm>(r);
+        case E::GetMemberFarmSkin:
+            return download<Member_Farm_Skin>(r);
+        case E::GetMemberFarmTool:
+            return farmDownload<Member_Farm_Tool>(r);
+        case E::GetMemberFarmEvent:
+            return farmDownload<Member_Farm_Event>(r);
+        case E::GetMemberFarmLand:
+            return farmDownload<Member_Farm_Land>(r);
+        case E::GetMemberSeed:
+            return download<Member_Seed>(r);
+        case E::GetMemberTool:
+            return download<Member_Tool>(r);
+        case E::GetMemberSkill:
+            return download<Member_Skill>(r);
+        case E::GetMemberMascot:
+            return download<Member_Mascot>(r);
+        case E::GetMemberMascotSkin:
+            return download<Member_Mascot_Skin>(r);
+        case E::GetMemberMascotEvent:
+            return download<Member_Mascot_Event>(r);
+        case E::GetMemberHarvest:
+            return download<Member_Harvest>(r);
+        case E::GetMemberSuccess:
+            return download<Member_Success>(r);
+        case E::GetMemberPlayCount:
+            return download<Member_Play_Count>(r);
+        case E::GetMemberItem:
+            return download<Member_Item>(r);
+        case E::GetMemberHouseSkin:
+            return download<Member_HouseSkin>(r);
+        case E::GetMemberHouseItem:
+            return download<Member_House_Item>(r);
+        case E::GetMemberGiftOrder:
+            return giftOrders(r);
+        case E::UpdateSysFarm:
+            return catalogueList(r, "Sys_Farm");
+        case E::UpdateSysFarmSkin:
+            return catalogueList(r, "Sys_Farm_Skin");
+        case E::UpdateSysSeed:
+            return catalogueList(r, "Sys_Seed");
+        case E::UpdateSysTool:
+            return catalogueList(r, "Sys_Tool");
+        case E::UpdateSysSkill:
+            return catalogueList(r, "Sys_Skill");
+        case E::UpdateSysWeather:
+            return catalogueList(r, "Sys_Weather");
+        case E::UpdateSysMascot:
+            return catalogueList(r, "Sys_Mascot");
+        case E::UpdateSysMascotSkin:
+            return catalogueList(r, "Sys_Mascot_Skin");
+        case E::UpdateSysBug:
+            return catalogueList(r, "Sys_Bug");
+        case E::UpdateWeatherEvent:
+            return catalogueList(r, "Sys_Weather_Event");
+        case E::UpdateAIMood:
+            return catalogueList(r, "AI_Mood");
+        case E::UpdateSysOut:
+            return catalogueList(r, "Sys_Out");
+        case E::UpdateSysGift: {
+            if (!textOf(r.payload)) return refuse(r, "not a text");
+            return answer(r, social_.giftCatalogue());
+        }
+        case E::WriteMemberData:
+            return memberUpload(r, false);
+        case E::WriteMemberAccount:
+            return memberUpload(r, true);
+        case E::WriteMemberFarm:
+            return upload<Member_Farm>(r);
+        case E::WriteMemberFarmSkin:
+            return upload<Member_Farm_Skin>(r);
+        case E::WriteMemberFarmTool:
+            return upload<Member_Farm_Tool>(r);
+        case E::WriteMemberFarmEvent:
+            return upload<Member_Farm_Event>(r);
+        case E::WriteMemberFarmLand:
+            return upload<Member_Farm_Land>(r);
+        case E::WriteMemberSeed:
+            return upload<Member_Seed>(r);
+        case E::WriteMemberTool:
+            return upload<Member_Tool>(r);
+        case E::WriteMemberSkill:
+            return upload<Member_Skill>(r);
+        case E::WriteMemberMascot:
+            return upload<Member_Mascot>(r);
+        case E::WriteMemberMascotSkin:
+            return upload<Member_Mascot_Skin>(r);
+        case E::WriteMemberMascotEvent:
+            return upload<Member_Mascot_Event>(r);
+        case E::WriteMemberHarvest:
+            return upload<Member_Harvest>(r);
+        case E::WriteMemberSuccess:
+            return upload<Member_Success>(r);
+        case E::WriteMemberPlayCount:
+            return upload<Member_Play_Count>(r);
+        case E::WriteMemberItem:
+            return upload<Member_Item>(r);
+        case E::WriteMemberHouseSkin:
+            return upload<Member_HouseSkin>(r);
+        case E::WriteMemberHouseItem:
+            return upload<Member_House_Item>(r);
+        case E::DelMemberFarmTool:
+            return erase<Member_Farm_Tool>(r);
+        case E::DelMemberFarmEvent:
+            return erase<Member_Farm_Event>(r);
+        case E::DelMemberMascotEvent:
+            return erase<Member_Mascot_Event>(r);
+        case E::DelMemberHarvest:
+            return erase<Member_Harvest>(r);
+        case E::WriteMemberGiftOrder:
+            return writeGiftOrder(r);
+        case E::SendID:
+            return sendId(r);
+        default:
+            break;
     }
-    case E::WriteMemberData: return memberUpload(r, false);
-    case E::WriteMemberAccount: return memberUpload(r, true);
-    case E::WriteMemberFarm: return upload<Member_Farm>(r);
-    case E::WriteMemberFarmSkin: return upload<Member_Farm_Skin>(r);
-    case E::WriteMemberFarmTool: return upload<Member_Farm_Tool>(r);
-    case E::WriteMemberFarmEvent: return upload<Member_Farm_Event>(r);
-    case E::WriteMemberFarmLand: return upload<Member_Farm_Land>(r);
-    case E::WriteMemberSeed: return upload<Member_Seed>(r);
-    case E::WriteMemberTool: return upload<Member_Tool>(r);
-    case E::WriteMemberSkill: return upload<Member_Skill>(r);
-    case E::WriteMemberMascot: return upload<Member_Mascot>(r);
-    case E::WriteMemberMascotSkin: return upload<Member_Mascot_Skin>(r);
-    case E::WriteMemberMascotEvent: return upload<Member_Mascot_Event>(r);
-    case E::WriteMemberHarvest: return upload<Member_Harvest>(r);
-    case E::WriteMemberSuccess: return upload<Member_Success>(r);
-    case E::WriteMemberPlayCount: return upload<Member_Play_Count>(r);
-    case E::WriteMemberItem: return upload<Member_Item>(r);
-    case E::WriteMemberHouseSkin: return upload<Member_HouseSkin>(r);
-    case E::WriteMemberHouseItem: return upload<Member_House_Item>(r);
-    case E::DelMemberFarmTool: return erase<Member_Farm_Tool>(r);
-    case E::DelMemberFarmEvent: return erase<Member_Farm_Event>(r);
-    case E::DelMemberMascotEvent: return erase<Member_Mascot_Event>(r);
-    case E::DelMemberHarvest: return erase<Member_Harvest>(r);
-    case E::WriteMemberGiftOrder: return writeGiftOrder(r);
-    case E::SendID: return sendId(r);
-    default: break;
-  }
 
-  static const std::set<Enum_QelEvent> social{
-      E::GetMemberFriend, E::WriteMemberFriend, E::DelMemberFriend, E::NotiFriendUpdate, E::NoticeMemberMailUpdate,
-      E::GetSysMail, E::GetMemberMail, E::GetSenderMail, E::WriteMemberMail, E::SetSysMail, E::SetMemberMail,
-      E::UpdatePublicChat, E::UpdateFriendChat, E::InitChatRecord, E::FriendChatRecord, E::GetWebRank,
-      E::SysWorkEventRepteat, E::SysWorkEventWrite, E::ExistMemberAuthID, E::GetMemberInviteRecord,
-      E::WriteMemberInviteRecord, E::Solt3x3Record};
-  if (!social.count(r.event)) {
-    // A number the game never sends (or one it only uses locally): noted, not answered.
-    const std::string line = "game plug-in: event " + std::to_string(static_cast<int>(r.event)) + " ignored";
-    if (config_.log) config_.log(line);
-    else engine::Log::debug(line);
-    return;
-  }
+    static const std::set<Enum_QelEvent> social{
+        E::GetMemberFriend,         E::WriteMemberFriend, E::DelMemberFriend,   E::NotiFriendUpdate,
+        E::NoticeMemberMailUpdate,  E::GetSysMail,        E::GetMemberMail,     E::GetSenderMail,
+        E::WriteMemberMail,         E::SetSysMail,        E::SetMemberMail,     E::UpdatePublicChat,
+        E::UpdateFriendChat,        E::InitChatRecord,    E::FriendChatRecord,  E::GetWebRank,
+        E::SysWorkEventRepteat,     E::SysWorkEventWrite, E::ExistMemberAuthID, E::GetMemberInviteRecord,
+        E::WriteMemberInviteRecord, E::Solt3x3Record};
+    if (!social.count(r.event)) {
+        // A number the game never sends (or one it only uses locally): noted, not answered.
+        const std::string line = "game plug-in: event " + std::to_string(static_cast<int>(r.event)) + " ignored";
+        if (config_.log)
+            config_.log(line);
+        else
+            engine::Log::debug(line);
+        return;
+    }
 
-  // The social requests: all for the bound member, who is looked up afresh.
-  const Binding* b = bound(r.sender);
-  if (!b) return refuse(r, "session not bound to a member");
-  auto self = accounts_.byGuid(b->member);
-  if (!self) return refuse(r, "member gone");
-  SocialDesk::Outcome out;
-  const std::string* text = textOf(r.payload);
-  const std::vector<std::string>* texts = arrayOf(r.payload);
-  const auto ownGuid = [&] { return byOwnGuid(r) != nullptr; };
-  const auto ownId = [&] { return byOwnId(r) != nullptr; };
-  const std::string empty;
-  switch (r.event) {
-    case E::GetMemberFriend: out = ownGuid() ? social_.friends(r.host, *self) : SocialDesk::refusal("not own GUID"); break;
-    case E::WriteMemberFriend: out = texts ? social_.writeFriends(*self, *texts) : SocialDesk::refusal("not an array"); break;
-    case E::DelMemberFriend: out = texts ? social_.deleteFriends(*self, *texts) : SocialDesk::refusal("not an array"); break;
-    case E::NotiFriendUpdate: out = text ? social_.relay(r.host, *self, E::NotiFriendUpdate, *text) : SocialDesk::refusal("not a text"); break;
-    case E::NoticeMemberMailUpdate: out = text ? social_.relay(r.host, *self, E::NoticeMemberMailUpdate, *text) : SocialDesk::refusal("not a text"); break;
-    case E::GetSysMail: out = ownGuid() ? social_.systemMails(*self) : SocialDesk::refusal("not own GUID"); break;
-    case E::GetMemberMail: out = ownGuid() ? social_.memberMails(*self) : SocialDesk::refusal("not own GUID"); break;
-    case E::GetSenderMail: out = ownGuid() ? social_.sentMails(*self) : SocialDesk::refusal("not own GUID"); break;
-    case E::WriteMemberMail: out = text ? social_.sendMail(*self, *text) : SocialDesk::refusal("not a text"); break;
-    case E::SetSysMail: out = text ? social_.markSystemMail(*self, *text) : SocialDesk::refusal("not a text"); break;
-    case E::SetMemberMail: out = text ? social_.markMemberMail(*self, *text) : SocialDesk::refusal("not a text"); break;
-    case E::UpdatePublicChat: out = text ? social_.publicChat(r.host, r.room, *self, *text) : SocialDesk::refusal("not a text"); break;
-    case E::UpdateFriendChat: out = text ? social_.privateChat(r.host, *self, *text) : SocialDesk::refusal("not a text"); break;
-    case E::InitChatRecord: out = ownId() ? social_.publicHistory() : SocialDesk::refusal("not own id"); break;
-    case E::FriendChatRecord: out = ownId() ? social_.privateHistory(*self) : SocialDesk::refusal("not own id"); break;
-    case E::GetWebRank: out = text ? social_.ranking(*text) : SocialDesk::refusal("not a text"); break;
-    case E::SysWorkEventRepteat: out = text ? social_.workEventCheck(*self, *text) : SocialDesk::refusal("not a text"); break;
-    case E::SysWorkEventWrite: out = text ? social_.workEventWrite(*self, *text) : SocialDesk::refusal("not a text"); break;
-    case E::ExistMemberAuthID: out = text ? social_.memberExists(*text) : SocialDesk::refusal("not a text"); break;
-    case E::GetMemberInviteRecord: out = text ? social_.inviteRecords(*self, *text) : SocialDesk::refusal("not a text"); break;
-    case E::WriteMemberInviteRecord: out = texts ? social_.writeInvites(*self, *texts) : SocialDesk::refusal("not an array"); break;
-    case E::Solt3x3Record: out = text ? social_.slotRecord(*self, *text) : SocialDesk::refusal("not a text"); break;
-    default: return;
-  }
-  if (!out.refusal.empty()) return refuse(r, out.refusal);
-  if (out.answer) answer(r, *out.answer);
+    // The social requests: all for the bound member, who is looked up afresh.
+    const Binding* b = bound(r.sender);
+    if (!b) return refuse(r, "session not bound to a member");
+    auto self = accounts_.byGuid(b->member);
+    if (!self) return refuse(r, "member gone");
+    SocialDesk::Outcome out;
+    const std::string* text = textOf(r.payload);
+    const std::vector<std::string>* texts = arrayOf(r.payload);
+    const auto ownGuid = [&] { return byOwnGuid(r) != nullptr; };
+    const auto ownId = [&] { return byOwnId(r) != nullptr; };
+    const std::string empty;
+    switch (r.event) {
+        case E::GetMemberFriend:
+            out = ownGuid() ? social_.friends(r.host, *self) : SocialDesk::refusal("not own GUID");
+            break;
+        case E::WriteMemberFriend:
+            out = texts ? social_.writeFriends(*self, *texts) : SocialDesk::refusal("not an array");
+            break;
+        case E::DelMemberFriend:
+            out = texts ? social_.deleteFriends(*self, *texts) : SocialDesk::refusal("not an array");
+            break;
+        case E::NotiFriendUpdate:
+            out = text ? social_.relay(r.host, *self, E::NotiFriendUpdate, *text) : SocialDesk::refusal("not a text");
+            break;
+        case E::NoticeMemberMailUpdate:
+            out = text ? social_.relay(r.host, *self, E::NoticeMemberMailUpdate, *text)
+                       : SocialDesk::refusal("not a text");
+            break;
+        case E::GetSysMail:
+            out = ownGuid() ? social_.systemMails(*self) : SocialDesk::refusal("not own GUID");
+            break;
+        case E::GetMemberMail:
+            out = ownGuid() ? social_.memberMails(*self) : SocialDesk::refusal("not own GUID");
+            break;
+        case E::GetSenderMail:
+            out = ownGuid() ? social_.sentMails(*self) : SocialDesk::refusal("not own GUID");
+            break;
+        case E::WriteMemberMail:
+            out = text ? social_.sendMail(*self, *text) : SocialDesk::refusal("not a text");
+            break;
+        case E::SetSysMail:
+            out = text ? social_.markSystemMail(*self, *text) : SocialDesk::refusal("not a text");
+            break;
+        case E::SetMemberMail:
+            out = text ? social_.markMemberMail(*self, *text) : SocialDesk::refusal("not a text");
+            break;
+        case E::UpdatePublicChat:
+            out = text ? social_.publicChat(r.host, r.room, *self, *text) : SocialDesk::refusal("not a text");
+            break;
+        case E::UpdateFriendChat:
+            out = text ? social_.privateChat(r.host, *self, *text) : SocialDesk::refusal("not a text");
+            break;
+        case E::InitChatRecord:
+            out = ownId() ? social_.publicHistory() : SocialDesk::refusal("not own id");
+            break;
+        case E::FriendChatRecord:
+            out = ownId() ? social_.privateHistory(*self) : SocialDesk::refusal("not own id");
+            break;
+        case E::GetWebRank:
+            out = text ? social_.ranking(*text) : SocialDesk::refusal("not a text");
+            break;
+        case E::SysWorkEventRepteat:
+            out = text ? social_.workEventCheck(*self, *text) : SocialDesk::refusal("not a text");
+            break;
+        case E::SysWorkEventWrite:
+            out = text ? social_.workEventWrite(*self, *text) : SocialDesk::refusal("not a text");
+            break;
+        case E::ExistMemberAuthID:
+            out = text ? social_.memberExists(*text) : SocialDesk::refusal("not a text");
+            break;
+        case E::GetMemberInviteRecord:
+            out = text ? social_.inviteRecords(*self, *text) : SocialDesk::refusal("not a text");
+            break;
+        case E::WriteMemberInviteRecord:
+            out = texts ? social_.writeInvites(*self, *texts) : SocialDesk::refusal("not an array");
+            break;
+        case E::Solt3x3Record:
+            out = text ? social_.slotRecord(*self, *text) : SocialDesk::refusal("not a text");
+            break;
+        default:
+            return;
+    }
+    if (!out.refusal.empty()) return refuse(r, out.refusal);
+    if (out.answer) answer(r, *out.answer);
 }
 
 void GamePlugin::systemInfo(Request& r) {
-  if (!textOf(r.payload)) return refuse(r, "not a text");
-  Sys_ManageInfo info = catalogue_.manageInfo();
-  info.GamePause = config_.pause;
-  info.GamePause_Txt = config_.pauseText;
-  info.IOS_GameVersion = config_.gameVersion;
-  info.Android_GameVersion = config_.gameVersion;
-  answer(r, envelope({JsonWriter::write(info)}));
+    if (!textOf(r.payload)) return refuse(r, "not a text");
+    Sys_ManageInfo info = catalogue_.manageInfo();
+    info.GamePause = config_.pause;
+    info.GamePause_Txt = config_.pauseText;
+    info.IOS_GameVersion = config_.gameVersion;
+    info.Android_GameVersion = config_.gameVersion;
+    answer(r, envelope({JsonWriter::write(info)}));
 }
 
 void GamePlugin::memberData(Request& r) {
-  const std::string* token = textOf(r.payload);
-  if (!token) return refuse(r, "not a text");
-  auto member = accounts_.byToken(*token);
-  if (!member) {
-    // An unknown or empty token: a member without a GUID, which sends the game to log-in.
-    answer(r, envelope({JsonWriter::write(Member_DataInfo())}));
-    return;
-  }
-  // A log-in on this connection binds it to the token's member, also after another account.
-  bind(r.sender, member->gu_id, member->mbr_id);
-  accounts_.recordLogin(member->gu_id);
-  member->login_time = now();
-  answer(r, envelope({JsonWriter::write(*member)}));
+    const std::string* token = textOf(r.payload);
+    if (!token) return refuse(r, "not a text");
+    auto member = accounts_.byToken(*token);
+    if (!member) {
+        // An unknown or empty token: a member without a GUID, which sends the game to log-in.
+        answer(r, envelope({JsonWriter::write(Member_DataInfo())}));
+        return;
+    }
+    // A log-in on this connection binds it to the token's member, also after another account.
+    bind(r.sender, member->gu_id, member->mbr_id);
+    accounts_.recordLogin(member->gu_id);
+    member->login_time = now();
+    answer(r, envelope({JsonWriter::write(*member)}));
 }
 
 void GamePlugin::memberId(Request& r) {
-  const Binding* b = byOwnGuid(r);
-  if (!b) return refuse(r, "not the session's member");
-  const std::string id = accounts_.assignMemberId(b->member);
-  if (id.empty()) return refuse(r, "no member id");
-  bindings_[r.sender.id].memberId = id;
-  answer(r, id);
+    const Binding* b = byOwnGuid(r);
+    if (!b) return refuse(r, "not the session's member");
+    const std::string id = accounts_.assignMemberId(b->member);
+    if (id.empty()) return refuse(r, "no member id");
+    bindings_[r.sender.id].memberId = id;
+    answer(r, id);
 }
 
 void GamePlugin::memberSearch(Request& r) {
-  const std::string* id = textOf(r.payload);
-  if (!id) return refuse(r, "not a text");
-  if (!bound(r.sender)) return refuse(r, "session not bound to a member");
-  auto found = accounts_.byMemberId(*id);
-  if (!found) return answer(r, envelope({}));
-  // The public profile only.
-  Member_DataInfo profile;
-  profile.gu_id = found->gu_id;
-  profile.mbr_id = found->mbr_id;
-  profile.mbr_alias = found->mbr_alias;
-  profile.mbr_sys_img = found->mbr_sys_img;
-  profile.mbr_invite_switch = found->mbr_invite_switch;
-  answer(r, envelope({JsonWriter::write(profile)}));
+    const std::string* id = textOf(r.payload);
+    if (!id) return refuse(r, "not a text");
+    if (!bound(r.sender)) return refuse(r, "session not bound to a member");
+    auto found = accounts_.byMemberId(*id);
+    if (!found) return answer(r, envelope({}));
+    // The public profile only.
+    Member_DataInfo profile;
+    profile.gu_id = found->gu_id;
+    profile.mbr_id = found->mbr_id;
+    profile.mbr_alias = found->mbr_alias;
+    profile.mbr_sys_img = found->mbr_sys_img;
+    profile.mbr_invite_switch = found->mbr_invite_switch;
+    answer(r, envelope({JsonWriter::write(profile)}));
 }
 
 void GamePlugin::sendId(Request& r) {
-  const Binding* b = byOwnId(r);
-  if (!b) return refuse(r, "not the session's member id");
-  r.host.setSessionKey(r.sender.id, b->memberId);
-  answer(r, b->memberId);
-  pushOnline(r.host);
+    const Binding* b = byOwnId(r);
+    if (!b) return refuse(r, "not the session's member id");
+    r.host.setSessionKey(r.sender.id, b->memberId);
+    answer(r, b->memberId);
+    pushOnline(r.host);
 }
 
 void GamePlugin::pushOnline(MessagingHost& host) {
-  std::string list;
-  std::vector<SessionId> registered;
-  for (const auto& s : host.sessions()) {
-    if (s.key.empty()) continue;
-    if (list.find(s.key) == std::string::npos) list += (list.empty() ? "" : ",") + s.key;
-    registered.push_back(s.id);
-  }
-  for (SessionId id : registered) host.sendToSession(id, static_cast<std::uint8_t>(Enum_QelEvent::UpdateOnlinePlayer), list);
+    std::string list;
+    std::vector<SessionId> registered;
+    for (const auto& s : host.sessions()) {
+        if (s.key.empty()) continue;
+        if (list.find(s.key) == std::string::npos) list += (list.empty() ? "" : ",") + s.key;
+        registered.push_back(s.id);
+    }
+    for (SessionId id : registered)
+        host.sendToSession(id, static_cast<std::uint8_t>(Enum_QelEvent::UpdateOnlinePlayer), list);
 }
 
-template <class T>
-void GamePlugin::download(Request& r) {
-  const Binding* b = byToken(r);
-  if (!b) return refuse(r, "token of no member or of another member");
-  std::string error;
-  const auto rows = store_.ofOwner<T>(b->member.toString(), error);
-  if (!error.empty()) return refuse(r, "store: " + error);
-  answer(r, textsOf(rows));
+template <class T> void GamePlugin::download(Request& r) {
+    const Binding* b = byToken(r);
+    if (!b) return refuse(r, "token of no member or of another member");
+    std::string error;
+    const auto rows = store_.ofOwner<T>(b->member.toString(), error);
+    if (!error.empty()) return refuse(r, "store: " + error);
+    answer(r, textsOf(rows));
 }
 
-template <class T>
-void GamePlugin::farmDownload(Request& r) {
-  const Binding* b = bound(r.sender);
-  const std::string* text = textOf(r.payload);
-  if (!b || !text) return refuse(r, "session not bound, or not a text");
-  const auto list = nlohmann::json::parse(*text, nullptr, false);
-  if (!list.is_array()) return refuse(r, "not a JSON array of farm GUIDs");
-  const std::set<Guid> own = farmsOf(b->member);
-  std::set<Guid> asked;
-  for (const auto& item : list) {
-    Guid g;
-    if (!item.is_string() || !Guid::parse(item.get<std::string>(), g)) return refuse(r, "not a farm GUID");
-    if (g.isEmpty()) continue;
-    if (!own.count(g)) return refuse(r, "a farm of another member");
-    asked.insert(g);
-  }
-  std::string error;
-  std::vector<T> rows;
-  for (auto& row : store_.ofOwner<T>(b->member.toString(), error))
-    if (asked.count(row.mf_gu_id)) rows.push_back(std::move(row));
-  answer(r, textsOf(rows));
+template <class T> void GamePlugin::farmDownload(Request& r) {
+    const Binding* b = bound(r.sender);
+    const std::string* text = textOf(r.payload);
+    if (!b || !text) return refuse(r, "session not bound, or not a text");
+    const auto list = nlohmann::json::parse(*text, nullptr, false);
+    if (!list.is_array()) return refuse(r, "not a JSON array of farm GUIDs");
+    const std::set<Guid> own = farmsOf(b->member);
+    std::set<Guid> asked;
+    for (const auto& item : list) {
+        Guid g;
+        if (!item.is_string() || !Guid::parse(item.get<std::string>(), g)) return refuse(r, "not a farm GUID");
+        if (g.isEmpty()) continue;
+        if (!own.count(g)) return refuse(r, "a farm of another member");
+        asked.insert(g);
+    }
+    std::string error;
+    std::vector<T> rows;
+    for (auto& row : store_.ofOwner<T>(b->member.toString(), error))
+        if (asked.count(row.mf_gu_id)) rows.push_back(std::move(row));
+    answer(r, textsOf(rows));
 }
 
-template <class T>
-void GamePlugin::upload(Request& r) {
-  const Binding* b = bound(r.sender);
-  const std::vector<std::string>* texts = arrayOf(r.payload);
-  if (!b) return refuse(r, "session not bound to a member");
-  if (!texts) return refuse(r, "not an array of records");
-  std::set<Guid> farms;
-  if constexpr (!requires(T t) { t.mbr_gu_id; }) farms = farmsOf(b->member);
-  std::vector<T> records;
-  records.reserve(texts->size());
-  for (const std::string& text : *texts) {
-    T record;
-    if (!readStrict(text, record)) return refuse(r, "a record that does not read");
-    if (record.gu_id.isEmpty()) continue;
-    if (!belongsTo(record, b->member, farms)) return refuse(r, "a record of another member");
-    records.push_back(std::move(record));
-  }
-  std::string error;
-  if (!store_.save(b->member.toString(), records, error)) return refuse(r, "store: " + error);
-  answer(r, std::string());
+template <class T> void GamePlugin::upload(Request& r) {
+    const Binding* b = bound(r.sender);
+    const std::vector<std::string>* texts = arrayOf(r.payload);
+    if (!b) return refuse(r, "session not bound to a member");
+    if (!texts) return refuse(r, "not an array of records");
+    std::set<Guid> farms;
+    if constexpr (!requires(T t) { t.mbr_gu_id; }) farms = farmsOf(b->member);
+    std::vector<T> records;
+    records.reserve(texts->size());
+    for (const std::string& text : *texts) {
+        T record;
+        if (!readStrict(text, record)) return refuse(r, "a record that does not read");
+        if (record.gu_id.isEmpty()) continue;
+        if (!belongsTo(record, b->member, farms)) return refuse(r, "a record of another member");
+        records.push_back(std::move(record));
+    }
+    std::string error;
+    if (!store_.save(b->member.toString(), records, error)) return refuse(r, "store: " + error);
+    answer(r, std::string());
 }
 
-template <class T>
-void GamePlugin::erase(Request& r) {
-  const Binding* b = bound(r.sender);
-  const std::vector<std::string>* texts = arrayOf(r.payload);
-  if (!b) return refuse(r, "session not bound to a member");
-  if (!texts) return refuse(r, "not an array of GUIDs");
-  std::vector<Guid> ids;
-  for (const std::string& text : *texts) {
-    Guid g;
-    if (!Guid::parse(text, g)) return refuse(r, "not a GUID");
-    ids.push_back(g);
-  }
-  // Rows are keyed by their owner: a GUID of another member's row deletes nothing.
-  std::string error;
-  if (!store_.erase<T>(b->member.toString(), ids, error)) return refuse(r, "store: " + error);
-  answer(r, std::string());
+template <class T> void GamePlugin::erase(Request& r) {
+    const Binding* b = bound(r.sender);
+    const std::vector<std::string>* texts = arrayOf(r.payload);
+    if (!b) return refuse(r, "session not bound to a member");
+    if (!texts) return refuse(r, "not an array of GUIDs");
+    std::vector<Guid> ids;
+    for (const std::string& text : *texts) {
+        Guid g;
+        if (!Guid::parse(text, g)) return refuse(r, "not a GUID");
+        ids.push_back(g);
+    }
+    // Rows are keyed by their owner: a GUID of another member's row deletes nothing.
+    std::string error;
+    if (!store_.erase<T>(b->member.toString(), ids, error)) return refuse(r, "store: " + error);
+    answer(r, std::string());
 }
 
 void GamePlugin::memberUpload(Request& r, bool account) {
-  const Binding* b = bound(r.sender);
-  const std::string* text = textOf(r.payload);
-  if (!b) return refuse(r, "session not bound to a member");
-  Member_DataInfo member;
-  if (!text || !readStrict(*text, member)) return refuse(r, "a member record that does not read");
-  if (member.gu_id != b->member) return refuse(r, "the record of another member");
-  std::string reason;
-  if (!accounts_.applyUpload(b->member, member, account, reason)) return refuse(r, reason);
-  answer(r, std::string());
+    const Binding* b = bound(r.sender);
+    const std::string* text = textOf(r.payload);
+    if (!b) return refuse(r, "session not bound to a member");
+    Member_DataInfo member;
+    if (!text || !readStrict(*text, member)) return refuse(r, "a member record that does not read");
+    if (member.gu_id != b->member) return refuse(r, "the record of another member");
+    std::string reason;
+    if (!accounts_.applyUpload(b->member, member, account, reason)) return refuse(r, reason);
+    answer(r, std::string());
 }
 
 void GamePlugin::catalogueList(Request& r, const char* recordName) {
-  if (!textOf(r.payload)) return refuse(r, "not a text");
-  answer(r, catalogue_.texts(recordName));
+    if (!textOf(r.payload)) return refuse(r, "not a text");
+    answer(r, catalogue_.texts(recordName));
 }
 
 void GamePlugin::giftOrders(Request& r) {
-  const Binding* b = byToken(r);
-  if (!b) return refuse(r, "token of no member or of another member");
-  const auto orders = social_.ordersOf(b->member);
-  // A plain text tells the game there are no orders.
-  if (orders.empty()) return answer(r, std::string());
-  answer(r, textsOf(orders));
+    const Binding* b = byToken(r);
+    if (!b) return refuse(r, "token of no member or of another member");
+    const auto orders = social_.ordersOf(b->member);
+    // A plain text tells the game there are no orders.
+    if (orders.empty()) return answer(r, std::string());
+    answer(r, textsOf(orders));
 }
 
 void GamePlugin::writeGiftOrder(Request& r) {
-  const Binding* b = bound(r.sender);
-  const std::string* text = textOf(r.payload);
-  if (!b) return refuse(r, "session not bound to a member");
-  Sys_Gift_Order order;
-  if (!text || !readStrict(*text, order)) return answer(r, envelope({"code:GDR003"}, "error"));
-  answer(r, social_.placeOrder(b->member, order));
+    const Binding* b = bound(r.sender);
+    const std::string* text = textOf(r.payload);
+    if (!b) return refuse(r, "session not bound to a member");
+    Sys_Gift_Order order;
+    if (!text || !readStrict(*text, order)) return answer(r, envelope({"code:GDR003"}, "error"));
+    answer(r, social_.placeOrder(b->member, order));
 }
 
 }  // namespace server

@@ -29,72 +29,69 @@ namespace server {
 // them. A refused or unreadable request is answered without a payload (the game's failure
 // report) and logged by event number and reason only, never with its content.
 class GamePlugin : public RoomPlugin {
- public:
-  static constexpr const char* kName = "CustomRaiseEventPlugin";
+public:
+    static constexpr const char* kName = "CustomRaiseEventPlugin";
 
-  GamePlugin(const GameServerConfig& config, ServerStore& store, MemberAccounts& accounts, const Catalogue& catalogue);
+    GamePlugin(const GameServerConfig& config, ServerStore& store, MemberAccounts& accounts,
+               const Catalogue& catalogue);
 
-  void onEvent(MessagingHost& host, const std::string& room, const SessionInfo& sender, int senderActor,
-               std::uint8_t code, const platform::EventPayload& payload) override;
-  void onPlayerLeft(MessagingHost& host, const std::string& room, const SessionInfo& session,
-                    const platform::Player& player) override;
+    void onEvent(MessagingHost& host, const std::string& room, const SessionInfo& sender, int senderActor,
+                 std::uint8_t code, const platform::EventPayload& payload) override;
+    void onPlayerLeft(MessagingHost& host, const std::string& room, const SessionInfo& session,
+                      const platform::Player& player) override;
 
- private:
-  struct Binding {
-    Guid member;
-    std::string memberId;
-  };
-  struct Request {
-    MessagingHost& host;
-    const std::string& room;
-    const SessionInfo& sender;
-    Enum_QelEvent event;
-    const platform::EventPayload& payload;
-  };
+private:
+    struct Binding {
+        Guid member;
+        std::string memberId;
+    };
+    struct Request {
+        MessagingHost& host;
+        const std::string& room;
+        const SessionInfo& sender;
+        Enum_QelEvent event;
+        const platform::EventPayload& payload;
+    };
 
-  void dispatch(Request& r);
-  void answer(Request& r, const platform::EventPayload& payload);
-  void refuse(Request& r, const std::string& reason);
-  std::string envelope(const std::vector<std::string>& data, const std::string& result = "ok") const;
-  DateTime now() const;
+    void dispatch(Request& r);
+    void answer(Request& r, const platform::EventPayload& payload);
+    void refuse(Request& r, const std::string& reason);
+    std::string envelope(const std::vector<std::string>& data, const std::string& result = "ok") const;
+    DateTime now() const;
 
-  // The member of a token request; binds an unbound session.
-  const Binding* byToken(Request& r);
-  // The bound member, when the payload names it by GUID or by public id.
-  const Binding* byOwnGuid(Request& r);
-  const Binding* byOwnId(Request& r);
-  const Binding* bound(const SessionInfo& sender) const;
-  // Binds the session to the member and remembers the binding under its resume key.
-  Binding& bind(const SessionInfo& sender, const Guid& member, const std::string& memberId);
-  // An unbound session whose resume key names a member is bound to it again.
-  void resume(const SessionInfo& sender);
-  std::set<Guid> farmsOf(const Guid& member);
+    // The member of a token request; binds an unbound session.
+    const Binding* byToken(Request& r);
+    // The bound member, when the payload names it by GUID or by public id.
+    const Binding* byOwnGuid(Request& r);
+    const Binding* byOwnId(Request& r);
+    const Binding* bound(const SessionInfo& sender) const;
+    // Binds the session to the member and remembers the binding under its resume key.
+    Binding& bind(const SessionInfo& sender, const Guid& member, const std::string& memberId);
+    // An unbound session whose resume key names a member is bound to it again.
+    void resume(const SessionInfo& sender);
+    std::set<Guid> farmsOf(const Guid& member);
 
-  void systemInfo(Request& r);
-  void memberData(Request& r);
-  void memberId(Request& r);
-  void memberSearch(Request& r);
-  void sendId(Request& r);
-  template <class T>
-  void download(Request& r);
-  template <class T>
-  void farmDownload(Request& r);
-  template <class T>
-  void upload(Request& r);
-  template <class T>
-  void erase(Request& r);
-  void memberUpload(Request& r, bool account);
-  void giftOrders(Request& r);
-  void writeGiftOrder(Request& r);
-  void catalogueList(Request& r, const char* recordName);
-  void pushOnline(MessagingHost& host);
+    void systemInfo(Request& r);
+    void memberData(Request& r);
+    void memberId(Request& r);
+    void memberSearch(Request& r);
+    void sendId(Request& r);
+    template <class T> void download(Request& r);
+    template <class T> void farmDownload(Request& r);
+    template <class T> void upload(Request& r);
+    template <class T> void erase(Request& r);
+    void memberUpload(Request& r, bool account);
+    void giftOrders(Request& r);
+    void writeGiftOrder(Request& r);
+    void catalogueList(Request& r, const char* recordName);
+    void pushOnline(MessagingHost& host);
 
-  const GameServerConfig& config_;
-  ServerStore& store_;
-  MemberAccounts& accounts_;
-  const Catalogue& catalogue_;
-  SocialDesk social_;
-  std::map<SessionId, Binding> bindings_;
+    const GameServerConfig& config_;
+    ServerStore& store_;
+    MemberAccounts& accounts_;
+    const Catalogue& catalogue_;
+    SocialDesk social_;
+    std::map<SessionId, Binding> bindings_;
 };
 
 }  // namespace server

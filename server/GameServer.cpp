@@ -38,16 +38,15 @@
 namespace server {
 namespace {
 
-template <class... T>
-bool declareAll(ServerStore& store, std::string& error) {
-  return (store.declare<T>(error) && ...);
+template <class... T> bool declareAll(ServerStore& store, std::string& error) {
+    return (store.declare<T>(error) && ...);
 }
 
 }  // namespace
 
 GameServer::GameServer(GameServerConfig config) : config_(std::move(config)) {
-  if (!config_.log) config_.log = [](const std::string& line) { engine::Log::info(line); };
-  if (!config_.clock) config_.clock = [] { return localNow(); };
+    if (!config_.log) config_.log = [](const std::string& line) { engine::Log::info(line); };
+    if (!config_.clock) config_.clock = [] { return localNow(); };
 }
 
 GameServer::~GameServer() { stop(); }
@@ -55,84 +54,82 @@ GameServer::~GameServer() { stop(); }
 void GameServer::log(const std::string& line) const { config_.log(line); }
 
 bool GameServer::start(std::string& error) {
-  if (running_) return true;
-  std::string storeError;
-  store_ = ServerStore::open(config_.dataDir / "nurufarm-server.db", config_.databaseKey, storeError);
-  if (!store_) {
-    error = "the server's database cannot be opened: " + storeError;
-    return false;
-  }
-  if (!declareAll<Member_DataInfo, Member_Farm, Member_Farm_Skin, Member_Farm_Tool, Member_Farm_Event,
-                  Member_Farm_Land, Member_Seed, Member_Tool, Member_Skill, Member_Mascot, Member_Mascot_Skin,
-                  Member_Mascot_Event, Member_Harvest, Member_Success, Member_Play_Count, Member_Item,
-                  Member_HouseSkin, Member_House_Item, Member_Friend, Member_Invite_Record, Mbr_Mail_Main,
-                  Mbr_Mail_Sub, Chat_PublicInfo, Chat_PrivateInfo, Sys_Work_Event, Sys_Order_Main, Sys_Order_Sub>(
-          *store_, storeError)) {
-    error = "the server's tables cannot be made: " + storeError;
-    store_.reset();
-    return false;
-  }
-  catalogue_ = std::make_unique<Catalogue>();
-  std::vector<std::string> problems;
-  if (!catalogue_->load(config_.assetDir / "data", problems)) {
-    error = "the catalogue does not read: " + (problems.empty() ? std::string() : problems.front());
-    catalogue_.reset();
-    store_.reset();
-    return false;
-  }
-  accounts_ = std::make_unique<MemberAccounts>(*store_, PasswordHasher(config_.passwordStrength), config_.clock);
-  plugin_ = std::make_shared<GamePlugin>(config_, *store_, *accounts_, *catalogue_);
+    if (running_) return true;
+    std::string storeError;
+    store_ = ServerStore::open(config_.dataDir / "nurufarm-server.db", config_.databaseKey, storeError);
+    if (!store_) {
+        error = "the server's database cannot be opened: " + storeError;
+        return false;
+    }
+    if (!declareAll<Member_DataInfo, Member_Farm, Member_Farm_Skin, Member_Farm_Tool, Member_Farm_Event,
+                    Member_Farm_Land, Member_Seed, Member_Tool, Member_Skill, Member_Mascot, Member_Mascot_Skin,
+                    Member_Mascot_Event, Member_Harvest, Member_Success, Member_Play_Count, Member_Item,
+                    Member_HouseSkin, Member_House_Item, Member_Friend, Member_Invite_Record, Mbr_Mail_Main,
+                    Mbr_Mail_Sub, Chat_PublicInfo, Chat_PrivateInfo, Sys_Work_Event, Sys_Order_Main, Sys_Order_Sub>(
+            *store_, storeError)) {
+        error = "the server's tables cannot be made: " + storeError;
+        store_.reset();
+        return false;
+    }
+    catalogue_ = std::make_unique<Catalogue>();
+    std::vector<std::string> problems;
+    if (!catalogue_->load(config_.assetDir / "data", problems)) {
+        error = "the catalogue does not read: " + (problems.empty() ? std::string() : problems.front());
+        catalogue_.reset();
+        store_.reset();
+        return false;
+    }
+    accounts_ = std::make_unique<MemberAccounts>(*store_, PasswordHasher(config_.passwordStrength), config_.clock);
+    plugin_ = std::make_shared<GamePlugin>(config_, *store_, *accounts_, *catalogue_);
 
-  HostConfig host;
-  host.listeners = {ListenerConfig{config_.address, config_.messagingPort}};
-  host.applicationId = config_.applicationId;
-  host.timeoutMs = config_.messagingTimeoutMs;
-  host.log = config_.log;
-  host_ = std::make_unique<MessagingHost>(host);
-  host_->registerPlugin(GamePlugin::kName, plugin_);
-  web_ = std::make_unique<WebInterface>(config_, *accounts_);
-  if (!host_->open() || !web_->start(error)) {
-    if (error.empty()) error = "the game server cannot listen on " + config_.address + ":" +
-                               std::to_string(config_.messagingPort);
+    HostConfig host;
+    host.listeners = {ListenerConfig{config_.address, config_.messagingPort}};
+    host.applicationId = config_.applicationId;
+    host.timeoutMs = config_.messagingTimeoutMs;
+    host.log = config_.log;
+    host_ = std::make_unique<MessagingHost>(host);
+    host_->registerPlugin(GamePlugin::kName, plugin_);
+    web_ = std::make_unique<WebInterface>(config_, *accounts_);
+    if (!host_->open() || !web_->start(error)) {
+        if (error.empty())
+            error = "the game server cannot listen on " + config_.address + ":" + std::to_string(config_.messagingPort);
+        web_.reset();
+        host_.reset();
+        plugin_.reset();
+        accounts_.reset();
+        catalogue_.reset();
+        store_.reset();
+        return false;
+    }
+    hostThread_ = std::make_unique<HostThread>(*host_);
+    running_ = true;
+    log("game server on " + gameServerAddress() + ", web interface on " + webApiAddress());
+    return true;
+}
+
+void GameServer::stop() {
+    if (!running_) return;
+    web_->stop();
+    hostThread_->stop();
+    hostThread_.reset();
+    host_->close();
     web_.reset();
     host_.reset();
     plugin_.reset();
     accounts_.reset();
     catalogue_.reset();
     store_.reset();
-    return false;
-  }
-  hostThread_ = std::make_unique<HostThread>(*host_);
-  running_ = true;
-  log("game server on " + gameServerAddress() + ", web interface on " + webApiAddress());
-  return true;
-}
-
-void GameServer::stop() {
-  if (!running_) return;
-  web_->stop();
-  hostThread_->stop();
-  hostThread_.reset();
-  host_->close();
-  web_.reset();
-  host_.reset();
-  plugin_.reset();
-  accounts_.reset();
-  catalogue_.reset();
-  store_.reset();
-  running_ = false;
-  log("game server stopped");
+    running_ = false;
+    log("game server stopped");
 }
 
 std::uint16_t GameServer::messagingPort() const { return host_ ? host_->port() : 0; }
 std::uint16_t GameServer::webPort() const { return web_ ? web_->port() : 0; }
 
-std::string GameServer::gameServerAddress() const {
-  return config_.address + ":" + std::to_string(messagingPort());
-}
+std::string GameServer::gameServerAddress() const { return config_.address + ":" + std::to_string(messagingPort()); }
 
 std::string GameServer::webApiAddress() const {
-  return "http://" + config_.address + ":" + std::to_string(webPort()) + "/api/game";
+    return "http://" + config_.address + ":" + std::to_string(webPort()) + "/api/game";
 }
 
 }  // namespace server

@@ -12,42 +12,42 @@
 namespace server {
 
 struct ListenerConfig {
-  std::string address = "127.0.0.1";
-  std::uint16_t port = 0;  // 0: a free port, readable from the host once open
+    std::string address = "127.0.0.1";
+    std::uint16_t port = 0;  // 0: a free port, readable from the host once open
 };
 
 // Which remote calls need more than the owner check. A call the object's owner-side code
 // accepts from anyone is let through from every player; a speaker argument is overwritten
 // by the host with the id of the sender's own object, so nobody can speak as someone else.
 struct RemoteCallRule {
-  std::string method;
-  bool acceptFromAnyone = false;
-  std::optional<std::size_t> speakerArgument;
+    std::string method;
+    bool acceptFromAnyone = false;
+    std::optional<std::size_t> speakerArgument;
 };
 
 struct HostConfig {
-  // The first is the main server; a second one serves the review and development roles.
-  std::vector<ListenerConfig> listeners{ListenerConfig{}};
-  std::string applicationId;
-  std::size_t maxPeersPerListener = 1024;
-  // A silent client is dropped after this long; a connection that has not said hello by
-  // then is dropped too.
-  std::uint32_t timeoutMs = 10000;
-  std::size_t maxFrameBytes = platform::protocol::kDefaultMaxFrameBytes;
-  // Everything a player brings into a room is repeated to every newcomer, so it is bounded:
-  // the player's properties as a whole, and its networked objects.
-  std::size_t maxPropertyBytes = 1024;
-  std::size_t maxObjectsPerActor = 64;
-  // How long a player who left a room as inactive keeps its place.
-  std::uint32_t inactivePlayerTtlMs = 60000;
-  // Codes below this are the game's protocol: a player may address them to the room's
-  // plug-in only.
-  std::uint8_t firstPlayerEventCode = 200;
-  // The village's speech: arguments x, y, z, text, the speaker's avatar id.
-  std::vector<RemoteCallRule> remoteCallRules{RemoteCallRule{"SendText", false, 4}};
-  // Milliseconds of a steady clock; the host's own when empty.
-  std::function<std::int64_t()> clockMs;
-  std::function<void(const std::string&)> log;
+    // The first is the main server; a second one serves the review and development roles.
+    std::vector<ListenerConfig> listeners{ListenerConfig{}};
+    std::string applicationId;
+    std::size_t maxPeersPerListener = 1024;
+    // A silent client is dropped after this long; a connection that has not said hello by
+    // then is dropped too.
+    std::uint32_t timeoutMs = 10000;
+    std::size_t maxFrameBytes = platform::protocol::kDefaultMaxFrameBytes;
+    // Everything a player brings into a room is repeated to every newcomer, so it is bounded:
+    // the player's properties as a whole, and its networked objects.
+    std::size_t maxPropertyBytes = 1024;
+    std::size_t maxObjectsPerActor = 64;
+    // How long a player who left a room as inactive keeps its place.
+    std::uint32_t inactivePlayerTtlMs = 60000;
+    // Codes below this are the game's protocol: a player may address them to the room's
+    // plug-in only.
+    std::uint8_t firstPlayerEventCode = 200;
+    // The village's speech: arguments x, y, z, text, the speaker's avatar id.
+    std::vector<RemoteCallRule> remoteCallRules{RemoteCallRule{"SendText", false, 4}};
+    // Milliseconds of a steady clock; the host's own when empty.
+    std::function<std::int64_t()> clockMs;
+    std::function<void(const std::string&)> log;
 };
 
 }  // namespace server

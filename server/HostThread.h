@@ -10,19 +10,19 @@ namespace server {
 // Services a host on a thread of its own, for a program that embeds the host beside its own
 // loop. While it runs, the host and its plug-ins belong to that thread.
 class HostThread {
- public:
-  explicit HostThread(MessagingHost& host, int pollMs = 5);
-  ~HostThread();
-  HostThread(const HostThread&) = delete;
-  HostThread& operator=(const HostThread&) = delete;
+public:
+    explicit HostThread(MessagingHost& host, int pollMs = 5);
+    ~HostThread();
+    HostThread(const HostThread&) = delete;
+    HostThread& operator=(const HostThread&) = delete;
 
-  // Returns after the current pass has finished; the host stays open.
-  void stop();
+    // Returns after the current pass has finished; the host stays open.
+    void stop();
 
- private:
-  MessagingHost& host_;
-  std::atomic<bool> running_{true};
-  std::thread thread_;
+private:
+    MessagingHost& host_;
+    std::atomic<bool> running_{true};
+    std::thread thread_;
 };
 
 }  // namespace server

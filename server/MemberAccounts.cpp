@@ -15,28 +15,38 @@ using MemberType = Member_DataInfo::Enum_MemberType;
 
 // The field that identifies an account of a log-in method; null for a guest.
 const char* identityColumn(Method method) {
-  switch (method) {
-    case Method::Facebook: return "fb_id";
-    case Method::Official: return "mbr_account";
-    case Method::AppleID: return "apple_id";
-    case Method::GoogleID: return "google_id";
-    default: return nullptr;
-  }
+    switch (method) {
+        case Method::Facebook:
+            return "fb_id";
+        case Method::Official:
+            return "mbr_account";
+        case Method::AppleID:
+            return "apple_id";
+        case Method::GoogleID:
+            return "google_id";
+        default:
+            return nullptr;
+    }
 }
 
 std::string identityOf(const Member_DataInfo& m, Method method) {
-  switch (method) {
-    case Method::Facebook: return m.fb_id;
-    case Method::Official: return m.mbr_account;
-    case Method::AppleID: return m.apple_id;
-    case Method::GoogleID: return m.google_id.value_or("");
-    default: return {};
-  }
+    switch (method) {
+        case Method::Facebook:
+            return m.fb_id;
+        case Method::Official:
+            return m.mbr_account;
+        case Method::AppleID:
+            return m.apple_id;
+        case Method::GoogleID:
+            return m.google_id.value_or("");
+        default:
+            return {};
+    }
 }
 
 std::string textOf(const SQLiteValue& v) {
-  const auto* s = std::get_if<std::string>(&v);
-  return s ? *s : std::string();
+    const auto* s = std::get_if<std::string>(&v);
+    return s ? *s : std::string();
 }
 
 }  // namespace
@@ -45,246 +55,247 @@ MemberAccounts::MemberAccounts(ServerStore& store, PasswordHasher hasher, std::f
     : store_(store), hasher_(hasher), clock_(std::move(clock)) {}
 
 std::optional<Member_DataInfo> MemberAccounts::findBy(const char* column, const std::string& value) {
-  std::string error;
-  auto rows = store_.select<Member_DataInfo>(std::string("\"") + column + "\" = ?", {value}, error);
-  if (rows.empty()) return std::nullopt;
-  return rows.front();
+    std::string error;
+    auto rows = store_.select<Member_DataInfo>(std::string("\"") + column + "\" = ?", {value}, error);
+    if (rows.empty()) return std::nullopt;
+    return rows.front();
 }
 
 bool MemberAccounts::heldByOther(const char* column, const std::string& value, const Guid& self) {
-  if (value.empty()) return false;
-  std::string error;
-  auto rows = store_.select<Member_DataInfo>(std::string("\"") + column + "\" = ? AND owner <> ?",
-                                             {value, self.toString()}, error);
-  return !rows.empty();
+    if (value.empty()) return false;
+    std::string error;
+    auto rows = store_.select<Member_DataInfo>(std::string("\"") + column + "\" = ? AND owner <> ?",
+                                               {value, self.toString()}, error);
+    return !rows.empty();
 }
 
 bool MemberAccounts::save(const Member_DataInfo& member, std::string& error) {
-  Member_DataInfo row = member;
-  row.qeltoken.clear();
-  row.mbr_pwd.clear();
-  row.fb_token.clear();
-  return store_.save(member.gu_id.toString(), std::vector<Member_DataInfo>{row}, error);
+    Member_DataInfo row = member;
+    row.qeltoken.clear();
+    row.mbr_pwd.clear();
+    row.fb_token.clear();
+    return store_.save(member.gu_id.toString(), std::vector<Member_DataInfo>{row}, error);
 }
 
 AccountAnswer MemberAccounts::create(const Member_DataInfo& request) {
-  Method method = Method::None;
-  if (!QelShare::CheckEnum(request.login_method, method) || method == Method::None)
-    return AccountAnswer::failure(Enum_ApiError::M002);
-  const char* column = identityColumn(method);
-  const std::string identity = identityOf(request, method);
-  if (column && identity.empty()) return AccountAnswer::failure(Enum_ApiError::M004);
-  if (method == Method::Official && request.mbr_pwd.empty()) return AccountAnswer::failure(Enum_ApiError::M004);
+    Method method = Method::None;
+    if (!QelShare::CheckEnum(request.login_method, method) || method == Method::None)
+        return AccountAnswer::failure(Enum_ApiError::M002);
+    const char* column = identityColumn(method);
+    const std::string identity = identityOf(request, method);
+    if (column && identity.empty()) return AccountAnswer::failure(Enum_ApiError::M004);
+    if (method == Method::Official && request.mbr_pwd.empty()) return AccountAnswer::failure(Enum_ApiError::M004);
 
-  std::string hash;
-  if (!request.mbr_pwd.empty()) {
-    hash = hasher_.hash(request.mbr_pwd);
-    if (hash.empty()) return AccountAnswer::failure(Enum_ApiError::M007);
-  }
+    std::string hash;
+    if (!request.mbr_pwd.empty()) {
+        hash = hasher_.hash(request.mbr_pwd);
+        if (hash.empty()) return AccountAnswer::failure(Enum_ApiError::M007);
+    }
 
-  Member_DataInfo member = request;
-  Guid::parse(platform::SecureRandom::guid(), member.gu_id);
-  member.mbr_id.clear();
-  member.IsStop = false;
-  member.mbr_type = static_cast<std::int32_t>(method == Method::Guest ? MemberType::Guest : MemberType::Register);
-  member.login_time = clock_();
-  member.logout_time = QelShare::DefaultTime;
-  member.Non_LoginMethod = Method::None;
-  member.Non_LoginMethodTxt.reset();
-  member.Non_MemberType = MemberType::Guest;
-  member.Non_MemberTypeTxt.reset();
-  const std::string token = TokenIssuer::issue(method);
+    Member_DataInfo member = request;
+    Guid::parse(platform::SecureRandom::guid(), member.gu_id);
+    member.mbr_id.clear();
+    member.IsStop = false;
+    member.mbr_type = static_cast<std::int32_t>(method == Method::Guest ? MemberType::Guest : MemberType::Register);
+    member.login_time = clock_();
+    member.logout_time = QelShare::DefaultTime;
+    member.Non_LoginMethod = Method::None;
+    member.Non_LoginMethodTxt.reset();
+    member.Non_MemberType = MemberType::Guest;
+    member.Non_MemberTypeTxt.reset();
+    const std::string token = TokenIssuer::issue(method);
 
-  auto guard = store_.hold();
-  if (column && findBy(column, identity)) return AccountAnswer::failure(Enum_ApiError::M005);
-  std::string error;
-  const bool ok = store_.atomically(
-      [&](std::string& err) {
-        return save(member, err) &&
-               store_.execute("INSERT INTO accounts (gu_id, token, password_hash) VALUES (?, ?, ?)",
-                              {member.gu_id.toString(), token, hash}, err);
-      },
-      error);
-  if (!ok) return AccountAnswer::failure(Enum_ApiError::M007);
-  return AccountAnswer::success(token);
+    auto guard = store_.hold();
+    if (column && findBy(column, identity)) return AccountAnswer::failure(Enum_ApiError::M005);
+    std::string error;
+    const bool ok = store_.atomically(
+        [&](std::string& err) {
+            return save(member, err) &&
+                   store_.execute("INSERT INTO accounts (gu_id, token, password_hash) VALUES (?, ?, ?)",
+                                  {member.gu_id.toString(), token, hash}, err);
+        },
+        error);
+    if (!ok) return AccountAnswer::failure(Enum_ApiError::M007);
+    return AccountAnswer::success(token);
 }
 
 AccountAnswer MemberAccounts::login(const Member_DataInfo& request) {
-  Method method = Method::None;
-  if (!QelShare::CheckEnum(request.login_method, method) || method == Method::None)
-    return AccountAnswer::failure(Enum_ApiError::M002);
-  const char* column = identityColumn(method);
-  const std::string identity = identityOf(request, method);
-  if (!column || identity.empty()) return AccountAnswer::failure(Enum_ApiError::M006);
+    Method method = Method::None;
+    if (!QelShare::CheckEnum(request.login_method, method) || method == Method::None)
+        return AccountAnswer::failure(Enum_ApiError::M002);
+    const char* column = identityColumn(method);
+    const std::string identity = identityOf(request, method);
+    if (!column || identity.empty()) return AccountAnswer::failure(Enum_ApiError::M006);
 
-  auto guard = store_.hold();
-  auto member = findBy(column, identity);
-  if (!member) return AccountAnswer::failure(Enum_ApiError::M006);
-  std::string error;
-  if (method == Method::Official) {
-    const std::string stored =
-        textOf(store_.scalar("SELECT password_hash FROM accounts WHERE gu_id = ?", {member->gu_id.toString()}, error));
-    if (!hasher_.verify(request.mbr_pwd, stored)) return AccountAnswer::failure(Enum_ApiError::M006);
-  }
-  const std::string token = TokenIssuer::issue(method);
-  if (!store_.execute("UPDATE accounts SET token = ? WHERE gu_id = ?", {token, member->gu_id.toString()}, error))
-    return AccountAnswer::failure(Enum_ApiError::M006);
-  return AccountAnswer::success(token);
+    auto guard = store_.hold();
+    auto member = findBy(column, identity);
+    if (!member) return AccountAnswer::failure(Enum_ApiError::M006);
+    std::string error;
+    if (method == Method::Official) {
+        const std::string stored = textOf(
+            store_.scalar("SELECT password_hash FROM accounts WHERE gu_id = ?", {member->gu_id.toString()}, error));
+        if (!hasher_.verify(request.mbr_pwd, stored)) return AccountAnswer::failure(Enum_ApiError::M006);
+    }
+    const std::string token = TokenIssuer::issue(method);
+    if (!store_.execute("UPDATE accounts SET token = ? WHERE gu_id = ?", {token, member->gu_id.toString()}, error))
+        return AccountAnswer::failure(Enum_ApiError::M006);
+    return AccountAnswer::success(token);
 }
 
 AccountAnswer MemberAccounts::setSysImg(const Member_DataInfo& request) {
-  auto guard = store_.hold();
-  auto member = byToken(request.qeltoken);
-  if (!member) return AccountAnswer::failure(Enum_ApiError::M003);
-  member->mbr_sys_img = request.mbr_sys_img;
-  std::string error;
-  if (!save(*member, error)) return AccountAnswer::failure(Enum_ApiError::M007);
-  return AccountAnswer::success(request.qeltoken);
+    auto guard = store_.hold();
+    auto member = byToken(request.qeltoken);
+    if (!member) return AccountAnswer::failure(Enum_ApiError::M003);
+    member->mbr_sys_img = request.mbr_sys_img;
+    std::string error;
+    if (!save(*member, error)) return AccountAnswer::failure(Enum_ApiError::M007);
+    return AccountAnswer::success(request.qeltoken);
 }
 
 AccountAnswer MemberAccounts::checkType(const Member_DataInfo& request) {
-  auto guard = store_.hold();
-  const bool taken = heldByOther("fb_id", request.fb_id, request.gu_id) ||
-                     heldByOther("apple_id", request.apple_id, request.gu_id) ||
-                     heldByOther("google_id", request.google_id.value_or(""), request.gu_id) ||
-                     heldByOther("mbr_account", request.mbr_account, request.gu_id);
-  return AccountAnswer::success(taken ? "repeat" : "pass");
+    auto guard = store_.hold();
+    const bool taken = heldByOther("fb_id", request.fb_id, request.gu_id) ||
+                       heldByOther("apple_id", request.apple_id, request.gu_id) ||
+                       heldByOther("google_id", request.google_id.value_or(""), request.gu_id) ||
+                       heldByOther("mbr_account", request.mbr_account, request.gu_id);
+    return AccountAnswer::success(taken ? "repeat" : "pass");
 }
 
 AccountAnswer MemberAccounts::checkAlias(const Member_DataInfo& request) {
-  if (request.mbr_alias.empty()) return AccountAnswer::success("repeat");
-  auto guard = store_.hold();
-  return AccountAnswer::success(heldByOther("mbr_alias", request.mbr_alias, request.gu_id) ? "repeat" : "pass");
+    if (request.mbr_alias.empty()) return AccountAnswer::success("repeat");
+    auto guard = store_.hold();
+    return AccountAnswer::success(heldByOther("mbr_alias", request.mbr_alias, request.gu_id) ? "repeat" : "pass");
 }
 
 AccountAnswer MemberAccounts::authCode(const std::string& token) {
-  auto guard = store_.hold();
-  auto member = byToken(token);
-  if (!member) return AccountAnswer::failure(Enum_ApiError::M003);
-  std::string error;
-  std::string code =
-      textOf(store_.scalar("SELECT auth_code FROM accounts WHERE gu_id = ?", {member->gu_id.toString()}, error));
-  if (code.empty()) {
-    for (int i = 0; i < 6; ++i) code += static_cast<char>('0' + platform::SecureRandom::uniform(10));
-    if (!store_.execute("UPDATE accounts SET auth_code = ? WHERE gu_id = ?", {code, member->gu_id.toString()}, error))
-      return AccountAnswer::failure(Enum_ApiError::M007);
-  }
-  return AccountAnswer::success(code);
+    auto guard = store_.hold();
+    auto member = byToken(token);
+    if (!member) return AccountAnswer::failure(Enum_ApiError::M003);
+    std::string error;
+    std::string code =
+        textOf(store_.scalar("SELECT auth_code FROM accounts WHERE gu_id = ?", {member->gu_id.toString()}, error));
+    if (code.empty()) {
+        for (int i = 0; i < 6; ++i) code += static_cast<char>('0' + platform::SecureRandom::uniform(10));
+        if (!store_.execute("UPDATE accounts SET auth_code = ? WHERE gu_id = ?", {code, member->gu_id.toString()},
+                            error))
+            return AccountAnswer::failure(Enum_ApiError::M007);
+    }
+    return AccountAnswer::success(code);
 }
 
 AccountAnswer MemberAccounts::gameCode(const std::string& token, const std::string& code, const std::string& expected,
                                        int attempts, std::int64_t windowMs, std::int64_t nowMs) {
-  if (!byToken(token)) return AccountAnswer::failure(Enum_ApiError::M003);
-  std::lock_guard lock(attemptsMutex_);
-  Attempts& a = attempts_[token];
-  if (nowMs - a.since >= windowMs) a = Attempts{0, nowMs};
-  if (a.failures >= attempts) return AccountAnswer::failure(Enum_ApiError::GCode001);
-  const bool match = !expected.empty() && code.size() == expected.size() &&
-                     sodium_memcmp(code.data(), expected.data(), code.size()) == 0;
-  if (!match) {
-    ++a.failures;
-    return AccountAnswer::failure(Enum_ApiError::GCode001);
-  }
-  attempts_.erase(token);
-  return AccountAnswer::success("pass");
+    if (!byToken(token)) return AccountAnswer::failure(Enum_ApiError::M003);
+    std::lock_guard lock(attemptsMutex_);
+    Attempts& a = attempts_[token];
+    if (nowMs - a.since >= windowMs) a = Attempts{0, nowMs};
+    if (a.failures >= attempts) return AccountAnswer::failure(Enum_ApiError::GCode001);
+    const bool match = !expected.empty() && code.size() == expected.size() &&
+                       sodium_memcmp(code.data(), expected.data(), code.size()) == 0;
+    if (!match) {
+        ++a.failures;
+        return AccountAnswer::failure(Enum_ApiError::GCode001);
+    }
+    attempts_.erase(token);
+    return AccountAnswer::success("pass");
 }
 
 std::optional<Member_DataInfo> MemberAccounts::byToken(const std::string& token) {
-  if (token.empty()) return std::nullopt;
-  auto guard = store_.hold();
-  std::string error;
-  const std::string id = textOf(store_.scalar("SELECT gu_id FROM accounts WHERE token = ?", {token}, error));
-  if (id.empty()) return std::nullopt;
-  auto member = findBy("gu_id", id);
-  if (member) member->qeltoken = token;
-  return member;
+    if (token.empty()) return std::nullopt;
+    auto guard = store_.hold();
+    std::string error;
+    const std::string id = textOf(store_.scalar("SELECT gu_id FROM accounts WHERE token = ?", {token}, error));
+    if (id.empty()) return std::nullopt;
+    auto member = findBy("gu_id", id);
+    if (member) member->qeltoken = token;
+    return member;
 }
 
 std::optional<Member_DataInfo> MemberAccounts::byGuid(const Guid& id) {
-  if (id.isEmpty()) return std::nullopt;
-  auto guard = store_.hold();
-  auto member = findBy("gu_id", id.toString());
-  if (!member) return std::nullopt;
-  std::string error;
-  member->qeltoken = textOf(store_.scalar("SELECT token FROM accounts WHERE gu_id = ?", {id.toString()}, error));
-  return member;
+    if (id.isEmpty()) return std::nullopt;
+    auto guard = store_.hold();
+    auto member = findBy("gu_id", id.toString());
+    if (!member) return std::nullopt;
+    std::string error;
+    member->qeltoken = textOf(store_.scalar("SELECT token FROM accounts WHERE gu_id = ?", {id.toString()}, error));
+    return member;
 }
 
 std::optional<Member_DataInfo> MemberAccounts::byMemberId(const std::string& memberId) {
-  if (memberId.empty()) return std::nullopt;
-  auto member = findBy("mbr_id", memberId);
-  if (member) member->qeltoken.clear();
-  return member;
+    if (memberId.empty()) return std::nullopt;
+    auto member = findBy("mbr_id", memberId);
+    if (member) member->qeltoken.clear();
+    return member;
 }
 
 std::string MemberAccounts::assignMemberId(const Guid& id) {
-  auto guard = store_.hold();
-  auto member = byGuid(id);
-  if (!member) return {};
-  if (!member->mbr_id.empty()) return member->mbr_id;
-  std::string error;
-  const SQLiteValue top =
-      store_.scalar("SELECT MAX(CAST(mbr_id AS INTEGER)) FROM \"Member_DataInfo\" WHERE mbr_id <> ''", {}, error);
-  const auto* n = std::get_if<std::int64_t>(&top);
-  member->mbr_id = std::to_string(n && *n >= 10000000 ? *n + 1 : 10000001);
-  if (!save(*member, error)) return {};
-  return member->mbr_id;
+    auto guard = store_.hold();
+    auto member = byGuid(id);
+    if (!member) return {};
+    if (!member->mbr_id.empty()) return member->mbr_id;
+    std::string error;
+    const SQLiteValue top =
+        store_.scalar("SELECT MAX(CAST(mbr_id AS INTEGER)) FROM \"Member_DataInfo\" WHERE mbr_id <> ''", {}, error);
+    const auto* n = std::get_if<std::int64_t>(&top);
+    member->mbr_id = std::to_string(n && *n >= 10000000 ? *n + 1 : 10000001);
+    if (!save(*member, error)) return {};
+    return member->mbr_id;
 }
 
 bool MemberAccounts::applyUpload(const Guid& id, const Member_DataInfo& upload, bool account, std::string& reason) {
-  std::string hash;
-  if (account && !upload.mbr_pwd.empty()) {
-    hash = hasher_.hash(upload.mbr_pwd);
-    if (hash.empty()) {
-      reason = "password could not be hashed";
-      return false;
+    std::string hash;
+    if (account && !upload.mbr_pwd.empty()) {
+        hash = hasher_.hash(upload.mbr_pwd);
+        if (hash.empty()) {
+            reason = "password could not be hashed";
+            return false;
+        }
     }
-  }
-  auto guard = store_.hold();
-  auto current = byGuid(id);
-  if (!current) {
-    reason = "no such member";
-    return false;
-  }
-  if (heldByOther("fb_id", upload.fb_id, id) || heldByOther("apple_id", upload.apple_id, id) ||
-      heldByOther("google_id", upload.google_id.value_or(""), id) ||
-      (account && heldByOther("mbr_account", upload.mbr_account, id))) {
-    reason = "account or platform id held by another member";
-    return false;
-  }
-  Member_DataInfo next = upload;
-  // The server's own fields stay as the server keeps them.
-  next.gu_id = current->gu_id;
-  next.mbr_id = current->mbr_id;
-  next.IsStop = current->IsStop;
-  next.login_time = current->login_time;
-  next.logout_time = current->logout_time;
-  if (!account) next.mbr_account = current->mbr_account;
-  // Binding an account or a platform id registers a guest; a test account stays one.
-  const bool bound = !next.mbr_account.empty() || !next.fb_id.empty() || !next.apple_id.empty() ||
-                     !next.google_id.value_or("").empty();
-  next.mbr_type = current->mbr_type == static_cast<std::int32_t>(MemberType::Guest) && bound
-                      ? static_cast<std::int32_t>(MemberType::Register)
-                      : current->mbr_type;
-  std::string error;
-  const bool ok = store_.atomically(
-      [&](std::string& err) {
-        if (!save(next, err)) return false;
-        if (hash.empty()) return true;
-        return store_.execute("UPDATE accounts SET password_hash = ? WHERE gu_id = ?", {hash, id.toString()}, err);
-      },
-      error);
-  if (!ok) reason = "store: " + error;
-  return ok;
+    auto guard = store_.hold();
+    auto current = byGuid(id);
+    if (!current) {
+        reason = "no such member";
+        return false;
+    }
+    if (heldByOther("fb_id", upload.fb_id, id) || heldByOther("apple_id", upload.apple_id, id) ||
+        heldByOther("google_id", upload.google_id.value_or(""), id) ||
+        (account && heldByOther("mbr_account", upload.mbr_account, id))) {
+        reason = "account or platform id held by another member";
+        return false;
+    }
+    Member_DataInfo next = upload;
+    // The server's own fields stay as the server keeps them.
+    next.gu_id = current->gu_id;
+    next.mbr_id = current->mbr_id;
+    next.IsStop = current->IsStop;
+    next.login_time = current->login_time;
+    next.logout_time = current->logout_time;
+    if (!account) next.mbr_account = current->mbr_account;
+    // Binding an account or a platform id registers a guest; a test account stays one.
+    const bool bound = !next.mbr_account.empty() || !next.fb_id.empty() || !next.apple_id.empty() ||
+                       !next.google_id.value_or("").empty();
+    next.mbr_type = current->mbr_type == static_cast<std::int32_t>(MemberType::Guest) && bound
+                        ? static_cast<std::int32_t>(MemberType::Register)
+                        : current->mbr_type;
+    std::string error;
+    const bool ok = store_.atomically(
+        [&](std::string& err) {
+            if (!save(next, err)) return false;
+            if (hash.empty()) return true;
+            return store_.execute("UPDATE accounts SET password_hash = ? WHERE gu_id = ?", {hash, id.toString()}, err);
+        },
+        error);
+    if (!ok) reason = "store: " + error;
+    return ok;
 }
 
 void MemberAccounts::recordLogin(const Guid& id) {
-  auto guard = store_.hold();
-  auto member = byGuid(id);
-  if (!member) return;
-  member->login_time = clock_();
-  std::string error;
-  save(*member, error);
+    auto guard = store_.hold();
+    auto member = byGuid(id);
+    if (!member) return;
+    member->login_time = clock_();
+    std::string error;
+    save(*member, error);
 }
 
 }  // namespace server

@@ -19,15 +19,15 @@ namespace server {
 // The outcome of an account operation: on success `desc` is the operation's answer (a token,
 // a code, "pass" or "repeat"), otherwise the error's text.
 struct AccountAnswer {
-  bool ok = false;
-  std::string desc;
+    bool ok = false;
+    std::string desc;
 
-  static AccountAnswer success(std::string desc) { return {true, std::move(desc)}; }
-  // "M005:重複註冊。": the code's name and its message.
-  static AccountAnswer failure(Enum_ApiError error) {
-    const auto* member = findEnumMember(error);
-    return {false, std::string(member ? member->name : "None") + ":" + QelShare::GetCustomDesc(error).desc4};
-  }
+    static AccountAnswer success(std::string desc) { return {true, std::move(desc)}; }
+    // "M005:重複註冊。": the code's name and its message.
+    static AccountAnswer failure(Enum_ApiError error) {
+        const auto* member = findEnumMember(error);
+        return {false, std::string(member ? member->name : "None") + ":" + QelShare::GetCustomDesc(error).desc4};
+    }
 };
 
 // The players' accounts: sign-up, log-in by account and password or by a platform id, tokens,
@@ -35,46 +35,46 @@ struct AccountAnswer {
 // slow hashes and tokens only in the accounts table; neither is ever logged or returned in a
 // member record.
 class MemberAccounts {
- public:
-  MemberAccounts(ServerStore& store, PasswordHasher hasher, std::function<DateTime()> clock);
+public:
+    MemberAccounts(ServerStore& store, PasswordHasher hasher, std::function<DateTime()> clock);
 
-  AccountAnswer create(const Member_DataInfo& request);
-  AccountAnswer login(const Member_DataInfo& request);
-  AccountAnswer setSysImg(const Member_DataInfo& request);
-  // "pass" when no other member holds the request's account or platform id, else "repeat".
-  AccountAnswer checkType(const Member_DataInfo& request);
-  // "pass" when no other member carries the alias, else "repeat".
-  AccountAnswer checkAlias(const Member_DataInfo& request);
-  AccountAnswer authCode(const std::string& token);
-  // `nowMs` is a steady clock: wrong codes are counted per token within `windowMs`.
-  AccountAnswer gameCode(const std::string& token, const std::string& code, const std::string& expected,
-                         int attempts, std::int64_t windowMs, std::int64_t nowMs);
+    AccountAnswer create(const Member_DataInfo& request);
+    AccountAnswer login(const Member_DataInfo& request);
+    AccountAnswer setSysImg(const Member_DataInfo& request);
+    // "pass" when no other member holds the request's account or platform id, else "repeat".
+    AccountAnswer checkType(const Member_DataInfo& request);
+    // "pass" when no other member carries the alias, else "repeat".
+    AccountAnswer checkAlias(const Member_DataInfo& request);
+    AccountAnswer authCode(const std::string& token);
+    // `nowMs` is a steady clock: wrong codes are counted per token within `windowMs`.
+    AccountAnswer gameCode(const std::string& token, const std::string& code, const std::string& expected, int attempts,
+                           std::int64_t windowMs, std::int64_t nowMs);
 
-  // The member record as the game reads it: the token filled in, the password left out.
-  std::optional<Member_DataInfo> byToken(const std::string& token);
-  std::optional<Member_DataInfo> byGuid(const Guid& id);
-  std::optional<Member_DataInfo> byMemberId(const std::string& memberId);
-  // The member's public id, given at the first request: decimal digits, never reused.
-  std::string assignMemberId(const Guid& id);
-  // A member upload: everything but the server's own fields; with `account` (45) also the
-  // account and password. A taken account or platform id leaves the record unchanged.
-  bool applyUpload(const Guid& id, const Member_DataInfo& upload, bool account, std::string& reason);
-  void recordLogin(const Guid& id);
+    // The member record as the game reads it: the token filled in, the password left out.
+    std::optional<Member_DataInfo> byToken(const std::string& token);
+    std::optional<Member_DataInfo> byGuid(const Guid& id);
+    std::optional<Member_DataInfo> byMemberId(const std::string& memberId);
+    // The member's public id, given at the first request: decimal digits, never reused.
+    std::string assignMemberId(const Guid& id);
+    // A member upload: everything but the server's own fields; with `account` (45) also the
+    // account and password. A taken account or platform id leaves the record unchanged.
+    bool applyUpload(const Guid& id, const Member_DataInfo& upload, bool account, std::string& reason);
+    void recordLogin(const Guid& id);
 
- private:
-  std::optional<Member_DataInfo> findBy(const char* column, const std::string& value);
-  bool heldByOther(const char* column, const std::string& value, const Guid& self);
-  bool save(const Member_DataInfo& member, std::string& error);
+private:
+    std::optional<Member_DataInfo> findBy(const char* column, const std::string& value);
+    bool heldByOther(const char* column, const std::string& value, const Guid& self);
+    bool save(const Member_DataInfo& member, std::string& error);
 
-  ServerStore& store_;
-  PasswordHasher hasher_;
-  std::function<DateTime()> clock_;
-  std::mutex attemptsMutex_;
-  struct Attempts {
-    int failures = 0;
-    std::int64_t since = 0;
-  };
-  std::map<std::string, Attempts> attempts_;
+    ServerStore& store_;
+    PasswordHasher hasher_;
+    std::function<DateTime()> clock_;
+    std::mutex attemptsMutex_;
+    struct Attempts {
+        int failures = 0;
+        std::int64_t since = 0;
+    };
+    std::map<std::string, Attempts> attempts_;
 };
 
 }  // namespace server

@@ -26,9 +26,9 @@ constexpr std::size_t kMaxNameBytes = 256;
 bool validName(const std::string& name) { return !name.empty() && name.size() <= kMaxNameBytes; }
 
 std::vector<std::uint8_t> eventFrame(std::uint8_t code, int sender, const platform::EventPayload& payload) {
-  WireWriter out(Kind::Event);
-  out.u8(code).i32(sender).payload(payload);
-  return out.bytes();
+    WireWriter out(Kind::Event);
+    out.u8(code).i32(sender).payload(payload);
+    return out.bytes();
 }
 
 }  // namespace
@@ -38,598 +38,603 @@ MessagingHost::MessagingHost(HostConfig config) : config_(std::move(config)) { p
 MessagingHost::~MessagingHost() { close(); }
 
 std::int64_t MessagingHost::now() const {
-  if (config_.clockMs) return config_.clockMs();
-  using namespace std::chrono;
-  return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+    if (config_.clockMs) return config_.clockMs();
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
 void MessagingHost::log(const std::string& line) const {
-  if (config_.log) {
-    config_.log(line);
-  } else {
-    std::cerr << "[host] " << line << '\n';
-  }
+    if (config_.log) {
+        config_.log(line);
+    } else {
+        std::cerr << "[host] " << line << '\n';
+    }
 }
 
 void MessagingHost::registerPlugin(const std::string& name, std::shared_ptr<RoomPlugin> plugin) {
-  plugins_[name] = std::move(plugin);
+    plugins_[name] = std::move(plugin);
 }
 
 bool MessagingHost::open() {
-  if (isOpen()) return true;
-  for (const ListenerConfig& listener : config_.listeners) {
-    ENetAddress address{};
-    address.port = listener.port;
-    if (enet_address_set_host(&address, listener.address.c_str()) != 0) {
-      log("cannot resolve the listener address " + listener.address);
-      close();
-      return false;
+    if (isOpen()) return true;
+    for (const ListenerConfig& listener : config_.listeners) {
+        ENetAddress address{};
+        address.port = listener.port;
+        if (enet_address_set_host(&address, listener.address.c_str()) != 0) {
+            log("cannot resolve the listener address " + listener.address);
+            close();
+            return false;
+        }
+        ENetHost* host =
+            enet_host_create(&address, config_.maxPeersPerListener, platform::protocol::kChannelCount, 0, 0);
+        if (host == nullptr) {
+            log("cannot listen on " + listener.address + ":" + std::to_string(listener.port));
+            close();
+            return false;
+        }
+        // Frames somewhat over the limit still arrive, to be refused, logged and their sender
+        // dropped; ENet itself discards anything past twice the limit.
+        host->maximumPacketSize = 2 * config_.maxFrameBytes;
+        listeners_.push_back(host);
     }
-    ENetHost* host = enet_host_create(&address, config_.maxPeersPerListener, platform::protocol::kChannelCount, 0, 0);
-    if (host == nullptr) {
-      log("cannot listen on " + listener.address + ":" + std::to_string(listener.port));
-      close();
-      return false;
-    }
-    // Frames somewhat over the limit still arrive, to be refused, logged and their sender
-    // dropped; ENet itself discards anything past twice the limit.
-    host->maximumPacketSize = 2 * config_.maxFrameBytes;
-    listeners_.push_back(host);
-  }
-  return true;
+    return true;
 }
 
 std::uint16_t MessagingHost::port(std::size_t listener) const {
-  if (listener >= listeners_.size()) return 0;
-  ENetAddress bound{};
-  if (enet_socket_get_address(listeners_[listener]->socket, &bound) != 0) return 0;
-  return bound.port;
+    if (listener >= listeners_.size()) return 0;
+    ENetAddress bound{};
+    if (enet_socket_get_address(listeners_[listener]->socket, &bound) != 0) return 0;
+    return bound.port;
 }
 
 void MessagingHost::close() {
-  for (auto& [id, session] : sessions_) {
-    if (session.peer != nullptr && session.phase != Phase::Closing) {
-      enet_peer_disconnect_now(session.peer, static_cast<std::uint32_t>(RefusalCode::ServerShutdown));
+    for (auto& [id, session] : sessions_) {
+        if (session.peer != nullptr && session.phase != Phase::Closing) {
+            enet_peer_disconnect_now(session.peer, static_cast<std::uint32_t>(RefusalCode::ServerShutdown));
+        }
     }
-  }
-  sessions_.clear();
-  rooms_.clear();
-  for (ENetHost* host : listeners_) enet_host_destroy(host);
-  listeners_.clear();
+    sessions_.clear();
+    rooms_.clear();
+    for (ENetHost* host : listeners_) enet_host_destroy(host);
+    listeners_.clear();
 }
 
 void MessagingHost::service(int timeoutMs) {
-  if (!isOpen()) return;
-  if (timeoutMs > 0) {
-    ENetSocketSet readable;
-    ENET_SOCKETSET_EMPTY(readable);
-    ENetSocket highest = 0;
-    for (ENetHost* host : listeners_) {
-      ENET_SOCKETSET_ADD(readable, host->socket);
-      highest = std::max(highest, host->socket);
-    }
-    enet_socketset_select(highest, &readable, nullptr, static_cast<enet_uint32>(timeoutMs));
-  }
-  for (std::size_t index = 0; index < listeners_.size(); ++index) {
-    ENetEvent event;
-    while (enet_host_service(listeners_[index], &event, 0) > 0) {
-      switch (event.type) {
-        case ENET_EVENT_TYPE_CONNECT:
-          onConnect(event.peer, index);
-          break;
-        case ENET_EVENT_TYPE_DISCONNECT:
-          onDisconnect(event.peer);
-          break;
-        case ENET_EVENT_TYPE_RECEIVE: {
-          Session* session = sessionOf(event.peer);
-          if (session != nullptr && session->phase != Phase::Closing) {
-            onFrame(*session, event.channelID, event.packet->data, event.packet->dataLength);
-          }
-          enet_packet_destroy(event.packet);
-          break;
+    if (!isOpen()) return;
+    if (timeoutMs > 0) {
+        ENetSocketSet readable;
+        ENET_SOCKETSET_EMPTY(readable);
+        ENetSocket highest = 0;
+        for (ENetHost* host : listeners_) {
+            ENET_SOCKETSET_ADD(readable, host->socket);
+            highest = std::max(highest, host->socket);
         }
-        case ENET_EVENT_TYPE_NONE:
-          break;
-      }
+        enet_socketset_select(highest, &readable, nullptr, static_cast<enet_uint32>(timeoutMs));
     }
-  }
-  expire();
-  for (ENetHost* host : listeners_) enet_host_flush(host);
+    for (std::size_t index = 0; index < listeners_.size(); ++index) {
+        ENetEvent event;
+        while (enet_host_service(listeners_[index], &event, 0) > 0) {
+            switch (event.type) {
+                case ENET_EVENT_TYPE_CONNECT:
+                    onConnect(event.peer, index);
+                    break;
+                case ENET_EVENT_TYPE_DISCONNECT:
+                    onDisconnect(event.peer);
+                    break;
+                case ENET_EVENT_TYPE_RECEIVE: {
+                    Session* session = sessionOf(event.peer);
+                    if (session != nullptr && session->phase != Phase::Closing) {
+                        onFrame(*session, event.channelID, event.packet->data, event.packet->dataLength);
+                    }
+                    enet_packet_destroy(event.packet);
+                    break;
+                }
+                case ENET_EVENT_TYPE_NONE:
+                    break;
+            }
+        }
+    }
+    expire();
+    for (ENetHost* host : listeners_) enet_host_flush(host);
 }
 
 void MessagingHost::notifyPlugins(std::vector<std::shared_ptr<RoomPlugin>> plugins, const std::string& what,
                                   const std::function<void(RoomPlugin&)>& call) {
-  // A plug-in that fails on one input must not take the host, and every other room, down.
-  for (const auto& plugin : plugins) {
-    try {
-      call(*plugin);
-    } catch (const std::exception& error) {
-      log("a plug-in failed on " + what + ": " + error.what());
-    } catch (...) {
-      log("a plug-in failed on " + what);
+    // A plug-in that fails on one input must not take the host, and every other room, down.
+    for (const auto& plugin : plugins) {
+        try {
+            call(*plugin);
+        } catch (const std::exception& error) {
+            log("a plug-in failed on " + what + ": " + error.what());
+        } catch (...) {
+            log("a plug-in failed on " + what);
+        }
     }
-  }
 }
 
 MessagingHost::Session* MessagingHost::sessionOf(ENetPeer* peer) {
-  const auto id = static_cast<SessionId>(reinterpret_cast<std::uintptr_t>(peer->data));
-  const auto found = sessions_.find(id);
-  return found == sessions_.end() ? nullptr : &found->second;
+    const auto id = static_cast<SessionId>(reinterpret_cast<std::uintptr_t>(peer->data));
+    const auto found = sessions_.find(id);
+    return found == sessions_.end() ? nullptr : &found->second;
 }
 
 void MessagingHost::onConnect(ENetPeer* peer, std::size_t listener) {
-  const SessionId id = nextSession_++;
-  peer->data = reinterpret_cast<void*>(static_cast<std::uintptr_t>(id));
-  platform::applyPeerTimeout(peer, config_.timeoutMs);
-  Session& session = sessions_[id];
-  session.info.id = id;
-  session.info.listener = listener;
-  session.peer = peer;
-  session.connectedAtMs = now();
+    const SessionId id = nextSession_++;
+    peer->data = reinterpret_cast<void*>(static_cast<std::uintptr_t>(id));
+    platform::applyPeerTimeout(peer, config_.timeoutMs);
+    Session& session = sessions_[id];
+    session.info.id = id;
+    session.info.listener = listener;
+    session.peer = peer;
+    session.connectedAtMs = now();
 }
 
 void MessagingHost::onDisconnect(ENetPeer* peer) {
-  Session* session = sessionOf(peer);
-  peer->data = nullptr;
-  if (session == nullptr) return;
-  const SessionId id = session->info.id;
-  session->peer = nullptr;
-  purge(id);
-  sessions_.erase(id);
+    Session* session = sessionOf(peer);
+    peer->data = nullptr;
+    if (session == nullptr) return;
+    const SessionId id = session->info.id;
+    session->peer = nullptr;
+    purge(id);
+    sessions_.erase(id);
 }
 
 void MessagingHost::drop(Session& session, RefusalCode code, const std::string& reason) {
-  log("dropping session " + std::to_string(session.info.id) + " (" + platform::refusalName(code) + "): " + reason);
-  purge(session.info.id);
-  session.phase = Phase::Closing;
-  if (session.peer != nullptr) enet_peer_disconnect(session.peer, static_cast<std::uint32_t>(code));
+    log("dropping session " + std::to_string(session.info.id) + " (" + platform::refusalName(code) + "): " + reason);
+    purge(session.info.id);
+    session.phase = Phase::Closing;
+    if (session.peer != nullptr) enet_peer_disconnect(session.peer, static_cast<std::uint32_t>(code));
 }
 
 void MessagingHost::onFrame(Session& session, std::uint8_t channel, const std::uint8_t* data, std::size_t size) {
-  if (size == 0) return drop(session, RefusalCode::ProtocolError, "empty frame");
-  if (size > config_.maxFrameBytes) {
-    return drop(session, RefusalCode::ProtocolError, "frame of " + std::to_string(size) + " bytes");
-  }
-  WireReader in(data + 1, size - 1);
-  const auto kind = static_cast<Kind>(data[0]);
-  if (session.phase == Phase::Handshake) {
-    if (kind != Kind::Hello) return drop(session, RefusalCode::ProtocolError, "no hello");
-    return onHello(session, in);
-  }
-  switch (kind) {
-    case Kind::JoinLobby:
-      if (!in.finish()) return drop(session, RefusalCode::ProtocolError, "malformed lobby request");
-      if (session.phase == Phase::InRoom) {
-        log("session " + std::to_string(session.info.id) + " asked for the lobby from a room");
-        return;
-      }
-      session.phase = Phase::Lobby;
-      sendFrame({session.info.id}, WireWriter(Kind::LobbyJoined).bytes(), platform::protocol::kSystemChannel, true);
-      return;
-    case Kind::CreateRoom:
-    case Kind::JoinRoom:
-    case Kind::JoinOrCreateRoom:
-      return onRoomRequest(session, kind, in);
-    case Kind::LeaveRoom:
-      return onLeave(session, in);
-    case Kind::RaiseEvent:
-      return onRaise(session, in, channel != platform::protocol::kUnreliableChannel);
-    case Kind::Instantiate:
-      return onInstantiate(session, in);
-    case Kind::RemoteCall:
-      return onRemoteCall(session, in);
-    default:
-      return drop(session, RefusalCode::ProtocolError, "unknown frame kind " + std::to_string(data[0]));
-  }
+    if (size == 0) return drop(session, RefusalCode::ProtocolError, "empty frame");
+    if (size > config_.maxFrameBytes) {
+        return drop(session, RefusalCode::ProtocolError, "frame of " + std::to_string(size) + " bytes");
+    }
+    WireReader in(data + 1, size - 1);
+    const auto kind = static_cast<Kind>(data[0]);
+    if (session.phase == Phase::Handshake) {
+        if (kind != Kind::Hello) return drop(session, RefusalCode::ProtocolError, "no hello");
+        return onHello(session, in);
+    }
+    switch (kind) {
+        case Kind::JoinLobby:
+            if (!in.finish()) return drop(session, RefusalCode::ProtocolError, "malformed lobby request");
+            if (session.phase == Phase::InRoom) {
+                log("session " + std::to_string(session.info.id) + " asked for the lobby from a room");
+                return;
+            }
+            session.phase = Phase::Lobby;
+            sendFrame({session.info.id}, WireWriter(Kind::LobbyJoined).bytes(), platform::protocol::kSystemChannel,
+                      true);
+            return;
+        case Kind::CreateRoom:
+        case Kind::JoinRoom:
+        case Kind::JoinOrCreateRoom:
+            return onRoomRequest(session, kind, in);
+        case Kind::LeaveRoom:
+            return onLeave(session, in);
+        case Kind::RaiseEvent:
+            return onRaise(session, in, channel != platform::protocol::kUnreliableChannel);
+        case Kind::Instantiate:
+            return onInstantiate(session, in);
+        case Kind::RemoteCall:
+            return onRemoteCall(session, in);
+        default:
+            return drop(session, RefusalCode::ProtocolError, "unknown frame kind " + std::to_string(data[0]));
+    }
 }
 
 void MessagingHost::onHello(Session& session, WireReader& in) {
-  const std::uint16_t version = in.u16();
-  if (!in.ok()) return drop(session, RefusalCode::ProtocolError, "malformed hello");
-  if (version != platform::protocol::kVersion) {
-    return drop(session, RefusalCode::WrongProtocolVersion, "protocol version " + std::to_string(version));
-  }
-  std::string applicationId = in.text();
-  std::string appVersion = in.text();
-  auto properties = in.properties();
-  if (!in.finish()) return drop(session, RefusalCode::ProtocolError, "malformed hello");
-  std::size_t propertyBytes = 0;
-  for (const auto& [key, value] : properties) propertyBytes += key.size() + value.size();
-  if (propertyBytes > config_.maxPropertyBytes) {
-    return drop(session, RefusalCode::ProtocolError, "player properties of " + std::to_string(propertyBytes) + " bytes");
-  }
-  if (applicationId != config_.applicationId) {
-    return drop(session, RefusalCode::BadApplicationId, "wrong application id");
-  }
-  session.info.appVersion = std::move(appVersion);
-  if (auto resume = properties.find(platform::protocol::kResumeProperty); resume != properties.end()) {
-    if (resume->second.size() <= platform::protocol::kResumeKeyMaxBytes) session.info.resumeKey = resume->second;
-    properties.erase(resume);
-  }
-  session.info.properties = std::move(properties);
-  session.info.userId = "u" + std::to_string(session.info.id);
-  session.phase = Phase::Master;
-  WireWriter welcome(Kind::Welcome);
-  welcome.text(session.info.userId);
-  sendFrame({session.info.id}, welcome.bytes(), platform::protocol::kSystemChannel, true);
+    const std::uint16_t version = in.u16();
+    if (!in.ok()) return drop(session, RefusalCode::ProtocolError, "malformed hello");
+    if (version != platform::protocol::kVersion) {
+        return drop(session, RefusalCode::WrongProtocolVersion, "protocol version " + std::to_string(version));
+    }
+    std::string applicationId = in.text();
+    std::string appVersion = in.text();
+    auto properties = in.properties();
+    if (!in.finish()) return drop(session, RefusalCode::ProtocolError, "malformed hello");
+    std::size_t propertyBytes = 0;
+    for (const auto& [key, value] : properties) propertyBytes += key.size() + value.size();
+    if (propertyBytes > config_.maxPropertyBytes) {
+        return drop(session, RefusalCode::ProtocolError,
+                    "player properties of " + std::to_string(propertyBytes) + " bytes");
+    }
+    if (applicationId != config_.applicationId) {
+        return drop(session, RefusalCode::BadApplicationId, "wrong application id");
+    }
+    session.info.appVersion = std::move(appVersion);
+    if (auto resume = properties.find(platform::protocol::kResumeProperty); resume != properties.end()) {
+        if (resume->second.size() <= platform::protocol::kResumeKeyMaxBytes) session.info.resumeKey = resume->second;
+        properties.erase(resume);
+    }
+    session.info.properties = std::move(properties);
+    session.info.userId = "u" + std::to_string(session.info.id);
+    session.phase = Phase::Master;
+    WireWriter welcome(Kind::Welcome);
+    welcome.text(session.info.userId);
+    sendFrame({session.info.id}, welcome.bytes(), platform::protocol::kSystemChannel, true);
 }
 
 void MessagingHost::refuseRoom(Session& session, bool creating, RefusalCode code, const std::string& message) {
-  WireWriter out(Kind::RoomFailed);
-  out.u8(static_cast<std::uint8_t>(creating ? platform::protocol::RoomOperation::Create
-                                            : platform::protocol::RoomOperation::Join));
-  out.u8(static_cast<std::uint8_t>(code)).text(message);
-  sendFrame({session.info.id}, out.bytes(), platform::protocol::kSystemChannel, true);
+    WireWriter out(Kind::RoomFailed);
+    out.u8(static_cast<std::uint8_t>(creating ? platform::protocol::RoomOperation::Create
+                                              : platform::protocol::RoomOperation::Join));
+    out.u8(static_cast<std::uint8_t>(code)).text(message);
+    sendFrame({session.info.id}, out.bytes(), platform::protocol::kSystemChannel, true);
 }
 
 void MessagingHost::onRoomRequest(Session& session, Kind kind, WireReader& in) {
-  std::string name = in.text();
-  platform::RoomOptions options;
-  if (kind != Kind::JoinRoom) options = in.roomOptions();
-  if (!in.finish()) return drop(session, RefusalCode::ProtocolError, "malformed room request");
-  const bool creating = kind == Kind::CreateRoom;
-  if (session.phase == Phase::InRoom) {
-    return refuseRoom(session, creating, RefusalCode::NotAllowed, "already in a room");
-  }
-  if (!validName(name)) return refuseRoom(session, creating, RefusalCode::InvalidRoomName, "invalid room name");
-  const auto existing = rooms_.find(name);
-  if (existing != rooms_.end()) {
-    if (kind == Kind::CreateRoom) return refuseRoom(session, true, RefusalCode::RoomExists, "room exists: " + name);
-    if (!existing->second->hasRoomFor(session.info.id)) {
-      return refuseRoom(session, false, RefusalCode::RoomFull, "room is full: " + name);
+    std::string name = in.text();
+    platform::RoomOptions options;
+    if (kind != Kind::JoinRoom) options = in.roomOptions();
+    if (!in.finish()) return drop(session, RefusalCode::ProtocolError, "malformed room request");
+    const bool creating = kind == Kind::CreateRoom;
+    if (session.phase == Phase::InRoom) {
+        return refuseRoom(session, creating, RefusalCode::NotAllowed, "already in a room");
     }
-    return enter(session, *existing->second);
-  }
-  if (kind == Kind::JoinRoom) return refuseRoom(session, false, RefusalCode::UnknownRoom, "no such room: " + name);
-  std::vector<std::shared_ptr<RoomPlugin>> plugins;
-  for (const std::string& pluginName : options.plugins) {
-    const auto found = plugins_.find(pluginName);
-    if (found == plugins_.end()) {
-      return refuseRoom(session, creating, RefusalCode::UnknownPlugin, "no such plug-in: " + pluginName);
+    if (!validName(name)) return refuseRoom(session, creating, RefusalCode::InvalidRoomName, "invalid room name");
+    const auto existing = rooms_.find(name);
+    if (existing != rooms_.end()) {
+        if (kind == Kind::CreateRoom) return refuseRoom(session, true, RefusalCode::RoomExists, "room exists: " + name);
+        if (!existing->second->hasRoomFor(session.info.id)) {
+            return refuseRoom(session, false, RefusalCode::RoomFull, "room is full: " + name);
+        }
+        return enter(session, *existing->second);
     }
-    if (std::find(plugins.begin(), plugins.end(), found->second) == plugins.end()) plugins.push_back(found->second);
-  }
-  auto created = std::make_unique<Room>(name, options, plugins);
-  Room& room = *created;
-  rooms_[name] = std::move(created);
-  notifyPlugins(plugins, "room created", [&](RoomPlugin& plugin) { plugin.onRoomCreated(*this, name); });
-  enter(session, room);
+    if (kind == Kind::JoinRoom) return refuseRoom(session, false, RefusalCode::UnknownRoom, "no such room: " + name);
+    std::vector<std::shared_ptr<RoomPlugin>> plugins;
+    for (const std::string& pluginName : options.plugins) {
+        const auto found = plugins_.find(pluginName);
+        if (found == plugins_.end()) {
+            return refuseRoom(session, creating, RefusalCode::UnknownPlugin, "no such plug-in: " + pluginName);
+        }
+        if (std::find(plugins.begin(), plugins.end(), found->second) == plugins.end()) plugins.push_back(found->second);
+    }
+    auto created = std::make_unique<Room>(name, options, plugins);
+    Room& room = *created;
+    rooms_[name] = std::move(created);
+    notifyPlugins(plugins, "room created", [&](RoomPlugin& plugin) { plugin.onRoomCreated(*this, name); });
+    enter(session, room);
 }
 
 void MessagingHost::enter(Session& session, Room& room) {
-  platform::Player base;
-  base.userId = session.info.userId;
-  base.properties = session.info.properties;
-  Room::Actor& actor = room.admit(session.info.id, base);
-  session.phase = Phase::InRoom;
-  session.room = room.name();
-  session.actor = actor.player.actorNumber;
-  const platform::Player player = actor.player;
+    platform::Player base;
+    base.userId = session.info.userId;
+    base.properties = session.info.properties;
+    Room::Actor& actor = room.admit(session.info.id, base);
+    session.phase = Phase::InRoom;
+    session.room = room.name();
+    session.actor = actor.player.actorNumber;
+    const platform::Player player = actor.player;
 
-  WireWriter joined(Kind::RoomJoined);
-  joined.text(room.name()).i32(player.actorNumber);
-  joined.u32(static_cast<std::uint32_t>(room.actors().size()));
-  for (const auto& [number, member] : room.actors()) joined.player(member.player);
-  joined.u32(static_cast<std::uint32_t>(room.objects().size()));
-  for (const auto& [id, object] : room.objects()) joined.object(object);
-  sendFrame({session.info.id}, joined.bytes(), platform::protocol::kSystemChannel, true);
+    WireWriter joined(Kind::RoomJoined);
+    joined.text(room.name()).i32(player.actorNumber);
+    joined.u32(static_cast<std::uint32_t>(room.actors().size()));
+    for (const auto& [number, member] : room.actors()) joined.player(member.player);
+    joined.u32(static_cast<std::uint32_t>(room.objects().size()));
+    for (const auto& [id, object] : room.objects()) joined.object(object);
+    sendFrame({session.info.id}, joined.bytes(), platform::protocol::kSystemChannel, true);
 
-  WireWriter entered(Kind::PlayerEntered);
-  entered.player(player);
-  sendFrame(room.activeSessions(session.info.id), entered.bytes(), platform::protocol::kSystemChannel, true);
-  notifyPlugins(room.plugins(), "player joined",
-                [&](RoomPlugin& plugin) { plugin.onPlayerJoined(*this, room.name(), session.info, player); });
+    WireWriter entered(Kind::PlayerEntered);
+    entered.player(player);
+    sendFrame(room.activeSessions(session.info.id), entered.bytes(), platform::protocol::kSystemChannel, true);
+    notifyPlugins(room.plugins(), "player joined",
+                  [&](RoomPlugin& plugin) { plugin.onPlayerJoined(*this, room.name(), session.info, player); });
 }
 
 void MessagingHost::onLeave(Session& session, WireReader& in) {
-  const bool inactive = in.u8() != 0;
-  if (!in.finish()) return drop(session, RefusalCode::ProtocolError, "malformed leave request");
-  if (session.phase != Phase::InRoom) {
-    log("session " + std::to_string(session.info.id) + " asked to leave outside a room");
-    return;
-  }
-  depart(session, inactive);
-  sendFrame({session.info.id}, WireWriter(Kind::RoomLeft).bytes(), platform::protocol::kSystemChannel, true);
+    const bool inactive = in.u8() != 0;
+    if (!in.finish()) return drop(session, RefusalCode::ProtocolError, "malformed leave request");
+    if (session.phase != Phase::InRoom) {
+        log("session " + std::to_string(session.info.id) + " asked to leave outside a room");
+        return;
+    }
+    depart(session, inactive);
+    sendFrame({session.info.id}, WireWriter(Kind::RoomLeft).bytes(), platform::protocol::kSystemChannel, true);
 }
 
 void MessagingHost::depart(Session& session, bool inactive) {
-  const std::string name = std::exchange(session.room, {});
-  const int actor = std::exchange(session.actor, 0);
-  session.phase = Phase::Master;
-  const auto found = rooms_.find(name);
-  if (found == rooms_.end()) return;
-  removeActor(*found->second, actor, inactive);
-  closeRoomIfEmpty(name);
+    const std::string name = std::exchange(session.room, {});
+    const int actor = std::exchange(session.actor, 0);
+    session.phase = Phase::Master;
+    const auto found = rooms_.find(name);
+    if (found == rooms_.end()) return;
+    removeActor(*found->second, actor, inactive);
+    closeRoomIfEmpty(name);
 }
 
 void MessagingHost::removeActor(Room& room, int actorNumber, bool inactive) {
-  Room::Actor* actor = room.find(actorNumber);
-  if (actor == nullptr) return;
-  const SessionId sessionId = actor->session;
-  platform::Player player = actor->player;
-  player.inactive = inactive;
-  if (inactive) {
-    actor->player.inactive = true;
-    actor->leftAtMs = now();
-  } else {
-    room.remove(actorNumber);
-  }
-  const auto others = room.activeSessions();
-  for (int id : room.removeObjectsOf(actorNumber)) {
-    WireWriter destroyed(Kind::ObjectDestroyed);
-    destroyed.i32(id);
-    sendFrame(others, destroyed.bytes(), platform::protocol::kSystemChannel, true);
-  }
-  WireWriter left(Kind::PlayerLeft);
-  left.i32(actorNumber).u8(inactive ? 1 : 0);
-  sendFrame(others, left.bytes(), platform::protocol::kSystemChannel, true);
-  SessionInfo gone;
-  gone.id = sessionId;
-  const SessionInfo* known = findSession(sessionId);
-  notifyPlugins(room.plugins(), "player left", [&](RoomPlugin& plugin) {
-    plugin.onPlayerLeft(*this, room.name(), known != nullptr ? *known : gone, player);
-  });
+    Room::Actor* actor = room.find(actorNumber);
+    if (actor == nullptr) return;
+    const SessionId sessionId = actor->session;
+    platform::Player player = actor->player;
+    player.inactive = inactive;
+    if (inactive) {
+        actor->player.inactive = true;
+        actor->leftAtMs = now();
+    } else {
+        room.remove(actorNumber);
+    }
+    const auto others = room.activeSessions();
+    for (int id : room.removeObjectsOf(actorNumber)) {
+        WireWriter destroyed(Kind::ObjectDestroyed);
+        destroyed.i32(id);
+        sendFrame(others, destroyed.bytes(), platform::protocol::kSystemChannel, true);
+    }
+    WireWriter left(Kind::PlayerLeft);
+    left.i32(actorNumber).u8(inactive ? 1 : 0);
+    sendFrame(others, left.bytes(), platform::protocol::kSystemChannel, true);
+    SessionInfo gone;
+    gone.id = sessionId;
+    const SessionInfo* known = findSession(sessionId);
+    notifyPlugins(room.plugins(), "player left", [&](RoomPlugin& plugin) {
+        plugin.onPlayerLeft(*this, room.name(), known != nullptr ? *known : gone, player);
+    });
 }
 
 void MessagingHost::closeRoomIfEmpty(const std::string& name) {
-  const auto found = rooms_.find(name);
-  if (found == rooms_.end() || !found->second->empty()) return;
-  const std::unique_ptr<Room> room = std::move(found->second);
-  rooms_.erase(found);
-  notifyPlugins(room->plugins(), "room closed", [&](RoomPlugin& plugin) { plugin.onRoomClosed(*this, name); });
+    const auto found = rooms_.find(name);
+    if (found == rooms_.end() || !found->second->empty()) return;
+    const std::unique_ptr<Room> room = std::move(found->second);
+    rooms_.erase(found);
+    notifyPlugins(room->plugins(), "room closed", [&](RoomPlugin& plugin) { plugin.onRoomClosed(*this, name); });
 }
 
 void MessagingHost::purge(SessionId id) {
-  const auto found = sessions_.find(id);
-  if (found == sessions_.end()) return;
-  Session& session = found->second;
-  if (session.phase == Phase::InRoom) depart(session, false);
-  // A session that is gone cannot come back, so the places it kept go too.
-  std::vector<std::string> names;
-  for (const auto& [name, room] : rooms_) {
-    if (room->findInactive(id) != nullptr) names.push_back(name);
-  }
-  for (const std::string& name : names) {
-    Room& room = *rooms_[name];
-    removeActor(room, room.findInactive(id)->player.actorNumber, false);
-    closeRoomIfEmpty(name);
-  }
+    const auto found = sessions_.find(id);
+    if (found == sessions_.end()) return;
+    Session& session = found->second;
+    if (session.phase == Phase::InRoom) depart(session, false);
+    // A session that is gone cannot come back, so the places it kept go too.
+    std::vector<std::string> names;
+    for (const auto& [name, room] : rooms_) {
+        if (room->findInactive(id) != nullptr) names.push_back(name);
+    }
+    for (const std::string& name : names) {
+        Room& room = *rooms_[name];
+        removeActor(room, room.findInactive(id)->player.actorNumber, false);
+        closeRoomIfEmpty(name);
+    }
 }
 
 void MessagingHost::expire() {
-  const std::int64_t current = now();
-  std::vector<SessionId> silent;
-  for (auto& [id, session] : sessions_) {
-    if (session.phase == Phase::Handshake && current - session.connectedAtMs >= config_.timeoutMs) silent.push_back(id);
-  }
-  for (SessionId id : silent) drop(sessions_[id], RefusalCode::HandshakeTimeout, "no hello in time");
-
-  std::vector<std::pair<std::string, int>> stale;
-  for (const auto& [name, room] : rooms_) {
-    for (const auto& [number, actor] : room->actors()) {
-      if (actor.player.inactive && current - actor.leftAtMs >= config_.inactivePlayerTtlMs) stale.emplace_back(name, number);
+    const std::int64_t current = now();
+    std::vector<SessionId> silent;
+    for (auto& [id, session] : sessions_) {
+        if (session.phase == Phase::Handshake && current - session.connectedAtMs >= config_.timeoutMs)
+            silent.push_back(id);
     }
-  }
-  for (const auto& [name, number] : stale) {
-    removeActor(*rooms_[name], number, false);
-    closeRoomIfEmpty(name);
-  }
+    for (SessionId id : silent) drop(sessions_[id], RefusalCode::HandshakeTimeout, "no hello in time");
+
+    std::vector<std::pair<std::string, int>> stale;
+    for (const auto& [name, room] : rooms_) {
+        for (const auto& [number, actor] : room->actors()) {
+            if (actor.player.inactive && current - actor.leftAtMs >= config_.inactivePlayerTtlMs)
+                stale.emplace_back(name, number);
+        }
+    }
+    for (const auto& [name, number] : stale) {
+        removeActor(*rooms_[name], number, false);
+        closeRoomIfEmpty(name);
+    }
 }
 
 void MessagingHost::onRaise(Session& session, WireReader& in, bool reliable) {
-  const std::uint8_t code = in.u8();
-  const std::uint8_t receiverByte = in.u8();
-  std::vector<int> targets;
-  for (std::uint32_t k = 0, n = in.u32(); k < n && in.ok(); ++k) targets.push_back(in.i32());
-  platform::EventPayload payload = in.payload();
-  if (!in.finish() || receiverByte > static_cast<std::uint8_t>(platform::Receivers::All)) {
-    return drop(session, RefusalCode::ProtocolError, "malformed event");
-  }
-  const auto receivers = static_cast<platform::Receivers>(receiverByte);
-  if (session.phase != Phase::InRoom) {
-    log("session " + std::to_string(session.info.id) + " raised event " + std::to_string(code) + " outside a room");
-    return;
-  }
-  Room& room = *rooms_.at(session.room);
-  const bool toPlayersAllowed = code >= config_.firstPlayerEventCode;
-  std::vector<SessionId> recipients;
-  bool toPlugin = false;
-  if (!targets.empty()) {
-    for (int target : targets) {
-      if (target == platform::kPluginActor) {
-        toPlugin = true;
-        continue;
-      }
-      Room::Actor* actor = room.find(target);
-      if (actor == nullptr || actor->player.inactive) continue;
-      if (!toPlayersAllowed) {
+    const std::uint8_t code = in.u8();
+    const std::uint8_t receiverByte = in.u8();
+    std::vector<int> targets;
+    for (std::uint32_t k = 0, n = in.u32(); k < n && in.ok(); ++k) targets.push_back(in.i32());
+    platform::EventPayload payload = in.payload();
+    if (!in.finish() || receiverByte > static_cast<std::uint8_t>(platform::Receivers::All)) {
+        return drop(session, RefusalCode::ProtocolError, "malformed event");
+    }
+    const auto receivers = static_cast<platform::Receivers>(receiverByte);
+    if (session.phase != Phase::InRoom) {
+        log("session " + std::to_string(session.info.id) + " raised event " + std::to_string(code) + " outside a room");
+        return;
+    }
+    Room& room = *rooms_.at(session.room);
+    const bool toPlayersAllowed = code >= config_.firstPlayerEventCode;
+    std::vector<SessionId> recipients;
+    bool toPlugin = false;
+    if (!targets.empty()) {
+        for (int target : targets) {
+            if (target == platform::kPluginActor) {
+                toPlugin = true;
+                continue;
+            }
+            Room::Actor* actor = room.find(target);
+            if (actor == nullptr || actor->player.inactive) continue;
+            if (!toPlayersAllowed) {
+                log("refused event " + std::to_string(code) + " from actor " + std::to_string(session.actor) +
+                    " to actor " + std::to_string(target) + ": protocol events go to the plug-in only");
+                continue;
+            }
+            if (std::find(recipients.begin(), recipients.end(), actor->session) == recipients.end()) {
+                recipients.push_back(actor->session);
+            }
+        }
+    } else if (!toPlayersAllowed) {
         log("refused event " + std::to_string(code) + " from actor " + std::to_string(session.actor) +
-            " to actor " + std::to_string(target) + ": protocol events go to the plug-in only");
-        continue;
-      }
-      if (std::find(recipients.begin(), recipients.end(), actor->session) == recipients.end()) {
-        recipients.push_back(actor->session);
-      }
+            " to the room: protocol events go to the plug-in only");
+    } else {
+        recipients = room.activeSessions(receivers == platform::Receivers::All ? 0 : session.info.id);
     }
-  } else if (!toPlayersAllowed) {
-    log("refused event " + std::to_string(code) + " from actor " + std::to_string(session.actor) +
-        " to the room: protocol events go to the plug-in only");
-  } else {
-    recipients = room.activeSessions(receivers == platform::Receivers::All ? 0 : session.info.id);
-  }
-  if (!recipients.empty()) {
-    sendFrame(recipients, eventFrame(code, session.actor, payload),
-              reliable ? platform::protocol::kReliableChannel : platform::protocol::kUnreliableChannel, reliable);
-  }
-  if (toPlugin) {
-    if (room.plugins().empty()) {
-      log("event " + std::to_string(code) + " to the plug-in of room " + room.name() + ", which has none");
-      return;
+    if (!recipients.empty()) {
+        sendFrame(recipients, eventFrame(code, session.actor, payload),
+                  reliable ? platform::protocol::kReliableChannel : platform::protocol::kUnreliableChannel, reliable);
     }
-    const SessionInfo sender = session.info;
-    const int actor = session.actor;
-    const std::string roomName = room.name();
-    notifyPlugins(room.plugins(), "event " + std::to_string(code), [&](RoomPlugin& plugin) {
-      plugin.onEvent(*this, roomName, sender, actor, code, payload);
-    });
-  }
+    if (toPlugin) {
+        if (room.plugins().empty()) {
+            log("event " + std::to_string(code) + " to the plug-in of room " + room.name() + ", which has none");
+            return;
+        }
+        const SessionInfo sender = session.info;
+        const int actor = session.actor;
+        const std::string roomName = room.name();
+        notifyPlugins(room.plugins(), "event " + std::to_string(code),
+                      [&](RoomPlugin& plugin) { plugin.onEvent(*this, roomName, sender, actor, code, payload); });
+    }
 }
 
 void MessagingHost::onInstantiate(Session& session, WireReader& in) {
-  platform::NetworkedObject object = in.object();
-  if (!in.finish()) return drop(session, RefusalCode::ProtocolError, "malformed object");
-  if (session.phase != Phase::InRoom) return log("object created outside a room");
-  Room& room = *rooms_.at(session.room);
-  const int per = platform::protocol::kObjectIdsPerActor;
-  const auto owned = std::count_if(room.objects().begin(), room.objects().end(),
-                                   [&](const auto& entry) { return entry.second.ownerActor == session.actor; });
-  if (object.id <= 0 || object.id / per != session.actor || object.id % per == 0 || room.objects().count(object.id) != 0 ||
-      !validName(object.resourcePath) || static_cast<std::size_t>(owned) >= config_.maxObjectsPerActor) {
-    log("refused object " + std::to_string(object.id) + " from actor " + std::to_string(session.actor));
-    return;
-  }
-  object.ownerActor = session.actor;
-  room.objects()[object.id] = object;
-  WireWriter created(Kind::ObjectCreated);
-  created.object(object);
-  sendFrame(room.activeSessions(session.info.id), created.bytes(), platform::protocol::kSystemChannel, true);
+    platform::NetworkedObject object = in.object();
+    if (!in.finish()) return drop(session, RefusalCode::ProtocolError, "malformed object");
+    if (session.phase != Phase::InRoom) return log("object created outside a room");
+    Room& room = *rooms_.at(session.room);
+    const int per = platform::protocol::kObjectIdsPerActor;
+    const auto owned = std::count_if(room.objects().begin(), room.objects().end(),
+                                     [&](const auto& entry) { return entry.second.ownerActor == session.actor; });
+    if (object.id <= 0 || object.id / per != session.actor || object.id % per == 0 ||
+        room.objects().count(object.id) != 0 || !validName(object.resourcePath) ||
+        static_cast<std::size_t>(owned) >= config_.maxObjectsPerActor) {
+        log("refused object " + std::to_string(object.id) + " from actor " + std::to_string(session.actor));
+        return;
+    }
+    object.ownerActor = session.actor;
+    room.objects()[object.id] = object;
+    WireWriter created(Kind::ObjectCreated);
+    created.object(object);
+    sendFrame(room.activeSessions(session.info.id), created.bytes(), platform::protocol::kSystemChannel, true);
 }
 
 void MessagingHost::onRemoteCall(Session& session, WireReader& in) {
-  const int objectId = in.i32();
-  std::string method = in.text();
-  const std::uint8_t targetByte = in.u8();
-  std::vector<platform::RemoteCallArgument> arguments = in.arguments();
-  if (!in.finish() || method.empty() || targetByte > static_cast<std::uint8_t>(platform::RemoteCallTarget::All)) {
-    return drop(session, RefusalCode::ProtocolError, "malformed remote call");
-  }
-  const auto target = static_cast<platform::RemoteCallTarget>(targetByte);
-  if (session.phase != Phase::InRoom) return log("remote call outside a room");
-  Room& room = *rooms_.at(session.room);
-  const auto found = room.objects().find(objectId);
-  auto refuse = [&](const std::string& why) {
-    log("refused remote call " + method + " on object " + std::to_string(objectId) + " from actor " +
-        std::to_string(session.actor) + ": " + why);
-  };
-  if (found == room.objects().end()) return refuse("no such object");
-  const auto rule = std::find_if(config_.remoteCallRules.begin(), config_.remoteCallRules.end(),
-                                 [&](const RemoteCallRule& r) { return r.method == method; });
-  const bool owner = found->second.ownerActor == session.actor;
-  if (!owner && (rule == config_.remoteCallRules.end() || !rule->acceptFromAnyone)) return refuse("not the owner");
-  if (rule != config_.remoteCallRules.end() && rule->speakerArgument) {
-    const std::size_t index = *rule->speakerArgument;
-    if (index >= arguments.size()) return refuse("no speaker argument");
-    int speaker = owner ? objectId : 0;
-    if (!owner) {
-      for (const auto& [id, object] : room.objects()) {
-        if (object.ownerActor == session.actor) {
-          speaker = id;
-          break;
-        }
-      }
+    const int objectId = in.i32();
+    std::string method = in.text();
+    const std::uint8_t targetByte = in.u8();
+    std::vector<platform::RemoteCallArgument> arguments = in.arguments();
+    if (!in.finish() || method.empty() || targetByte > static_cast<std::uint8_t>(platform::RemoteCallTarget::All)) {
+        return drop(session, RefusalCode::ProtocolError, "malformed remote call");
     }
-    if (speaker == 0) return refuse("the sender has no object to speak with");
-    arguments[index] = static_cast<double>(speaker);
-  }
-  WireWriter out(Kind::RemoteCallDelivery);
-  out.i32(objectId).text(method).i32(session.actor).arguments(arguments);
-  sendFrame(room.activeSessions(target == platform::RemoteCallTarget::All ? 0 : session.info.id), out.bytes(),
-            platform::protocol::kSystemChannel, true);
+    const auto target = static_cast<platform::RemoteCallTarget>(targetByte);
+    if (session.phase != Phase::InRoom) return log("remote call outside a room");
+    Room& room = *rooms_.at(session.room);
+    const auto found = room.objects().find(objectId);
+    auto refuse = [&](const std::string& why) {
+        log("refused remote call " + method + " on object " + std::to_string(objectId) + " from actor " +
+            std::to_string(session.actor) + ": " + why);
+    };
+    if (found == room.objects().end()) return refuse("no such object");
+    const auto rule = std::find_if(config_.remoteCallRules.begin(), config_.remoteCallRules.end(),
+                                   [&](const RemoteCallRule& r) { return r.method == method; });
+    const bool owner = found->second.ownerActor == session.actor;
+    if (!owner && (rule == config_.remoteCallRules.end() || !rule->acceptFromAnyone)) return refuse("not the owner");
+    if (rule != config_.remoteCallRules.end() && rule->speakerArgument) {
+        const std::size_t index = *rule->speakerArgument;
+        if (index >= arguments.size()) return refuse("no speaker argument");
+        int speaker = owner ? objectId : 0;
+        if (!owner) {
+            for (const auto& [id, object] : room.objects()) {
+                if (object.ownerActor == session.actor) {
+                    speaker = id;
+                    break;
+                }
+            }
+        }
+        if (speaker == 0) return refuse("the sender has no object to speak with");
+        arguments[index] = static_cast<double>(speaker);
+    }
+    WireWriter out(Kind::RemoteCallDelivery);
+    out.i32(objectId).text(method).i32(session.actor).arguments(arguments);
+    sendFrame(room.activeSessions(target == platform::RemoteCallTarget::All ? 0 : session.info.id), out.bytes(),
+              platform::protocol::kSystemChannel, true);
 }
 
 std::size_t MessagingHost::sendFrame(const std::vector<SessionId>& sessions, const std::vector<std::uint8_t>& bytes,
                                      std::uint8_t channel, bool reliable) {
-  if (bytes.size() > config_.maxFrameBytes) {
-    log("frame of " + std::to_string(bytes.size()) + " bytes is over the limit; not sent");
-    return 0;
-  }
-  std::vector<ENetPeer*> peers;
-  peers.reserve(sessions.size());
-  for (SessionId id : sessions) {
-    const auto found = sessions_.find(id);
-    if (found != sessions_.end() && found->second.peer != nullptr && found->second.phase != Phase::Closing) {
-      peers.push_back(found->second.peer);
+    if (bytes.size() > config_.maxFrameBytes) {
+        log("frame of " + std::to_string(bytes.size()) + " bytes is over the limit; not sent");
+        return 0;
     }
-  }
-  return platform::sendFrameToAll(peers, channel, bytes, reliable);
+    std::vector<ENetPeer*> peers;
+    peers.reserve(sessions.size());
+    for (SessionId id : sessions) {
+        const auto found = sessions_.find(id);
+        if (found != sessions_.end() && found->second.peer != nullptr && found->second.phase != Phase::Closing) {
+            peers.push_back(found->second.peer);
+        }
+    }
+    return platform::sendFrameToAll(peers, channel, bytes, reliable);
 }
 
 bool MessagingHost::sendToSession(SessionId session, std::uint8_t code, const platform::EventPayload& payload) {
-  return sendFrame({session}, eventFrame(code, platform::kPluginActor, payload), platform::protocol::kReliableChannel,
-                   true) == 1;
+    return sendFrame({session}, eventFrame(code, platform::kPluginActor, payload), platform::protocol::kReliableChannel,
+                     true) == 1;
 }
 
 std::size_t MessagingHost::sendToKey(const std::string& key, std::uint8_t code, const platform::EventPayload& payload) {
-  std::vector<SessionId> matching;
-  for (const auto& [id, session] : sessions_) {
-    if (!key.empty() && session.info.key == key) matching.push_back(id);
-  }
-  return sendFrame(matching, eventFrame(code, platform::kPluginActor, payload), platform::protocol::kReliableChannel,
-                   true);
+    std::vector<SessionId> matching;
+    for (const auto& [id, session] : sessions_) {
+        if (!key.empty() && session.info.key == key) matching.push_back(id);
+    }
+    return sendFrame(matching, eventFrame(code, platform::kPluginActor, payload), platform::protocol::kReliableChannel,
+                     true);
 }
 
 std::size_t MessagingHost::sendToActors(const std::string& roomName, const std::vector<int>& actors, std::uint8_t code,
                                         const platform::EventPayload& payload) {
-  const auto found = rooms_.find(roomName);
-  if (found == rooms_.end()) return 0;
-  std::vector<SessionId> recipients;
-  for (int number : actors) {
-    Room::Actor* actor = found->second->find(number);
-    if (actor != nullptr && !actor->player.inactive) recipients.push_back(actor->session);
-  }
-  return sendFrame(recipients, eventFrame(code, platform::kPluginActor, payload), platform::protocol::kReliableChannel,
-                   true);
+    const auto found = rooms_.find(roomName);
+    if (found == rooms_.end()) return 0;
+    std::vector<SessionId> recipients;
+    for (int number : actors) {
+        Room::Actor* actor = found->second->find(number);
+        if (actor != nullptr && !actor->player.inactive) recipients.push_back(actor->session);
+    }
+    return sendFrame(recipients, eventFrame(code, platform::kPluginActor, payload),
+                     platform::protocol::kReliableChannel, true);
 }
 
 std::size_t MessagingHost::sendToRoom(const std::string& roomName, std::uint8_t code,
                                       const platform::EventPayload& payload) {
-  const auto found = rooms_.find(roomName);
-  if (found == rooms_.end()) return 0;
-  return sendFrame(found->second->activeSessions(), eventFrame(code, platform::kPluginActor, payload),
-                   platform::protocol::kReliableChannel, true);
+    const auto found = rooms_.find(roomName);
+    if (found == rooms_.end()) return 0;
+    return sendFrame(found->second->activeSessions(), eventFrame(code, platform::kPluginActor, payload),
+                     platform::protocol::kReliableChannel, true);
 }
 
 std::size_t MessagingHost::sendToAll(std::uint8_t code, const platform::EventPayload& payload) {
-  std::vector<SessionId> everyone;
-  for (const auto& [id, session] : sessions_) {
-    if (session.phase != Phase::Handshake) everyone.push_back(id);
-  }
-  return sendFrame(everyone, eventFrame(code, platform::kPluginActor, payload), platform::protocol::kReliableChannel,
-                   true);
+    std::vector<SessionId> everyone;
+    for (const auto& [id, session] : sessions_) {
+        if (session.phase != Phase::Handshake) everyone.push_back(id);
+    }
+    return sendFrame(everyone, eventFrame(code, platform::kPluginActor, payload), platform::protocol::kReliableChannel,
+                     true);
 }
 
 bool MessagingHost::setSessionKey(SessionId session, std::string key) {
-  const auto found = sessions_.find(session);
-  if (found == sessions_.end()) return false;
-  found->second.info.key = std::move(key);
-  return true;
+    const auto found = sessions_.find(session);
+    if (found == sessions_.end()) return false;
+    found->second.info.key = std::move(key);
+    return true;
 }
 
 const SessionInfo* MessagingHost::findSession(SessionId session) const {
-  const auto found = sessions_.find(session);
-  return found == sessions_.end() ? nullptr : &found->second.info;
+    const auto found = sessions_.find(session);
+    return found == sessions_.end() ? nullptr : &found->second.info;
 }
 
 std::vector<SessionInfo> MessagingHost::sessions() const {
-  std::vector<SessionInfo> all;
-  for (const auto& [id, session] : sessions_) {
-    if (session.phase != Phase::Handshake && session.phase != Phase::Closing) all.push_back(session.info);
-  }
-  return all;
+    std::vector<SessionInfo> all;
+    for (const auto& [id, session] : sessions_) {
+        if (session.phase != Phase::Handshake && session.phase != Phase::Closing) all.push_back(session.info);
+    }
+    return all;
 }
 
 std::vector<std::string> MessagingHost::roomNames() const {
-  std::vector<std::string> names;
-  for (const auto& [name, room] : rooms_) names.push_back(name);
-  return names;
+    std::vector<std::string> names;
+    for (const auto& [name, room] : rooms_) names.push_back(name);
+    return names;
 }
 
 std::vector<platform::Player> MessagingHost::roomPlayers(const std::string& roomName) const {
-  std::vector<platform::Player> players;
-  const auto found = rooms_.find(roomName);
-  if (found == rooms_.end()) return players;
-  for (const auto& [number, actor] : found->second->actors()) players.push_back(actor.player);
-  return players;
+    std::vector<platform::Player> players;
+    const auto found = rooms_.find(roomName);
+    if (found == rooms_.end()) return players;
+    for (const auto& [number, actor] : found->second->actors()) players.push_back(actor.player);
+    return players;
 }
 
 }  // namespace server

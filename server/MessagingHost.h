@@ -27,80 +27,80 @@ namespace server {
 // embedding program's own loop calling `service()` or a `HostThread`. The host, not the
 // client, says who sent each event and remote call.
 class MessagingHost {
- public:
-  explicit MessagingHost(HostConfig config);
-  ~MessagingHost();
-  MessagingHost(const MessagingHost&) = delete;
-  MessagingHost& operator=(const MessagingHost&) = delete;
+public:
+    explicit MessagingHost(HostConfig config);
+    ~MessagingHost();
+    MessagingHost(const MessagingHost&) = delete;
+    MessagingHost& operator=(const MessagingHost&) = delete;
 
-  // Plug-ins are registered before rooms name them.
-  void registerPlugin(const std::string& name, std::shared_ptr<RoomPlugin> plugin);
-  // Opens every listener; false (and logged) when one cannot be opened.
-  bool open();
-  bool isOpen() const { return !listeners_.empty(); }
-  std::uint16_t port(std::size_t listener = 0) const;
-  // One pass: waits up to `timeoutMs` for traffic, handles all of it, sends the answers.
-  void service(int timeoutMs);
-  // Tells every client that the server is shutting down and closes the listeners.
-  void close();
+    // Plug-ins are registered before rooms name them.
+    void registerPlugin(const std::string& name, std::shared_ptr<RoomPlugin> plugin);
+    // Opens every listener; false (and logged) when one cannot be opened.
+    bool open();
+    bool isOpen() const { return !listeners_.empty(); }
+    std::uint16_t port(std::size_t listener = 0) const;
+    // One pass: waits up to `timeoutMs` for traffic, handles all of it, sends the answers.
+    void service(int timeoutMs);
+    // Tells every client that the server is shutting down and closes the listeners.
+    void close();
 
-  // For plug-ins, on the servicing thread. Their events come from actor 0, reliably.
-  bool sendToSession(SessionId session, std::uint8_t code, const platform::EventPayload& payload);
-  std::size_t sendToKey(const std::string& key, std::uint8_t code, const platform::EventPayload& payload);
-  std::size_t sendToActors(const std::string& room, const std::vector<int>& actors, std::uint8_t code,
-                           const platform::EventPayload& payload);
-  std::size_t sendToRoom(const std::string& room, std::uint8_t code, const platform::EventPayload& payload);
-  std::size_t sendToAll(std::uint8_t code, const platform::EventPayload& payload);
-  bool setSessionKey(SessionId session, std::string key);
-  const SessionInfo* findSession(SessionId session) const;
-  // Every session past the handshake.
-  std::vector<SessionInfo> sessions() const;
-  std::vector<std::string> roomNames() const;
-  std::vector<platform::Player> roomPlayers(const std::string& room) const;
+    // For plug-ins, on the servicing thread. Their events come from actor 0, reliably.
+    bool sendToSession(SessionId session, std::uint8_t code, const platform::EventPayload& payload);
+    std::size_t sendToKey(const std::string& key, std::uint8_t code, const platform::EventPayload& payload);
+    std::size_t sendToActors(const std::string& room, const std::vector<int>& actors, std::uint8_t code,
+                             const platform::EventPayload& payload);
+    std::size_t sendToRoom(const std::string& room, std::uint8_t code, const platform::EventPayload& payload);
+    std::size_t sendToAll(std::uint8_t code, const platform::EventPayload& payload);
+    bool setSessionKey(SessionId session, std::string key);
+    const SessionInfo* findSession(SessionId session) const;
+    // Every session past the handshake.
+    std::vector<SessionInfo> sessions() const;
+    std::vector<std::string> roomNames() const;
+    std::vector<platform::Player> roomPlayers(const std::string& room) const;
 
- private:
-  enum class Phase { Handshake, Master, Lobby, InRoom, Closing };
-  struct Session {
-    SessionInfo info;
-    _ENetPeer* peer = nullptr;
-    Phase phase = Phase::Handshake;
-    std::string room;
-    int actor = 0;
-    std::int64_t connectedAtMs = 0;
-  };
+private:
+    enum class Phase { Handshake, Master, Lobby, InRoom, Closing };
+    struct Session {
+        SessionInfo info;
+        _ENetPeer* peer = nullptr;
+        Phase phase = Phase::Handshake;
+        std::string room;
+        int actor = 0;
+        std::int64_t connectedAtMs = 0;
+    };
 
-  std::int64_t now() const;
-  void log(const std::string& line) const;
-  void onConnect(_ENetPeer* peer, std::size_t listener);
-  void onDisconnect(_ENetPeer* peer);
-  void onFrame(Session& session, std::uint8_t channel, const std::uint8_t* data, std::size_t size);
-  void onHello(Session& session, platform::WireReader& in);
-  void onRoomRequest(Session& session, platform::protocol::Kind kind, platform::WireReader& in);
-  void onLeave(Session& session, platform::WireReader& in);
-  void onRaise(Session& session, platform::WireReader& in, bool reliable);
-  void onInstantiate(Session& session, platform::WireReader& in);
-  void onRemoteCall(Session& session, platform::WireReader& in);
-  void refuseRoom(Session& session, bool creating, platform::RefusalCode code, const std::string& message);
-  void enter(Session& session, Room& room);
-  void depart(Session& session, bool inactive);
-  void removeActor(Room& room, int actorNumber, bool inactive);
-  void closeRoomIfEmpty(const std::string& name);
-  void purge(SessionId session);
-  void drop(Session& session, platform::RefusalCode code, const std::string& reason);
-  void expire();
-  // The list is a copy: a plug-in's call may change the room it came from.
-  void notifyPlugins(std::vector<std::shared_ptr<RoomPlugin>> plugins, const std::string& what,
-                     const std::function<void(RoomPlugin&)>& call);
-  Session* sessionOf(_ENetPeer* peer);
-  std::size_t sendFrame(const std::vector<SessionId>& sessions, const std::vector<std::uint8_t>& bytes,
-                        std::uint8_t channel, bool reliable);
+    std::int64_t now() const;
+    void log(const std::string& line) const;
+    void onConnect(_ENetPeer* peer, std::size_t listener);
+    void onDisconnect(_ENetPeer* peer);
+    void onFrame(Session& session, std::uint8_t channel, const std::uint8_t* data, std::size_t size);
+    void onHello(Session& session, platform::WireReader& in);
+    void onRoomRequest(Session& session, platform::protocol::Kind kind, platform::WireReader& in);
+    void onLeave(Session& session, platform::WireReader& in);
+    void onRaise(Session& session, platform::WireReader& in, bool reliable);
+    void onInstantiate(Session& session, platform::WireReader& in);
+    void onRemoteCall(Session& session, platform::WireReader& in);
+    void refuseRoom(Session& session, bool creating, platform::RefusalCode code, const std::string& message);
+    void enter(Session& session, Room& room);
+    void depart(Session& session, bool inactive);
+    void removeActor(Room& room, int actorNumber, bool inactive);
+    void closeRoomIfEmpty(const std::string& name);
+    void purge(SessionId session);
+    void drop(Session& session, platform::RefusalCode code, const std::string& reason);
+    void expire();
+    // The list is a copy: a plug-in's call may change the room it came from.
+    void notifyPlugins(std::vector<std::shared_ptr<RoomPlugin>> plugins, const std::string& what,
+                       const std::function<void(RoomPlugin&)>& call);
+    Session* sessionOf(_ENetPeer* peer);
+    std::size_t sendFrame(const std::vector<SessionId>& sessions, const std::vector<std::uint8_t>& bytes,
+                          std::uint8_t channel, bool reliable);
 
-  HostConfig config_;
-  std::vector<_ENetHost*> listeners_;
-  std::map<std::string, std::shared_ptr<RoomPlugin>> plugins_;
-  std::map<SessionId, Session> sessions_;
-  std::map<std::string, std::unique_ptr<Room>> rooms_;
-  SessionId nextSession_ = 1;
+    HostConfig config_;
+    std::vector<_ENetHost*> listeners_;
+    std::map<std::string, std::shared_ptr<RoomPlugin>> plugins_;
+    std::map<SessionId, Session> sessions_;
+    std::map<std::string, std::unique_ptr<Room>> rooms_;
+    SessionId nextSession_ = 1;
 };
 
 }  // namespace server

@@ -14,28 +14,28 @@ namespace server {
 // lists as their JSON text. A record type with a `gu_id` is keyed by owner and `gu_id`, so one
 // member's rows never replace another's; other types keep their rows in arrival order.
 class RecordTable {
- public:
-  explicit RecordTable(const RecordDescriptor& descriptor);
+public:
+    explicit RecordTable(const RecordDescriptor& descriptor);
 
-  const RecordDescriptor& descriptor() const { return descriptor_; }
-  const std::string& name() const { return name_; }
-  bool keyed() const { return keyed_; }
+    const RecordDescriptor& descriptor() const { return descriptor_; }
+    const std::string& name() const { return name_; }
+    bool keyed() const { return keyed_; }
 
-  std::string createSql() const;
-  // INSERT OR REPLACE of one row; its values come from values().
-  std::string insertSql() const;
-  // "SELECT <columns> FROM <table>" (the caller adds its WHERE and ORDER BY).
-  std::string selectSql() const;
-  std::vector<SQLiteValue> values(const std::string& owner, const void* record) const;
-  // Fills a record that holds its defaults from a row of selectSql(); false when a stored value
-  // does not fit its field (the record is then partly filled and must be dropped).
-  bool read(const SQLiteStatement& row, void* record) const;
+    std::string createSql() const;
+    // INSERT OR REPLACE of one row; its values come from values().
+    std::string insertSql() const;
+    // "SELECT <columns> FROM <table>" (the caller adds its WHERE and ORDER BY).
+    std::string selectSql() const;
+    std::vector<SQLiteValue> values(const std::string& owner, const void* record) const;
+    // Fills a record that holds its defaults from a row of selectSql(); false when a stored value
+    // does not fit its field (the record is then partly filled and must be dropped).
+    bool read(const SQLiteStatement& row, void* record) const;
 
- private:
-  const RecordDescriptor& descriptor_;
-  std::string name_;
-  std::vector<const FieldDescriptor*> columns_;
-  bool keyed_ = false;
+private:
+    const RecordDescriptor& descriptor_;
+    std::string name_;
+    std::vector<const FieldDescriptor*> columns_;
+    bool keyed_ = false;
 };
 
 }  // namespace server

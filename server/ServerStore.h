@@ -22,73 +22,68 @@ namespace server {
 // The web interface and the room host's thread share it: each call holds the store's lock, and
 // `hold()` keeps it across a read-modify-write.
 class ServerStore {
- public:
-  static std::unique_ptr<ServerStore> open(const std::filesystem::path& file, const std::string& key,
-                                           std::string& error);
+public:
+    static std::unique_ptr<ServerStore> open(const std::filesystem::path& file, const std::string& key,
+                                             std::string& error);
 
-  std::unique_lock<std::recursive_mutex> hold() { return std::unique_lock(mutex_); }
+    std::unique_lock<std::recursive_mutex> hold() { return std::unique_lock(mutex_); }
 
-  // Inserts or replaces the records as the owner's rows, all or none.
-  template <class T>
-  bool save(const std::string& owner, const std::vector<T>& records, std::string& error) {
-    std::vector<const void*> rows;
-    for (const T& r : records) rows.push_back(&r);
-    return saveRows(table<T>(), owner, rows, error);
-  }
-  // Rows matching `where` (SQL over the record's column names, with `?` for the values), in key
-  // or arrival order; an empty `where` takes every row. Rows that no longer read are skipped.
-  template <class T>
-  std::vector<T> select(const std::string& where, const std::vector<SQLiteValue>& params, std::string& error,
-                        const std::string& orderBy = "rowid") {
-    std::vector<T> out;
-    selectRows(table<T>(), where, params, orderBy, error, [&]() -> void* { return &out.emplace_back(); },
-               [&] { out.pop_back(); });
-    return out;
-  }
-  template <class T>
-  std::vector<T> ofOwner(const std::string& owner, std::string& error) {
-    return select<T>("owner = ?", {owner}, error);
-  }
-  // Deletes the owner's rows with these GUIDs, all or none.
-  template <class T>
-  bool erase(const std::string& owner, const std::vector<Guid>& ids, std::string& error) {
-    return eraseRows(table<T>(), owner, ids, error);
-  }
+    // Inserts or replaces the records as the owner's rows, all or none.
+    template <class T> bool save(const std::string& owner, const std::vector<T>& records, std::string& error) {
+        std::vector<const void*> rows;
+        for (const T& r : records) rows.push_back(&r);
+        return saveRows(table<T>(), owner, rows, error);
+    }
+    // Rows matching `where` (SQL over the record's column names, with `?` for the values), in key
+    // or arrival order; an empty `where` takes every row. Rows that no longer read are skipped.
+    template <class T> std::vector<T> select(const std::string& where, const std::vector<SQLiteValue>& params,
+                                             std::string& error, const std::string& orderBy = "rowid") {
+        std::vector<T> out;
+        selectRows(
+            table<T>(), where, params, orderBy, error, [&]() -> void* { return &out.emplace_back(); },
+            [&] { out.pop_back(); });
+        return out;
+    }
+    template <class T> std::vector<T> ofOwner(const std::string& owner, std::string& error) {
+        return select<T>("owner = ?", {owner}, error);
+    }
+    // Deletes the owner's rows with these GUIDs, all or none.
+    template <class T> bool erase(const std::string& owner, const std::vector<Guid>& ids, std::string& error) {
+        return eraseRows(table<T>(), owner, ids, error);
+    }
 
-  // Makes the record type's table when it is missing.
-  template <class T>
-  bool declare(std::string& error) {
-    std::lock_guard lock(mutex_);
-    return ensure(table<T>(), error);
-  }
-  // Runs the writes of `body` as one transaction (inside an outer one, as part of it): all
-  // are kept when it returns true, none otherwise.
-  bool atomically(const std::function<bool(std::string&)>& body, std::string& error);
-  bool execute(const std::string& sql, const std::vector<SQLiteValue>& params, std::string& error);
-  // The first column of the first row; NULL when there is none.
-  SQLiteValue scalar(const std::string& sql, const std::vector<SQLiteValue>& params, std::string& error);
+    // Makes the record type's table when it is missing.
+    template <class T> bool declare(std::string& error) {
+        std::lock_guard lock(mutex_);
+        return ensure(table<T>(), error);
+    }
+    // Runs the writes of `body` as one transaction (inside an outer one, as part of it): all
+    // are kept when it returns true, none otherwise.
+    bool atomically(const std::function<bool(std::string&)>& body, std::string& error);
+    bool execute(const std::string& sql, const std::vector<SQLiteValue>& params, std::string& error);
+    // The first column of the first row; NULL when there is none.
+    SQLiteValue scalar(const std::string& sql, const std::vector<SQLiteValue>& params, std::string& error);
 
- private:
-  explicit ServerStore(std::unique_ptr<SQLiteConnection> db) : db_(std::move(db)) {}
+private:
+    explicit ServerStore(std::unique_ptr<SQLiteConnection> db) : db_(std::move(db)) {}
 
-  template <class T>
-  static const RecordTable& table() {
-    static const RecordTable t(T::descriptor());
-    return t;
-  }
-  bool ensure(const RecordTable& table, std::string& error);
-  bool saveRows(const RecordTable& table, const std::string& owner, const std::vector<const void*>& rows,
-                std::string& error);
-  void selectRows(const RecordTable& table, const std::string& where, const std::vector<SQLiteValue>& params,
-                  const std::string& orderBy, std::string& error, const std::function<void*()>& add,
-                  const std::function<void()>& dropLast);
-  bool eraseRows(const RecordTable& table, const std::string& owner, const std::vector<Guid>& ids,
-                 std::string& error);
+    template <class T> static const RecordTable& table() {
+        static const RecordTable t(T::descriptor());
+        return t;
+    }
+    bool ensure(const RecordTable& table, std::string& error);
+    bool saveRows(const RecordTable& table, const std::string& owner, const std::vector<const void*>& rows,
+                  std::string& error);
+    void selectRows(const RecordTable& table, const std::string& where, const std::vector<SQLiteValue>& params,
+                    const std::string& orderBy, std::string& error, const std::function<void*()>& add,
+                    const std::function<void()>& dropLast);
+    bool eraseRows(const RecordTable& table, const std::string& owner, const std::vector<Guid>& ids,
+                   std::string& error);
 
-  std::recursive_mutex mutex_;
-  std::unique_ptr<SQLiteConnection> db_;
-  std::set<std::string> created_;
-  int depth_ = 0;
+    std::recursive_mutex mutex_;
+    std::unique_ptr<SQLiteConnection> db_;
+    std::set<std::string> created_;
+    int depth_ = 0;
 };
 
 }  // namespace server

@@ -30,27 +30,26 @@ constexpr std::size_t kMaxMailAttachments = 20;
 constexpr int kDefaultRankRows = 30;
 constexpr int kMaxRankRows = 100;
 
-template <class T>
-std::string linesOf(const std::vector<T>& records) {
-  std::string out;
-  for (const T& r : records) {
-    if (!out.empty()) out += '\n';
-    out += JsonWriter::write(r);
-  }
-  return out;
+template <class T> std::string linesOf(const std::vector<T>& records) {
+    std::string out;
+    for (const T& r : records) {
+        if (!out.empty()) out += '\n';
+        out += JsonWriter::write(r);
+    }
+    return out;
 }
 
 Guid newGuid() {
-  Guid g;
-  Guid::parse(platform::SecureRandom::guid(), g);
-  return g;
+    Guid g;
+    Guid::parse(platform::SecureRandom::guid(), g);
+    return g;
 }
 
 std::set<std::string> onlineIds(MessagingHost& host) {
-  std::set<std::string> ids;
-  for (const auto& s : host.sessions())
-    if (!s.key.empty()) ids.insert(s.key);
-  return ids;
+    std::set<std::string> ids;
+    for (const auto& s : host.sessions())
+        if (!s.key.empty()) ids.insert(s.key);
+    return ids;
 }
 
 }  // namespace
@@ -62,514 +61,521 @@ SocialDesk::SocialDesk(const GameServerConfig& config, ServerStore& store, Membe
 DateTime SocialDesk::now() const { return config_.clock ? config_.clock() : localNow(); }
 
 std::string SocialDesk::envelope(const std::vector<std::string>& data, const std::string& result) const {
-  return makeEnvelope(data, result, now());
+    return makeEnvelope(data, result, now());
 }
 
 // --- Friends -------------------------------------------------------------------------------
 
 bool SocialDesk::areFriends(const Guid& a, const Guid& b) {
-  std::string error;
-  const auto ab = store_.select<Member_Friend>("owner = ? AND mf_gu_id = ? AND mf_status = 1",
-                                               {a.toString(), b.toString()}, error);
-  const auto ba = store_.select<Member_Friend>("owner = ? AND mf_gu_id = ? AND mf_status = 1",
-                                               {b.toString(), a.toString()}, error);
-  return !ab.empty() && !ba.empty();
+    std::string error;
+    const auto ab = store_.select<Member_Friend>("owner = ? AND mf_gu_id = ? AND mf_status = 1",
+                                                 {a.toString(), b.toString()}, error);
+    const auto ba = store_.select<Member_Friend>("owner = ? AND mf_gu_id = ? AND mf_status = 1",
+                                                 {b.toString(), a.toString()}, error);
+    return !ab.empty() && !ba.empty();
 }
 
 SocialDesk::Outcome SocialDesk::friends(MessagingHost& host, const Member_DataInfo& self) {
-  std::string error;
-  const auto online = onlineIds(host);
-  std::vector<Member_FriendInfo> rows;
-  for (const auto& link : store_.ofOwner<Member_Friend>(self.gu_id.toString(), error)) {
-    auto other = accounts_.byGuid(link.mf_gu_id);
-    if (!other) continue;
-    Member_FriendInfo row;
-    row.gu_id = link.gu_id;
-    row.mbr_gu_id = self.gu_id;
-    row.mf_gu_id = link.mf_gu_id;
-    row.mf_mbr_id = other->mbr_id;
-    row.mf_mbr_alias = other->mbr_alias;
-    row.mf_mbr_sys_img = other->mbr_sys_img;
-    row.mf_status = link.mf_status;
-    row.login_time = other->login_time;
-    row.logout_time = other->logout_time;
-    row.mf_login = online.count(other->mbr_id) ? 1 : 0;
-    row.mf_message = link.mf_message;
-    rows.push_back(std::move(row));
-  }
-  return reply(textsOf(rows));
+    std::string error;
+    const auto online = onlineIds(host);
+    std::vector<Member_FriendInfo> rows;
+    for (const auto& link : store_.ofOwner<Member_Friend>(self.gu_id.toString(), error)) {
+        auto other = accounts_.byGuid(link.mf_gu_id);
+        if (!other) continue;
+        Member_FriendInfo row;
+        row.gu_id = link.gu_id;
+        row.mbr_gu_id = self.gu_id;
+        row.mf_gu_id = link.mf_gu_id;
+        row.mf_mbr_id = other->mbr_id;
+        row.mf_mbr_alias = other->mbr_alias;
+        row.mf_mbr_sys_img = other->mbr_sys_img;
+        row.mf_status = link.mf_status;
+        row.login_time = other->login_time;
+        row.logout_time = other->logout_time;
+        row.mf_login = online.count(other->mbr_id) ? 1 : 0;
+        row.mf_message = link.mf_message;
+        rows.push_back(std::move(row));
+    }
+    return reply(textsOf(rows));
 }
 
 SocialDesk::Outcome SocialDesk::writeFriends(const Member_DataInfo& self, const std::vector<std::string>& texts) {
-  std::vector<Member_Friend> links;
-  Guid other;
-  for (const std::string& text : texts) {
-    Member_Friend link;
-    if (!readStrict(text, link)) return refusal("a friend link that does not read");
-    const bool own = link.mbr_gu_id == self.gu_id;
-    const Guid peer = own ? link.mf_gu_id : link.mbr_gu_id;
-    if (!own && link.mf_gu_id != self.gu_id) return refusal("a link that does not include the member");
-    if (peer == self.gu_id || peer.isEmpty() || (!other.isEmpty() && peer != other))
-      return refusal("links with more than one other member");
-    if (link.mf_status < 0 || link.mf_status > 2) return refusal("an unknown link status");
-    other = peer;
-    links.push_back(std::move(link));
-  }
-  if (links.empty()) return reply(envelope({}));
-  if (!accounts_.byGuid(other)) return refusal("no such member");
+    std::vector<Member_Friend> links;
+    Guid other;
+    for (const std::string& text : texts) {
+        Member_Friend link;
+        if (!readStrict(text, link)) return refusal("a friend link that does not read");
+        const bool own = link.mbr_gu_id == self.gu_id;
+        const Guid peer = own ? link.mf_gu_id : link.mbr_gu_id;
+        if (!own && link.mf_gu_id != self.gu_id) return refusal("a link that does not include the member");
+        if (peer == self.gu_id || peer.isEmpty() || (!other.isEmpty() && peer != other))
+            return refusal("links with more than one other member");
+        if (link.mf_status < 0 || link.mf_status > 2) return refusal("an unknown link status");
+        other = peer;
+        links.push_back(std::move(link));
+    }
+    if (links.empty()) return reply(envelope({}));
+    if (!accounts_.byGuid(other)) return refusal("no such member");
 
-  std::string error;
-  auto guard = store_.hold();
-  const auto mine = store_.select<Member_Friend>("owner = ? AND mf_gu_id = ?",
-                                                 {self.gu_id.toString(), other.toString()}, error);
-  const int myStatus = mine.empty() ? -1 : mine.front().mf_status;
-  const bool accepting = std::any_of(links.begin(), links.end(), [](const auto& l) { return l.mf_status == 1; });
-  // Friendship needs the other's request first; a request never undoes a friendship.
-  if (accepting && myStatus != 2 && myStatus != 1) return refusal("accepting a request nobody made");
-  if (!accepting && myStatus == 1) return refusal("asking a friend again");
+    std::string error;
+    auto guard = store_.hold();
+    const auto mine =
+        store_.select<Member_Friend>("owner = ? AND mf_gu_id = ?", {self.gu_id.toString(), other.toString()}, error);
+    const int myStatus = mine.empty() ? -1 : mine.front().mf_status;
+    const bool accepting = std::any_of(links.begin(), links.end(), [](const auto& l) { return l.mf_status == 1; });
+    // Friendship needs the other's request first; a request never undoes a friendship.
+    if (accepting && myStatus != 2 && myStatus != 1) return refusal("accepting a request nobody made");
+    if (!accepting && myStatus == 1) return refusal("asking a friend again");
 
-  const DateTime t = now();
-  std::vector<std::string> stored;
-  const bool ok = store_.atomically(
-      [&](std::string& err) {
-        for (Member_Friend& link : links) {
-          const auto existing = store_.select<Member_Friend>(
-              "owner = ? AND mf_gu_id = ?", {link.mbr_gu_id.toString(), link.mf_gu_id.toString()}, err);
-          link.gu_id = existing.empty() ? newGuid() : existing.front().gu_id;
-          link.add_time = existing.empty() ? t : existing.front().add_time;
-          link.mod_time = t;
-          if (!store_.save(link.mbr_gu_id.toString(), std::vector<Member_Friend>{link}, err)) return false;
-          stored.push_back(JsonWriter::write(link));
-        }
-        return true;
-      },
-      error);
-  if (!ok) return refusal("store: " + error);
-  return reply(envelope(stored));
+    const DateTime t = now();
+    std::vector<std::string> stored;
+    const bool ok = store_.atomically(
+        [&](std::string& err) {
+            for (Member_Friend& link : links) {
+                const auto existing = store_.select<Member_Friend>(
+                    "owner = ? AND mf_gu_id = ?", {link.mbr_gu_id.toString(), link.mf_gu_id.toString()}, err);
+                link.gu_id = existing.empty() ? newGuid() : existing.front().gu_id;
+                link.add_time = existing.empty() ? t : existing.front().add_time;
+                link.mod_time = t;
+                if (!store_.save(link.mbr_gu_id.toString(), std::vector<Member_Friend>{link}, err)) return false;
+                stored.push_back(JsonWriter::write(link));
+            }
+            return true;
+        },
+        error);
+    if (!ok) return refusal("store: " + error);
+    return reply(envelope(stored));
 }
 
 SocialDesk::Outcome SocialDesk::deleteFriends(const Member_DataInfo& self, const std::vector<std::string>& texts) {
-  std::set<Guid> others;
-  for (const std::string& text : texts) {
-    Member_Friend link;
-    if (!readStrict(text, link)) return refusal("a friend link that does not read");
-    if (link.mbr_gu_id == self.gu_id) others.insert(link.mf_gu_id);
-    else if (link.mf_gu_id == self.gu_id) others.insert(link.mbr_gu_id);
-    else return refusal("a link that does not include the member");
-  }
-  std::string error;
-  auto guard = store_.hold();
-  const bool ok = store_.atomically(
-      [&](std::string& err) {
-        for (const Guid& other : others) {
-          for (const auto& [owner, peer] : {std::pair{self.gu_id, other}, std::pair{other, self.gu_id}}) {
-            std::vector<Guid> ids;
-            for (const auto& l : store_.select<Member_Friend>("owner = ? AND mf_gu_id = ?",
-                                                              {owner.toString(), peer.toString()}, err))
-              ids.push_back(l.gu_id);
-            if (!store_.erase<Member_Friend>(owner.toString(), ids, err)) return false;
-          }
-        }
-        return true;
-      },
-      error);
-  if (!ok) return refusal("store: " + error);
-  return reply(envelope({}));
+    std::set<Guid> others;
+    for (const std::string& text : texts) {
+        Member_Friend link;
+        if (!readStrict(text, link)) return refusal("a friend link that does not read");
+        if (link.mbr_gu_id == self.gu_id)
+            others.insert(link.mf_gu_id);
+        else if (link.mf_gu_id == self.gu_id)
+            others.insert(link.mbr_gu_id);
+        else
+            return refusal("a link that does not include the member");
+    }
+    std::string error;
+    auto guard = store_.hold();
+    const bool ok = store_.atomically(
+        [&](std::string& err) {
+            for (const Guid& other : others) {
+                for (const auto& [owner, peer] : {std::pair{self.gu_id, other}, std::pair{other, self.gu_id}}) {
+                    std::vector<Guid> ids;
+                    for (const auto& l : store_.select<Member_Friend>("owner = ? AND mf_gu_id = ?",
+                                                                      {owner.toString(), peer.toString()}, err))
+                        ids.push_back(l.gu_id);
+                    if (!store_.erase<Member_Friend>(owner.toString(), ids, err)) return false;
+                }
+            }
+            return true;
+        },
+        error);
+    if (!ok) return refusal("store: " + error);
+    return reply(envelope({}));
 }
 
 SocialDesk::Outcome SocialDesk::relay(MessagingHost& host, const Member_DataInfo& /*self*/, Enum_QelEvent event,
                                       const std::string& memberId) {
-  if (!accounts_.byMemberId(memberId)) return refusal("no such member id");
-  host.sendToKey(memberId, static_cast<std::uint8_t>(event), memberId);
-  return {};
+    if (!accounts_.byMemberId(memberId)) return refusal("no such member id");
+    host.sendToKey(memberId, static_cast<std::uint8_t>(event), memberId);
+    return {};
 }
 
 // --- Mail ----------------------------------------------------------------------------------
 
 SocialDesk::Outcome SocialDesk::systemMails(const Member_DataInfo& self) {
-  std::string error;
-  const DateTime t = now();
-  std::vector<std::string> out;
-  for (Sys_Mail mail : catalogue_.mails()) {
-    if (mail.SysMailMain.smm_start > t) continue;
-    const SQLiteValue read = store_.scalar("SELECT read_time FROM sys_mail_reads WHERE owner = ? AND mail = ?",
-                                           {self.gu_id.toString(), mail.SysMailMain.gu_id.toString()}, error);
-    if (const auto* when = std::get_if<std::string>(&read)) {
-      mail.IsRead = true;
-      DateTime::parse(*when, mail.ReadTime);
+    std::string error;
+    const DateTime t = now();
+    std::vector<std::string> out;
+    for (Sys_Mail mail : catalogue_.mails()) {
+        if (mail.SysMailMain.smm_start > t) continue;
+        const SQLiteValue read = store_.scalar("SELECT read_time FROM sys_mail_reads WHERE owner = ? AND mail = ?",
+                                               {self.gu_id.toString(), mail.SysMailMain.gu_id.toString()}, error);
+        if (const auto* when = std::get_if<std::string>(&read)) {
+            mail.IsRead = true;
+            DateTime::parse(*when, mail.ReadTime);
+        }
+        mail.MemberID = self.gu_id;
+        mail.MemberName = self.mbr_alias;
+        out.push_back(JsonWriter::write(mail));
     }
-    mail.MemberID = self.gu_id;
-    mail.MemberName = self.mbr_alias;
-    out.push_back(JsonWriter::write(mail));
-  }
-  return reply(out);
+    return reply(out);
 }
 
 SocialDesk::Outcome SocialDesk::markSystemMail(const Member_DataInfo& self, const std::string& text) {
-  Sys_Mail mail;
-  if (!readStrict(text, mail)) return refusal("a mail that does not read");
-  const auto& all = catalogue_.mails();
-  if (std::none_of(all.begin(), all.end(), [&](const Sys_Mail& m) { return m.SysMailMain.gu_id == mail.SysMailMain.gu_id; }))
-    return refusal("no such system mail");
-  std::string error;
-  const DateTime when = mail.ReadTime == QelShare::DefaultTime ? now() : mail.ReadTime;
-  const bool ok =
-      mail.IsRead
-          ? store_.execute("INSERT OR REPLACE INTO sys_mail_reads (owner, mail, read_time) VALUES (?, ?, ?)",
-                           {self.gu_id.toString(), mail.SysMailMain.gu_id.toString(), when.toString()}, error)
-          : store_.execute("DELETE FROM sys_mail_reads WHERE owner = ? AND mail = ?",
-                           {self.gu_id.toString(), mail.SysMailMain.gu_id.toString()}, error);
-  if (!ok) return refusal("store: " + error);
-  return reply(std::string());
+    Sys_Mail mail;
+    if (!readStrict(text, mail)) return refusal("a mail that does not read");
+    const auto& all = catalogue_.mails();
+    if (std::none_of(all.begin(), all.end(),
+                     [&](const Sys_Mail& m) { return m.SysMailMain.gu_id == mail.SysMailMain.gu_id; }))
+        return refusal("no such system mail");
+    std::string error;
+    const DateTime when = mail.ReadTime == QelShare::DefaultTime ? now() : mail.ReadTime;
+    const bool ok =
+        mail.IsRead ? store_.execute("INSERT OR REPLACE INTO sys_mail_reads (owner, mail, read_time) VALUES (?, ?, ?)",
+                                     {self.gu_id.toString(), mail.SysMailMain.gu_id.toString(), when.toString()}, error)
+                    : store_.execute("DELETE FROM sys_mail_reads WHERE owner = ? AND mail = ?",
+                                     {self.gu_id.toString(), mail.SysMailMain.gu_id.toString()}, error);
+    if (!ok) return refusal("store: " + error);
+    return reply(std::string());
 }
 
 namespace {
 
 std::vector<Mbr_Mail> withAttachments(ServerStore& store, std::vector<Mbr_Mail_Main> mains, std::string& error) {
-  std::vector<Mbr_Mail> out;
-  for (Mbr_Mail_Main& main : mains) {
-    Mbr_Mail mail;
-    mail.MbrMailSubList = store.select<Mbr_Mail_Sub>("mmm_gu_id = ?", {main.gu_id.toString()}, error);
-    mail.MbrMailMain = std::move(main);
-    out.push_back(std::move(mail));
-  }
-  return out;
+    std::vector<Mbr_Mail> out;
+    for (Mbr_Mail_Main& main : mains) {
+        Mbr_Mail mail;
+        mail.MbrMailSubList = store.select<Mbr_Mail_Sub>("mmm_gu_id = ?", {main.gu_id.toString()}, error);
+        mail.MbrMailMain = std::move(main);
+        out.push_back(std::move(mail));
+    }
+    return out;
 }
 
 }  // namespace
 
 SocialDesk::Outcome SocialDesk::memberMails(const Member_DataInfo& self) {
-  std::string error;
-  auto mails = withAttachments(store_, store_.ofOwner<Mbr_Mail_Main>(self.gu_id.toString(), error), error);
-  return reply(textsOf(mails));
+    std::string error;
+    auto mails = withAttachments(store_, store_.ofOwner<Mbr_Mail_Main>(self.gu_id.toString(), error), error);
+    return reply(textsOf(mails));
 }
 
 SocialDesk::Outcome SocialDesk::sentMails(const Member_DataInfo& self) {
-  std::string error;
-  auto mails = withAttachments(
-      store_, store_.select<Mbr_Mail_Main>("from_gu_id = ?", {self.gu_id.toString()}, error), error);
-  return reply(textsOf(mails));
+    std::string error;
+    auto mails =
+        withAttachments(store_, store_.select<Mbr_Mail_Main>("from_gu_id = ?", {self.gu_id.toString()}, error), error);
+    return reply(textsOf(mails));
 }
 
 SocialDesk::Outcome SocialDesk::sendMail(const Member_DataInfo& self, const std::string& text) {
-  Mbr_Mail mail;
-  if (!readStrict(text, mail)) return refusal("a mail that does not read");
-  if (mail.MbrMailSubList.size() > kMaxMailAttachments) return refusal("too many attachments");
-  auto recipient = accounts_.byGuid(mail.MbrMailMain.mbr_gu_id);
-  if (!recipient) return refusal("no such recipient");
-  const DateTime t = now();
-  Mbr_Mail_Main& main = mail.MbrMailMain;
-  main.gu_id = newGuid();
-  main.from_gu_id = self.gu_id;
-  main.from_name = self.mbr_alias;
-  main.mbr_name = recipient->mbr_alias;
-  main.add_time = t;
-  main.mod_time = t;
-  main.mmm_read = false;
-  main.mmm_read_time = QelShare::DefaultTime;
-  for (Mbr_Mail_Sub& sub : mail.MbrMailSubList) {
-    sub.gu_id = newGuid();
-    sub.mmm_gu_id = main.gu_id;
-    sub.add_time = t;
-    sub.mod_time = t;
-  }
-  const std::string owner = recipient->gu_id.toString();
-  std::string error;
-  const bool ok = store_.atomically(
-      [&](std::string& err) {
-        return store_.save(owner, std::vector<Mbr_Mail_Main>{main}, err) &&
-               store_.save(owner, mail.MbrMailSubList, err);
-      },
-      error);
-  if (!ok) return refusal("store: " + error);
-  return reply(envelope({JsonWriter::write(mail)}));
+    Mbr_Mail mail;
+    if (!readStrict(text, mail)) return refusal("a mail that does not read");
+    if (mail.MbrMailSubList.size() > kMaxMailAttachments) return refusal("too many attachments");
+    auto recipient = accounts_.byGuid(mail.MbrMailMain.mbr_gu_id);
+    if (!recipient) return refusal("no such recipient");
+    const DateTime t = now();
+    Mbr_Mail_Main& main = mail.MbrMailMain;
+    main.gu_id = newGuid();
+    main.from_gu_id = self.gu_id;
+    main.from_name = self.mbr_alias;
+    main.mbr_name = recipient->mbr_alias;
+    main.add_time = t;
+    main.mod_time = t;
+    main.mmm_read = false;
+    main.mmm_read_time = QelShare::DefaultTime;
+    for (Mbr_Mail_Sub& sub : mail.MbrMailSubList) {
+        sub.gu_id = newGuid();
+        sub.mmm_gu_id = main.gu_id;
+        sub.add_time = t;
+        sub.mod_time = t;
+    }
+    const std::string owner = recipient->gu_id.toString();
+    std::string error;
+    const bool ok = store_.atomically(
+        [&](std::string& err) {
+            return store_.save(owner, std::vector<Mbr_Mail_Main>{main}, err) &&
+                   store_.save(owner, mail.MbrMailSubList, err);
+        },
+        error);
+    if (!ok) return refusal("store: " + error);
+    return reply(envelope({JsonWriter::write(mail)}));
 }
 
 SocialDesk::Outcome SocialDesk::markMemberMail(const Member_DataInfo& self, const std::string& text) {
-  Mbr_Mail mail;
-  if (!readStrict(text, mail)) return refusal("a mail that does not read");
-  std::string error;
-  auto guard = store_.hold();
-  auto mine = store_.select<Mbr_Mail_Main>("owner = ? AND gu_id = ?",
-                                           {self.gu_id.toString(), mail.MbrMailMain.gu_id.toString()}, error);
-  if (mine.empty()) return refusal("not a mail of the member");
-  Mbr_Mail_Main& main = mine.front();
-  main.mmm_read = mail.MbrMailMain.mmm_read;
-  main.mmm_read_time = mail.MbrMailMain.mmm_read && mail.MbrMailMain.mmm_read_time == QelShare::DefaultTime
-                           ? now()
-                           : mail.MbrMailMain.mmm_read_time;
-  main.open_status = mail.MbrMailMain.open_status;
-  main.mod_time = now();
-  if (!store_.save(self.gu_id.toString(), mine, error)) return refusal("store: " + error);
-  return reply(std::string());
+    Mbr_Mail mail;
+    if (!readStrict(text, mail)) return refusal("a mail that does not read");
+    std::string error;
+    auto guard = store_.hold();
+    auto mine = store_.select<Mbr_Mail_Main>("owner = ? AND gu_id = ?",
+                                             {self.gu_id.toString(), mail.MbrMailMain.gu_id.toString()}, error);
+    if (mine.empty()) return refusal("not a mail of the member");
+    Mbr_Mail_Main& main = mine.front();
+    main.mmm_read = mail.MbrMailMain.mmm_read;
+    main.mmm_read_time = mail.MbrMailMain.mmm_read && mail.MbrMailMain.mmm_read_time == QelShare::DefaultTime
+                             ? now()
+                             : mail.MbrMailMain.mmm_read_time;
+    main.open_status = mail.MbrMailMain.open_status;
+    main.mod_time = now();
+    if (!store_.save(self.gu_id.toString(), mine, error)) return refusal("store: " + error);
+    return reply(std::string());
 }
 
 // --- Chat ----------------------------------------------------------------------------------
 
 SocialDesk::Outcome SocialDesk::publicChat(MessagingHost& host, const std::string& room, const Member_DataInfo& self,
                                            const std::string& text) {
-  Chat_PublicInfo line;
-  if (!readStrict(text, line)) return refusal("a chat line that does not read");
-  if (line.ChatContent.size() > kMaxChatBytes) return refusal("a chat line too long");
-  line.MemberID = self.mbr_id;
-  line.MemberAlias = self.mbr_alias;
-  line.MemberImg = self.mbr_sys_img;
-  line.ChatTime = now();
-  std::string error;
-  if (!store_.save(self.gu_id.toString(), std::vector<Chat_PublicInfo>{line}, error)) return refusal("store: " + error);
-  host.sendToRoom(room, static_cast<std::uint8_t>(Enum_QelEvent::UpdatePublicChat), JsonWriter::write(line));
-  return {};
+    Chat_PublicInfo line;
+    if (!readStrict(text, line)) return refusal("a chat line that does not read");
+    if (line.ChatContent.size() > kMaxChatBytes) return refusal("a chat line too long");
+    line.MemberID = self.mbr_id;
+    line.MemberAlias = self.mbr_alias;
+    line.MemberImg = self.mbr_sys_img;
+    line.ChatTime = now();
+    std::string error;
+    if (!store_.save(self.gu_id.toString(), std::vector<Chat_PublicInfo>{line}, error))
+        return refusal("store: " + error);
+    host.sendToRoom(room, static_cast<std::uint8_t>(Enum_QelEvent::UpdatePublicChat), JsonWriter::write(line));
+    return {};
 }
 
 SocialDesk::Outcome SocialDesk::privateChat(MessagingHost& host, const Member_DataInfo& self, const std::string& text) {
-  Chat_PrivateInfo message;
-  if (!readStrict(text, message)) return refusal("a message that does not read");
-  if (message.ChatContent.size() > kMaxChatBytes) return refusal("a message too long");
-  if (self.mbr_id.empty()) return refusal("the member has no id yet");
-  auto to = accounts_.byMemberId(message.To_MemberID);
-  if (!to) return refusal("no such addressee");
-  if (!areFriends(self.gu_id, to->gu_id)) return refusal("private messages go to friends only");
-  message.From_MemberID = self.mbr_id;
-  message.From_MemberAlias = self.mbr_alias;
-  message.To_MemberAlias = to->mbr_alias;
-  message.ChatCode = Chat_PrivateInfo::ChatCodeOf(self.mbr_id, to->mbr_id);
-  message.ChatTime = now();
-  message.Read = false;
-  std::string error;
-  if (!store_.save(self.gu_id.toString(), std::vector<Chat_PrivateInfo>{message}, error))
-    return refusal("store: " + error);
-  host.sendToKey(to->mbr_id, static_cast<std::uint8_t>(Enum_QelEvent::UpdateFriendChat), JsonWriter::write(message));
-  return {};
+    Chat_PrivateInfo message;
+    if (!readStrict(text, message)) return refusal("a message that does not read");
+    if (message.ChatContent.size() > kMaxChatBytes) return refusal("a message too long");
+    if (self.mbr_id.empty()) return refusal("the member has no id yet");
+    auto to = accounts_.byMemberId(message.To_MemberID);
+    if (!to) return refusal("no such addressee");
+    if (!areFriends(self.gu_id, to->gu_id)) return refusal("private messages go to friends only");
+    message.From_MemberID = self.mbr_id;
+    message.From_MemberAlias = self.mbr_alias;
+    message.To_MemberAlias = to->mbr_alias;
+    message.ChatCode = Chat_PrivateInfo::ChatCodeOf(self.mbr_id, to->mbr_id);
+    message.ChatTime = now();
+    message.Read = false;
+    std::string error;
+    if (!store_.save(self.gu_id.toString(), std::vector<Chat_PrivateInfo>{message}, error))
+        return refusal("store: " + error);
+    host.sendToKey(to->mbr_id, static_cast<std::uint8_t>(Enum_QelEvent::UpdateFriendChat), JsonWriter::write(message));
+    return {};
 }
 
 SocialDesk::Outcome SocialDesk::publicHistory() {
-  std::string error;
-  auto lines = store_.select<Chat_PublicInfo>("", {}, error,
-                                              "rowid DESC LIMIT " + std::to_string(config_.publicChatKept));
-  std::reverse(lines.begin(), lines.end());
-  return reply(linesOf(lines));
+    std::string error;
+    auto lines =
+        store_.select<Chat_PublicInfo>("", {}, error, "rowid DESC LIMIT " + std::to_string(config_.publicChatKept));
+    std::reverse(lines.begin(), lines.end());
+    return reply(linesOf(lines));
 }
 
 SocialDesk::Outcome SocialDesk::privateHistory(const Member_DataInfo& self) {
-  std::string error;
-  const auto messages =
-      store_.select<Chat_PrivateInfo>("From_MemberID = ? OR To_MemberID = ?", {self.mbr_id, self.mbr_id}, error);
-  return reply(linesOf(messages));
+    std::string error;
+    const auto messages =
+        store_.select<Chat_PrivateInfo>("From_MemberID = ? OR To_MemberID = ?", {self.mbr_id, self.mbr_id}, error);
+    return reply(linesOf(messages));
 }
 
 // --- Standing, events, invitations ----------------------------------------------------------
 
 SocialDesk::Outcome SocialDesk::ranking(const std::string& text) {
-  Web_Rank rank;
-  if (!readStrict(text, rank)) return refusal("a ranking request that does not read");
-  const int rows = std::clamp(rank.Rank_Count <= 0 ? kDefaultRankRows : rank.Rank_Count, 1, kMaxRankRows);
-  std::string error;
-  auto members = store_.select<Member_DataInfo>("", {}, error);
-  rank.Rank_List.clear();
-  const auto info = [](const Member_DataInfo& m) {
-    RankInfo r;
-    r.Member_Name = m.mbr_alias;
-    r.Member_Type = m.mbr_type;
-    r.Member_Image = m.mbr_sys_img;
-    r.Member_AuthID = m.mbr_id;
-    r.Member_Level = m.mbr_exe;
-    r.Member_FarmCoin = m.mbr_farm_coin;
-    return r;
-  };
-  if (rank.Rank_Item == Enum_RankItem::Rank_FarmCoin || rank.Rank_Item == Enum_RankItem::Rank_MemberLevel) {
-    const bool coins = rank.Rank_Item == Enum_RankItem::Rank_FarmCoin;
-    std::stable_sort(members.begin(), members.end(), [&](const auto& a, const auto& b) {
-      return coins ? a.mbr_farm_coin > b.mbr_farm_coin : a.mbr_exe > b.mbr_exe;
-    });
-    for (const auto& m : members) rank.Rank_List.push_back(info(m));
-  } else if (rank.Rank_Item == Enum_RankItem::Rank_MemberHarvest) {
-    std::map<std::string, std::string> seedNames;
-    for (const auto& s : catalogue_.seeds()) seedNames[s.ss_code] = s.ss_name;
-    for (const auto& m : members) {
-      std::map<std::string, int> totals;
-      for (const auto& h : store_.ofOwner<Member_Harvest>(m.gu_id.toString(), error)) totals[h.mh_code] += h.mh_count;
-      for (const auto& [code, count] : totals) {
-        RankInfo r = info(m);
-        r.Seed_Code = code;
-        r.Seed_Name = seedNames.count(code) ? seedNames[code] : code;
-        r.Seed_Count = count;
-        rank.Rank_List.push_back(std::move(r));
-      }
+    Web_Rank rank;
+    if (!readStrict(text, rank)) return refusal("a ranking request that does not read");
+    const int rows = std::clamp(rank.Rank_Count <= 0 ? kDefaultRankRows : rank.Rank_Count, 1, kMaxRankRows);
+    std::string error;
+    auto members = store_.select<Member_DataInfo>("", {}, error);
+    rank.Rank_List.clear();
+    const auto info = [](const Member_DataInfo& m) {
+        RankInfo r;
+        r.Member_Name = m.mbr_alias;
+        r.Member_Type = m.mbr_type;
+        r.Member_Image = m.mbr_sys_img;
+        r.Member_AuthID = m.mbr_id;
+        r.Member_Level = m.mbr_exe;
+        r.Member_FarmCoin = m.mbr_farm_coin;
+        return r;
+    };
+    if (rank.Rank_Item == Enum_RankItem::Rank_FarmCoin || rank.Rank_Item == Enum_RankItem::Rank_MemberLevel) {
+        const bool coins = rank.Rank_Item == Enum_RankItem::Rank_FarmCoin;
+        std::stable_sort(members.begin(), members.end(), [&](const auto& a, const auto& b) {
+            return coins ? a.mbr_farm_coin > b.mbr_farm_coin : a.mbr_exe > b.mbr_exe;
+        });
+        for (const auto& m : members) rank.Rank_List.push_back(info(m));
+    } else if (rank.Rank_Item == Enum_RankItem::Rank_MemberHarvest) {
+        std::map<std::string, std::string> seedNames;
+        for (const auto& s : catalogue_.seeds()) seedNames[s.ss_code] = s.ss_name;
+        for (const auto& m : members) {
+            std::map<std::string, int> totals;
+            for (const auto& h : store_.ofOwner<Member_Harvest>(m.gu_id.toString(), error))
+                totals[h.mh_code] += h.mh_count;
+            for (const auto& [code, count] : totals) {
+                RankInfo r = info(m);
+                r.Seed_Code = code;
+                r.Seed_Name = seedNames.count(code) ? seedNames[code] : code;
+                r.Seed_Count = count;
+                rank.Rank_List.push_back(std::move(r));
+            }
+        }
+        std::stable_sort(rank.Rank_List.begin(), rank.Rank_List.end(),
+                         [](const auto& a, const auto& b) { return a.Seed_Count > b.Seed_Count; });
     }
-    std::stable_sort(rank.Rank_List.begin(), rank.Rank_List.end(),
-                     [](const auto& a, const auto& b) { return a.Seed_Count > b.Seed_Count; });
-  }
-  if (rank.Rank_List.size() > static_cast<std::size_t>(rows)) rank.Rank_List.resize(static_cast<std::size_t>(rows));
-  for (std::size_t i = 0; i < rank.Rank_List.size(); ++i) rank.Rank_List[i].Rank_Sort = static_cast<int>(i) + 1;
-  rank.Rank_ItemName = QelShare::GetEnumDescription(rank.Rank_Item);
-  return reply(envelope({JsonWriter::write(rank)}));
+    if (rank.Rank_List.size() > static_cast<std::size_t>(rows)) rank.Rank_List.resize(static_cast<std::size_t>(rows));
+    for (std::size_t i = 0; i < rank.Rank_List.size(); ++i) rank.Rank_List[i].Rank_Sort = static_cast<int>(i) + 1;
+    rank.Rank_ItemName = QelShare::GetEnumDescription(rank.Rank_Item);
+    return reply(envelope({JsonWriter::write(rank)}));
 }
 
 SocialDesk::Outcome SocialDesk::workEventCheck(const Member_DataInfo& self, const std::string& text) {
-  Sys_Work_Event event;
-  if (!readStrict(text, event)) return refusal("a stamp record that does not read");
-  std::string error;
-  const auto joined = store_.select<Sys_Work_Event>("owner = ? AND smm_work_code = ?",
-                                                    {self.gu_id.toString(), event.smm_work_code}, error);
-  if (!joined.empty()) return reply(envelope({JsonWriter::write(joined.front())}, "repeat"));
-  event.mbr_id = self.mbr_id;
-  return reply(envelope({JsonWriter::write(event)}, "pass"));
+    Sys_Work_Event event;
+    if (!readStrict(text, event)) return refusal("a stamp record that does not read");
+    std::string error;
+    const auto joined = store_.select<Sys_Work_Event>("owner = ? AND smm_work_code = ?",
+                                                      {self.gu_id.toString(), event.smm_work_code}, error);
+    if (!joined.empty()) return reply(envelope({JsonWriter::write(joined.front())}, "repeat"));
+    event.mbr_id = self.mbr_id;
+    return reply(envelope({JsonWriter::write(event)}, "pass"));
 }
 
 SocialDesk::Outcome SocialDesk::workEventWrite(const Member_DataInfo& self, const std::string& text) {
-  Sys_Work_Event event;
-  if (!readStrict(text, event)) return refusal("a stamp record that does not read");
-  std::string error;
-  auto guard = store_.hold();
-  const auto joined = store_.select<Sys_Work_Event>("owner = ? AND smm_work_code = ?",
-                                                    {self.gu_id.toString(), event.smm_work_code}, error);
-  if (!joined.empty()) return reply(envelope({JsonWriter::write(joined.front())}, "repeat"));
-  event.gu_id = newGuid();
-  event.add_time = now();
-  event.mod_time = event.add_time;
-  event.mbr_id = self.mbr_id;
-  if (!store_.save(self.gu_id.toString(), std::vector<Sys_Work_Event>{event}, error)) return refusal("store: " + error);
-  return reply(envelope({JsonWriter::write(event)}));
+    Sys_Work_Event event;
+    if (!readStrict(text, event)) return refusal("a stamp record that does not read");
+    std::string error;
+    auto guard = store_.hold();
+    const auto joined = store_.select<Sys_Work_Event>("owner = ? AND smm_work_code = ?",
+                                                      {self.gu_id.toString(), event.smm_work_code}, error);
+    if (!joined.empty()) return reply(envelope({JsonWriter::write(joined.front())}, "repeat"));
+    event.gu_id = newGuid();
+    event.add_time = now();
+    event.mod_time = event.add_time;
+    event.mbr_id = self.mbr_id;
+    if (!store_.save(self.gu_id.toString(), std::vector<Sys_Work_Event>{event}, error))
+        return refusal("store: " + error);
+    return reply(envelope({JsonWriter::write(event)}));
 }
 
 SocialDesk::Outcome SocialDesk::memberExists(const std::string& memberId) {
-  return reply(std::string(accounts_.byMemberId(memberId) ? "true" : "false"));
+    return reply(std::string(accounts_.byMemberId(memberId) ? "true" : "false"));
 }
 
 SocialDesk::Outcome SocialDesk::inviteRecords(const Member_DataInfo& self, const std::string& text) {
-  Member_Invite_Record request;
-  if (!readStrict(text, request)) return refusal("an invitation record that does not read");
-  if (request.mir_invite != self.gu_id) return refusal("the invitations of another member");
-  std::string error;
-  return reply(textsOf(store_.ofOwner<Member_Invite_Record>(self.gu_id.toString(), error)));
+    Member_Invite_Record request;
+    if (!readStrict(text, request)) return refusal("an invitation record that does not read");
+    if (request.mir_invite != self.gu_id) return refusal("the invitations of another member");
+    std::string error;
+    return reply(textsOf(store_.ofOwner<Member_Invite_Record>(self.gu_id.toString(), error)));
 }
 
 SocialDesk::Outcome SocialDesk::writeInvites(const Member_DataInfo& self, const std::vector<std::string>& texts) {
-  std::vector<Member_Invite_Record> records;
-  std::string error;
-  auto guard = store_.hold();
-  for (const std::string& text : texts) {
-    Member_Invite_Record r;
-    if (!readStrict(text, r)) return refusal("an invitation record that does not read");
-    if (r.mir_invite == self.gu_id || !accounts_.byGuid(r.mir_invite)) return refusal("no such inviter");
-    // One use of an invitation per invited member.
-    if (!store_.select<Member_Invite_Record>("owner = ? AND mir_use = ?",
-                                             {r.mir_invite.toString(), self.gu_id.toString()}, error)
-             .empty())
-      continue;
-    r.mir_use = self.gu_id;
-    r.gu_id = newGuid();
-    r.add_time = now();
-    r.mod_time = r.add_time;
-    records.push_back(std::move(r));
-  }
-  const bool ok = store_.atomically(
-      [&](std::string& err) {
-        for (const auto& r : records)
-          if (!store_.save(r.mir_invite.toString(), std::vector<Member_Invite_Record>{r}, err)) return false;
-        return true;
-      },
-      error);
-  if (!ok) return refusal("store: " + error);
-  return reply(std::string());
+    std::vector<Member_Invite_Record> records;
+    std::string error;
+    auto guard = store_.hold();
+    for (const std::string& text : texts) {
+        Member_Invite_Record r;
+        if (!readStrict(text, r)) return refusal("an invitation record that does not read");
+        if (r.mir_invite == self.gu_id || !accounts_.byGuid(r.mir_invite)) return refusal("no such inviter");
+        // One use of an invitation per invited member.
+        if (!store_
+                 .select<Member_Invite_Record>("owner = ? AND mir_use = ?",
+                                               {r.mir_invite.toString(), self.gu_id.toString()}, error)
+                 .empty())
+            continue;
+        r.mir_use = self.gu_id;
+        r.gu_id = newGuid();
+        r.add_time = now();
+        r.mod_time = r.add_time;
+        records.push_back(std::move(r));
+    }
+    const bool ok = store_.atomically(
+        [&](std::string& err) {
+            for (const auto& r : records)
+                if (!store_.save(r.mir_invite.toString(), std::vector<Member_Invite_Record>{r}, err)) return false;
+            return true;
+        },
+        error);
+    if (!ok) return refusal("store: " + error);
+    return reply(std::string());
 }
 
 SocialDesk::Outcome SocialDesk::slotRecord(const Member_DataInfo& self, const std::string& text) {
-  if (text.size() > kMaxSlotRecordBytes || !nlohmann::json::parse(text, nullptr, false).is_object())
-    return refusal("a slot record that is not a JSON object");
-  std::string error;
-  const bool ok = store_.execute("INSERT INTO slot_records (owner, add_time, record) VALUES (?, ?, ?)",
-                     {self.gu_id.toString(), now().toString(), text}, error);
-  if (!ok) return refusal("store: " + error);
-  return reply(std::string());
+    if (text.size() > kMaxSlotRecordBytes || !nlohmann::json::parse(text, nullptr, false).is_object())
+        return refusal("a slot record that is not a JSON object");
+    std::string error;
+    const bool ok = store_.execute("INSERT INTO slot_records (owner, add_time, record) VALUES (?, ?, ?)",
+                                   {self.gu_id.toString(), now().toString(), text}, error);
+    if (!ok) return refusal("store: " + error);
+    return reply(std::string());
 }
 
 // --- Gift exchange ---------------------------------------------------------------------------
 
 int SocialDesk::ordersTaken(const std::string& giftCode) {
-  std::string error;
-  const SQLiteValue n = store_.scalar(
-      "SELECT COALESCE(SUM(som_count), 0) FROM \"Sys_Order_Main\" WHERE som_gift_code = ? AND som_status <> 0",
-      {giftCode}, error);
-  const auto* count = std::get_if<std::int64_t>(&n);
-  return count ? static_cast<int>(*count) : 0;
+    std::string error;
+    const SQLiteValue n = store_.scalar(
+        "SELECT COALESCE(SUM(som_count), 0) FROM \"Sys_Order_Main\" WHERE som_gift_code = ? AND som_status <> 0",
+        {giftCode}, error);
+    const auto* count = std::get_if<std::int64_t>(&n);
+    return count ? static_cast<int>(*count) : 0;
 }
 
 platform::EventPayload SocialDesk::giftCatalogue() {
-  std::vector<std::string> out;
-  for (Sys_Gift gift : catalogue_.gifts()) {
-    gift.GiftOrderCount = ordersTaken(gift.SysGiftMain.sgm_code);
-    out.push_back(JsonWriter::write(gift));
-  }
-  return out;
+    std::vector<std::string> out;
+    for (Sys_Gift gift : catalogue_.gifts()) {
+        gift.GiftOrderCount = ordersTaken(gift.SysGiftMain.sgm_code);
+        out.push_back(JsonWriter::write(gift));
+    }
+    return out;
 }
 
 std::vector<Sys_Gift_Order> SocialDesk::ordersOf(const Guid& member) {
-  std::string error;
-  std::vector<Sys_Gift_Order> out;
-  for (auto& main : store_.ofOwner<Sys_Order_Main>(member.toString(), error)) {
-    Sys_Gift_Order order;
-    order.SysOrderSubList =
-        store_.select<Sys_Order_Sub>("owner = ? AND som_gu_id = ?", {member.toString(), main.gu_id.toString()}, error);
-    order.SysOrderMain = std::move(main);
-    out.push_back(std::move(order));
-  }
-  return out;
+    std::string error;
+    std::vector<Sys_Gift_Order> out;
+    for (auto& main : store_.ofOwner<Sys_Order_Main>(member.toString(), error)) {
+        Sys_Gift_Order order;
+        order.SysOrderSubList = store_.select<Sys_Order_Sub>("owner = ? AND som_gu_id = ?",
+                                                             {member.toString(), main.gu_id.toString()}, error);
+        order.SysOrderMain = std::move(main);
+        out.push_back(std::move(order));
+    }
+    return out;
 }
 
 std::string SocialDesk::placeOrder(const Guid& member, const Sys_Gift_Order& request) {
-  const DateTime t = now();
-  std::string error;
-  auto guard = store_.hold();
-  Sys_Gift_Order order;
-  const auto existing = store_.select<Sys_Order_Main>(
-      "owner = ? AND gu_id = ?", {member.toString(), request.SysOrderMain.gu_id.toString()}, error);
-  if (!existing.empty()) {
-    // A change of an order: the player's delivery details and status; the rest stays.
-    order.SysOrderMain = existing.front();
-    order.SysOrderMain.som_name = request.SysOrderMain.som_name;
-    order.SysOrderMain.som_address = request.SysOrderMain.som_address;
-    order.SysOrderMain.som_phone = request.SysOrderMain.som_phone;
-    order.SysOrderMain.som_status = request.SysOrderMain.som_status;
-    order.SysOrderMain.mod_time = t;
-    order.SysOrderSubList = store_.select<Sys_Order_Sub>(
-        "owner = ? AND som_gu_id = ?", {member.toString(), order.SysOrderMain.gu_id.toString()}, error);
-  } else {
-    const auto& gifts = catalogue_.gifts();
-    const auto gift = std::find_if(gifts.begin(), gifts.end(), [&](const Sys_Gift& g) {
-      return g.SysGiftMain.sgm_code == request.SysOrderMain.som_gift_code;
-    });
-    if (gift == gifts.end()) return envelope({"code:GDR004"}, "error");
-    const Sys_Gift_Main& g = gift->SysGiftMain;
-    if (g.open_status != 0) return envelope({"code:GDR005"}, "error");
-    if (t < g.sgm_start || t > g.sgm_end) return envelope({"code:GDR006"}, "error");
-    const int count = std::max(1, request.SysOrderMain.som_count);
-    if (g.sgm_total > 0 && ordersTaken(g.sgm_code) + count > g.sgm_total) return envelope({"code:GDR007"}, "error");
-    order = request;
-    Sys_Order_Main& main = order.SysOrderMain;
-    main.gu_id = newGuid();
-    main.mbr_gu_id = member;
-    main.add_time = t;
-    main.mod_time = t;
-    main.som_count = count;
-    main.som_gift_name = g.sgm_name;
-    main.som_no = "NF" + t.toString().substr(0, 4) + t.toString().substr(5, 2) + t.toString().substr(8, 2) + "-" +
-                  main.gu_id.toString().substr(0, 8);
-    for (Sys_Order_Sub& sub : order.SysOrderSubList) {
-      sub.gu_id = newGuid();
-      sub.som_gu_id = main.gu_id;
-      sub.add_time = t;
-      sub.mod_time = t;
+    const DateTime t = now();
+    std::string error;
+    auto guard = store_.hold();
+    Sys_Gift_Order order;
+    const auto existing = store_.select<Sys_Order_Main>(
+        "owner = ? AND gu_id = ?", {member.toString(), request.SysOrderMain.gu_id.toString()}, error);
+    if (!existing.empty()) {
+        // A change of an order: the player's delivery details and status; the rest stays.
+        order.SysOrderMain = existing.front();
+        order.SysOrderMain.som_name = request.SysOrderMain.som_name;
+        order.SysOrderMain.som_address = request.SysOrderMain.som_address;
+        order.SysOrderMain.som_phone = request.SysOrderMain.som_phone;
+        order.SysOrderMain.som_status = request.SysOrderMain.som_status;
+        order.SysOrderMain.mod_time = t;
+        order.SysOrderSubList = store_.select<Sys_Order_Sub>(
+            "owner = ? AND som_gu_id = ?", {member.toString(), order.SysOrderMain.gu_id.toString()}, error);
+    } else {
+        const auto& gifts = catalogue_.gifts();
+        const auto gift = std::find_if(gifts.begin(), gifts.end(), [&](const Sys_Gift& g) {
+            return g.SysGiftMain.sgm_code == request.SysOrderMain.som_gift_code;
+        });
+        if (gift == gifts.end()) return envelope({"code:GDR004"}, "error");
+        const Sys_Gift_Main& g = gift->SysGiftMain;
+        if (g.open_status != 0) return envelope({"code:GDR005"}, "error");
+        if (t < g.sgm_start || t > g.sgm_end) return envelope({"code:GDR006"}, "error");
+        const int count = std::max(1, request.SysOrderMain.som_count);
+        if (g.sgm_total > 0 && ordersTaken(g.sgm_code) + count > g.sgm_total) return envelope({"code:GDR007"}, "error");
+        order = request;
+        Sys_Order_Main& main = order.SysOrderMain;
+        main.gu_id = newGuid();
+        main.mbr_gu_id = member;
+        main.add_time = t;
+        main.mod_time = t;
+        main.som_count = count;
+        main.som_gift_name = g.sgm_name;
+        main.som_no = "NF" + t.toString().substr(0, 4) + t.toString().substr(5, 2) + t.toString().substr(8, 2) + "-" +
+                      main.gu_id.toString().substr(0, 8);
+        for (Sys_Order_Sub& sub : order.SysOrderSubList) {
+            sub.gu_id = newGuid();
+            sub.som_gu_id = main.gu_id;
+            sub.add_time = t;
+            sub.mod_time = t;
+        }
     }
-  }
-  const bool ok = store_.atomically(
-      [&](std::string& err) {
-        return store_.save(member.toString(), std::vector<Sys_Order_Main>{order.SysOrderMain}, err) &&
-               store_.save(member.toString(), order.SysOrderSubList, err);
-      },
-      error);
-  if (!ok) return envelope({"code:GDR003"}, "error");
-  return envelope({JsonWriter::write(order)});
+    const bool ok = store_.atomically(
+        [&](std::string& err) {
+            return store_.save(member.toString(), std::vector<Sys_Order_Main>{order.SysOrderMain}, err) &&
+                   store_.save(member.toString(), order.SysOrderSubList, err);
+        },
+        error);
+    if (!ok) return envelope({"code:GDR003"}, "error");
+    return envelope({JsonWriter::write(order)});
 }
 
 }  // namespace server

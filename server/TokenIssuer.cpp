@@ -11,28 +11,28 @@
 namespace server {
 
 std::string TokenIssuer::suffixOf(Member_DataInfo::Enum_LoginMethod method) {
-  return QelShare::GetCustomDesc(method).desc2;
+    return QelShare::GetCustomDesc(method).desc2;
 }
 
 std::string TokenIssuer::issue(Member_DataInfo::Enum_LoginMethod method) {
-  std::string token;
-  {
-    // The builder keeps its last token in static fields; the web interface issues from
-    // several threads. Mode 0 adds no suffix: the method's own goes last, after the random part.
-    static std::mutex builder;
-    std::lock_guard lock(builder);
-    qeltoken_creat::qeltoken_ct(0);
-    token = qeltoken_creat::strToken;
-  }
-  std::array<std::byte, 16> random{};
-  platform::SecureRandom::fill(random);
-  static constexpr char kHex[] = "0123456789abcdef";
-  for (std::byte b : random) {
-    const auto v = std::to_integer<unsigned>(b);
-    token += kHex[v >> 4];
-    token += kHex[v & 15];
-  }
-  return token + suffixOf(method);
+    std::string token;
+    {
+        // The builder keeps its last token in static fields; the web interface issues from
+        // several threads. Mode 0 adds no suffix: the method's own goes last, after the random part.
+        static std::mutex builder;
+        std::lock_guard lock(builder);
+        qeltoken_creat::qeltoken_ct(0);
+        token = qeltoken_creat::strToken;
+    }
+    std::array<std::byte, 16> random{};
+    platform::SecureRandom::fill(random);
+    static constexpr char kHex[] = "0123456789abcdef";
+    for (std::byte b : random) {
+        const auto v = std::to_integer<unsigned>(b);
+        token += kHex[v >> 4];
+        token += kHex[v & 15];
+    }
+    return token + suffixOf(method);
 }
 
 }  // namespace server

@@ -9,10 +9,10 @@ namespace server {
 // Access tokens: the digits of the game's token builder, 128 bits from the secure random
 // source, and the two-letter suffix of the log-in method ("gu", "fb", "ap", "ai", "gi").
 class TokenIssuer {
- public:
-  static std::string issue(Member_DataInfo::Enum_LoginMethod method);
-  // The suffix of a log-in method; empty for None and for a number of no member.
-  static std::string suffixOf(Member_DataInfo::Enum_LoginMethod method);
+public:
+    static std::string issue(Member_DataInfo::Enum_LoginMethod method);
+    // The suffix of a log-in method; empty for None and for a number of no member.
+    static std::string suffixOf(Member_DataInfo::Enum_LoginMethod method);
 };
 
 }  // namespace server

@@ -19,23 +19,24 @@ namespace server {
 namespace {
 
 bool sameSecret(const std::string& a, const std::string& b) {
-  return !b.empty() && a.size() == b.size() && sodium_memcmp(a.data(), b.data(), a.size()) == 0;
+    return !b.empty() && a.size() == b.size() && sodium_memcmp(a.data(), b.data(), a.size()) == 0;
 }
 
 std::int64_t steadyMs() {
-  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
-      .count();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
 // Every social or platform id a request claims must come with the token its sign-in service
 // signed for it (in fb_token): an id alone is no proof of who is asking.
 bool idsProven(const Member_DataInfo& m, const std::string& key) {
-  using platform::SignInToken;
-  const std::pair<const char*, std::string> claims[] = {
-      {SignInToken::kSocial, m.fb_id}, {SignInToken::kApple, m.apple_id}, {SignInToken::kGoogle, m.google_id.value_or("")}};
-  for (const auto& [provider, id] : claims)
-    if (!id.empty() && !SignInToken::check(key, provider, id, m.fb_token)) return false;
-  return true;
+    using platform::SignInToken;
+    const std::pair<const char*, std::string> claims[] = {{SignInToken::kSocial, m.fb_id},
+                                                          {SignInToken::kApple, m.apple_id},
+                                                          {SignInToken::kGoogle, m.google_id.value_or("")}};
+    for (const auto& [provider, id] : claims)
+        if (!id.empty() && !SignInToken::check(key, provider, id, m.fb_token)) return false;
+    return true;
 }
 
 }  // namespace
@@ -46,125 +47,144 @@ WebInterface::WebInterface(const GameServerConfig& config, MemberAccounts& accou
 WebInterface::~WebInterface() { stop(); }
 
 bool WebInterface::start(std::string& error) {
-  http_ = std::make_unique<httplib::Server>();
-  http_->Post("/api/game", [this](const httplib::Request& request, httplib::Response& response) {
-    response.set_content(handle(request.body), "application/json; charset=utf-8");
-  });
-  // The address-echo service the game asks for the player's public address: the caller's own.
-  http_->Get("/ip", [](const httplib::Request& request, httplib::Response& response) {
-    response.set_content(request.remote_addr, "text/plain; charset=utf-8");
-  });
-  const int port = config_.webPort == 0 ? http_->bind_to_any_port(config_.address)
-                                        : (http_->bind_to_port(config_.address, config_.webPort) ? config_.webPort : -1);
-  if (port <= 0) {
-    error = "the web interface cannot listen on " + config_.address + ":" + std::to_string(config_.webPort);
-    http_.reset();
-    return false;
-  }
-  port_ = static_cast<std::uint16_t>(port);
-  thread_ = std::thread([this] { http_->listen_after_bind(); });
-  // A stop before the loop runs would be missed: start returns once it runs.
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-  while (!http_->is_running() && std::chrono::steady_clock::now() < deadline)
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  return true;
+    http_ = std::make_unique<httplib::Server>();
+    http_->Post("/api/game", [this](const httplib::Request& request, httplib::Response& response) {
+        response.set_content(handle(request.body), "application/json; charset=utf-8");
+    });
+    // The address-echo service the game asks for the player's public address: the caller's own.
+    http_->Get("/ip", [](const httplib::Request& request, httplib::Response& response) {
+        response.set_content(request.remote_addr, "text/plain; charset=utf-8");
+    });
+    const int port = config_.webPort == 0
+                         ? http_->bind_to_any_port(config_.address)
+                         : (http_->bind_to_port(config_.address, config_.webPort) ? config_.webPort : -1);
+    if (port <= 0) {
+        error = "the web interface cannot listen on " + config_.address + ":" + std::to_string(config_.webPort);
+        http_.reset();
+        return false;
+    }
+    port_ = static_cast<std::uint16_t>(port);
+    thread_ = std::thread([this] { http_->listen_after_bind(); });
+    // A stop before the loop runs would be missed: start returns once it runs.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!http_->is_running() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return true;
 }
 
 void WebInterface::stop() {
-  if (!http_) return;
-  http_->stop();
-  if (thread_.joinable()) thread_.join();
-  http_.reset();
+    if (!http_) return;
+    http_->stop();
+    if (thread_.joinable()) thread_.join();
+    http_.reset();
 }
 
 std::string WebInterface::handle(const std::string& body) {
-  const DateTime now = config_.clock ? config_.clock() : localNow();
-  AccountAnswer answer;
-  std::string work = "?";
-  [&] {
-    if (body.empty()) {
-      answer = AccountAnswer::failure(Enum_ApiError::Arg001);
-      return;
-    }
-    const auto request = nlohmann::json::parse(body, nullptr, false);
-    if (!request.is_object()) {
-      answer = AccountAnswer::failure(request.is_discarded() ? Enum_ApiError::Arg002 : Enum_ApiError::Arg001);
-      return;
-    }
-    for (const auto& [name, value] : request.items()) {
-      if ((name != "SecretKey" && name != "WorkCode" && name != "WorkDesc") || !value.is_string()) {
-        answer = AccountAnswer::failure(Enum_ApiError::Arg002);
-        return;
-      }
-    }
-    if (!request.contains("SecretKey")) {
-      answer = AccountAnswer::failure(Enum_ApiError::Key002);
-      return;
-    }
-    if (!sameSecret(request["SecretKey"].get<std::string>(), config_.webApiSecretKey)) {
-      answer = AccountAnswer::failure(Enum_ApiError::Key001);
-      return;
-    }
-    if (!request.contains("WorkCode") || request["WorkCode"].get<std::string>().empty()) {
-      answer = AccountAnswer::failure(Enum_ApiError::Code001);
-      return;
-    }
-    work = request["WorkCode"].get<std::string>();
-    const std::string desc = request.contains("WorkDesc") ? request["WorkDesc"].get<std::string>() : "";
-    const auto member = [&](Member_DataInfo& out) {
-      std::vector<std::string> errors;
-      const auto outcome = JsonReader::read(desc, out, errors);
-      return outcome.record && errors.empty();
-    };
-    std::int32_t number = 0;
-    Enum_ApiCode code = Enum_ApiCode::None;
-    if (!TestJsonFrom::parse(work, number) || !QelShare::CheckEnum(number, code)) code = Enum_ApiCode::None;
-    Member_DataInfo m;
-    if (code == Enum_ApiCode::MemberCreate || code == Enum_ApiCode::MemberLogin || code == Enum_ApiCode::MemberSysImg ||
-        code == Enum_ApiCode::CheckMemberType || code == Enum_ApiCode::CheckMemberAlias) {
-      if (!member(m)) {
-        answer = AccountAnswer::failure(Enum_ApiError::M001);
-        return;
-      }
-    }
-    if ((code == Enum_ApiCode::MemberCreate || code == Enum_ApiCode::MemberLogin ||
-         code == Enum_ApiCode::CheckMemberType) &&
-        !idsProven(m, config_.signInKey)) {
-      answer = AccountAnswer::failure(code == Enum_ApiCode::MemberLogin ? Enum_ApiError::M006 : Enum_ApiError::M004);
-      return;
-    }
-    switch (code) {
-      case Enum_ApiCode::MemberCreate: answer = accounts_.create(m); break;
-      case Enum_ApiCode::MemberLogin: answer = accounts_.login(m); break;
-      case Enum_ApiCode::MemberSysImg: answer = accounts_.setSysImg(m); break;
-      case Enum_ApiCode::CheckMemberType: answer = accounts_.checkType(m); break;
-      case Enum_ApiCode::CheckMemberAlias: answer = accounts_.checkAlias(m); break;
-      case Enum_ApiCode::MemberAuthCode: answer = accounts_.authCode(desc); break;
-      case Enum_ApiCode::MemberGameCode: {
-        const auto comma = desc.rfind(',');
-        if (comma == std::string::npos) {
-          answer = AccountAnswer::failure(Enum_ApiError::GCode001);
-          break;
+    const DateTime now = config_.clock ? config_.clock() : localNow();
+    AccountAnswer answer;
+    std::string work = "?";
+    [&] {
+        if (body.empty()) {
+            answer = AccountAnswer::failure(Enum_ApiError::Arg001);
+            return;
         }
-        answer = accounts_.gameCode(desc.substr(0, comma), desc.substr(comma + 1), config_.hiddenSwitchCode,
-                                    config_.accessCodeAttempts, config_.accessCodeWindowMs, steadyMs());
-        break;
-      }
-      default: answer = AccountAnswer::failure(Enum_ApiError::Code002);
-    }
-  }();
+        const auto request = nlohmann::json::parse(body, nullptr, false);
+        if (!request.is_object()) {
+            answer = AccountAnswer::failure(request.is_discarded() ? Enum_ApiError::Arg002 : Enum_ApiError::Arg001);
+            return;
+        }
+        for (const auto& [name, value] : request.items()) {
+            if ((name != "SecretKey" && name != "WorkCode" && name != "WorkDesc") || !value.is_string()) {
+                answer = AccountAnswer::failure(Enum_ApiError::Arg002);
+                return;
+            }
+        }
+        if (!request.contains("SecretKey")) {
+            answer = AccountAnswer::failure(Enum_ApiError::Key002);
+            return;
+        }
+        if (!sameSecret(request["SecretKey"].get<std::string>(), config_.webApiSecretKey)) {
+            answer = AccountAnswer::failure(Enum_ApiError::Key001);
+            return;
+        }
+        if (!request.contains("WorkCode") || request["WorkCode"].get<std::string>().empty()) {
+            answer = AccountAnswer::failure(Enum_ApiError::Code001);
+            return;
+        }
+        work = request["WorkCode"].get<std::string>();
+        const std::string desc = request.contains("WorkDesc") ? request["WorkDesc"].get<std::string>() : "";
+        const auto member = [&](Member_DataInfo& out) {
+            std::vector<std::string> errors;
+            const auto outcome = JsonReader::read(desc, out, errors);
+            return outcome.record && errors.empty();
+        };
+        std::int32_t number = 0;
+        Enum_ApiCode code = Enum_ApiCode::None;
+        if (!TestJsonFrom::parse(work, number) || !QelShare::CheckEnum(number, code)) code = Enum_ApiCode::None;
+        Member_DataInfo m;
+        if (code == Enum_ApiCode::MemberCreate || code == Enum_ApiCode::MemberLogin ||
+            code == Enum_ApiCode::MemberSysImg || code == Enum_ApiCode::CheckMemberType ||
+            code == Enum_ApiCode::CheckMemberAlias) {
+            if (!member(m)) {
+                answer = AccountAnswer::failure(Enum_ApiError::M001);
+                return;
+            }
+        }
+        if ((code == Enum_ApiCode::MemberCreate || code == Enum_ApiCode::MemberLogin ||
+             code == Enum_ApiCode::CheckMemberType) &&
+            !idsProven(m, config_.signInKey)) {
+            answer =
+                AccountAnswer::failure(code == Enum_ApiCode::MemberLogin ? Enum_ApiError::M006 : Enum_ApiError::M004);
+            return;
+        }
+        switch (code) {
+            case Enum_ApiCode::MemberCreate:
+                answer = accounts_.create(m);
+                break;
+            case Enum_ApiCode::MemberLogin:
+                answer = accounts_.login(m);
+                break;
+            case Enum_ApiCode::MemberSysImg:
+                answer = accounts_.setSysImg(m);
+                break;
+            case Enum_ApiCode::CheckMemberType:
+                answer = accounts_.checkType(m);
+                break;
+            case Enum_ApiCode::CheckMemberAlias:
+                answer = accounts_.checkAlias(m);
+                break;
+            case Enum_ApiCode::MemberAuthCode:
+                answer = accounts_.authCode(desc);
+                break;
+            case Enum_ApiCode::MemberGameCode: {
+                const auto comma = desc.rfind(',');
+                if (comma == std::string::npos) {
+                    answer = AccountAnswer::failure(Enum_ApiError::GCode001);
+                    break;
+                }
+                answer = accounts_.gameCode(desc.substr(0, comma), desc.substr(comma + 1), config_.hiddenSwitchCode,
+                                            config_.accessCodeAttempts, config_.accessCodeWindowMs, steadyMs());
+                break;
+            }
+            default:
+                answer = AccountAnswer::failure(Enum_ApiError::Code002);
+        }
+    }();
 
-  const std::string outcome = answer.ok ? "ok" : answer.desc.substr(0, answer.desc.find(':'));
-  const bool plain = work.size() <= 2 && work.find_first_not_of("0123456789") == std::string::npos;
-  const std::string line = "web interface: work code " + (plain ? work : std::string("?")) + " -> " + outcome;
-  if (config_.log) config_.log(line);
-  else engine::Log::debug(line);
+    const std::string outcome = answer.ok ? "ok" : answer.desc.substr(0, answer.desc.find(':'));
+    const bool plain = work.size() <= 2 && work.find_first_not_of("0123456789") == std::string::npos;
+    const std::string line = "web interface: work code " + (plain ? work : std::string("?")) + " -> " + outcome;
+    if (config_.log)
+        config_.log(line);
+    else
+        engine::Log::debug(line);
 
-  ApiBack_ResultInfo reply;
-  reply.result = ApiBack_ResultInfo::getApiBack_ResultString(answer.ok ? Enum_ResultItem::OK : Enum_ResultItem::Error);
-  reply.time = now.toString();
-  reply.desc = answer.desc;
-  return JsonWriter::write(reply);
+    ApiBack_ResultInfo reply;
+    reply.result =
+        ApiBack_ResultInfo::getApiBack_ResultString(answer.ok ? Enum_ResultItem::OK : Enum_ResultItem::Error);
+    reply.time = now.toString();
+    reply.desc = answer.desc;
+    return JsonWriter::write(reply);
 }
 
 }  // namespace server

@@ -4,5 +4,6 @@
 #include "engine/animation/Animator.h"
 
 void Creat_UI_go::go() {
-    if (auto* animator = Creat_user ? Creat_user->getComponent<engine::Animator>() : nullptr) animator->setTrigger("go");
+    if (auto* animator = Creat_user ? Creat_user->getComponent<engine::Animator>() : nullptr)
+        animator->setTrigger("go");
 }

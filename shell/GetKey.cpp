@@ -13,8 +13,9 @@
 
 void GetKey::start() {
     if (engine::Text* text = NextLv.get())
-        text->text = print_Etc::neighbours.PlayerExe ? print_Etc::nextKeyText(print_Etc::neighbours.PlayerExe->Player_Exe())
-                                                     : std::string();
+        text->text = print_Etc::neighbours.PlayerExe
+                         ? print_Etc::nextKeyText(print_Etc::neighbours.PlayerExe->Player_Exe())
+                         : std::string();
 }
 
 void GetKey::GetKeyBut() {

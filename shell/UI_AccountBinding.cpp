@@ -10,7 +10,8 @@
 void UI_AccountBinding::start() {
     if (engine::GameObject* box = ErrorMessage.get()) {
         box_ = box->getComponent<BoxMsgJump>();
-        if (engine::Transform* t = box->transform()->find("Text")) text_ = t->gameObject()->getComponent<engine::Text>();
+        if (engine::Transform* t = box->transform()->find("Text"))
+            text_ = t->gameObject()->getComponent<engine::Text>();
     }
 }
 
@@ -26,7 +27,8 @@ void UI_AccountBinding::creat_data() {
     const std::string confirmation = re_pwt ? re_pwt->text : std::string();
     if (std::string error = PhoneForm::phoneError(number); !error.empty()) return Panal_appear(error);
     if (password.empty()) return Panal_appear("密碼欄為空");
-    if (std::string error = PhoneForm::passwordError(password, confirmation); !error.empty()) return Panal_appear(error);
+    if (std::string error = PhoneForm::passwordError(password, confirmation); !error.empty())
+        return Panal_appear(error);
 
     QelPhoton_Manager* link = QelPhoton_Manager::instance();
     if (!link) return Panal_appear(kUploadFailed);

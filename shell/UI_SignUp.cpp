@@ -11,11 +11,14 @@
 void UI_SignUp::start() {
     if (engine::GameObject* box = ErrorBox.get()) {
         box_ = box->getComponent<BoxMsgJump>();
-        if (engine::Transform* t = box->transform()->find("Text")) text_ = t->gameObject()->getComponent<engine::Text>();
+        if (engine::Transform* t = box->transform()->find("Text"))
+            text_ = t->gameObject()->getComponent<engine::Text>();
     }
     platform::SocialSignIn& social = platform::Services::current().socialSignIn;
-    if (social.initialised()) social.activateApp();
-    else social.initialise([&social] { social.activateApp(); });
+    if (social.initialised())
+        social.activateApp();
+    else
+        social.initialise([&social] { social.activateApp(); });
 }
 
 void UI_SignUp::showWaiting(bool on) {

@@ -7,8 +7,10 @@
 
 void fb_login::initSignIn() {
     platform::SocialSignIn& social = platform::Services::current().socialSignIn;
-    if (social.initialised()) social.activateApp();
-    else social.initialise([&social] { social.activateApp(); });
+    if (social.initialised())
+        social.activateApp();
+    else
+        social.initialise([&social] { social.activateApp(); });
 }
 
 void fb_login::hideWaiting() {

@@ -5,7 +5,10 @@
 #include "engine/Sprite.h"
 
 void initial_head::start() {
-    invokeLater([this] {
-        if (auto* image = getComponent<engine::Image>()) image->sprite = engine::Resources::load<engine::Sprite>("HeadImg/A0");
-    }, 0);
+    invokeLater(
+        [this] {
+            if (auto* image = getComponent<engine::Image>())
+                image->sprite = engine::Resources::load<engine::Sprite>("HeadImg/A0");
+        },
+        0);
 }

@@ -62,8 +62,7 @@ bool databaseOpen() {
     return false;
 }
 
-template <class T>
-bool readRows(const std::string& sql, const std::vector<SQLiteValue>& params, std::vector<T>& rows) {
+template <class T> bool readRows(const std::string& sql, const std::vector<SQLiteValue>& params, std::vector<T>& rows) {
     if (!databaseOpen()) return false;
     std::string error;
     if (!TableMapper::query(*earth_sql::database().GetSQLitecon(), sql, params, rows, error)) {
@@ -107,7 +106,8 @@ void print_Etc::awake() {
         engine::Log::error("farm hub: weather of the area: ", error);
 
     if (engine::GameObject* name = engine::GameObject::find("user_name")) UI_name = name->getComponent<engine::Text>();
-    if (engine::GameObject* head = engine::GameObject::find("big_head")) UI_head = head->getComponent<engine::RawImage>();
+    if (engine::GameObject* head = engine::GameObject::find("big_head"))
+        UI_head = head->getComponent<engine::RawImage>();
 
     Es2_savelist record;
     Es2_savelist::load(platform::Services::current().saveStore, record);
@@ -153,7 +153,8 @@ void print_Etc::Member_MascotInsert() {
         engine::Log::error("farm hub: no creature kind in the catalogue; the player stays without a creature");
         return;
     }
-    const Sys_Mascot kind = kinds[static_cast<std::size_t>(HubContext::random().range(0, static_cast<int>(kinds.size())))];
+    const Sys_Mascot kind =
+        kinds[static_cast<std::size_t>(HubContext::random().range(0, static_cast<int>(kinds.size())))];
     TempForTeach = kind;
     Member_Mascot creature;
     creature.gu_id = NewGuid::make();
@@ -286,7 +287,8 @@ bool print_Etc::isPublicAddressText(const std::string& text) {
 }
 
 engine::Routine print_Etc::reportPublicAddress() {
-    platform::WebGetPtr get = platform::Services::current().web.getAsync(platform::Services::current().settings.ipEchoAddress());
+    platform::WebGetPtr get =
+        platform::Services::current().web.getAsync(platform::Services::current().settings.ipEchoAddress());
     co_await get;
     const platform::WebResponse& response = get->response();
     std::string text = response.body;
@@ -322,7 +324,8 @@ void print_Etc::log_out() {
     // player straight back into the farm instead of at the log-in scene.
     record.CurrentLoginState = 0;
     save_last_ui::lv = 0;
-    if (!record.save(platform::Services::current().saveStore)) engine::Log::error("log-out: the app record was not saved");
+    if (!record.save(platform::Services::current().saveStore))
+        engine::Log::error("log-out: the app record was not saved");
     earth_sql_link::LogOutWithPhoton();
     engine::SceneManager::loadScene("Opening");
 }
@@ -336,7 +339,8 @@ void print_Etc::delet_data() {
     if (!data->connection()->execute("delete from Member_Data", error)) engine::Log::error("data deletion: ", error);
     Es2_savelist record;
     record.CurrentLoginState = 0;
-    if (!record.save(platform::Services::current().saveStore)) engine::Log::error("data deletion: the app record was not saved");
+    if (!record.save(platform::Services::current().saveStore))
+        engine::Log::error("data deletion: the app record was not saved");
     data->colse_data();
     engine::SceneManager::loadScene("Opening");
 }

@@ -89,11 +89,10 @@ void print_Etc::ShowMissionCheck() {
 void print_Etc::Show_GamePlacard() {
     if (member().mbr_new_player == 0 || ShowInfo) return;
     // The board gathers and orders the notices itself; the hub only needs to know there is one.
-    const bool anyNotice =
-        std::any_of(earth_sql::pubSysMail.begin(), earth_sql::pubSysMail.end(),
-                    [](const Sys_Mail& mail) { return mail.SysMailMain.smm_type == 3; }) ||
-        std::any_of(earth_sql::pubMemberMail.begin(), earth_sql::pubMemberMail.end(),
-                    [](const Mbr_Mail& mail) { return mail.MbrMailMain.mmm_type == 3; });
+    const bool anyNotice = std::any_of(earth_sql::pubSysMail.begin(), earth_sql::pubSysMail.end(),
+                                       [](const Sys_Mail& mail) { return mail.SysMailMain.smm_type == 3; }) ||
+                           std::any_of(earth_sql::pubMemberMail.begin(), earth_sql::pubMemberMail.end(),
+                                       [](const Mbr_Mail& mail) { return mail.MbrMailMain.mmm_type == 3; });
     if (!anyNotice) return;
     LocalInfo local = earth_sql::LoadLoacalInfo();
     const std::int32_t today = HubContext::now().day();

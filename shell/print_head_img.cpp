@@ -5,8 +5,10 @@
 #include "engine/Sprite.h"
 
 void print_head_img::start() {
-    invokeLater([this] {
-        if (auto* image = getComponent<engine::Image>())
-            image->sprite = engine::Resources::load<engine::Sprite>("HeadImg/" + name());
-    }, 0);
+    invokeLater(
+        [this] {
+            if (auto* image = getComponent<engine::Image>())
+                image->sprite = engine::Resources::load<engine::Sprite>("HeadImg/" + name());
+        },
+        0);
 }

@@ -57,11 +57,14 @@ void sqlite_V6::resetStatics() {
 
 void sqlite_V6::start() {
     platform::Services& services = platform::Services::current();
-    if (engine::GameObject* panel = engine::GameObject::find("Head_img")) ui_Head = panel->getComponent<ui_head_judge>();
+    if (engine::GameObject* panel = engine::GameObject::find("Head_img"))
+        ui_Head = panel->getComponent<ui_head_judge>();
     QelPhotonMgr = QelPhoton_Manager::instance();
     // The web calls follow the server the link last used.
-    if (QelPhoton_Manager* link = QelPhotonMgr.get()) web_.emplace(link->webApi);
-    else web_.emplace(services.web, services.settings.webApiProduction(), services.settings.webApiSecretKey());
+    if (QelPhoton_Manager* link = QelPhotonMgr.get())
+        web_.emplace(link->webApi);
+    else
+        web_.emplace(services.web, services.settings.webApiProduction(), services.settings.webApiSecretKey());
     head_id = "A0";
 
     if (!std::filesystem::exists(earth_sql::getSQLitePath())) copyPackagedDatabase();
@@ -109,7 +112,8 @@ void sqlite_V6::copyPackagedDatabase() {
     startRoutine(SQLiteFile::getSQLitePackaged(services.web, address, [this](const std::vector<std::uint8_t>& bytes) {
         std::string error;
         if (!bytes.empty() && QelPhoton_Manager::installPackagedDatabase(bytes, error)) return;
-        engine::Log::error("packaged database: ", bytes.empty() ? std::string("the packaged copy did not read") : error);
+        engine::Log::error("packaged database: ",
+                           bytes.empty() ? std::string("the packaged copy did not read") : error);
         Panal_appear("SQLite預設資料庫 設定失敗");
     }));
 }
@@ -162,7 +166,8 @@ void sqlite_V6::creat_data() {
     if (std::string error = PhoneForm::phoneError(number); !error.empty()) return Panal_appear(error);
     if (password.empty()) return Panal_appear("密碼欄為空");
     if (withoutSpaces(alias).empty()) return Panal_appear("尚未輸入玩家暱稱");
-    if (std::string error = PhoneForm::passwordError(password, confirmation); !error.empty()) return Panal_appear(error);
+    if (std::string error = PhoneForm::passwordError(password, confirmation); !error.empty())
+        return Panal_appear(error);
     if (engine::decodeUtf8(alias).size() > 6) return Panal_appear("暱稱請勿超過6字元");
 
     Member_DataInfo member;
@@ -258,32 +263,35 @@ void sqlite_V6::creat_head_id() {
     member.mbr_sys_img = head_id;
     Enum_ApiCode code = Enum_ApiCode::MemberCreate;
     switch (ui_Head->mode_) {
-    case ui_head_judge::mode::fb:
-        member.fb_id = user_temp_Info::fb_id;
-        member.fb_name = user_temp_Info::fb_name;
-        member.fb_token = user_temp_Info::FB_token;
-        member.login_method = method(Method::Facebook);
-        break;
-    case ui_head_judge::mode::guest: member.login_method = method(Method::Guest); break;
-    case ui_head_judge::mode::accout:
-        member = Member_DataInfo();
-        member.qeltoken = accout_token;
-        member.mbr_sys_img = head_id;
-        member.login_method = method(Method::Official);
-        code = Enum_ApiCode::MemberSysImg;
-        break;
-    case ui_head_judge::mode::AppleLogin:
-        member.apple_id = AppleID;
-        member.fb_token = appleToken_;
-        member.login_method = method(Method::AppleID);
-        break;
-    case ui_head_judge::mode::Google:
-        member.google_id = GoogleID;
-        member.mbr_email = GoogleEmail;
-        member.fb_token = googleToken_;
-        member.login_method = method(Method::GoogleID);
-        break;
-    default: return;
+        case ui_head_judge::mode::fb:
+            member.fb_id = user_temp_Info::fb_id;
+            member.fb_name = user_temp_Info::fb_name;
+            member.fb_token = user_temp_Info::FB_token;
+            member.login_method = method(Method::Facebook);
+            break;
+        case ui_head_judge::mode::guest:
+            member.login_method = method(Method::Guest);
+            break;
+        case ui_head_judge::mode::accout:
+            member = Member_DataInfo();
+            member.qeltoken = accout_token;
+            member.mbr_sys_img = head_id;
+            member.login_method = method(Method::Official);
+            code = Enum_ApiCode::MemberSysImg;
+            break;
+        case ui_head_judge::mode::AppleLogin:
+            member.apple_id = AppleID;
+            member.fb_token = appleToken_;
+            member.login_method = method(Method::AppleID);
+            break;
+        case ui_head_judge::mode::Google:
+            member.google_id = GoogleID;
+            member.mbr_email = GoogleEmail;
+            member.fb_token = googleToken_;
+            member.login_method = method(Method::GoogleID);
+            break;
+        default:
+            return;
     }
     std::string token;
     if (!callWebApi(code, member, token)) return;

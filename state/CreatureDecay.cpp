@@ -5,8 +5,7 @@
 #include "state/DeviceTime.h"
 #include "state/FloatText.h"
 
-CreatureDecay::Result CreatureDecay::apply(Member_Mascot& m, const DateTime& now, float staunchPow,
-                                           bool tutorialDone) {
+CreatureDecay::Result CreatureDecay::apply(Member_Mascot& m, const DateTime& now, float staunchPow, bool tutorialDone) {
     Result result;
     const DateTime t0 = m.mm_update;
     if (t0 < m.add_time) {
@@ -20,9 +19,7 @@ CreatureDecay::Result CreatureDecay::apply(Member_Mascot& m, const DateTime& now
     // thousands of small steps do not drift from one long one.
     const bool wide =
         carry_.valid && carry_.str == m.mm_str && carry_.hp == m.mm_hp && carry_.intimate == m.mm_intimate;
-    auto add = [wide](double a, float b) {
-        return wide ? a + b : static_cast<double>(static_cast<float>(a) + b);
-    };
+    auto add = [wide](double a, float b) { return wide ? a + b : static_cast<double>(static_cast<float>(a) + b); };
     double s = wide ? carry_.s : FloatText::toFloat(m.mm_str);
     double h = wide ? carry_.h : FloatText::toFloat(m.mm_hp);
 

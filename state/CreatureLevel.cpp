@@ -41,8 +41,8 @@ std::int32_t CreatureLevel::NubuLV(std::int32_t exe, std::int32_t& rest, std::in
 Member_Mascot_Event CreatureLevel::errand(std::int32_t mission, const Member_Mascot& m, const Guid& owner,
                                           const DateTime& now, engine::Random& random) {
     const int n = random.rangeInclusive(599, 1800);
-    const float factor = 1.0f - static_cast<float>(m.mm_vit) * 0.01f + 1.0f +
-                         (0.5f - FloatText::toFloat(m.mm_intimate) * 0.01f);
+    const float factor =
+        1.0f - static_cast<float>(m.mm_vit) * 0.01f + 1.0f + (0.5f - FloatText::toFloat(m.mm_intimate) * 0.01f);
     Member_Mascot_Event e;
     e.gu_id = NewGuid::make();
     e.mme_mission = mission;

@@ -13,7 +13,7 @@ namespace {
 
 constexpr float kLampLevel = 85.0f;
 constexpr float kLampRate = 0.013888889f;  // 50 water per hour
-constexpr float kPlotRate = 3600.0f;        // a planted plot drinks 1 per hour
+constexpr float kPlotRate = 3600.0f;       // a planted plot drinks 1 per hour
 
 }  // namespace
 

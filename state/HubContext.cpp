@@ -26,8 +26,7 @@ QelPhoton_ManagerPort*& registered() {
     return link;
 }
 
-template <class T>
-bool read(const std::string& sql, const std::vector<SQLiteValue>& params, std::vector<T>& rows) {
+template <class T> bool read(const std::string& sql, const std::vector<SQLiteValue>& params, std::vector<T>& rows) {
     std::string error;
     LocalDatabase& db = earth_sql::database();
     if (!db.GetSQLitecon() && !db.open(error)) {

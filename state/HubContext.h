@@ -61,8 +61,7 @@ public:
     static bool sysMascots(std::vector<Sys_Mascot>& rows);
     static bool weatherEvents(const std::string& area, std::vector<Sys_Weather_Event>& rows);
 
-    template <class Port>
-    static Port* portOn(const std::string& objectName) {
+    template <class Port> static Port* portOn(const std::string& objectName) {
         engine::GameObject* object = engine::GameObject::find(objectName);
         return object ? object->getComponent<Port>() : nullptr;
     }

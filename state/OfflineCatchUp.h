@@ -16,6 +16,6 @@ public:
     static bool UpdateNotianInfo(std::vector<Member_Farm>& farms, const std::vector<Member_Farm_Land>& lands,
                                  const std::string& mapCode, const DateTime& now, float& muck, float& water);
     // Charges one farm: water 1 and fertiliser 0.5 per hour per growing plot.
-    static void charge(Member_Farm& farm, const std::vector<Member_Farm_Land>& lands, const DateTime& now,
-                       float& muck, float& water);
+    static void charge(Member_Farm& farm, const std::vector<Member_Farm_Land>& lands, const DateTime& now, float& muck,
+                       float& water);
 };

@@ -65,8 +65,7 @@ void Planting::store(std::vector<Member_Farm_Land>& lands, const std::string& fa
 
 bool Planting::load(const std::vector<Member_Farm_Land>& lands, const std::string& farmGuid, PlotFields& plot) {
     for (const Member_Farm_Land& land : lands) {
-        if (land.mfl_no != plot.number || land.mf_gu_id.toString() != farmGuid || land.mfl_seed_code.empty())
-            continue;
+        if (land.mfl_no != plot.number || land.mf_gu_id.toString() != farmGuid || land.mfl_seed_code.empty()) continue;
         plot.seed_code = land.mfl_seed_code;
         plot.crop_name = land.mfl_seed_name;
         plot.start_time = land.mfl_start_time;
@@ -84,8 +83,7 @@ bool Planting::load(const std::vector<Member_Farm_Land>& lands, const std::strin
     return false;
 }
 
-bool Planting::loadEndTime(const std::vector<Member_Farm_Land>& lands, const std::string& farmGuid,
-                           PlotFields& plot) {
+bool Planting::loadEndTime(const std::vector<Member_Farm_Land>& lands, const std::string& farmGuid, PlotFields& plot) {
     for (const Member_Farm_Land& land : lands) {
         if (land.mfl_no == plot.number && land.mf_gu_id.toString() == farmGuid) {
             plot.end_time = land.mfl_end_time;
@@ -113,9 +111,8 @@ bool Planting::clear(std::vector<Member_Farm_Land>& lands, const std::string& fa
     return true;
 }
 
-bool Planting::scheduleRaid(std::vector<Member_Farm_Event>& raids, const std::string& farmGuid,
-                            std::int32_t pestChance, const DateTime& ripe, const DateTime& now,
-                            engine::Random& random) {
+bool Planting::scheduleRaid(std::vector<Member_Farm_Event>& raids, const std::string& farmGuid, std::int32_t pestChance,
+                            const DateTime& ripe, const DateTime& now, engine::Random& random) {
     int pending = 0;
     for (const Member_Farm_Event& raid : raids) {
         if (raid.mf_gu_id.toString() == farmGuid) ++pending;

@@ -33,8 +33,7 @@ public:
     // The plot's planted record into the object; false (object unchanged) when there is none.
     static bool load(const std::vector<Member_Farm_Land>& lands, const std::string& farmGuid, PlotFields& plot);
     // The record's ripe time into the object; false when the plot has no record.
-    static bool loadEndTime(const std::vector<Member_Farm_Land>& lands, const std::string& farmGuid,
-                            PlotFields& plot);
+    static bool loadEndTime(const std::vector<Member_Farm_Land>& lands, const std::string& farmGuid, PlotFields& plot);
     // Clears the plot's record after the harvest; false when it has none.
     static bool clear(std::vector<Member_Farm_Land>& lands, const std::string& farmGuid, std::int32_t number);
 

@@ -34,7 +34,8 @@ std::int32_t PropUse::cap(const std::string& code, const Member_Mascot& m, float
 }
 
 void PropUse::strPotion(Member_Mascot& m, std::int32_t count) {
-    m.mm_str = FloatText::twoDecimals(std::min(100.0f, FloatText::toFloat(m.mm_str) + 10.0f * static_cast<float>(count)));
+    m.mm_str =
+        FloatText::twoDecimals(std::min(100.0f, FloatText::toFloat(m.mm_str) + 10.0f * static_cast<float>(count)));
 }
 
 void PropUse::lifePotion(Member_Mascot& m, std::int32_t count) {
@@ -45,7 +46,9 @@ void PropUse::water(Member_Mascot& m, std::int32_t count) {
     m.mm_save_water = std::min(100, m.mm_save_water + 10 * count);
 }
 
-void PropUse::muck(Member_Mascot& m, std::int32_t count) { m.mm_save_muck = std::min(100, m.mm_save_muck + 10 * count); }
+void PropUse::muck(Member_Mascot& m, std::int32_t count) {
+    m.mm_save_muck = std::min(100, m.mm_save_muck + 10 * count);
+}
 
 void PropUse::inherit(Member_Mascot& m) {
     m.mm_exe += m.mm_last_exe;

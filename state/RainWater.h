@@ -26,7 +26,7 @@ public:
 
     struct Cover {
         bool found = false;
-        DateTime start, end;                   // the last cover record's bounds
+        DateTime start, end;                    // the last cover record's bounds
         std::vector<Member_Farm_Tool> expired;  // taken out of the list: delete them on the server
     };
     // The rain cover of a farm among the placed tools. `coverTools` are the GUID texts of

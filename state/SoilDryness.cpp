@@ -11,8 +11,7 @@
 
 namespace {
 
-template <class List>
-auto* plot(List& lands, const std::string& farmGuid, std::int32_t number) {
+template <class List> auto* plot(List& lands, const std::string& farmGuid, std::int32_t number) {
     for (auto& land : lands) {
         if (land.mfl_no == number && land.mf_gu_id.toString() == farmGuid) return &land;
     }
@@ -49,7 +48,8 @@ std::int32_t SoilDryness::dry_total_check(const std::vector<Member_Farm_Land>& l
 
 void SoilDryness::write_dry_total(std::vector<Member_Farm_Land>& lands, const std::string& farmGuid,
                                   std::int32_t number, float seconds) {
-    if (Member_Farm_Land* land = plot(lands, farmGuid, number)) land->mfl_dmg_total = FloatText::wholeHalfToEven(seconds);
+    if (Member_Farm_Land* land = plot(lands, farmGuid, number))
+        land->mfl_dmg_total = FloatText::wholeHalfToEven(seconds);
 }
 
 void SoilDryness::update_dry_time(std::vector<Member_Farm_Land>& lands, const std::string& farmGuid,

@@ -129,8 +129,8 @@ bool earth_sql_creature::get_fruit_feed_value(const std::string& fruitName, std:
     return false;
 }
 
-void earth_sql_creature::reduce_fruit_count_feed(const std::string& fruitCode, std::int32_t count,
-                                                 std::int32_t satiety, float hp) {
+void earth_sql_creature::reduce_fruit_count_feed(const std::string& fruitCode, std::int32_t count, std::int32_t satiety,
+                                                 float hp) {
     for (Member_Harvest& row : earth_sql::pubMemberHarvest) {
         if (row.mh_dead == 0 && row.mh_code == fruitCode) {
             row.mh_count = count;
@@ -150,12 +150,15 @@ void earth_sql_creature::runOnTable(const std::string& sql) {
         return;
     }
     if (SQLiteConnection* db = earth_sql::data().connection()) {
-        if (!db->execute(sql, {SQLiteValue(earth_sql::mbr_gu_id)}, error)) engine::Log::error("local database: " + error);
+        if (!db->execute(sql, {SQLiteValue(earth_sql::mbr_gu_id)}, error))
+            engine::Log::error("local database: " + error);
     }
     earth_sql::colse_data();
 }
 
-void earth_sql_creature::reset_intimate() { runOnTable("update Member_Mascot set mm_intimate = 0 where mbr_gu_id = ?"); }
+void earth_sql_creature::reset_intimate() {
+    runOnTable("update Member_Mascot set mm_intimate = 0 where mbr_gu_id = ?");
+}
 
 void earth_sql_creature::reduce_elf_eat() {
     runOnTable("update Member_Mascot set mm_hp = 90, mm_str = 0 where mbr_gu_id = ?");

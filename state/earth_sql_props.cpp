@@ -96,7 +96,8 @@ void earth_sql_props::check_use_prop_1(const std::string& code, std::int32_t plo
     std::vector<Sys_Seed> seeds;
     std::vector<Sys_Tool> tools;
     if (!land || !HubContext::sysSeeds(seeds) || !HubContext::sysTools(tools)) return;
-    auto seed = std::find_if(seeds.begin(), seeds.end(), [&](const Sys_Seed& s) { return s.ss_code == land->mfl_seed_code; });
+    auto seed =
+        std::find_if(seeds.begin(), seeds.end(), [&](const Sys_Seed& s) { return s.ss_code == land->mfl_seed_code; });
     const Sys_Tool* agent = toolOfCode(tools, code);
     if (seed == seeds.end() || !agent) return;
     PropUse::ripen(earth_sql::pubMemberFarmLand, earth_sql::mf_gu_id, plotNumber, seed->ss_grow_length,

@@ -63,15 +63,14 @@ engine::GameObject* copyUnder(const engine::GameObject& original, engine::GameOb
 }
 
 // Catalogue rows in shop order: sort number first, the latest change first among equals.
-template <class T>
-std::vector<T> shopOrder(const char* table) {
+template <class T> std::vector<T> shopOrder(const char* table) {
     std::vector<T> rows;
     std::string error;
     LocalDatabase& db = earth_sql::database();
     if ((!db.GetSQLitecon() && !db.open(error)) ||
-        !TableMapper::query(*db.GetSQLitecon(), std::string("select * from ") + table +
-                                                     " order by sort_number asc, mod_time desc",
-                            {}, rows, error)) {
+        !TableMapper::query(*db.GetSQLitecon(),
+                            std::string("select * from ") + table + " order by sort_number asc, mod_time desc", {},
+                            rows, error)) {
         engine::Log::error("local database: " + error);
         rows.clear();
     }

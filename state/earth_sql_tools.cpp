@@ -31,7 +31,8 @@ std::string earth_sql_tools::name_change(const std::string& code) { return FarmT
 bool earth_sql_tools::write_tool_time(const std::string& propGuid) {
     std::vector<Sys_Tool> tools;
     if (!HubContext::sysTools(tools)) return false;
-    auto row = std::find_if(tools.begin(), tools.end(), [&](const Sys_Tool& t) { return t.gu_id.toString() == propGuid; });
+    auto row =
+        std::find_if(tools.begin(), tools.end(), [&](const Sys_Tool& t) { return t.gu_id.toString() == propGuid; });
     if (row == tools.end()) return false;
     if (FarmTools::hasTool(earth_sql::pubMemberFarmTool, earth_sql::mf_gu_id, propGuid)) return false;
     Member_Farm_Tool tool = FarmTools::place(earth_sql::mf_gu_id, propGuid, row->st_value, HubContext::now());
@@ -67,18 +68,18 @@ void earth_sql_tools::check_light_prop_v2() {
     }
     gauge.planted = Planting::crops(HubContext::plotObjects());
     switch (FarmTools::sunLamp(*farm, *lamp, gauge, HubContext::now())) {
-    case FarmTools::LampStep::Expired: {
-        const Member_Farm_Tool gone = *lamp;
-        auto& list = earth_sql::pubMemberFarmTool;
-        list.erase(list.begin() + (lamp - list.data()));
-        HubContext::link().DelMemberFarmTool({gone});
-        break;
-    }
-    case FarmTools::LampStep::Running:
-        HubContext::link().WriteMemberFarmTool({*lamp});
-        break;
-    case FarmTools::LampStep::None:
-        break;
+        case FarmTools::LampStep::Expired: {
+            const Member_Farm_Tool gone = *lamp;
+            auto& list = earth_sql::pubMemberFarmTool;
+            list.erase(list.begin() + (lamp - list.data()));
+            HubContext::link().DelMemberFarmTool({gone});
+            break;
+        }
+        case FarmTools::LampStep::Running:
+            HubContext::link().WriteMemberFarmTool({*lamp});
+            break;
+        case FarmTools::LampStep::None:
+            break;
     }
 }
 

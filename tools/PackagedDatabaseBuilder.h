@@ -8,8 +8,8 @@
 // encrypted under the database key. The content the local game server alone serves is read
 // too, so that a broken file fails the build rather than the server.
 class PackagedDatabaseBuilder {
- public:
-  // Writes `output` whole, or leaves it untouched and returns false with the reason.
-  static bool build(const std::filesystem::path& contentFolder, const std::filesystem::path& output,
-                    const std::string& key, std::string& error);
+public:
+    // Writes `output` whole, or leaves it untouched and returns false with the reason.
+    static bool build(const std::filesystem::path& contentFolder, const std::filesystem::path& output,
+                      const std::string& key, std::string& error);
 };

@@ -10,7 +10,8 @@ void AniButtonApear::start() {
 }
 
 void AniButtonApear::update() {
-    transform()->setLocalScale(ui::easeToward(transform()->localScale(), Open ? engine::Vector3{1, 1, 1} : engine::Vector3{}, 0.7f));
+    transform()->setLocalScale(
+        ui::easeToward(transform()->localScale(), Open ? engine::Vector3{1, 1, 1} : engine::Vector3{}, 0.7f));
 }
 
 void AniButtonApear::CloseBut() {

@@ -30,7 +30,8 @@ bool ParticleUP::initialize() {
     _textureSheedAnimationFrameSize = {0, 0};
     if (ps->textureSheetEnabled && ps->tilesX > 0 && ps->tilesY > 0) {
         _textureSheetAnimationFrames = ps->tilesX * ps->tilesY;
-        _textureSheedAnimationFrameSize = {1.0f / static_cast<float>(ps->tilesX), 1.0f / static_cast<float>(ps->tilesY)};
+        _textureSheedAnimationFrameSize = {1.0f / static_cast<float>(ps->tilesX),
+                                           1.0f / static_cast<float>(ps->tilesY)};
     }
     return true;
 }
@@ -46,8 +47,7 @@ void ParticleUP::populateMesh(std::vector<engine::UIVertex>& quads) {
     for (int k = 0; k < n; ++k) {
         const engine::Particle& particle = _particles[static_cast<std::size_t>(k)];
         engine::Vector3 pos = particle.position;
-        if (ps->simulationSpace != engine::ParticleSpace::Local)
-            pos = ui::intoSystemSpace(*transform(), false, pos);
+        if (ps->simulationSpace != engine::ParticleSpace::Local) pos = ui::intoSystemSpace(*transform(), false, pos);
         float a = -particle.rotation * std::numbers::pi_v<float> / 180.0f;
         engine::Color color = ps->currentColor(particle);
         float s = ps->currentSize(particle);

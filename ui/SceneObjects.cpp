@@ -36,7 +36,8 @@ void setMaskOrder(int order) {
 
 float screenRatio() {
     int w = engine::Screen::width();
-    return w > 0 ? static_cast<float>(engine::Screen::height()) / static_cast<float>(w) : engine::Screen::referenceAspect;
+    return w > 0 ? static_cast<float>(engine::Screen::height()) / static_cast<float>(w)
+                 : engine::Screen::referenceAspect;
 }
 
 void showSceneMessage(const std::string& text) {

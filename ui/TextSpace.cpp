@@ -6,9 +6,10 @@
 void TextSpace::awake() {
     text = getComponent<engine::Text>();
     engine::Ref<TextSpace> self(this);
-    if (engine::Text* t = text.get()) listener_ = t->addLayoutChangedListener([self] {
-        if (TextSpace* s = self.get()) s->OnTextChange();
-    });
+    if (engine::Text* t = text.get())
+        listener_ = t->addLayoutChangedListener([self] {
+            if (TextSpace* s = self.get()) s->OnTextChange();
+        });
 }
 
 void TextSpace::onDestroy() {

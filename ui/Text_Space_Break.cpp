@@ -8,9 +8,10 @@ const std::string Text_Space_Break::no_breaking_space = ui::kNoBreakSpace;
 void Text_Space_Break::awake() {
     text = getComponent<engine::Text>();
     engine::Ref<Text_Space_Break> self(this);
-    if (engine::Text* t = text.get()) listener_ = t->addLayoutChangedListener([self] {
-        if (Text_Space_Break* s = self.get()) s->OnTextChange();
-    });
+    if (engine::Text* t = text.get())
+        listener_ = t->addLayoutChangedListener([self] {
+            if (Text_Space_Break* s = self.get()) s->OnTextChange();
+        });
 }
 
 void Text_Space_Break::onDestroy() {

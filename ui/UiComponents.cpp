@@ -218,7 +218,8 @@ void registerSounds(engine::Registry& r) {
     r.add<SoundManager>("SoundManager")
         .field("BackGroundMusic", &SoundManager::BackGroundMusic)
         .field("audioClips", &SoundManager::audioClips)
-        .method("PlaySoundEffect", static_cast<void (SoundManager::*)(const std::string&)>(&SoundManager::PlaySoundEffect));
+        .method("PlaySoundEffect",
+                static_cast<void (SoundManager::*)(const std::string&)>(&SoundManager::PlaySoundEffect));
     r.add<music_con>("music_con").method("close_music", &music_con::close_music);
     r.add<sound＿effect_con>("sound＿effect_con").method("toggle_check", &sound＿effect_con::toggle_check);
     r.add<sound>("sound")

@@ -22,7 +22,8 @@ void audio_soundEffect::PlaySoundEffect(SoundName name) {
     switch (name) {
         case SoundName::Add:
             if (!Add.empty())
-                oneShot(Add[static_cast<std::size_t>(engine::Engine::current()->random().range(0, static_cast<int>(Add.size())))]);
+                oneShot(Add[static_cast<std::size_t>(
+                    engine::Engine::current()->random().range(0, static_cast<int>(Add.size())))]);
             break;
         case SoundName::Use:
             oneShot(Use);

@@ -14,8 +14,8 @@ void particle_move::update() {
     engine::GameObject* t = target.get();
     if (!ps || !t) return;
     int n = ps->getParticles(particles);
-    engine::Vector3 to =
-        ui::intoSystemSpace(*transform(), ps->simulationSpace == engine::ParticleSpace::World, t->transform()->position());
+    engine::Vector3 to = ui::intoSystemSpace(*transform(), ps->simulationSpace == engine::ParticleSpace::World,
+                                             t->transform()->position());
     for (auto& p : particles) p.position = ui::easeToward(p.position, to, 0.2f);
     ps->setParticles(particles, n);
 }

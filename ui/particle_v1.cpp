@@ -37,8 +37,8 @@ void particle_v1::update() {
     engine::GameObject* t = target.get();
     if (!t || now <= time) return;
     engine::GameObject* creature = engine::GameObject::find("elf_obj");
-    engine::Vector3 to =
-        ui::intoSystemSpace(*transform(), ps->simulationSpace == engine::ParticleSpace::World, t->transform()->position());
+    engine::Vector3 to = ui::intoSystemSpace(*transform(), ps->simulationSpace == engine::ParticleSpace::World,
+                                             t->transform()->position());
     int limit = ps->maxParticles;
     for (int i = 0; i < limit && i < n; ++i) {
         engine::Particle& p = particles[static_cast<std::size_t>(i)];

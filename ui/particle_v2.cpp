@@ -11,7 +11,8 @@ void particle_v2::start() {
     target = engine::GameObject::find("Elf");
     if (!target) target = engine::GameObject::find("AngleNuru");
     if (engine::GameObject* t = target.get())
-        if (engine::Transform* parent = t->transform()->parent()) ani = parent->gameObject()->getComponent<engine::Animator>();
+        if (engine::Transform* parent = t->transform()->parent())
+            ani = parent->gameObject()->getComponent<engine::Animator>();
     float now = static_cast<float>(engine::Time::time());
     time = now + 1;
     d_time = now + 7;
@@ -34,8 +35,8 @@ void particle_v2::update() {
     engine::GameObject* t = target.get();
     if (!ps || !t || now <= time) return;
     int n = ps->getParticles(Particles);
-    engine::Vector3 to =
-        ui::intoSystemSpace(*transform(), ps->simulationSpace == engine::ParticleSpace::World, t->transform()->position());
+    engine::Vector3 to = ui::intoSystemSpace(*transform(), ps->simulationSpace == engine::ParticleSpace::World,
+                                             t->transform()->position());
     int limit = ps->maxParticles;
     for (int i = 0; i < limit && i < n; ++i) {
         engine::Particle& p = Particles[static_cast<std::size_t>(i)];

@@ -20,7 +20,8 @@ void text_type_public::update() {
 engine::Routine text_type_public::typing(std::string line) {
     std::u32string characters = engine::decodeUtf8(line);
     for (std::size_t i = 0; i <= characters.size(); ++i) {
-        if (engine::Text* t = get_text.get()) t->text = engine::encodeUtf8(std::u32string_view(characters).substr(0, i));
+        if (engine::Text* t = get_text.get())
+            t->text = engine::encodeUtf8(std::u32string_view(characters).substr(0, i));
         co_await engine::waitSeconds(0.05);
     }
 }

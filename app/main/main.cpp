@@ -115,7 +115,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "nurufarm: cannot write the screenshot %s\n", options->screenshot.c_str());
         return 1;
     }
-    const std::string where = "in scene \"" + eng.scenes().activeSceneName() + "\"; last status report " + status.lastReport();
+    const std::string where =
+        "in scene \"" + eng.scenes().activeSceneName() + "\"; last status report " + status.lastReport();
     if (timedOut) {
         std::fprintf(stderr, "nurufarm: timed out after %g s %s\n", options->timeoutSeconds, where.c_str());
         return 3;

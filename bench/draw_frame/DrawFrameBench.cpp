@@ -25,7 +25,8 @@ void drawFrame(benchmark::State& state) {
         engine::EngineOptions options;
         options.engineClock = std::make_unique<engine::ManualEngineClock>();
         engine::Engine eng(std::move(options));
-        auto& draw = static_cast<engine::DrawSystem&>(eng.addSystem(std::make_unique<engine::DrawSystem>(*painter, font)));
+        auto& draw =
+            static_cast<engine::DrawSystem&>(eng.addSystem(std::make_unique<engine::DrawSystem>(*painter, font)));
 
         engine::GameObject* cam = engine::GameObject::create("Main Camera");
         cam->setTag("MainCamera");
@@ -35,7 +36,8 @@ void drawFrame(benchmark::State& state) {
         // Sprites of 40 × 40 pixels (crop and tool sized) in twenty placeholder kinds.
         for (int i = 0; i < 2000; ++i) {
             engine::GameObject* g = engine::GameObject::create("sprite" + std::to_string(i));
-            g->transform()->setPosition({-3.4f + 0.17f * static_cast<float>(i % 40), -6.2f + 0.25f * static_cast<float>(i / 40), 0});
+            g->transform()->setPosition(
+                {-3.4f + 0.17f * static_cast<float>(i % 40), -6.2f + 0.25f * static_cast<float>(i / 40), 0});
             g->transform()->setLocalScale({0.4f, 0.4f, 1});
             auto* s = g->addComponent<engine::SpriteRenderer>();
             s->sprite = engine::Sprite::placeholder("crop/seed_" + std::to_string(i % 20));
@@ -47,7 +49,8 @@ void drawFrame(benchmark::State& state) {
             engine::GameObject* g = engine::GameObject::createRect("label" + std::to_string(i), canvas->transform());
             auto* r = static_cast<engine::RectTransform*>(g->transform());
             r->setSizeDelta({160, 30});
-            r->setAnchoredPosition({-280.0f + 140.0f * static_cast<float>(i % 5), -600.0f + 30.0f * static_cast<float>(i / 5)});
+            r->setAnchoredPosition(
+                {-280.0f + 140.0f * static_cast<float>(i % 5), -600.0f + 30.0f * static_cast<float>(i / 5)});
             auto* t = g->addComponent<engine::Text>();
             t->text = "努嚕 " + std::to_string(i * 37) + " 金幣";
             t->fontSize = 20;

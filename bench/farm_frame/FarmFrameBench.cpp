@@ -67,7 +67,7 @@ void storePlayer(const Guid& member) {
     farm.mf_muck = 80;
     farm.mf_update_time = now;
     // Nine crops of every fruit at different points of their growth, none ripe for hours.
-    const char* const seeds[] = {"Seed_Watermelon", "Seed_Pineapple", "Seed_Banana", "Seed_Guava", "Seed_Mango",
+    const char* const seeds[] = {"Seed_Watermelon", "Seed_Pineapple", "Seed_Banana", "Seed_Guava",     "Seed_Mango",
                                  "Seed_Tomato",     "Seed_Oranges",   "Seed_Orange", "Seed_Watermelon"};
     std::vector<Member_Farm_Land> plots;
     for (int n = 1; n <= 9; ++n) {
@@ -104,8 +104,9 @@ struct FarmScene {
         const auto folder = std::filesystem::temp_directory_path() / "nurufarm-bench-farm-frame";
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
-        platform::Settings settings = platform::Settings::load(
-            NURUFARM_SOURCE_DIR "/config/settings.json", [](const std::string&) { return std::optional<std::string>(); });
+        platform::Settings settings =
+            platform::Settings::load(NURUFARM_SOURCE_DIR "/config/settings.json",
+                                     [](const std::string&) { return std::optional<std::string>(); });
         settings.set("data_dir", folder.string());
         settings.set("asset_dir", NURUFARM_SOURCE_DIR "/assets");
         platform::Services::install(std::make_unique<platform::Services>(settings));

@@ -42,8 +42,7 @@ struct Farm {
     Farm() {
         engine::EngineOptions options;
         options.engineClock = std::make_unique<engine::ManualEngineClock>();
-        options.deviceClock =
-            std::make_unique<engine::ManualDeviceClock>(engine::DateTime::fromParts(2024, 5, 1, 8));
+        options.deviceClock = std::make_unique<engine::ManualDeviceClock>(engine::DateTime::fromParts(2024, 5, 1, 8));
         engine = std::make_unique<engine::Engine>(std::move(options));
         platform::Settings settings;
         const auto folder = std::filesystem::temp_directory_path() / "nurufarm-bench-soil-gauge";

@@ -17,34 +17,34 @@ namespace engine {
 
 class Animation : public Component {
 public:
-  std::vector<std::string> clips;
-  std::string clip;
-  bool playAutomatically = true;
+    std::vector<std::string> clips;
+    std::string clip;
+    bool playAutomatically = true;
 
-  void addClip(std::shared_ptr<const AnimationClip> clip);
-  // Plays the named clip (the default clip for ""); false when there is no such clip.
-  bool play(const std::string& name = "");
-  void stop();
-  bool isPlaying() const { return playing_ != nullptr; }
-  bool isPlaying(const std::string& name) const { return playing_ && playing_->name == name; }
-  float time() const { return time_; }
+    void addClip(std::shared_ptr<const AnimationClip> clip);
+    // Plays the named clip (the default clip for ""); false when there is no such clip.
+    bool play(const std::string& name = "");
+    void stop();
+    bool isPlaying() const { return playing_ != nullptr; }
+    bool isPlaying(const std::string& name) const { return playing_ && playing_->name == name; }
+    float time() const { return time_; }
 
-  void advance(float dt);
+    void advance(float dt);
 
 protected:
-  void awake() override;
-  void start() override;
-  void onEnable() override;
-  void onDisable() override;
+    void awake() override;
+    void start() override;
+    void onEnable() override;
+    void onDisable() override;
 
 private:
-  const AnimationClip* find(const std::string& name) const;
+    const AnimationClip* find(const std::string& name) const;
 
-  std::vector<std::shared_ptr<const AnimationClip>> loaded_;
-  std::shared_ptr<const AnimationClip> default_;
-  const AnimationClip* playing_ = nullptr;
-  float time_ = 0;
-  bool fresh_ = false;
+    std::vector<std::shared_ptr<const AnimationClip>> loaded_;
+    std::shared_ptr<const AnimationClip> default_;
+    const AnimationClip* playing_ = nullptr;
+    float time_ = 0;
+    bool fresh_ = false;
 };
 
 }  // namespace engine

@@ -29,53 +29,53 @@ class Resources;
 enum class Interpolation { Linear, Step };
 
 struct FloatKey {
-  float time = 0.0f;
-  float value = 0.0f;
+    float time = 0.0f;
+    float value = 0.0f;
 };
 
 struct FloatCurve {
-  std::string path;
-  std::string property;
-  Interpolation interpolation = Interpolation::Linear;
-  std::vector<FloatKey> keys;  // sorted by time
+    std::string path;
+    std::string property;
+    Interpolation interpolation = Interpolation::Linear;
+    std::vector<FloatKey> keys;  // sorted by time
 
-  float evaluate(float time) const;
+    float evaluate(float time) const;
 };
 
 struct SpriteKey {
-  float time = 0.0f;
-  std::string sprite;
+    float time = 0.0f;
+    std::string sprite;
 };
 
 struct SpriteCurve {
-  std::string path;
-  std::vector<SpriteKey> keys;  // sorted by time
+    std::string path;
+    std::vector<SpriteKey> keys;  // sorted by time
 
-  // The sprite shown at `time` (the last key at or before it).
-  const std::string& evaluate(float time) const;
+    // The sprite shown at `time` (the last key at or before it).
+    const std::string& evaluate(float time) const;
 };
 
 struct AnimationEvent {
-  enum class Argument { None, Int, Text };
-  float time = 0.0f;
-  std::string function;
-  Argument argument = Argument::None;
-  int intValue = 0;
-  std::string textValue;
+    enum class Argument { None, Int, Text };
+    float time = 0.0f;
+    std::string function;
+    Argument argument = Argument::None;
+    int intValue = 0;
+    std::string textValue;
 };
 
 struct AnimationClip {
-  std::string name;
-  float length = 0.0f;
-  bool loop = false;
-  std::vector<FloatCurve> curves;
-  std::vector<SpriteCurve> sprites;
-  std::vector<AnimationEvent> events;  // sorted by time
+    std::string name;
+    float length = 0.0f;
+    bool loop = false;
+    std::vector<FloatCurve> curves;
+    std::vector<SpriteCurve> sprites;
+    std::vector<AnimationEvent> events;  // sorted by time
 
-  // Reads the JSON form; on failure returns false with the reason in `error`.
-  static bool fromJson(const nlohmann::json& j, AnimationClip& out, std::string& error);
-  // Missing: nullptr; unreadable: nullptr with the error logged.
-  static std::shared_ptr<AnimationClip> loadResource(const Resources& resources, std::string_view path);
+    // Reads the JSON form; on failure returns false with the reason in `error`.
+    static bool fromJson(const nlohmann::json& j, AnimationClip& out, std::string& error);
+    // Missing: nullptr; unreadable: nullptr with the error logged.
+    static std::shared_ptr<AnimationClip> loadResource(const Resources& resources, std::string_view path);
 };
 
 }  // namespace engine

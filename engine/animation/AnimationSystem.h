@@ -13,18 +13,18 @@ class Animation;
 
 class AnimationSystem : public EngineService<AnimationSystem> {
 public:
-  explicit AnimationSystem(Engine& engine) : EngineService(engine) {}
+    explicit AnimationSystem(Engine& engine) : EngineService(engine) {}
 
-  void add(Animator& animator);
-  void remove(Animator& animator);
-  void add(Animation& player);
-  void remove(Animation& player);
+    void add(Animator& animator);
+    void remove(Animator& animator);
+    void add(Animation& player);
+    void remove(Animation& player);
 
-  void update() override;
+    void update() override;
 
 private:
-  std::vector<Ref<Animator>> animators_;
-  std::vector<Ref<Animation>> players_;
+    std::vector<Ref<Animator>> animators_;
+    std::vector<Ref<Animation>> players_;
 };
 
 }  // namespace engine

@@ -29,52 +29,52 @@ namespace engine {
 enum class ParameterType { Float, Int, Bool, Trigger };
 
 struct AnimatorParameter {
-  std::string name;
-  ParameterType type = ParameterType::Float;
-  float defaultValue = 0.0f;  // bools and triggers: 0 or 1
+    std::string name;
+    ParameterType type = ParameterType::Float;
+    float defaultValue = 0.0f;  // bools and triggers: 0 or 1
 };
 
 enum class ConditionMode { If, IfNot, Greater, Less, Equals, NotEqual };
 
 struct AnimatorCondition {
-  int parameter = -1;
-  ConditionMode mode = ConditionMode::If;
-  float threshold = 0.0f;
+    int parameter = -1;
+    ConditionMode mode = ConditionMode::If;
+    float threshold = 0.0f;
 };
 
 struct StateBehaviourData {
-  std::string type;
-  nlohmann::json fields;  // applied by whoever creates the behaviour
+    std::string type;
+    nlohmann::json fields;  // applied by whoever creates the behaviour
 };
 
 struct AnimatorState {
-  std::string name;
-  std::string clipPath;                        // when the clip is a resource
-  std::shared_ptr<const AnimationClip> clip;   // inline, or filled in once loaded
-  float speed = 1.0f;
-  std::vector<StateBehaviourData> behaviours;
+    std::string name;
+    std::string clipPath;                       // when the clip is a resource
+    std::shared_ptr<const AnimationClip> clip;  // inline, or filled in once loaded
+    float speed = 1.0f;
+    std::vector<StateBehaviourData> behaviours;
 };
 
 struct AnimatorTransition {
-  int from = -1;  // -1: any state
-  int to = 0;
-  std::vector<AnimatorCondition> conditions;
-  bool hasExitTime = false;
-  float exitTime = 1.0f;  // normalised
+    int from = -1;  // -1: any state
+    int to = 0;
+    std::vector<AnimatorCondition> conditions;
+    bool hasExitTime = false;
+    float exitTime = 1.0f;  // normalised
 };
 
 struct AnimatorController {
-  std::vector<AnimatorParameter> parameters;
-  std::vector<AnimatorState> states;
-  std::vector<AnimatorTransition> transitions;
-  int entry = 0;
+    std::vector<AnimatorParameter> parameters;
+    std::vector<AnimatorState> states;
+    std::vector<AnimatorTransition> transitions;
+    int entry = 0;
 
-  int findState(const std::string& name) const;
-  int findParameter(const std::string& name) const;
+    int findState(const std::string& name) const;
+    int findParameter(const std::string& name) const;
 
-  static bool fromJson(const nlohmann::json& j, AnimatorController& out, std::string& error);
-  // Missing: nullptr; unreadable or naming a missing clip: nullptr with the error logged.
-  static std::shared_ptr<AnimatorController> loadResource(const Resources& resources, std::string_view path);
+    static bool fromJson(const nlohmann::json& j, AnimatorController& out, std::string& error);
+    // Missing: nullptr; unreadable or naming a missing clip: nullptr with the error logged.
+    static std::shared_ptr<AnimatorController> loadResource(const Resources& resources, std::string_view path);
 };
 
 }  // namespace engine

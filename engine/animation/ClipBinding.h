@@ -10,10 +10,10 @@ class GameObject;
 
 class ClipBinding {
 public:
-  static void apply(GameObject& root, const AnimationClip& clip, float time);
-  // Calls the event's method on every component of `root` that has it; logs an error
-  // when none does.
-  static void send(GameObject& root, const AnimationEvent& event);
+    static void apply(GameObject& root, const AnimationClip& clip, float time);
+    // Calls the event's method on every component of `root` that has it; logs an error
+    // when none does.
+    static void send(GameObject& root, const AnimationEvent& event);
 };
 
 }  // namespace engine

@@ -20,40 +20,40 @@ namespace engine {
 
 class SkeletalPuppet : public Component {
 public:
-  std::string puppetName;
-  std::vector<std::string> meshes;
-  std::vector<std::string> slots;
-  std::vector<std::string> textures;
-  std::string animation;
+    std::string puppetName;
+    std::vector<std::string> meshes;
+    std::vector<std::string> slots;
+    std::vector<std::string> textures;
+    std::string animation;
 
-  // Puts `texture` on every mesh of `slot`; the number of meshes changed.
-  int setSlotTexture(const std::string& slot, const std::string& texture);
-  std::string meshTexture(const std::string& mesh) const;
-  void addSkin(const std::string& skin, std::map<std::string, std::string> textureBySlot);
-  // False for an unknown skin.
-  bool setSkin(const std::string& skin);
-  const std::string& skin() const { return skin_; }
+    // Puts `texture` on every mesh of `slot`; the number of meshes changed.
+    int setSlotTexture(const std::string& slot, const std::string& texture);
+    std::string meshTexture(const std::string& mesh) const;
+    void addSkin(const std::string& skin, std::map<std::string, std::string> textureBySlot);
+    // False for an unknown skin.
+    bool setSkin(const std::string& skin);
+    const std::string& skin() const { return skin_; }
 
-  bool play(const std::string& animationName);
-  const std::string& currentAnimation() const { return current_; }
+    bool play(const std::string& animationName);
+    const std::string& currentAnimation() const { return current_; }
 
-  // Runs `action` once the puppet can take textures: at once when it has started, else
-  // when it starts (the skin-ready notification).
-  void whenReady(std::function<void()> action);
-  bool ready() const { return ready_; }
+    // Runs `action` once the puppet can take textures: at once when it has started, else
+    // when it starts (the skin-ready notification).
+    void whenReady(std::function<void()> action);
+    bool ready() const { return ready_; }
 
 protected:
-  void awake() override;
-  void start() override;
+    void awake() override;
+    void start() override;
 
 private:
-  void showTexture(std::size_t mesh);
+    void showTexture(std::size_t mesh);
 
-  std::map<std::string, std::map<std::string, std::string>> skins_;
-  std::string skin_;
-  std::string current_;
-  std::vector<std::function<void()>> waiting_;
-  bool ready_ = false;
+    std::map<std::string, std::map<std::string, std::string>> skins_;
+    std::string skin_;
+    std::string current_;
+    std::vector<std::function<void()>> waiting_;
+    bool ready_ = false;
 };
 
 }  // namespace engine

@@ -12,26 +12,26 @@ namespace engine {
 class Animator;
 
 struct AnimatorStateInfo {
-  std::string name;
-  float normalizedTime = 0;
-  float length = 0;
-  bool isName(const std::string& n) const { return name == n; }
+    std::string name;
+    float normalizedTime = 0;
+    float length = 0;
+    bool isName(const std::string& n) const { return name == n; }
 };
 
 class StateMachineBehaviour : public Component {
 public:
-  virtual void onStateEnter(Animator& animator, const AnimatorStateInfo& state) {
-    (void)animator;
-    (void)state;
-  }
-  virtual void onStateUpdate(Animator& animator, const AnimatorStateInfo& state) {
-    (void)animator;
-    (void)state;
-  }
-  virtual void onStateExit(Animator& animator, const AnimatorStateInfo& state) {
-    (void)animator;
-    (void)state;
-  }
+    virtual void onStateEnter(Animator& animator, const AnimatorStateInfo& state) {
+        (void)animator;
+        (void)state;
+    }
+    virtual void onStateUpdate(Animator& animator, const AnimatorStateInfo& state) {
+        (void)animator;
+        (void)state;
+    }
+    virtual void onStateExit(Animator& animator, const AnimatorStateInfo& state) {
+        (void)animator;
+        (void)state;
+    }
 };
 
 }  // namespace engine

@@ -10,13 +10,13 @@ struct AudioClip;
 
 class AudioBackend {
 public:
-  virtual ~AudioBackend() = default;
-  virtual void play(int voice, const std::string& source, const AudioClip& clip, float volume, bool loop) = 0;
-  virtual void playOneShot(int voice, const std::string& source, const AudioClip& clip, float volume) = 0;
-  virtual void stop(int voice, const std::string& source) = 0;
-  virtual void pause(int voice, const std::string& source) = 0;
-  virtual void resume(int voice, const std::string& source) = 0;
-  virtual void setVolume(int voice, const std::string& source, float volume) = 0;
+    virtual ~AudioBackend() = default;
+    virtual void play(int voice, const std::string& source, const AudioClip& clip, float volume, bool loop) = 0;
+    virtual void playOneShot(int voice, const std::string& source, const AudioClip& clip, float volume) = 0;
+    virtual void stop(int voice, const std::string& source) = 0;
+    virtual void pause(int voice, const std::string& source) = 0;
+    virtual void resume(int voice, const std::string& source) = 0;
+    virtual void setVolume(int voice, const std::string& source, float volume) = 0;
 };
 
 }  // namespace engine

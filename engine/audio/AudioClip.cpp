@@ -14,58 +14,58 @@ namespace engine {
 namespace {
 
 std::uint64_t little(const unsigned char* p, int bytes) {
-  std::uint64_t v = 0;
-  for (int i = bytes - 1; i >= 0; --i) v = (v << 8) | p[i];
-  return v;
+    std::uint64_t v = 0;
+    for (int i = bytes - 1; i >= 0; --i) v = (v << 8) | p[i];
+    return v;
 }
 
 float wavLength(const std::vector<unsigned char>& d) {
-  if (d.size() < 12 || std::memcmp(d.data(), "RIFF", 4) != 0 || std::memcmp(d.data() + 8, "WAVE", 4) != 0) return 0;
-  std::uint64_t byteRate = 0, dataSize = 0;
-  for (std::size_t at = 12; at + 8 <= d.size();) {
-    const std::uint64_t size = little(d.data() + at + 4, 4);
-    if (std::memcmp(d.data() + at, "fmt ", 4) == 0 && at + 20 <= d.size()) byteRate = little(d.data() + at + 16, 4);
-    if (std::memcmp(d.data() + at, "data", 4) == 0) dataSize = size;
-    at += 8 + size + (size & 1);
-  }
-  return byteRate ? static_cast<float>(static_cast<double>(dataSize) / static_cast<double>(byteRate)) : 0.0f;
+    if (d.size() < 12 || std::memcmp(d.data(), "RIFF", 4) != 0 || std::memcmp(d.data() + 8, "WAVE", 4) != 0) return 0;
+    std::uint64_t byteRate = 0, dataSize = 0;
+    for (std::size_t at = 12; at + 8 <= d.size();) {
+        const std::uint64_t size = little(d.data() + at + 4, 4);
+        if (std::memcmp(d.data() + at, "fmt ", 4) == 0 && at + 20 <= d.size()) byteRate = little(d.data() + at + 16, 4);
+        if (std::memcmp(d.data() + at, "data", 4) == 0) dataSize = size;
+        at += 8 + size + (size & 1);
+    }
+    return byteRate ? static_cast<float>(static_cast<double>(dataSize) / static_cast<double>(byteRate)) : 0.0f;
 }
 
 float oggLength(const std::vector<unsigned char>& d) {
-  static const unsigned char id[] = {0x01, 'v', 'o', 'r', 'b', 'i', 's'};
-  auto header = std::search(d.begin(), d.end(), std::begin(id), std::end(id));
-  if (header == d.end() || d.end() - header < 16) return 0;
-  const std::uint64_t rate = little(&*header + 12, 4);
-  for (std::size_t at = d.size() >= 27 ? d.size() - 27 : 0;; --at) {
-    if (std::memcmp(d.data() + at, "OggS", 4) == 0) {
-      const std::uint64_t granule = little(d.data() + at + 6, 8);
-      return rate ? static_cast<float>(static_cast<double>(granule) / static_cast<double>(rate)) : 0.0f;
+    static const unsigned char id[] = {0x01, 'v', 'o', 'r', 'b', 'i', 's'};
+    auto header = std::search(d.begin(), d.end(), std::begin(id), std::end(id));
+    if (header == d.end() || d.end() - header < 16) return 0;
+    const std::uint64_t rate = little(&*header + 12, 4);
+    for (std::size_t at = d.size() >= 27 ? d.size() - 27 : 0;; --at) {
+        if (std::memcmp(d.data() + at, "OggS", 4) == 0) {
+            const std::uint64_t granule = little(d.data() + at + 6, 8);
+            return rate ? static_cast<float>(static_cast<double>(granule) / static_cast<double>(rate)) : 0.0f;
+        }
+        if (at == 0) return 0;
     }
-    if (at == 0) return 0;
-  }
 }
 
 }  // namespace
 
 float AudioClip::fileLength(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  const std::vector<unsigned char> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (data.size() >= 4 && std::memcmp(data.data(), "OggS", 4) == 0) return oggLength(data);
-  return wavLength(data);
+    std::ifstream in(file, std::ios::binary);
+    const std::vector<unsigned char> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (data.size() >= 4 && std::memcmp(data.data(), "OggS", 4) == 0) return oggLength(data);
+    return wavLength(data);
 }
 
 std::shared_ptr<AudioClip> AudioClip::named(std::string_view path) {
-  auto clip = std::make_shared<AudioClip>();
-  clip->path = std::string(path);
-  clip->name = std::string(path.substr(path.find_last_of('/') + 1));
-  return clip;
+    auto clip = std::make_shared<AudioClip>();
+    clip->path = std::string(path);
+    clip->name = std::string(path.substr(path.find_last_of('/') + 1));
+    return clip;
 }
 
 std::shared_ptr<AudioClip> AudioClip::loadResource(const Resources& resources, std::string_view path) {
-  auto clip = named(path);
-  clip->file = resources.findFile(path, {".wav", ".ogg"});
-  if (!clip->file.empty()) clip->length = fileLength(clip->file);
-  return clip;
+    auto clip = named(path);
+    clip->file = resources.findFile(path, {".wav", ".ogg"});
+    if (!clip->file.empty()) clip->length = fileLength(clip->file);
+    return clip;
 }
 
 }  // namespace engine

@@ -12,17 +12,17 @@ namespace engine {
 class Resources;
 
 struct AudioClip {
-  std::string name;             // the last part of the path
-  std::string path;             // the resource path
-  std::filesystem::path file;   // empty for a silent clip
-  float length = 0;             // seconds; 0 when silent or unreadable
+    std::string name;            // the last part of the path
+    std::string path;            // the resource path
+    std::filesystem::path file;  // empty for a silent clip
+    float length = 0;            // seconds; 0 when silent or unreadable
 
-  bool silent() const { return file.empty(); }
+    bool silent() const { return file.empty(); }
 
-  static std::shared_ptr<AudioClip> named(std::string_view path);
-  static std::shared_ptr<AudioClip> loadResource(const Resources& resources, std::string_view path);
-  // The playing time of a WAV or Ogg Vorbis file (0 when it cannot be read).
-  static float fileLength(const std::filesystem::path& file);
+    static std::shared_ptr<AudioClip> named(std::string_view path);
+    static std::shared_ptr<AudioClip> loadResource(const Resources& resources, std::string_view path);
+    // The playing time of a WAV or Ogg Vorbis file (0 when it cannot be read).
+    static float fileLength(const std::filesystem::path& file);
 };
 
 }  // namespace engine

@@ -16,48 +16,48 @@ namespace engine {
 
 class AudioSource : public Component {
 public:
-  AudioSource() = default;
-  AudioSource(const AudioSource& other);
+    AudioSource() = default;
+    AudioSource(const AudioSource& other);
 
-  std::string clip;
-  bool playOnAwake = true;
-  bool loop = false;
-  float volume = 1;
-  bool mute = false;
+    std::string clip;
+    bool playOnAwake = true;
+    bool loop = false;
+    float volume = 1;
+    bool mute = false;
 
-  void setClip(std::shared_ptr<const AudioClip> clip);
-  const AudioClip* currentClip() const { return clip_.get(); }
-  // "" without a clip.
-  std::string clipName() const { return clip_ ? clip_->name : std::string(); }
+    void setClip(std::shared_ptr<const AudioClip> clip);
+    const AudioClip* currentClip() const { return clip_.get(); }
+    // "" without a clip.
+    std::string clipName() const { return clip_ ? clip_->name : std::string(); }
 
-  void play();
-  void stop();
-  void pause();
-  void unPause();
-  // Layered over what the source plays, at `volumeScale` times its volume.
-  void playOneShot(std::shared_ptr<const AudioClip> clip, float volumeScale = 1);
-  void playOneShot(const std::string& clipPath) { playOneShot(load(clipPath), 1); }
-  bool isPlaying() const { return playing_ && !paused_; }
+    void play();
+    void stop();
+    void pause();
+    void unPause();
+    // Layered over what the source plays, at `volumeScale` times its volume.
+    void playOneShot(std::shared_ptr<const AudioClip> clip, float volumeScale = 1);
+    void playOneShot(const std::string& clipPath) { playOneShot(load(clipPath), 1); }
+    bool isPlaying() const { return playing_ && !paused_; }
 
-  // Called by the audio system once per frame with unscaled seconds.
-  void advance(float dt);
+    // Called by the audio system once per frame with unscaled seconds.
+    void advance(float dt);
 
 protected:
-  void awake() override;
-  void onEnable() override;
-  void onDisable() override;
-  void onDestroy() override;
+    void awake() override;
+    void onEnable() override;
+    void onDisable() override;
+    void onDestroy() override;
 
 private:
-  static std::shared_ptr<const AudioClip> load(const std::string& path);
-  float effectiveVolume() const { return mute ? 0.0f : volume; }
+    static std::shared_ptr<const AudioClip> load(const std::string& path);
+    float effectiveVolume() const { return mute ? 0.0f : volume; }
 
-  std::shared_ptr<const AudioClip> clip_;
-  int voice_ = 0;
-  bool playing_ = false;
-  bool paused_ = false;
-  float elapsed_ = 0;
-  float sentVolume_ = 1;  // the volume the backend last heard of
+    std::shared_ptr<const AudioClip> clip_;
+    int voice_ = 0;
+    bool playing_ = false;
+    bool paused_ = false;
+    float elapsed_ = 0;
+    float sentVolume_ = 1;  // the volume the backend last heard of
 };
 
 }  // namespace engine

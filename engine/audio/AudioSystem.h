@@ -16,23 +16,23 @@ class HeadlessAudio;
 
 class AudioSystem : public EngineService<AudioSystem> {
 public:
-  explicit AudioSystem(Engine& engine);
+    explicit AudioSystem(Engine& engine);
 
-  void setBackend(std::unique_ptr<AudioBackend> backend);
-  AudioBackend& backend() { return *backend_; }
-  // The recorder when the backend is the headless one, else nullptr.
-  HeadlessAudio* headless();
+    void setBackend(std::unique_ptr<AudioBackend> backend);
+    AudioBackend& backend() { return *backend_; }
+    // The recorder when the backend is the headless one, else nullptr.
+    HeadlessAudio* headless();
 
-  int newVoice() { return ++lastVoice_; }
-  void add(AudioSource& source);
-  void remove(AudioSource& source);
+    int newVoice() { return ++lastVoice_; }
+    void add(AudioSource& source);
+    void remove(AudioSource& source);
 
-  void update() override;
+    void update() override;
 
 private:
-  std::unique_ptr<AudioBackend> backend_;
-  std::vector<Ref<AudioSource>> sources_;
-  int lastVoice_ = 0;
+    std::unique_ptr<AudioBackend> backend_;
+    std::vector<Ref<AudioSource>> sources_;
+    int lastVoice_ = 0;
 };
 
 }  // namespace engine

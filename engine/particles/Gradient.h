@@ -8,18 +8,18 @@
 namespace engine {
 
 struct Gradient {
-  struct ColorKey {
-    float time = 0;
-    Color color;
-  };
-  struct AlphaKey {
-    float time = 0;
-    float alpha = 1;
-  };
-  std::vector<ColorKey> colorKeys;
-  std::vector<AlphaKey> alphaKeys;
+    struct ColorKey {
+        float time = 0;
+        Color color;
+    };
+    struct AlphaKey {
+        float time = 0;
+        float alpha = 1;
+    };
+    std::vector<ColorKey> colorKeys;
+    std::vector<AlphaKey> alphaKeys;
 
-  Color evaluate(float t) const;
+    Color evaluate(float t) const;
 };
 
 }  // namespace engine

@@ -14,34 +14,34 @@
 namespace engine {
 
 struct UIVertex {
-  Vector3 position;
-  Color color;
-  Vector2 uv;
+    Vector3 position;
+    Color color;
+    Vector2 uv;
 };
 
 class MeshGraphic : public Graphic {
 public:
-  bool maskable = true;
+    bool maskable = true;
 
-  void setAllDirty() { dirty_ = true; }
-  bool dirty() const { return dirty_; }
-  // The quads, rebuilt first when dirty.
-  const std::vector<UIVertex>& mesh();
-  // The picture whose texture the quads sample (none: flat colour).
-  virtual SpritePtr mainTexture() const { return nullptr; }
+    void setAllDirty() { dirty_ = true; }
+    bool dirty() const { return dirty_; }
+    // The quads, rebuilt first when dirty.
+    const std::vector<UIVertex>& mesh();
+    // The picture whose texture the quads sample (none: flat colour).
+    virtual SpritePtr mainTexture() const { return nullptr; }
 
-  // Draws the quads tinted by the graphic's colour.
-  void drawGraphic(RenderContext& context, const Affine2& localToScreen, float alpha) override;
+    // Draws the quads tinted by the graphic's colour.
+    void drawGraphic(RenderContext& context, const Affine2& localToScreen, float alpha) override;
 
 protected:
-  MeshGraphic() = default;
-  MeshGraphic(const MeshGraphic& other) : Graphic(other), maskable(other.maskable) {}
-  // Appends the quads; `quads` arrives empty.
-  virtual void populateMesh(std::vector<UIVertex>& quads) = 0;
+    MeshGraphic() = default;
+    MeshGraphic(const MeshGraphic& other) : Graphic(other), maskable(other.maskable) {}
+    // Appends the quads; `quads` arrives empty.
+    virtual void populateMesh(std::vector<UIVertex>& quads) = 0;
 
 private:
-  std::vector<UIVertex> quads_;
-  bool dirty_ = true;
+    std::vector<UIVertex> quads_;
+    bool dirty_ = true;
 };
 
 }  // namespace engine

@@ -12,14 +12,14 @@ class ParticleSystem;
 
 class ParticleSystems : public EngineService<ParticleSystems> {
 public:
-  explicit ParticleSystems(Engine& engine) : EngineService(engine) {}
+    explicit ParticleSystems(Engine& engine) : EngineService(engine) {}
 
-  void add(ParticleSystem& p);
-  void remove(ParticleSystem& p);
-  void update() override;
+    void add(ParticleSystem& p);
+    void remove(ParticleSystem& p);
+    void update() override;
 
 private:
-  std::vector<Ref<ParticleSystem>> systems_;
+    std::vector<Ref<ParticleSystem>> systems_;
 };
 
 }  // namespace engine

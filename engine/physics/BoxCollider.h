@@ -6,8 +6,8 @@ namespace engine {
 
 class BoxCollider : public Collider3D {
 public:
-  Vector3 size{1, 1, 1};
-  bool intersect(Vector3 origin, Vector3 direction, float& distance) const override;
+    Vector3 size{1, 1, 1};
+    bool intersect(Vector3 origin, Vector3 direction, float& distance) const override;
 };
 
 }  // namespace engine

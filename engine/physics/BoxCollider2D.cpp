@@ -3,15 +3,15 @@
 namespace engine {
 
 void BoxCollider2D::fitTo(Vector2 outlineSize, Vector2 outlineCenter) {
-  size = outlineSize;
-  offset = outlineCenter;
+    size = outlineSize;
+    offset = outlineCenter;
 }
 
 ColliderShape2D BoxCollider2D::shape() const {
-  ColliderShape2D s;
-  s.kind = ShapeKind2D::Box;
-  s.size = {size.x, size.y};
-  return s;
+    ColliderShape2D s;
+    s.kind = ShapeKind2D::Box;
+    s.size = {size.x, size.y};
+    return s;
 }
 
 }  // namespace engine

@@ -8,11 +8,12 @@ namespace engine {
 
 class BoxCollider2D : public Collider2D {
 public:
-  Vector2 size{1, 1};
-  // Fits the box to a picture's outline (its size and centre in the object's units).
-  void fitTo(Vector2 outlineSize, Vector2 outlineCenter = {});
+    Vector2 size{1, 1};
+    // Fits the box to a picture's outline (its size and centre in the object's units).
+    void fitTo(Vector2 outlineSize, Vector2 outlineCenter = {});
+
 protected:
-  ColliderShape2D shape() const override;
+    ColliderShape2D shape() const override;
 };
 
 }  // namespace engine

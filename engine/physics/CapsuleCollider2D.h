@@ -8,10 +8,11 @@ namespace engine {
 
 class CapsuleCollider2D : public Collider2D {
 public:
-  Vector2 size{0.5f, 1};
-  bool vertical = true;
+    Vector2 size{0.5f, 1};
+    bool vertical = true;
+
 protected:
-  ColliderShape2D shape() const override;
+    ColliderShape2D shape() const override;
 };
 
 }  // namespace engine

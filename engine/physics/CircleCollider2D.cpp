@@ -3,10 +3,10 @@
 namespace engine {
 
 ColliderShape2D CircleCollider2D::shape() const {
-  ColliderShape2D s;
-  s.kind = ShapeKind2D::Circle;
-  s.radius = radius;
-  return s;
+    ColliderShape2D s;
+    s.kind = ShapeKind2D::Circle;
+    s.radius = radius;
+    return s;
 }
 
 }  // namespace engine

@@ -8,9 +8,10 @@ namespace engine {
 
 class CircleCollider2D : public Collider2D {
 public:
-  float radius = 0.5f;
+    float radius = 0.5f;
+
 protected:
-  ColliderShape2D shape() const override;
+    ColliderShape2D shape() const override;
 };
 
 }  // namespace engine

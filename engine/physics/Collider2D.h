@@ -14,38 +14,38 @@ class Rigidbody2D;
 
 class Collider2D : public Component {
 public:
-  bool isTrigger = false;
-  Vector2 offset;
-  float friction = 0.4f;
-  float bounciness = 0;
+    bool isTrigger = false;
+    Vector2 offset;
+    float friction = 0.4f;
+    float bounciness = 0;
 
-  Rigidbody2D* attachedRigidbody() const;
-  // World-space box around the shape.
-  Vector2 boundsMin() const;
-  Vector2 boundsMax() const;
-  Vector2 boundsCenter() const;
-  // Does the shape contain the point?
-  bool overlapPoint(Vector2 point) const;
+    Rigidbody2D* attachedRigidbody() const;
+    // World-space box around the shape.
+    Vector2 boundsMin() const;
+    Vector2 boundsMax() const;
+    Vector2 boundsCenter() const;
+    // Does the shape contain the point?
+    bool overlapPoint(Vector2 point) const;
 
-  int colliderId() const { return collider_; }
+    int colliderId() const { return collider_; }
 
 protected:
-  Collider2D() = default;
-  Collider2D(const Collider2D& other);
-  // The shape in the object's own units (before scale and offset).
-  virtual ColliderShape2D shape() const = 0;
+    Collider2D() = default;
+    Collider2D(const Collider2D& other);
+    // The shape in the object's own units (before scale and offset).
+    virtual ColliderShape2D shape() const = 0;
 
-  void onEnable() override;
-  void onDisable() override;
+    void onEnable() override;
+    void onDisable() override;
 
 private:
-  friend class PhysicsSystem2D;
-  ColliderDesc2D describe(const Rigidbody2D* body) const;
+    friend class PhysicsSystem2D;
+    ColliderDesc2D describe(const Rigidbody2D* body) const;
 
-  int collider_ = -1;
-  int ownBody_ = -1;   // a static body when no rigid body carries it
-  int bodyId_ = -1;    // the body it is a shape of
-  ColliderDesc2D sent_;
+    int collider_ = -1;
+    int ownBody_ = -1;  // a static body when no rigid body carries it
+    int bodyId_ = -1;   // the body it is a shape of
+    ColliderDesc2D sent_;
 };
 
 }  // namespace engine

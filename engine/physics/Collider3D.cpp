@@ -8,7 +8,7 @@ namespace engine {
 void Collider3D::onEnable() { Physics3D::of(*gameObject()->engine()).add(*this); }
 
 void Collider3D::onDisable() {
-  if (Physics3D* p = Physics3D::find(*gameObject()->engine())) p->remove(*this);
+    if (Physics3D* p = Physics3D::find(*gameObject()->engine())) p->remove(*this);
 }
 
 }  // namespace engine

@@ -10,18 +10,18 @@ namespace engine {
 
 class Collider3D : public Component {
 public:
-  Vector3 center;
-  bool isTrigger = false;
+    Vector3 center;
+    bool isTrigger = false;
 
-  // Distance along the normalised `direction` at which the ray enters the shape
-  // (0 when it starts inside); false when it misses.
-  virtual bool intersect(Vector3 origin, Vector3 direction, float& distance) const = 0;
+    // Distance along the normalised `direction` at which the ray enters the shape
+    // (0 when it starts inside); false when it misses.
+    virtual bool intersect(Vector3 origin, Vector3 direction, float& distance) const = 0;
 
 protected:
-  Collider3D() = default;
-  Collider3D(const Collider3D&) = default;
-  void onEnable() override;
-  void onDisable() override;
+    Collider3D() = default;
+    Collider3D(const Collider3D&) = default;
+    void onEnable() override;
+    void onDisable() override;
 };
 
 }  // namespace engine

@@ -11,22 +11,22 @@ class Collider2D;
 class Rigidbody2D;
 
 struct Collision2D {
-  Collider2D* other = nullptr;        // the collider met
-  Rigidbody2D* otherBody = nullptr;   // its rigid body, if any
-  Collider2D* self = nullptr;         // this side's collider
-  Vector2 relativeVelocity;           // the other's velocity minus this side's, when they met
-  Vector2 point;                      // a contact point, when they met
+    Collider2D* other = nullptr;       // the collider met
+    Rigidbody2D* otherBody = nullptr;  // its rigid body, if any
+    Collider2D* self = nullptr;        // this side's collider
+    Vector2 relativeVelocity;          // the other's velocity minus this side's, when they met
+    Vector2 point;                     // a contact point, when they met
 };
 
 class ContactListener2D {
 public:
-  virtual ~ContactListener2D() = default;
-  virtual void onCollisionEnter2D(const Collision2D& c) { (void)c; }
-  virtual void onCollisionStay2D(const Collision2D& c) { (void)c; }
-  virtual void onCollisionExit2D(const Collision2D& c) { (void)c; }
-  virtual void onTriggerEnter2D(Collider2D& other) { (void)other; }
-  virtual void onTriggerStay2D(Collider2D& other) { (void)other; }
-  virtual void onTriggerExit2D(Collider2D& other) { (void)other; }
+    virtual ~ContactListener2D() = default;
+    virtual void onCollisionEnter2D(const Collision2D& c) { (void)c; }
+    virtual void onCollisionStay2D(const Collision2D& c) { (void)c; }
+    virtual void onCollisionExit2D(const Collision2D& c) { (void)c; }
+    virtual void onTriggerEnter2D(Collider2D& other) { (void)other; }
+    virtual void onTriggerStay2D(Collider2D& other) { (void)other; }
+    virtual void onTriggerExit2D(Collider2D& other) { (void)other; }
 };
 
 }  // namespace engine

@@ -8,9 +8,10 @@ namespace engine {
 
 class EdgeCollider2D : public Collider2D {
 public:
-  std::vector<Vector2> points{{-0.5f, 0}, {0.5f, 0}};
+    std::vector<Vector2> points{{-0.5f, 0}, {0.5f, 0}};
+
 protected:
-  ColliderShape2D shape() const override;
+    ColliderShape2D shape() const override;
 };
 
 }  // namespace engine

@@ -13,25 +13,25 @@ namespace engine {
 class Collider3D;
 
 struct RaycastHit3D {
-  Collider3D* collider = nullptr;
-  Vector3 point;
-  float distance = 0;
-  explicit operator bool() const { return collider != nullptr; }
+    Collider3D* collider = nullptr;
+    Vector3 point;
+    float distance = 0;
+    explicit operator bool() const { return collider != nullptr; }
 };
 
 class Physics3D : public EngineService<Physics3D> {
 public:
-  explicit Physics3D(Engine& engine) : EngineService(engine) {}
+    explicit Physics3D(Engine& engine) : EngineService(engine) {}
 
-  // The nearest collider of the masked layers within `maxDistance` along the ray.
-  RaycastHit3D raycast(Vector3 origin, Vector3 direction, float maxDistance = 100000,
-                       std::uint32_t layerMask = ~(1u << 2));
+    // The nearest collider of the masked layers within `maxDistance` along the ray.
+    RaycastHit3D raycast(Vector3 origin, Vector3 direction, float maxDistance = 100000,
+                         std::uint32_t layerMask = ~(1u << 2));
 
-  void add(Collider3D& c);
-  void remove(Collider3D& c);
+    void add(Collider3D& c);
+    void remove(Collider3D& c);
 
 private:
-  std::vector<Ref<Collider3D>> colliders_;
+    std::vector<Ref<Collider3D>> colliders_;
 };
 
 }  // namespace engine

@@ -8,11 +8,12 @@ namespace engine {
 
 class PolygonCollider2D : public Collider2D {
 public:
-  std::vector<Vector2> points{{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
-  // Rebuilds the outline as a picture's box (its size and centre in the object's units).
-  void fitTo(Vector2 outlineSize, Vector2 outlineCenter = {});
+    std::vector<Vector2> points{{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
+    // Rebuilds the outline as a picture's box (its size and centre in the object's units).
+    void fitTo(Vector2 outlineSize, Vector2 outlineCenter = {});
+
 protected:
-  ColliderShape2D shape() const override;
+    ColliderShape2D shape() const override;
 };
 
 }  // namespace engine

@@ -16,50 +16,50 @@ enum class ForceMode2D { Force, Impulse };
 
 class Rigidbody2D : public Component {
 public:
-  Rigidbody2D() = default;
-  Rigidbody2D(const Rigidbody2D& other);
+    Rigidbody2D() = default;
+    Rigidbody2D(const Rigidbody2D& other);
 
-  int bodyType = 0;
-  float mass = 1;
-  float gravityScale = 1;
-  int constraints = kFreezeNone;
-  bool simulated = true;
+    int bodyType = 0;
+    float mass = 1;
+    float gravityScale = 1;
+    int constraints = kFreezeNone;
+    bool simulated = true;
 
-  BodyType2D type() const { return static_cast<BodyType2D>(bodyType); }
-  void setType(BodyType2D t);
-  Vector2 velocity() const;
-  void setVelocity(Vector2 v);
-  // Degrees per second.
-  float angularVelocity() const;
-  void setAngularVelocity(float degreesPerSecond);
-  void setMass(float m);
-  void setGravityScale(float s);
-  void setConstraints(unsigned c);
-  void setFreezeRotation(bool frozen);
-  void setSimulated(bool s);
-  // A force acts over the next fixed step; an impulse changes the velocity at once.
-  void addForce(Vector2 force, ForceMode2D mode = ForceMode2D::Force);
-  void addTorque(float torque);
-  bool isAwake() const;
-  void wakeUp();
-  void sleep();
-  Vector2 position() const;
+    BodyType2D type() const { return static_cast<BodyType2D>(bodyType); }
+    void setType(BodyType2D t);
+    Vector2 velocity() const;
+    void setVelocity(Vector2 v);
+    // Degrees per second.
+    float angularVelocity() const;
+    void setAngularVelocity(float degreesPerSecond);
+    void setMass(float m);
+    void setGravityScale(float s);
+    void setConstraints(unsigned c);
+    void setFreezeRotation(bool frozen);
+    void setSimulated(bool s);
+    // A force acts over the next fixed step; an impulse changes the velocity at once.
+    void addForce(Vector2 force, ForceMode2D mode = ForceMode2D::Force);
+    void addTorque(float torque);
+    bool isAwake() const;
+    void wakeUp();
+    void sleep();
+    Vector2 position() const;
 
-  // Internal: the body in the physics world (-1 while it has none).
-  int bodyId() const { return body_; }
+    // Internal: the body in the physics world (-1 while it has none).
+    int bodyId() const { return body_; }
 
 protected:
-  void onEnable() override;
-  void onDisable() override;
+    void onEnable() override;
+    void onDisable() override;
 
 private:
-  friend class PhysicsSystem2D;
-  PhysicsWorld2D* world() const;
-  void push();  // fields -> body
+    friend class PhysicsSystem2D;
+    PhysicsWorld2D* world() const;
+    void push();  // fields -> body
 
-  int body_ = -1;
-  Vector3 syncedPosition_;
-  float syncedAngle_ = 0;
+    int body_ = -1;
+    Vector3 syncedPosition_;
+    float syncedAngle_ = 0;
 };
 
 }  // namespace engine

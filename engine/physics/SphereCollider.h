@@ -7,8 +7,8 @@ namespace engine {
 
 class SphereCollider : public Collider3D {
 public:
-  float radius = 0.5f;
-  bool intersect(Vector3 origin, Vector3 direction, float& distance) const override;
+    float radius = 0.5f;
+    bool intersect(Vector3 origin, Vector3 direction, float& distance) const override;
 };
 
 }  // namespace engine

@@ -6,7 +6,7 @@
 
 // The public chat history of the chat boxes (`ChatBox.chatInfos`), oldest first.
 class ChatBoxPort {
- public:
-  virtual ~ChatBoxPort() = default;
-  virtual std::vector<Chat_PublicInfo>& chatInfos() = 0;
+public:
+    virtual ~ChatBoxPort() = default;
+    virtual std::vector<Chat_PublicInfo>& chatInfos() = 0;
 };

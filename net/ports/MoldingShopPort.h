@@ -6,7 +6,7 @@
 
 // The skin shop's creature-skin catalogue (`MoldingShop.Mascot_Skins`).
 class MoldingShopPort {
- public:
-  virtual ~MoldingShopPort() = default;
-  virtual std::vector<Sys_Mascot_Skin>& Mascot_Skins() = 0;
+public:
+    virtual ~MoldingShopPort() = default;
+    virtual std::vector<Sys_Mascot_Skin>& Mascot_Skins() = 0;
 };

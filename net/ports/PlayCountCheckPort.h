@@ -4,7 +4,7 @@
 
 // The runner's play counter (`PlayCountCheck.GetPlay_Count`).
 class PlayCountCheckPort {
- public:
-  virtual ~PlayCountCheckPort() = default;
-  virtual Member_Play_Count& GetPlay_Count() = 0;
+public:
+    virtual ~PlayCountCheckPort() = default;
+    virtual Member_Play_Count& GetPlay_Count() = 0;
 };

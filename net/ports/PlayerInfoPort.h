@@ -4,7 +4,7 @@
 
 // The profile card "PlayerInfo(Clone)": draws one ranking column from an answer.
 class PlayerInfoPort {
- public:
-  virtual ~PlayerInfoPort() = default;
-  virtual void drawRanking(const Web_Rank& rank) = 0;
+public:
+    virtual ~PlayerInfoPort() = default;
+    virtual void drawRanking(const Web_Rank& rank) = 0;
 };

@@ -4,7 +4,7 @@
 
 // The stamp event's answer holder (`ScanCamera.GetEvent`).
 class ScanCameraPort {
- public:
-  virtual ~ScanCameraPort() = default;
-  virtual Sys_Work_Event& GetEvent() = 0;
+public:
+    virtual ~ScanCameraPort() = default;
+    virtual Sys_Work_Event& GetEvent() = 0;
 };

@@ -4,7 +4,7 @@
 
 // The loading scene's update and pause panel body (`UpdateMessage.body`).
 class UpdateMessagePort {
- public:
-  virtual ~UpdateMessagePort() = default;
-  virtual void setBody(const std::string& text) = 0;
+public:
+    virtual ~UpdateMessagePort() = default;
+    virtual void setBody(const std::string& text) = 0;
 };

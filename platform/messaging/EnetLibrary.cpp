@@ -7,36 +7,36 @@
 namespace platform {
 
 void ensureEnetInitialized() {
-  static std::once_flag once;
-  std::call_once(once, [] {
-    if (enet_initialize() == 0) std::atexit(enet_deinitialize);
-  });
+    static std::once_flag once;
+    std::call_once(once, [] {
+        if (enet_initialize() == 0) std::atexit(enet_deinitialize);
+    });
 }
 
 void applyPeerTimeout(ENetPeer* peer, std::uint32_t timeoutMs) {
-  const std::uint32_t ping = std::clamp<std::uint32_t>(timeoutMs / 4, 10, ENET_PEER_PING_INTERVAL);
-  const std::uint32_t limit = timeoutMs > ping ? timeoutMs - ping : timeoutMs;
-  enet_peer_ping_interval(peer, ping);
-  enet_peer_timeout(peer, 0, limit, limit);
+    const std::uint32_t ping = std::clamp<std::uint32_t>(timeoutMs / 4, 10, ENET_PEER_PING_INTERVAL);
+    const std::uint32_t limit = timeoutMs > ping ? timeoutMs - ping : timeoutMs;
+    enet_peer_ping_interval(peer, ping);
+    enet_peer_timeout(peer, 0, limit, limit);
 }
 
 bool sendFrame(ENetPeer* peer, std::uint8_t channel, const std::vector<std::uint8_t>& bytes, bool reliable) {
-  ENetPeer* const one[] = {peer};
-  return sendFrameToAll(one, channel, bytes, reliable) == 1;
+    ENetPeer* const one[] = {peer};
+    return sendFrameToAll(one, channel, bytes, reliable) == 1;
 }
 
 std::size_t sendFrameToAll(std::span<ENetPeer* const> peers, std::uint8_t channel,
                            const std::vector<std::uint8_t>& bytes, bool reliable) {
-  if (peers.empty()) return 0;
-  ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), reliable ? ENET_PACKET_FLAG_RELIABLE : 0);
-  if (packet == nullptr) return 0;
-  std::size_t queued = 0;
-  for (ENetPeer* peer : peers) {
-    if (enet_peer_send(peer, channel, packet) == 0) ++queued;
-  }
-  // Each queue holds a reference; a packet nobody took is ours to destroy.
-  if (packet->referenceCount == 0) enet_packet_destroy(packet);
-  return queued;
+    if (peers.empty()) return 0;
+    ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), reliable ? ENET_PACKET_FLAG_RELIABLE : 0);
+    if (packet == nullptr) return 0;
+    std::size_t queued = 0;
+    for (ENetPeer* peer : peers) {
+        if (enet_peer_send(peer, channel, packet) == 0) ++queued;
+    }
+    // Each queue holds a reference; a packet nobody took is ours to destroy.
+    if (packet->referenceCount == 0) enet_packet_destroy(packet);
+    return queued;
 }
 
 }  // namespace platform

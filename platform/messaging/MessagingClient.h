@@ -18,14 +18,14 @@ struct _ENetPeer;
 namespace platform {
 
 struct MessagingSettings {
-  std::string serverAddress = "127.0.0.1";
-  std::uint16_t serverPort = 0;
-  std::string applicationId;
-  std::string appVersion;
-  std::map<std::string, std::string> playerProperties;
-  // A silent server is given up after this long; also bounds a connection attempt.
-  std::uint32_t timeoutMs = 10000;
-  std::size_t maxFrameBytes = protocol::kDefaultMaxFrameBytes;
+    std::string serverAddress = "127.0.0.1";
+    std::uint16_t serverPort = 0;
+    std::string applicationId;
+    std::string appVersion;
+    std::map<std::string, std::string> playerProperties;
+    // A silent server is given up after this long; also bounds a connection attempt.
+    std::uint32_t timeoutMs = 10000;
+    std::size_t maxFrameBytes = protocol::kDefaultMaxFrameBytes;
 };
 
 using MessagingLog = std::function<void(const std::string&)>;
@@ -37,93 +37,93 @@ enum class ClientState { Disconnected, Connecting, ConnectedToMaster, InLobby, J
 // calls `service()` once per frame, and every callback is made inside it. Requests return
 // false when the client is not in a state to send them; their outcome arrives as callbacks.
 class MessagingClient {
- public:
-  explicit MessagingClient(MessagingSettings settings, MessagingLog log = {});
-  ~MessagingClient();
-  MessagingClient(const MessagingClient&) = delete;
-  MessagingClient& operator=(const MessagingClient&) = delete;
+public:
+    explicit MessagingClient(MessagingSettings settings, MessagingLog log = {});
+    ~MessagingClient();
+    MessagingClient(const MessagingClient&) = delete;
+    MessagingClient& operator=(const MessagingClient&) = delete;
 
-  void addCallbacks(MessagingCallbacks& callbacks);
-  void removeCallbacks(MessagingCallbacks& callbacks);
+    void addCallbacks(MessagingCallbacks& callbacks);
+    void removeCallbacks(MessagingCallbacks& callbacks);
 
-  // Connects to the master server of the settings.
-  bool connectUsingSettings();
-  // Connects to another master server (the review and development servers) with the same
-  // application id and version.
-  bool connectToMaster(const std::string& address, std::uint16_t port);
-  // Drops the connection at once; `onDisconnected(ClientDisconnect)` follows in `service()`,
-  // and a new connection may be started right away.
-  void disconnect();
-  void service();
+    // Connects to the master server of the settings.
+    bool connectUsingSettings();
+    // Connects to another master server (the review and development servers) with the same
+    // application id and version.
+    bool connectToMaster(const std::string& address, std::uint16_t port);
+    // Drops the connection at once; `onDisconnected(ClientDisconnect)` follows in `service()`,
+    // and a new connection may be started right away.
+    void disconnect();
+    void service();
 
-  ClientState state() const { return state_; }
-  bool isConnected() const { return state_ != ClientState::Disconnected && state_ != ClientState::Connecting; }
-  DisconnectCause disconnectCause() const { return cause_; }
-  // "address:port" of the master server connected to last.
-  std::string masterAddress() const;
-  const std::string& userId() const { return userId_; }
-  // The resume key this client presents at every connection (see protocol::kResumeProperty).
-  const std::string& resumeKey() const { return resumeKey_; }
+    ClientState state() const { return state_; }
+    bool isConnected() const { return state_ != ClientState::Disconnected && state_ != ClientState::Connecting; }
+    DisconnectCause disconnectCause() const { return cause_; }
+    // "address:port" of the master server connected to last.
+    std::string masterAddress() const;
+    const std::string& userId() const { return userId_; }
+    // The resume key this client presents at every connection (see protocol::kResumeProperty).
+    const std::string& resumeKey() const { return resumeKey_; }
 
-  bool joinLobby();
-  bool createRoom(const std::string& name, const RoomOptions& options);
-  bool joinRoom(const std::string& name);
-  bool joinOrCreateRoom(const std::string& name, const RoomOptions& options);
-  // By default the player stays known to the room and gets its actor number back on a
-  // later join; its networked objects are removed either way.
-  bool leaveRoom(bool becomeInactive = true);
+    bool joinLobby();
+    bool createRoom(const std::string& name, const RoomOptions& options);
+    bool joinRoom(const std::string& name);
+    bool joinOrCreateRoom(const std::string& name, const RoomOptions& options);
+    // By default the player stays known to the room and gets its actor number back on a
+    // later join; its networked objects are removed either way.
+    bool leaveRoom(bool becomeInactive = true);
 
-  const std::string& roomName() const { return roomName_; }
-  int localActor() const { return localActor_; }
-  // Everyone in the room, this client included, by actor number.
-  const std::map<int, Player>& players() const { return players_; }
+    const std::string& roomName() const { return roomName_; }
+    int localActor() const { return localActor_; }
+    // Everyone in the room, this client included, by actor number.
+    const std::map<int, Player>& players() const { return players_; }
 
-  void setSceneSync(bool enabled) { sceneSync_ = enabled; }
-  bool sceneSync() const { return sceneSync_; }
+    void setSceneSync(bool enabled) { sceneSync_ = enabled; }
+    bool sceneSync() const { return sceneSync_; }
 
-  bool raiseEvent(std::uint8_t code, const EventPayload& payload, const RaiseOptions& options);
+    bool raiseEvent(std::uint8_t code, const EventPayload& payload, const RaiseOptions& options);
 
-  // Creates an object for everyone in the room, owned by this client. The caller builds
-  // its own copy from the returned record; the others are told by `onObjectCreated`.
-  std::optional<NetworkedObject> instantiate(const std::string& resourcePath, const std::array<float, 3>& position,
-                                             const std::array<float, 4>& rotation = {0.0f, 0.0f, 0.0f, 1.0f});
-  bool remoteCall(int objectId, const std::string& method, RemoteCallTarget target,
-                  const std::vector<RemoteCallArgument>& arguments);
-  const NetworkedObject* findObject(int objectId) const;
-  const std::map<int, NetworkedObject>& objects() const { return objects_; }
+    // Creates an object for everyone in the room, owned by this client. The caller builds
+    // its own copy from the returned record; the others are told by `onObjectCreated`.
+    std::optional<NetworkedObject> instantiate(const std::string& resourcePath, const std::array<float, 3>& position,
+                                               const std::array<float, 4>& rotation = {0.0f, 0.0f, 0.0f, 1.0f});
+    bool remoteCall(int objectId, const std::string& method, RemoteCallTarget target,
+                    const std::vector<RemoteCallArgument>& arguments);
+    const NetworkedObject* findObject(int objectId) const;
+    const std::map<int, NetworkedObject>& objects() const { return objects_; }
 
- private:
-  bool connectTo(const std::string& address, std::uint16_t port);
-  void teardown();
-  void handleConnect();
-  void handleDisconnect(std::uint32_t data);
-  void handleFrame(const std::uint8_t* data, std::size_t size);
-  void protocolFailure(const std::string& what);
-  bool send(const std::vector<std::uint8_t>& bytes, std::uint8_t channel, bool reliable);
-  bool requestRoom(protocol::Kind kind, const std::string& name, const RoomOptions* options);
-  void clearRoom();
-  void notify(const std::function<void(MessagingCallbacks&)>& call);
+private:
+    bool connectTo(const std::string& address, std::uint16_t port);
+    void teardown();
+    void handleConnect();
+    void handleDisconnect(std::uint32_t data);
+    void handleFrame(const std::uint8_t* data, std::size_t size);
+    void protocolFailure(const std::string& what);
+    bool send(const std::vector<std::uint8_t>& bytes, std::uint8_t channel, bool reliable);
+    bool requestRoom(protocol::Kind kind, const std::string& name, const RoomOptions* options);
+    void clearRoom();
+    void notify(const std::function<void(MessagingCallbacks&)>& call);
 
-  MessagingSettings settings_;
-  MessagingLog log_;
-  _ENetHost* host_ = nullptr;
-  _ENetPeer* peer_ = nullptr;
-  bool transportUp_ = false;
-  ClientState state_ = ClientState::Disconnected;
-  ClientState stateBeforeJoin_ = ClientState::ConnectedToMaster;
-  DisconnectCause cause_ = DisconnectCause::None;
-  std::string masterHost_;
-  std::uint16_t masterPort_ = 0;
-  std::string userId_;
-  std::string resumeKey_;
-  std::string roomName_;
-  int localActor_ = 0;
-  int nextObjectNumber_ = 1;
-  std::map<int, Player> players_;
-  std::map<int, NetworkedObject> objects_;
-  bool sceneSync_ = false;
-  std::vector<MessagingCallbacks*> callbacks_;
-  std::vector<DisconnectCause> pendingDisconnects_;
+    MessagingSettings settings_;
+    MessagingLog log_;
+    _ENetHost* host_ = nullptr;
+    _ENetPeer* peer_ = nullptr;
+    bool transportUp_ = false;
+    ClientState state_ = ClientState::Disconnected;
+    ClientState stateBeforeJoin_ = ClientState::ConnectedToMaster;
+    DisconnectCause cause_ = DisconnectCause::None;
+    std::string masterHost_;
+    std::uint16_t masterPort_ = 0;
+    std::string userId_;
+    std::string resumeKey_;
+    std::string roomName_;
+    int localActor_ = 0;
+    int nextObjectNumber_ = 1;
+    std::map<int, Player> players_;
+    std::map<int, NetworkedObject> objects_;
+    bool sceneSync_ = false;
+    std::vector<MessagingCallbacks*> callbacks_;
+    std::vector<DisconnectCause> pendingDisconnects_;
 };
 
 }  // namespace platform

@@ -31,28 +31,28 @@ inline constexpr std::size_t kDefaultMaxFrameBytes = 4u * 1024u * 1024u;
 inline constexpr int kObjectIdsPerActor = 1000;
 
 enum class Kind : std::uint8_t {
-  // client to host
-  Hello = 1,
-  JoinLobby = 2,
-  CreateRoom = 3,
-  JoinRoom = 4,
-  JoinOrCreateRoom = 5,
-  LeaveRoom = 6,
-  RaiseEvent = 7,
-  Instantiate = 8,
-  RemoteCall = 9,
-  // host to client
-  Welcome = 64,
-  LobbyJoined = 65,
-  RoomJoined = 66,
-  RoomFailed = 67,
-  RoomLeft = 68,
-  PlayerEntered = 69,
-  PlayerLeft = 70,
-  ObjectCreated = 71,
-  ObjectDestroyed = 72,
-  Event = 73,
-  RemoteCallDelivery = 74,
+    // client to host
+    Hello = 1,
+    JoinLobby = 2,
+    CreateRoom = 3,
+    JoinRoom = 4,
+    JoinOrCreateRoom = 5,
+    LeaveRoom = 6,
+    RaiseEvent = 7,
+    Instantiate = 8,
+    RemoteCall = 9,
+    // host to client
+    Welcome = 64,
+    LobbyJoined = 65,
+    RoomJoined = 66,
+    RoomFailed = 67,
+    RoomLeft = 68,
+    PlayerEntered = 69,
+    PlayerLeft = 70,
+    ObjectCreated = 71,
+    ObjectDestroyed = 72,
+    Event = 73,
+    RemoteCallDelivery = 74,
 };
 
 enum class RoomOperation : std::uint8_t { Create = 0, Join = 1 };

@@ -9,12 +9,12 @@ namespace platform {
 
 // A game server as the settings name it: "host:port".
 struct ServerAddress {
-  std::string host;
-  std::uint16_t port = 0;
+    std::string host;
+    std::uint16_t port = 0;
 
-  // Empty for a text without a host, or without a port from 1 to 65535.
-  static std::optional<ServerAddress> parse(std::string_view text);
-  std::string text() const { return host + ":" + std::to_string(port); }
+    // Empty for a text without a host, or without a port from 1 to 65535.
+    static std::optional<ServerAddress> parse(std::string_view text);
+    std::string text() const { return host + ":" + std::to_string(port); }
 };
 
 }  // namespace platform

@@ -6,7 +6,7 @@
 
 // The exchange order list "ui/GetOrderMain".
 class GetOrderMainPort {
- public:
-  virtual ~GetOrderMainPort() = default;
-  virtual void setSys_Gift_Orders(const std::vector<Sys_Gift_Order>& orders) = 0;
+public:
+    virtual ~GetOrderMainPort() = default;
+    virtual void setSys_Gift_Orders(const std::vector<Sys_Gift_Order>& orders) = 0;
 };

@@ -4,7 +4,7 @@
 
 // The creature of the search panel ("find_nubu_boss"): its animation triggers.
 class find_nubu_bossPort {
- public:
-  virtual ~find_nubu_bossPort() = default;
-  virtual void setTrigger(const std::string& trigger) = 0;
+public:
+    virtual ~find_nubu_bossPort() = default;
+    virtual void setTrigger(const std::string& trigger) = 0;
 };

@@ -185,7 +185,7 @@ TEST_F(Drawing, SpritesInsideAMaskShowOnlyInItsRangeAndRectangle) {
     auto px = frame();
     EXPECT_EQ(pixel(px, 180, 320)[0], 255);
     EXPECT_EQ(pixel(px, 180 + 40, 320)[0], 0);  // in the sprite but outside the mask
-    inside->sortingOrder = 11;  // out of the mask's range: shown nowhere
+    inside->sortingOrder = 11;                  // out of the mask's range: shown nowhere
     px = frame();
     EXPECT_EQ(pixel(px, 180, 320)[0], 0);
     inside->maskInteraction = SpriteMaskInteraction::None;

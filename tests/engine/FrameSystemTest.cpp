@@ -13,7 +13,9 @@ class RecordingSystem : public engine::FrameSystem {
 public:
     RecordingSystem(Journal& j, std::string name) : journal_(j), name_(std::move(name)) {}
     void beforeUpdate() override { journal_.push_back(name_ + ".input"); }
-    void fixedUpdate(double step) override { journal_.push_back(name_ + ".fixed " + std::to_string(step).substr(0, 4)); }
+    void fixedUpdate(double step) override {
+        journal_.push_back(name_ + ".fixed " + std::to_string(step).substr(0, 4));
+    }
     void update() override { journal_.push_back(name_ + ".update"); }
     void lateUpdate() override { journal_.push_back(name_ + ".late"); }
     void draw() override { journal_.push_back(name_ + ".draw"); }
@@ -51,13 +53,14 @@ TEST(FrameSystems, PlugInAtTheirPointsOfTheFrameInTheOrderAdded) {
     c->journal = &journal;
     c->startRoutine(tick(&journal));
     eng.step(1, 0.02);
-    EXPECT_EQ(journal, (Journal{"start", "a.input", "b.input", "fixed", "a.fixed 0.02", "b.fixed 0.02", "update",
-                                "routine", "a.update", "b.update", "late", "a.late", "b.late", "end-of-frame", "a.draw",
-                                "b.draw"}));
+    EXPECT_EQ(journal,
+              (Journal{"start", "a.input", "b.input", "fixed", "a.fixed 0.02", "b.fixed 0.02", "update", "routine",
+                       "a.update", "b.update", "late", "a.late", "b.late", "end-of-frame", "a.draw", "b.draw"}));
     journal.clear();
     eng.removeSystem(b);
     eng.step(1, 0.01);  // no fixed step is due yet
-    EXPECT_EQ(journal, (Journal{"a.input", "update", "routine", "a.update", "late", "a.late", "end-of-frame", "a.draw"}));
+    EXPECT_EQ(journal,
+              (Journal{"a.input", "update", "routine", "a.update", "late", "a.late", "end-of-frame", "a.draw"}));
 }
 
 TEST(FrameSystems, HearOfSceneLoads) {

@@ -178,15 +178,16 @@ TEST_F(InputTest, AStepThatTimesOutIsReportedAndStopsTheRun) {
     double now = 0;
     script.setClock([&] { return now; });
     std::string error;
-    ASSERT_TRUE(script.load(nlohmann::json::parse(R"({"events": [{"waitScene": "tpe_1", "timeout": 5}, {"press": "x"}]})"),
-                            error))
+    ASSERT_TRUE(script.load(
+        nlohmann::json::parse(R"({"events": [{"waitScene": "tpe_1", "timeout": 5}, {"press": "x"}]})"), error))
         << error;
     for (long long frame = 1; frame <= 3; ++frame, now += 2) script.feed(frame);
     EXPECT_FALSE(eng.quitRequested()) << "4 s of the 5 have passed";
     now = 5;
     script.feed(4);
     EXPECT_TRUE(eng.quitRequested());
-    EXPECT_NE(script.error().find("step 1 (wait for the scene \"tpe_1\") timed out"), std::string::npos) << script.error();
+    EXPECT_NE(script.error().find("step 1 (wait for the scene \"tpe_1\") timed out"), std::string::npos)
+        << script.error();
     EXPECT_TRUE(log.contains("timed out"));
     EXPECT_FALSE(script.stepsDone());
 

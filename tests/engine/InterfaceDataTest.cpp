@@ -28,7 +28,10 @@ struct InterfaceData : ::testing::Test {
 
     void SetUp() override {
         registerInterfaceComponents(eng.registry());
-        eng.registry().add<Panel>("lerp_move_ani_public").method("CloseButPro", &Panel::close).method("Page", &Panel::page);
+        eng.registry()
+            .add<Panel>("lerp_move_ani_public")
+            .method("CloseButPro", &Panel::close)
+            .method("Page", &Panel::page);
         panelObject = GameObject::createRect("panel");
         panel = panelObject->addComponent<Panel>();
     }
@@ -61,8 +64,8 @@ TEST_F(InterfaceData, ClickListsAndTriggerEntriesCallMethodsByName) {
     EXPECT_EQ(panel->calls, (std::vector<std::string>{"close", "page 3"}));
 
     auto* trigger = g->addComponent<EventTrigger>();
-    ASSERT_TRUE(set(*trigger, "triggers", R"([{"eventID": 4, "callback": [{"target": 1, "method": "Page", "arg": 7}]}])",
-                    error))
+    ASSERT_TRUE(set(*trigger, "triggers",
+                    R"([{"eventID": 4, "callback": [{"target": 1, "method": "Page", "arg": 7}]}])", error))
         << error;
     ASSERT_EQ(trigger->triggers.size(), 1u);
     EXPECT_EQ(trigger->triggers[0].eventID, EventTriggerType::PointerClick);
@@ -111,8 +114,8 @@ TEST_F(InterfaceData, RectTransformPlacementFromData) {
     static_cast<RectTransform*>(panelObject->transform())->setSizeDelta({400, 200});
     auto* r = static_cast<RectTransform*>(g->transform());
     std::string error;
-    for (const char* json : {R"({"anchoredPosition": [-10, -20]})", R"({"anchorMin": [1, 1]})", R"({"anchorMax": [1, 1]})",
-                             R"({"pivot": [1, 1]})", R"({"sizeDelta": [50, 30]})"}) {
+    for (const char* json : {R"({"anchoredPosition": [-10, -20]})", R"({"anchorMin": [1, 1]})",
+                             R"({"anchorMax": [1, 1]})", R"({"pivot": [1, 1]})", R"({"sizeDelta": [50, 30]})"}) {
         auto j = nlohmann::json::parse(json);
         ASSERT_TRUE(set(*r, j.begin().key(), j.begin().value().dump().c_str(), error)) << error;
     }

@@ -58,8 +58,8 @@ protected:
     }
 
     // An image of `size` canvas units centred at `pos` (canvas units from the parent's centre).
-    engine::Image* image(engine::GameObject* parent, const std::string& name, engine::Vector2 pos,
-                         engine::Vector2 size, engine::Color color = engine::Color::white()) {
+    engine::Image* image(engine::GameObject* parent, const std::string& name, engine::Vector2 pos, engine::Vector2 size,
+                         engine::Color color = engine::Color::white()) {
         engine::GameObject* g = engine::GameObject::createRect(name, parent->transform());
         rect(g)->setSizeDelta(size);
         rect(g)->setAnchoredPosition(pos);
@@ -71,7 +71,8 @@ protected:
     // Screen pixels (origin bottom-left) of a canvas point, at the fixture's scale.
     engine::Vector2 screenOf(engine::Vector2 canvasPoint) const {
         float s = static_cast<float>(engine::Screen::height()) / engine::Canvas::referenceHeight;
-        return {engine::Screen::width() / 2.0f + canvasPoint.x * s, engine::Screen::height() / 2.0f + canvasPoint.y * s};
+        return {engine::Screen::width() / 2.0f + canvasPoint.x * s,
+                engine::Screen::height() / 2.0f + canvasPoint.y * s};
     }
 
     void touch(engine::Vector2 canvasPoint, int id = 0) {

@@ -35,7 +35,7 @@ TEST_F(PointerEvents, TriggerEntriesAddedByCodeGetDownDragAndUp) {
     touch({200, 0});  // still the bag's drag, even outside it
     release();
     EXPECT_EQ(seen, (std::vector<std::string>{"down", "drag", "drag", "up"}));  // a drag is no click
-    EXPECT_FLOAT_EQ(lastDelta.x, 70);  // pixels since the last frame
+    EXPECT_FLOAT_EQ(lastDelta.x, 70);                                           // pixels since the last frame
 
     seen.clear();
     tap({20, 20});
@@ -56,7 +56,8 @@ TEST_F(PointerEvents, EnterAndExitFollowTheTouchAndEventsBubbleToParents) {
     std::vector<std::string> seen;
     for (auto type : {EventTriggerType::PointerEnter, EventTriggerType::PointerExit, EventTriggerType::PointerClick})
         trigger->add(type, [&, type](PointerEventData& d) {
-            seen.push_back(std::to_string(static_cast<int>(type)) + ":" + (d.currentRaycast ? d.currentRaycast->name() : "-"));
+            seen.push_back(std::to_string(static_cast<int>(type)) + ":" +
+                           (d.currentRaycast ? d.currentRaycast->name() : "-"));
         });
     tap({100, 0});  // on the child, which has no handler: the panel gets it
     EXPECT_EQ(seen, (std::vector<std::string>{"0:child", "4:child", "1:child"}));

@@ -71,7 +71,8 @@ TEST_F(Scenes, IncludedPrefabWithOverridesAndLocalReferences) {
     EXPECT_EQ(GameObject::find("farm")->transform()->position(), (engine::Vector3{0, 1, 0}));
     EXPECT_EQ(GameObject::find("main_canvas")->layer(), 5);
     // An inactive object is built but sleeps until it is shown.
-    Crop* hidden = GameObject::find("main_canvas")->transform()->find("hidden_panel")->gameObject()->getComponent<Crop>();
+    Crop* hidden =
+        GameObject::find("main_canvas")->transform()->find("hidden_panel")->gameObject()->getComponent<Crop>();
     EXPECT_EQ(hidden->stageAtAwake, -1);
     hidden->gameObject()->setActive(true);
     EXPECT_EQ(hidden->stageAtAwake, 0);
@@ -104,8 +105,8 @@ TEST_F(Scenes, LoadErrorsNameTheFileTheObjectAndTheField) {
         {R"({"objects":[{"name":"a","colour":1}]})", "a", "colour", "unknown key"},
         {R"({"objects":[{"name":"a","include":"ui/none"}]})", "a", "include", "no prefab \"ui/none\""},
         {R"({"objects":[{"name":"a","include":"../scenes/Farm"}]})", "a", "include", "no prefab \"../scenes/Farm\""},
-        {R"({"objects":[{"name":"f","include":"farm/layout","overrides":[{"path":"plot_9"}]}]})", "f",
-         "overrides.path", "no object \"plot_9\" in the included prefab"},
+        {R"({"objects":[{"name":"f","include":"farm/layout","overrides":[{"path":"plot_9"}]}]})", "f", "overrides.path",
+         "no object \"plot_9\" in the included prefab"},
         {R"({"objects":[{"name":"a","transform":{"position":[1,2]}}]})", "a", "transform.position",
          "expected an array of 3 numbers"},
         {R"({"things":[]})", "", "objects", "a scene or prefab file lists its objects in an array \"objects\""},
@@ -226,7 +227,7 @@ TEST_F(Scenes, InstantiatePrefabAndLiveCopies) {
     Crop* c1 = copy->transform()->find("plot_1")->gameObject()->getComponent<Crop>();
     Crop* c2 = copy->transform()->find("plot_2")->gameObject()->getComponent<Crop>();
     EXPECT_EQ(c1->stage, 7);
-    EXPECT_EQ(c1->buddy.get(), c2);  // handles inside the copy point into the copy
+    EXPECT_EQ(c1->buddy.get(), c2);                                // handles inside the copy point into the copy
     EXPECT_EQ(c1->target.get(), GameObject::find("main_canvas"));  // outside ones stay
     EXPECT_EQ(c1->stageAtAwake, 7);
     EXPECT_FALSE(copy->transform()->find("sky")->gameObject()->activeSelf());

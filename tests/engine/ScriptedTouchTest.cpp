@@ -85,7 +85,8 @@ TEST_F(ScriptedTouchTest, TapAndDragTouchTheObjectsWhereTheyAreOnTheScreen) {
 TEST_F(ScriptedTouchTest, FrameWaitsScreenshotsTheClockAndQuitPlayInOrder) {
     std::vector<std::string> calls;
     script.setScreenshotHook([&](const std::string& name) { return calls.push_back("shot " + name), true; });
-    script.setClockHook([&](double s) { return calls.push_back("clock " + std::to_string(static_cast<int>(s))), true; });
+    script.setClockHook(
+        [&](double s) { return calls.push_back("clock " + std::to_string(static_cast<int>(s))), true; });
     load(R"({"events": [{"screenshot": "before"}, {"advanceClock": 7200}, {"waitFrames": 5}, {"screenshot": "after"},
                         {"quit": true}]})");
     feed();

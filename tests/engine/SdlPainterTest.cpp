@@ -157,8 +157,15 @@ std::unique_ptr<SdlPainter> patterned(int width, int height) {
     painter->clear(Color::fromBytes(10, 20, 30, 128));
     auto background = pattern(width, height, 1);
     TextureId t = painter->createTexture(width, height, background.data());
-    painter->drawImage(t, {{}, width / 2.0f, height / 2.0f, static_cast<float>(width), static_cast<float>(height), 0,
-                           false, false, Color::white()});
+    painter->drawImage(t, {{},
+                           width / 2.0f,
+                           height / 2.0f,
+                           static_cast<float>(width),
+                           static_cast<float>(height),
+                           0,
+                           false,
+                           false,
+                           Color::white()});
     painter->destroyTexture(t);
     return painter;
 }
@@ -185,9 +192,9 @@ TEST(SdlPainter, FlatRectanglesBlendExactlyAsSdlsSoftwareRendererFillsThem) {
         bool clipped;
     };
     const Fill fills[] = {
-        {2, 3, 20, 10, 200, 40, 90, 128, false},     {-5.5f, -2.25f, 12.75f, 9.5f, 255, 255, 255, 1, false},
-        {10.5f, 4.5f, 30, 30, 0, 0, 0, 254, false},  {5, 5, 0.4f, 0.4f, 90, 180, 30, 77, false},
-        {1, 1, 35, 21, 17, 230, 140, 255, false},    {0, 0, 37, 23, 250, 120, 10, 200, true},
+        {2, 3, 20, 10, 200, 40, 90, 128, false},    {-5.5f, -2.25f, 12.75f, 9.5f, 255, 255, 255, 1, false},
+        {10.5f, 4.5f, 30, 30, 0, 0, 0, 254, false}, {5, 5, 0.4f, 0.4f, 90, 180, 30, 77, false},
+        {1, 1, 35, 21, 17, 230, 140, 255, false},   {0, 0, 37, 23, 250, 120, 10, 200, true},
         {30, 20, 10, 10, 60, 70, 80, 33, true},
     };
     const PixelRect clip{4, 6, 20, 9};
@@ -213,8 +220,7 @@ TEST(SdlPainter, FlatRectanglesBlendExactlyAsSdlsSoftwareRendererFillsThem) {
     auto px = painter->readPixels();
     ASSERT_EQ(px.size(), expected.size());
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            ASSERT_EQ(pixel(px, w, x, y), pixel(expected, w, x, y)) << "at " << x << "," << y;
+        for (int x = 0; x < w; ++x) ASSERT_EQ(pixel(px, w, x, y), pixel(expected, w, x, y)) << "at " << x << "," << y;
 }
 
 TEST(SdlPainter, PicturesBlendOverTheFrameWithTheirTintClippedAndPartlyOffTheEdge) {
@@ -224,8 +230,10 @@ TEST(SdlPainter, PicturesBlendOverTheFrameWithTheirTintClippedAndPartlyOffTheEdg
     for (int y = 0; y < ph; ++y)
         for (int x = 0; x < pw; ++x) {
             std::uint8_t& a = picture[(static_cast<std::size_t>(y) * pw + x) * 4 + 3];
-            if (x < y % 5 || x >= pw - y % 3) a = 0;
-            else if (x >= 4 && x < 12 && y != 6) a = 255;
+            if (x < y % 5 || x >= pw - y % 3)
+                a = 0;
+            else if (x >= 4 && x < 12 && y != 6)
+                a = 255;
         }
     struct Case {
         const char* what;
@@ -253,18 +261,20 @@ TEST(SdlPainter, PicturesBlendOverTheFrameWithTheirTintClippedAndPartlyOffTheEdg
         TextureId t = painter->createTexture(pw, ph, picture.data());
         const PixelRect part = c.source.w > 0 ? c.source : PixelRect{0, 0, pw, ph};
         painter->setClip(c.clipped ? &clip : nullptr);
-        painter->drawImage(t, {c.source, c.cx, c.cy, static_cast<float>(part.w), static_cast<float>(part.h), 0, false,
-                               false, c.tint});
+        painter->drawImage(
+            t, {c.source, c.cx, c.cy, static_cast<float>(part.w), static_cast<float>(part.h), 0, false, false, c.tint});
         auto px = painter->readPixels();
         const int left = static_cast<int>(std::lround(c.cx - part.w / 2.0f));
         const int top = static_cast<int>(std::lround(c.cy - part.h / 2.0f));
-        const int tint[4] = {c.tint.byte(c.tint.r), c.tint.byte(c.tint.g), c.tint.byte(c.tint.b), c.tint.byte(c.tint.a)};
+        const int tint[4] = {c.tint.byte(c.tint.r), c.tint.byte(c.tint.g), c.tint.byte(c.tint.b),
+                             c.tint.byte(c.tint.a)};
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x) {
                 std::array<int, 4> want = pixel(before, w, x, y);
                 const int sx = x - left + part.x, sy = y - top + part.y;
-                const bool inside = x - left >= 0 && x - left < part.w && y - top >= 0 && y - top < part.h &&
-                                    (!c.clipped || (x >= clip.x && x < clip.x + clip.w && y >= clip.y && y < clip.y + clip.h));
+                const bool inside =
+                    x - left >= 0 && x - left < part.w && y - top >= 0 && y - top < part.h &&
+                    (!c.clipped || (x >= clip.x && x < clip.x + clip.w && y >= clip.y && y < clip.y + clip.h));
                 if (inside) {
                     const std::uint8_t* s = &picture[(static_cast<std::size_t>(sy) * pw + sx) * 4];
                     int src[4];
@@ -284,9 +294,9 @@ TEST(SdlPainter, TexturedRectanglesOfTrianglesDrawAsTheirPictures) {
     auto corner = [](float x, float y, Color c, float u, float v) { return Vertex{x, y, c, u, v}; };
     const Color faded = Color::fromBytes(255, 200, 255, 160), plain = Color::white();
     const Vertex quads[] = {
-        corner(2, 18, faded, 0, 1),     corner(2, 2, faded, 0, 0),     corner(18, 2, faded, 1, 0),
-        corner(18, 18, faded, 1, 1),    corner(20, 14, plain, 0.5f, 0.5f), corner(20, 6, plain, 0.5f, 0),
-        corner(28, 6, plain, 1, 0),     corner(28, 14, plain, 1, 0.5f),
+        corner(2, 18, faded, 0, 1),  corner(2, 2, faded, 0, 0),         corner(18, 2, faded, 1, 0),
+        corner(18, 18, faded, 1, 1), corner(20, 14, plain, 0.5f, 0.5f), corner(20, 6, plain, 0.5f, 0),
+        corner(28, 6, plain, 1, 0),  corner(28, 14, plain, 1, 0.5f),
     };
     const int indices[] = {0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7};
     auto asTriangles = patterned(w, h), asPictures = patterned(w, h);
@@ -304,7 +314,8 @@ TEST(SdlPainter, TexturedRectanglesOfTrianglesDrawAsTheirPictures) {
     mirrored->clear(Color::black());
     std::vector<std::uint8_t> halves(pw * ph * 4, 255);
     for (int y = 0; y < ph; ++y)
-        for (int x = 0; x < pw / 2; ++x) halves[(static_cast<std::size_t>(y) * pw + x) * 4 + 1] = 0;  // left half magenta
+        for (int x = 0; x < pw / 2; ++x)
+            halves[(static_cast<std::size_t>(y) * pw + x) * 4 + 1] = 0;  // left half magenta
     TextureId m = mirrored->createTexture(pw, ph, halves.data());
     const Vertex flipped[] = {corner(0, 8, plain, 1, 1), corner(0, 0, plain, 1, 0), corner(8, 0, plain, 0, 0),
                               corner(8, 8, plain, 0, 1)};

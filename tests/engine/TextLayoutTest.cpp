@@ -51,9 +51,9 @@ TEST_F(TextLayoutTest, LineCounts) {
     } cases[] = {
         {"", 100, 1},
         {"努嚕努嚕", 4 * cjk + 0.5f, 1},
-        {"努嚕努嚕努", 4 * cjk + 0.5f, 2},      // CJK breaks between any two characters
+        {"努嚕努嚕努", 4 * cjk + 0.5f, 2},  // CJK breaks between any two characters
         {"努嚕努嚕努嚕努嚕努", 4 * cjk + 0.5f, 3},
-        {"一\n二\n三", 1000, 3},                // line feeds always break
+        {"一\n二\n三", 1000, 3},  // line feeds always break
         {"a\n", 1000, 2},
     };
     for (const Case& c : cases) {
@@ -68,7 +68,7 @@ TEST_F(TextLayoutTest, LatinWrapsAtSpacesAndNoBreakSpaceKeepsWordsTogether) {
     TextSettings s = box(word + space + font->advance(U'f', 20) + 1, 1000);
     TextLayoutResult r = layoutText(*font, "farm farm farm", s);
     ASSERT_EQ(r.lineCount(), 3);
-    EXPECT_EQ(r.lines[1].firstGlyph, 5);  // each line starts at a word
+    EXPECT_EQ(r.lines[1].firstGlyph, 5);      // each line starts at a word
     EXPECT_FLOAT_EQ(r.lines[0].width, word);  // the hanging space takes no width
     // With no-break spaces the whole text is one word, broken only where it overflows.
     r = layoutText(*font, "farm\u00a0farm\u00a0farm", s);

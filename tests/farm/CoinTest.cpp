@@ -45,9 +45,14 @@ TEST_F(CoinTest, CounterRollsByThousandsHundredsTensAndOnes) {
 }
 
 TEST_F(CoinTest, CounterTextGroupsThousands) {
-    const std::pair<int, const char*> cases[] = {
-        {0, "0"}, {7, "7"}, {999, "999"}, {1000, "1,000"}, {123456, "123,456"}, {1234567, "1,234,567"},
-        {2147483647, "2,147,483,647"}, {-1500, "-1,500"}};
+    const std::pair<int, const char*> cases[] = {{0, "0"},
+                                                 {7, "7"},
+                                                 {999, "999"},
+                                                 {1000, "1,000"},
+                                                 {123456, "123,456"},
+                                                 {1234567, "1,234,567"},
+                                                 {2147483647, "2,147,483,647"},
+                                                 {-1500, "-1,500"}};
     for (auto [value, text] : cases) EXPECT_EQ(farm_coin_text::format(value), text) << value;
     EXPECT_EQ(farm_coin_text::rollToward(2147483000, 2147483647), 2147483111);
     EXPECT_EQ(farm_coin_text::rollToward(-2147483647, 2147483647), -2147482536) << "no overflow";

@@ -97,7 +97,7 @@ TEST_F(FarmCameraTest, BoundsPullBackEachAxisButNotDuringFlyTo) {
     rig->come_colse = true;
     place({11.8f, 0, -16});
     frame();
-    EXPECT_FALSE(rig->come_colse);  // within 0.5 after one step
+    EXPECT_FALSE(rig->come_colse);       // within 0.5 after one step
     EXPECT_NEAR(pos().x, 11.82f, 1e-3);  // moved by the fly-to only, not pulled to 9.99
 }
 

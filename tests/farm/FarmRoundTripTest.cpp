@@ -62,7 +62,9 @@ protected:
         print_Etc::reset();
     }
 
-    bool reported(E e, S s) const { return std::find(reports.begin(), reports.end(), std::pair{e, s}) != reports.end(); }
+    bool reported(E e, S s) const {
+        return std::find(reports.begin(), reports.end(), std::pair{e, s}) != reports.end();
+    }
     // At least a 60th of a second a frame, so the farm's timers run even when frames are quick.
     bool pump(const std::function<bool()>& done, int maxFrames = 4000) {
         return testsupport::pumpInRealTime(eng, done, maxFrames, 1.0 / 60);
@@ -151,7 +153,8 @@ protected:
     // Pumps until the server has confirmed an upload of each kind.
     void waitForUploads(std::initializer_list<E> kinds) {
         for (E e : kinds)
-            ASSERT_TRUE(pump([&] { return reported(e, S::Success) || reported(e, S::Fail); }) && reported(e, S::Success))
+            ASSERT_TRUE(pump([&] { return reported(e, S::Success) || reported(e, S::Fail); }) &&
+                        reported(e, S::Success))
                 << "upload " << static_cast<int>(e);
     }
 

@@ -40,8 +40,9 @@ namespace farmtest {
 class FarmSceneTest : public ::testing::Test {
 protected:
     FarmSceneTest() {
-        platform::Settings settings = platform::Settings::load(
-            NURUFARM_SOURCE_DIR "/config/settings.json", [](const std::string&) { return std::optional<std::string>(); });
+        platform::Settings settings =
+            platform::Settings::load(NURUFARM_SOURCE_DIR "/config/settings.json",
+                                     [](const std::string&) { return std::optional<std::string>(); });
         settings.set("data_dir", (temp.path() / "data").string());
         settings.set("asset_dir", NURUFARM_SOURCE_DIR "/assets");
         platform::Services::install(std::make_unique<platform::Services>(settings));
@@ -106,7 +107,8 @@ protected:
     }
 
     static engine::EngineOptions options() {
-        return testsupport::manualOptions(3, engine::DateTime::fromParts(2024, 6, 1, 9, 0, 0), NURUFARM_SOURCE_DIR "/assets");
+        return testsupport::manualOptions(3, engine::DateTime::fromParts(2024, 6, 1, 9, 0, 0),
+                                          NURUFARM_SOURCE_DIR "/assets");
     }
     static notian_info* plotInfo(int n) {
         engine::GameObject* g = engine::GameObject::find("earth_" + std::to_string(n));

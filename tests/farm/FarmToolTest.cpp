@@ -51,7 +51,7 @@ TEST_F(FarmToolTest, PlacementRefusesASecondToolOfAKindAndUnknownCodes) {
         bool refused;
     };
     const Case cases[] = {
-        {{}, "prop_14", false},       {{kRainId}, "prop_16", true}, {{kDirtyId}, "prop_15", true},
+        {{}, "prop_14", false},       {{kRainId}, "prop_16", true},  {{kDirtyId}, "prop_15", true},
         {{kRainId}, "prop_15", true}, {{kRainId}, "prop_14", false}, {{kDirtyId}, "prop_14", false},
         {{kMumuId}, "prop_14", true}, {{kMumuId}, "prop_15", false}, {{}, "prop_99", true},
     };
@@ -134,9 +134,8 @@ TEST_F(FarmToolTest, GridStepsStayOnTheGridAndOffTheWrappedEdges) {
     struct Case {
         int index, step, target;
     };
-    const Case cases[] = {{4, -1, -1}, {4, -4, -1}, {4, 1, 5},   {4, 4, 8},    {7, 1, -1}, {7, 4, 11},
-                          {7, -1, 6},  {7, -4, 3},  {0, -1, -1}, {15, 4, -1},  {13, -4, 9}, {14, 1, 15},
-                          {3, 1, -1},  {12, -1, -1}};
+    const Case cases[] = {{4, -1, -1}, {4, -4, -1}, {4, 1, 5},   {4, 4, 8},   {7, 1, -1},  {7, 4, 11}, {7, -1, 6},
+                          {7, -4, 3},  {0, -1, -1}, {15, 4, -1}, {13, -4, 9}, {14, 1, 15}, {3, 1, -1}, {12, -1, -1}};
     for (const Case& c : cases) EXPECT_EQ(mumu_1::stepTarget(c.index, c.step), c.target) << c.index << " " << c.step;
     const std::pair<int, int> orders[] = {{4, 41}, {13, 101}, {1, 71}, {16, 71}, {5, 81}};
     for (auto [point, order] : orders) EXPECT_EQ(mumu_1::orderAt(point), order) << point;

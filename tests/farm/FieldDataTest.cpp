@@ -104,7 +104,8 @@ TEST_F(FieldData, EveryFieldRestsItsPlotsAtScaleOneAtTheirFullSize) {
         }
         // The whole-field collider the far camera hits covers the ground around the plots.
         const engine::Vector3 s = field->transform()->lossyScale();
-        const auto* whole = field->transform()->find("notian_collider")->gameObject()->getComponent<engine::BoxCollider2D>();
+        const auto* whole =
+            field->transform()->find("notian_collider")->gameObject()->getComponent<engine::BoxCollider2D>();
         EXPECT_NEAR(whole->size.x * s.x, 10.0f, 1e-4f);
         engine.destroyImmediate(field);
     }

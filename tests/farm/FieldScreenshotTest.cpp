@@ -45,7 +45,8 @@ struct Rain : engine::Component, rain_main_conPort {
 };
 
 engine::EngineOptions manualOptions() {
-    return testsupport::manualOptions(5, engine::DateTime::fromParts(2024, 6, 1, 9, 0, 0), NURUFARM_SOURCE_DIR "/assets");
+    return testsupport::manualOptions(5, engine::DateTime::fromParts(2024, 6, 1, 9, 0, 0),
+                                      NURUFARM_SOURCE_DIR "/assets");
 }
 
 using testsupport::guid;
@@ -53,8 +54,9 @@ using testsupport::guid;
 class FieldScreenshotTest : public ::testing::Test {
 protected:
     FieldScreenshotTest() {
-        platform::Settings settings = platform::Settings::load(
-            NURUFARM_SOURCE_DIR "/config/settings.json", [](const std::string&) { return std::optional<std::string>(); });
+        platform::Settings settings =
+            platform::Settings::load(NURUFARM_SOURCE_DIR "/config/settings.json",
+                                     [](const std::string&) { return std::optional<std::string>(); });
         settings.set("data_dir", (temp.path() / "data").string());
         settings.set("asset_dir", NURUFARM_SOURCE_DIR "/assets");
         platform::Services::install(std::make_unique<platform::Services>(settings));
@@ -146,7 +148,8 @@ TEST_F(FieldScreenshotTest, DryFieldWithASoilWarningThenTheWetField) {
     // The planted plots show their growing crops.
     engine::Transform* crop = engine::GameObject::find("earth_5")->transform()->find("obj_watermelon_4(Clone)");
     ASSERT_TRUE(crop);
-    EXPECT_EQ(crop->gameObject()->getComponent<engine::SpriteRenderer>()->sprite->path, "crop_growth_state/Seed_Tomato/1");
+    EXPECT_EQ(crop->gameObject()->getComponent<engine::SpriteRenderer>()->sprite->path,
+              "crop_growth_state/Seed_Tomato/1");
     EXPECT_EQ(engine::GameObject::find("earth_info_water_text_p")->getComponent<engine::Text>()->text, "42%");
     auto* sign = engine::GameObject::find("earth_info/warning_water")->getComponent<engine::SpriteRenderer>();
     EXPECT_TRUE(sign->enabled());

@@ -48,7 +48,8 @@ protected:
         shop->info = engine::GameObject::create("text_info");
         for (int i = 0; i < 4; ++i) textObject("info_" + std::to_string(i), shop->info->transform());
         engine::GameObject::create("fruit_img")->addComponent<engine::Image>();
-        for (const char* n : {"fruit_name_name", "prop_description", "gold_or_farm", "shop_count_up", "shop_count_down", "unit_text"})
+        for (const char* n :
+             {"fruit_name_name", "prop_description", "gold_or_farm", "shop_count_up", "shop_count_down", "unit_text"})
             textObject(n);
     }
 
@@ -99,7 +100,9 @@ TEST_F(GroceryCardTest, SeedCardShowsLengthsCountAndPriceInFarmCoins) {
     EXPECT_EQ(frame->childCount(), 4);  // its two texts, the card and the count
 
     card->get_info();
-    auto infoText = [&](int i) { return shop->info->transform()->child(i)->gameObject()->getComponent<engine::Text>()->text; };
+    auto infoText = [&](int i) {
+        return shop->info->transform()->child(i)->gameObject()->getComponent<engine::Text>()->text;
+    };
     EXPECT_EQ(infoText(0), "1小時30分");
     EXPECT_EQ(infoText(1), "60分");
     EXPECT_EQ(infoText(2), "45分");
@@ -153,7 +156,7 @@ TEST_F(GroceryCardTest, BoughtPictureFliesThroughTheShopIntoTheBag) {
     engine::Ref<engine::GameObject> alive = picture;
 
     engine.step(1);
-    EXPECT_NEAR(picture->transform()->position().x, 5, 1e-4);  // half the way
+    EXPECT_NEAR(picture->transform()->position().x, 5, 1e-4);       // half the way
     EXPECT_NEAR(picture->transform()->localScale().x, 1.1f, 1e-4);  // a quarter toward 1.4 times
     int frames = 1;
     while (!flight->go_2 && frames < 60) engine.step(1), ++frames;

@@ -115,8 +115,10 @@ TEST_F(HarvestTest, RipePlotGivesItsFruitLeftToTheBellyWithExperienceAndStartsAf
     harvest(p);
 
     EXPECT_EQ(maxOf("fruit_burst(Clone)"), 5);
-    EXPECT_EQ(engine::GameObject::find("fruit_burst(Clone)")->getComponent<particle_v1>()->fruit_name, "Seed_Watermelon");
-    EXPECT_EQ(engine::GameObject::find("fruit_burst(Clone)")->transform()->position(), plotObject()->transform()->position());
+    EXPECT_EQ(engine::GameObject::find("fruit_burst(Clone)")->getComponent<particle_v1>()->fruit_name,
+              "Seed_Watermelon");
+    EXPECT_EQ(engine::GameObject::find("fruit_burst(Clone)")->transform()->position(),
+              plotObject()->transform()->position());
     EXPECT_EQ(maxOf("particle_exe(Clone)"), 5);
     EXPECT_EQ(maxOf("Particle_exe_v3(Clone)"), 1);
     EXPECT_EQ(cheer->fruit, std::vector<int>{5});
@@ -258,8 +260,8 @@ TEST_F(HarvestTest, TrayStaysOutWhileAPlotIsRipeAndTheHeldSickleFollowsTheFinger
     std::string error;
     // The tray's flag: set each frame while a plot is ripe, withering or withered.
     ASSERT_TRUE(engine::AnimatorController::fromJson(
-        nlohmann::json::parse(R"({"parameters":[{"name":"go","type":"bool"}],"states":[{"name":"idle"}]})"), *controller,
-        error));
+        nlohmann::json::parse(R"({"parameters":[{"name":"go","type":"bool"}],"states":[{"name":"idle"}]})"),
+        *controller, error));
     engine::GameObject* tray = engine::GameObject::create("sickle_club");
     auto* trayAnimator = tray->addComponent<engine::Animator>();
     trayAnimator->setController(controller);
@@ -280,7 +282,7 @@ TEST_F(HarvestTest, TrayStaysOutWhileAPlotIsRipeAndTheHeldSickleFollowsTheFinger
     engine::GameObject* held = hand->sickle_obj.get();
     ASSERT_NE(held, nullptr);
     EXPECT_TRUE(held->activeSelf());
-    EXPECT_NEAR(held->transform()->position().x, 0, 1e-3);  // straight ahead of the camera
+    EXPECT_NEAR(held->transform()->position().x, 0, 1e-3);                // straight ahead of the camera
     EXPECT_NEAR(held->transform()->position().z, -20 + 0.3f + 37, 1e-3);  // from the near plane
 
     engine::Input::setPointers({{0, {700, 640}}});
@@ -296,7 +298,6 @@ TEST_F(HarvestTest, TrayStaysOutWhileAPlotIsRipeAndTheHeldSickleFollowsTheFinger
     EXPECT_FALSE(gone);
     EXPECT_FALSE(trayAnimator->getBool("go"));  // no ripe plot left
 }
-
 
 TEST_F(FarmSceneTest, DraggingTheSickleFromItsButtonHarvestsEveryRipePlotItPasses) {
     load();

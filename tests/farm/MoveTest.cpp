@@ -112,8 +112,10 @@ protected:
     }
     // One frame with finger 0 at that point (none when `down` is false).
     void touch(engine::Vector2 at, bool down = true) {
-        if (down) engine::Input::setPointers({{0, at}});
-        else engine::Input::setPointers({});
+        if (down)
+            engine::Input::setPointers({{0, at}});
+        else
+            engine::Input::setPointers({});
         engine.step(1);
     }
     void tapOn(const notian_info* p) {
@@ -142,7 +144,9 @@ protected:
         if (!b) return "(no bag)";
         return b->transform()->child(0)->gameObject()->getComponent<engine::Text>()->text;
     }
-    bool barOpen() const { return engine::GameObject::find("UI_seed")->getComponent<engine::Animator>()->getBool("chose"); }
+    bool barOpen() const {
+        return engine::GameObject::find("UI_seed")->getComponent<engine::Animator>()->getBool("chose");
+    }
 
     std::vector<notian_info*> plots;
     engine::Text* water = nullptr;
@@ -436,8 +440,8 @@ TEST_F(FarmSceneTest, ASeedBagDraggedFromTheOpenBarPlantsTheEmptyPlotsItPasses) 
 
     // From the bag up over plots 3 and 2, then on over the ripe plot 5.
     finger(onBag);
-    for (engine::Vector2 at : {engine::Vector2{onBag.x, onBag.y + 40}, onScreen({3.2f, 3.2f, 0}), onScreen({1.6f, 3.2f, 0}),
-                               onScreen({0, 3.2f, 0}), onScreen({0, 0, 0})})
+    for (engine::Vector2 at : {engine::Vector2{onBag.x, onBag.y + 40}, onScreen({3.2f, 3.2f, 0}),
+                               onScreen({1.6f, 3.2f, 0}), onScreen({0, 3.2f, 0}), onScreen({0, 0, 0})})
         finger(at);
     engine::Input::setPointers({});
     eng.step(12);  // the release and its completion sweep

@@ -77,13 +77,15 @@ TEST_P(OfflineDayTest, AClosedDayMatchesThePlayedDay) {
     for (std::size_t i = 0; i < live.damage.size(); ++i) EXPECT_NEAR(away.damage[i], live.damage[i], 20) << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, OfflineDayTest,
-    // A water tool that lasts the day keeps the farm at 80; a dry farm loses six of twelve
-    // fruit a plot over the day, and drinks 24 water a plot.
-    ::testing::Values(DayCase{"water tool lasting the day", 60, "100", 3}, DayCase{"dry all day", 45, nullptr, 1},
-                      DayCase{"water tool used up on a dry farm", 40, "5", 1}),
-    [](const ::testing::TestParamInfo<DayCase>& info) { return "case" + std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(Cases, OfflineDayTest,
+                         // A water tool that lasts the day keeps the farm at 80; a dry farm loses six of twelve
+                         // fruit a plot over the day, and drinks 24 water a plot.
+                         ::testing::Values(DayCase{"water tool lasting the day", 60, "100", 3},
+                                           DayCase{"dry all day", 45, nullptr, 1},
+                                           DayCase{"water tool used up on a dry farm", 40, "5", 1}),
+                         [](const ::testing::TestParamInfo<DayCase>& info) {
+                             return "case" + std::to_string(info.index);
+                         });
 
 }  // namespace
 }  // namespace soiltest

@@ -28,7 +28,8 @@ protected:
             engine::GameObject* frame = engine::GameObject::createRect("elf_frame", page->transform());
             engine::GameObject::createRect("elf", frame->transform())->addComponent<elf_change>();
             for (int c = 1; c < 15; ++c)
-                engine::GameObject::createRect("t" + std::to_string(c), page->transform())->addComponent<engine::Text>();
+                engine::GameObject::createRect("t" + std::to_string(c), page->transform())
+                    ->addComponent<engine::Text>();
         }
         panel = g->addComponent<ui_notian_info>();
         panel->moveto_x = 1060;
@@ -106,8 +107,10 @@ TEST_F(OlderPlotPanelTest, SlidesInTurnsAPageBySwipingAndCloses) {
 }
 
 TEST_F(OlderPlotPanelTest, FourSeedsHaveChineseNames) {
-    const std::pair<const char*, const char*> names[] = {{"Seed_Watermelon", "西瓜"}, {"Seed_Guava", "芭樂"},
-                                                         {"Seed_Banana", "香蕉"}, {"Seed_Pineapple", "鳳梨"},
+    const std::pair<const char*, const char*> names[] = {{"Seed_Watermelon", "西瓜"},
+                                                         {"Seed_Guava", "芭樂"},
+                                                         {"Seed_Banana", "香蕉"},
+                                                         {"Seed_Pineapple", "鳳梨"},
                                                          {"Seed_Mango", ""}};
     for (auto [code, expected] : names) {
         std::string name = "x";

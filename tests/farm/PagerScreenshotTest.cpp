@@ -101,7 +101,9 @@ TEST_F(PagerScreenshotTest, FarmMapWithThePlotPagerOpen) {
     painter->savePng((std::filesystem::temp_directory_path() / "nurufarm-plot-pager.png").string());
     // The shown page's light card in the middle of the screen, its countdown in red; the
     // neighbouring page is clipped away.
-    auto at = [&](int x, int y) { return &px[(static_cast<std::size_t>(y) * kWidth + static_cast<std::size_t>(x)) * 4]; };
+    auto at = [&](int x, int y) {
+        return &px[(static_cast<std::size_t>(y) * kWidth + static_cast<std::size_t>(x)) * 4];
+    };
     const std::uint8_t* card = at(kWidth / 2 - 55, kHeight / 2 - 58);
     EXPECT_GT(card[0], 220);
     EXPECT_GT(card[1], 210);

@@ -128,8 +128,7 @@ TEST_F(PagerTest, OpensAtTheTouchedPlotAndSwipesToTheNextPage) {
 
 TEST_F(PagerTest, ATouchOnAPlantedPlotOpensThePagerAtItAmongEveryPlantedPlot) {
     std::vector<notian_info*> plots;
-    for (int n = 1; n <= 4; ++n)
-        plots.push_back(object("earth_" + std::to_string(n))->addComponent<notian_info>());
+    for (int n = 1; n <= 4; ++n) plots.push_back(object("earth_" + std::to_string(n))->addComponent<notian_info>());
     plots[3]->seed_code = "Seed_Watermelon";
     plots[0]->seed_code = "Seed_Watermelon";
     move* touch = object("Main Camera")->addComponent<move>();
@@ -283,8 +282,11 @@ TEST_F(PagerTest, OlderPanelCreatureLooksHappierWithMoreFruit) {
         engine::SpritePtr sprite;
         engine::Vector3 at;
     };
-    const Case cases[] = {{7, elf->_1, {10, 20, 0}}, {4, elf->_2, {10, 20, 0}}, {3, elf->_3, {-340, -403, 0}},
-                          {0, elf->_4, {-285, -403, 0}}, {-1, elf->_4, {-285, -403, 0}}};
+    const Case cases[] = {{7, elf->_1, {10, 20, 0}},
+                          {4, elf->_2, {10, 20, 0}},
+                          {3, elf->_3, {-340, -403, 0}},
+                          {0, elf->_4, {-285, -403, 0}},
+                          {-1, elf->_4, {-285, -403, 0}}};
     for (const Case& c : cases) {
         elf->harvest_count = c.count;
         frames(1);

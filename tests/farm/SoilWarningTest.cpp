@@ -212,7 +212,8 @@ TEST_F(GaugePanelTest, TheShippedPanelShowsTheGaugesAndWarns) {
     EXPECT_EQ(part("earth_info_muck_text_p")->getComponent<engine::Text>()->text, "80%");
     EXPECT_NEAR(part("water_meter/mask_water")->transform()->localPosition().x, -160 + 1.6 * 49, 1e-3);
     EXPECT_NEAR(part("muck_meter/mask_muck")->transform()->localPosition().x, -160 + 1.6 * 80, 1e-3);
-    EXPECT_EQ(part("water_meter/mask_water/water_fill")->getComponent<engine::SpriteRenderer>()->color, engine::Color::red());
+    EXPECT_EQ(part("water_meter/mask_water/water_fill")->getComponent<engine::SpriteRenderer>()->color,
+              engine::Color::red());
     EXPECT_TRUE(part("warning_water")->getComponent<engine::SpriteRenderer>()->enabled());
     EXPECT_TRUE(part("warning_water/holder/button")->getComponent<engine::Image>()->enabled());
     EXPECT_FALSE(part("warning_muck")->getComponent<engine::SpriteRenderer>()->enabled());

@@ -152,8 +152,8 @@ TEST_F(StripTest, MarketRowShowsTheTrendAndHidesTheSellButtonAtNineOrLess) {
         float angle;
         bool buttonShown;
     };
-    const Case cases[] = {{1.2f, 1.0f, 10, true, 90, true}, {0.8f, 1.0f, 9, true, -90, false},
-                          {1.0f, 1.0f, 0, false, 0, false}};
+    const Case cases[] = {
+        {1.2f, 1.0f, 10, true, 90, true}, {0.8f, 1.0f, 9, true, -90, false}, {1.0f, 1.0f, 0, false, 0, false}};
     for (const Case& c : cases) {
         engine::GameObject* row = object("row");
         engine::GameObject* arrow = object("arrow");

@@ -65,7 +65,7 @@ struct ReservoirCase {
     const char* name;
     double muckBefore;
     const char* reservoir;
-    double hours;           // one plot growing: 0.5 fertiliser per hour
+    double hours;  // one plot growing: 0.5 fertiliser per hour
     double muckAfter;
     const char* reservoirAfter;  // nullptr: used up and deleted
 };
@@ -96,14 +96,15 @@ TEST_P(FertiliserToolTest, PaysTheUseAndTopsUpTo100AsFarAsItLasts) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, FertiliserToolTest,
-    ::testing::Values(ReservoirCase{"use paid from the reservoir", 100, "5", 4, 100, "3"},
-                      // The top-up asks for 4 of a reservoir of 3: used up, 1 short.
-                      ReservoirCase{"top-up outlasts the reservoir", 96, "3", 0, 99, nullptr},
-                      ReservoirCase{"use equal to the reservoir", 100, "2", 4, 100, nullptr},
-                      ReservoirCase{"use beyond the reservoir", 100, "1.5", 4, 99.5, nullptr}),
-    [](const ::testing::TestParamInfo<ReservoirCase>& info) { return "case" + std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(Cases, FertiliserToolTest,
+                         ::testing::Values(ReservoirCase{"use paid from the reservoir", 100, "5", 4, 100, "3"},
+                                           // The top-up asks for 4 of a reservoir of 3: used up, 1 short.
+                                           ReservoirCase{"top-up outlasts the reservoir", 96, "3", 0, 99, nullptr},
+                                           ReservoirCase{"use equal to the reservoir", 100, "2", 4, 100, nullptr},
+                                           ReservoirCase{"use beyond the reservoir", 100, "1.5", 4, 99.5, nullptr}),
+                         [](const ::testing::TestParamInfo<ReservoirCase>& info) {
+                             return "case" + std::to_string(info.index);
+                         });
 
 TEST_F(GaugeTest, AUsedUpToolTakesOnlyItsOwnCreatureOffTheField) {
     plant(1, 100);

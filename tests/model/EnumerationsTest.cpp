@@ -96,10 +96,10 @@ TEST(Enumerations, WeatherKindOfAForecastCode) {
         int code;
         Enum_GameWeather kind;
     };
-    for (const Case& c : {Case{0, Enum_GameWeather::None}, Case{1, Enum_GameWeather::Weather01},
-                          Case{3, Enum_GameWeather::Weather02}, Case{30, Enum_GameWeather::Weather08},
-                          Case{41, Enum_GameWeather::Weather35}, Case{40, Enum_GameWeather::None},
-                          Case{44, Enum_GameWeather::None}, Case{-1, Enum_GameWeather::None}})
+    for (const Case& c :
+         {Case{0, Enum_GameWeather::None}, Case{1, Enum_GameWeather::Weather01}, Case{3, Enum_GameWeather::Weather02},
+          Case{30, Enum_GameWeather::Weather08}, Case{41, Enum_GameWeather::Weather35},
+          Case{40, Enum_GameWeather::None}, Case{44, Enum_GameWeather::None}, Case{-1, Enum_GameWeather::None}})
         EXPECT_EQ(QelShare::getGameWeather_Enum(c.code), c.kind) << c.code;
 }
 
@@ -113,10 +113,10 @@ TEST(QelErrorInfo, ReportTextsAndFamilyNames) {
         const char* text;
         const char* family;
     };
-    for (const Case& c : {Case{Enum_QelError::MF003, "代碼：MF003", "玩家農地"},
-                          Case{Enum_QelError::MMAIL2001, "代碼：MMAIL2001", "玩家信箱"},
-                          Case{Enum_QelError::None, "代碼：None", "無"},
-                          Case{Enum_QelError::SB002, "代碼：SB002", "系統蟲怪"}}) {
+    for (const Case& c :
+         {Case{Enum_QelError::MF003, "代碼：MF003", "玩家農地"},
+          Case{Enum_QelError::MMAIL2001, "代碼：MMAIL2001", "玩家信箱"}, Case{Enum_QelError::None, "代碼：None", "無"},
+          Case{Enum_QelError::SB002, "代碼：SB002", "系統蟲怪"}}) {
         EXPECT_EQ(info.getQelErrorMsg(c.code), c.text);
         EXPECT_EQ(info.ErrorTxt(), c.family);
         EXPECT_EQ(info.QelError(), c.code);

@@ -38,28 +38,27 @@ TEST_P(StrictRefusal, LeavesDefaultRecordAndFalse) {
 
 INSTANTIATE_TEST_SUITE_P(
     JsonRules, StrictRefusal,
-    ::testing::Values(
-        Refusal{"Undeclared", R"({"mt_source":2,"mt_colour":1})", "undeclared member"},
-        Refusal{"TextIntoInteger", R"({"mt_source":"2"})", "type error"},
-        Refusal{"FractionInInteger", R"({"mt_source":5.7})", "type error"},
-        Refusal{"WholeFractionInInteger", R"({"mt_source":5.0})", "type error"},
-        Refusal{"IntegerOutOfRange", R"({"mt_source":4294967296})", "type error"},
-        Refusal{"CountOutOfRange", R"({"mt_count":"2147483648"})", "type error"},
-        Refusal{"CountFraction", R"({"mt_count":"7.0"})", "type error"},
-        Refusal{"CountEmpty", R"({"mt_count":""})", "type error"},
-        Refusal{"CountNumberFraction", R"({"mt_count":12.5})", "type error"},
-        Refusal{"MalformedGuid", R"({"gu_id":"not-a-guid"})", "type error"},
-        Refusal{"MalformedDate", R"({"add_time":"2024-02-30 10:00:00"})", "type error"},
-        Refusal{"IsoDate", R"({"add_time":"2024-02-29T10:00:00"})", "type error"},
-        Refusal{"BoolFromNumber", R"({"Non_SysTool":{"IsSaveToMember":1}})", "type error"},
-        Refusal{"Duplicate", R"({"mt_source":1,"mt_source":2})", "duplicate member"},
-        Refusal{"DuplicateByCase", R"({"mt_source":1,"MT_SOURCE":2})", "duplicate member"},
-        Refusal{"NulByte", std::string("{\"mt_source\":1}\0{\"x\":1}", 24), "NUL byte"},
-        Refusal{"Unbalanced", R"({"mt_source":1)", "malformed JSON"},
-        Refusal{"TrailingText", R"({"mt_source":1} x)", "malformed JSON"},
-        Refusal{"TopLevelArray", R"([{"mt_source":1}])", "type error"},
-        Refusal{"EscapedNulInText", R"({"Non_SysTool":{"st_name":"a\u0000b"}})", "type error"},
-        Refusal{"ObjectForText", R"({"Non_SysTool":{"st_name":{"a":1}}})", "type error"}),
+    ::testing::Values(Refusal{"Undeclared", R"({"mt_source":2,"mt_colour":1})", "undeclared member"},
+                      Refusal{"TextIntoInteger", R"({"mt_source":"2"})", "type error"},
+                      Refusal{"FractionInInteger", R"({"mt_source":5.7})", "type error"},
+                      Refusal{"WholeFractionInInteger", R"({"mt_source":5.0})", "type error"},
+                      Refusal{"IntegerOutOfRange", R"({"mt_source":4294967296})", "type error"},
+                      Refusal{"CountOutOfRange", R"({"mt_count":"2147483648"})", "type error"},
+                      Refusal{"CountFraction", R"({"mt_count":"7.0"})", "type error"},
+                      Refusal{"CountEmpty", R"({"mt_count":""})", "type error"},
+                      Refusal{"CountNumberFraction", R"({"mt_count":12.5})", "type error"},
+                      Refusal{"MalformedGuid", R"({"gu_id":"not-a-guid"})", "type error"},
+                      Refusal{"MalformedDate", R"({"add_time":"2024-02-30 10:00:00"})", "type error"},
+                      Refusal{"IsoDate", R"({"add_time":"2024-02-29T10:00:00"})", "type error"},
+                      Refusal{"BoolFromNumber", R"({"Non_SysTool":{"IsSaveToMember":1}})", "type error"},
+                      Refusal{"Duplicate", R"({"mt_source":1,"mt_source":2})", "duplicate member"},
+                      Refusal{"DuplicateByCase", R"({"mt_source":1,"MT_SOURCE":2})", "duplicate member"},
+                      Refusal{"NulByte", std::string("{\"mt_source\":1}\0{\"x\":1}", 24), "NUL byte"},
+                      Refusal{"Unbalanced", R"({"mt_source":1)", "malformed JSON"},
+                      Refusal{"TrailingText", R"({"mt_source":1} x)", "malformed JSON"},
+                      Refusal{"TopLevelArray", R"([{"mt_source":1}])", "type error"},
+                      Refusal{"EscapedNulInText", R"({"Non_SysTool":{"st_name":"a\u0000b"}})", "type error"},
+                      Refusal{"ObjectForText", R"({"Non_SysTool":{"st_name":{"a":1}}})", "type error"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(JsonRules, ErrorTextsNameKindPathAndPositionButNoValue) {
@@ -101,7 +100,8 @@ TEST(JsonRules, MemberNamesMatchExactlyElseWithoutCase) {
 TEST(JsonRules, NotInJsonMembersArePassedOver) {
     JsonSettings settings;
     Member_DataInfo m;
-    EXPECT_TRUE(settings.read(R"({"Non_LoginMethod":3,"enum_mbr_use_invite":1,"Non_LoginMethodDesc":{"desc":"x"}})", m));
+    EXPECT_TRUE(
+        settings.read(R"({"Non_LoginMethod":3,"enum_mbr_use_invite":1,"Non_LoginMethodDesc":{"desc":"x"}})", m));
     EXPECT_TRUE(settings.JsonErrors.empty());
     EXPECT_EQ(m.Non_LoginMethod, Member_DataInfo::Enum_LoginMethod::None);
     EXPECT_EQ(m.mbr_invite_use, 0);
@@ -127,9 +127,9 @@ TEST(JsonRules, AsTextCountsTravelAsStrings) {
         const char* json;
         std::int32_t expected;
     };
-    for (const Case& c : {Case{R"({"mt_count":7})", 7}, Case{R"({"mt_count":"7"})", 7},
-                          Case{R"({"mt_count":" -3 "})", -3}, Case{R"({"mt_count":"+12"})", 12},
-                          Case{R"({"mt_count":"-2147483648"})", -2147483647 - 1}}) {
+    for (const Case& c :
+         {Case{R"({"mt_count":7})", 7}, Case{R"({"mt_count":"7"})", 7}, Case{R"({"mt_count":" -3 "})", -3},
+          Case{R"({"mt_count":"+12"})", 12}, Case{R"({"mt_count":"-2147483648"})", -2147483647 - 1}}) {
         JsonSettings settings;
         Member_Tool tool;
         ASSERT_TRUE(settings.readRecord(c.json, tool)) << c.json;

@@ -65,7 +65,10 @@ std::vector<std::string> memberNames(const std::string& json) {
     for (std::size_t i = 0; i < json.size(); ++i) {
         char c = json[i];
         if (inString) {
-            if (c == '\\') { current += json[++i]; continue; }
+            if (c == '\\') {
+                current += json[++i];
+                continue;
+            }
             if (c == '"') {
                 inString = false;
                 if (depth == 1 && i + 1 < json.size() && json[i + 1] == ':' && !afterKey) names.push_back(current);
@@ -74,9 +77,14 @@ std::vector<std::string> memberNames(const std::string& json) {
             current += c;
             continue;
         }
-        if (c == '"') { inString = true; current.clear(); afterKey = false; }
-        else if (c == '{' || c == '[') ++depth;
-        else if (c == '}' || c == ']') --depth;
+        if (c == '"') {
+            inString = true;
+            current.clear();
+            afterKey = false;
+        } else if (c == '{' || c == '[')
+            ++depth;
+        else if (c == '}' || c == ']')
+            --depth;
     }
     return names;
 }
@@ -88,12 +96,24 @@ void fill(const RecordDescriptor& d, void* record, int seed) {
         void* v = f.assign(record);
         int n = seed + static_cast<int>(&f - d.fields().data());
         switch (f.kind) {
-            case FieldKind::Int32: *static_cast<std::int32_t*>(v) = n * 7 - 3; break;
-            case FieldKind::Bool: *static_cast<bool*>(v) = true; break;
-            case FieldKind::Float: *static_cast<float*>(v) = 0.25f * static_cast<float>(n); break;
-            case FieldKind::Double: *static_cast<double*>(v) = 1.5 * n; break;
-            case FieldKind::Decimal: *static_cast<Decimal*>(v) = Decimal(n * 101 + 5, 2); break;
-            case FieldKind::Text: *static_cast<std::string*>(v) = "文字\"" + std::to_string(n) + "\n"; break;
+            case FieldKind::Int32:
+                *static_cast<std::int32_t*>(v) = n * 7 - 3;
+                break;
+            case FieldKind::Bool:
+                *static_cast<bool*>(v) = true;
+                break;
+            case FieldKind::Float:
+                *static_cast<float*>(v) = 0.25f * static_cast<float>(n);
+                break;
+            case FieldKind::Double:
+                *static_cast<double*>(v) = 1.5 * n;
+                break;
+            case FieldKind::Decimal:
+                *static_cast<Decimal*>(v) = Decimal(n * 101 + 5, 2);
+                break;
+            case FieldKind::Text:
+                *static_cast<std::string*>(v) = "文字\"" + std::to_string(n) + "\n";
+                break;
             case FieldKind::Guid: {
                 std::array<std::uint8_t, 16> b{};
                 b[15] = static_cast<std::uint8_t>(n);
@@ -101,20 +121,35 @@ void fill(const RecordDescriptor& d, void* record, int seed) {
                 *static_cast<Guid*>(v) = Guid(b);
                 break;
             }
-            case FieldKind::DateTime: *static_cast<DateTime*>(v) = DateTime(2020, 1 + n % 12, 1 + n % 28, n % 24, 30, 59); break;
-            case FieldKind::Enum: f.ops->setEnum(v, 1); break;
-            case FieldKind::Record: fill(*f.nested, v, n + 1); break;
-            case FieldKind::RecordList: fill(*f.nested, f.ops->append(v), n + 2); fill(*f.nested, f.ops->append(v), n + 3); break;
-            case FieldKind::TextList: static_cast<std::vector<std::string>*>(v)->push_back("{\"a\":1}"); break;
-            case FieldKind::EnumList: f.ops->setEnum(f.ops->append(v), 3); break;
-            case FieldKind::IntTextMap: (*static_cast<std::map<std::int32_t, std::string>*>(v))[-6] = "x"; break;
-            case FieldKind::Derived: break;
+            case FieldKind::DateTime:
+                *static_cast<DateTime*>(v) = DateTime(2020, 1 + n % 12, 1 + n % 28, n % 24, 30, 59);
+                break;
+            case FieldKind::Enum:
+                f.ops->setEnum(v, 1);
+                break;
+            case FieldKind::Record:
+                fill(*f.nested, v, n + 1);
+                break;
+            case FieldKind::RecordList:
+                fill(*f.nested, f.ops->append(v), n + 2);
+                fill(*f.nested, f.ops->append(v), n + 3);
+                break;
+            case FieldKind::TextList:
+                static_cast<std::vector<std::string>*>(v)->push_back("{\"a\":1}");
+                break;
+            case FieldKind::EnumList:
+                f.ops->setEnum(f.ops->append(v), 3);
+                break;
+            case FieldKind::IntTextMap:
+                (*static_cast<std::map<std::int32_t, std::string>*>(v))[-6] = "x";
+                break;
+            case FieldKind::Derived:
+                break;
         }
     }
 }
 
-template <class T>
-void expectRoundTrip() {
+template <class T> void expectRoundTrip() {
     SCOPED_TRACE(std::string(T::descriptor().name()));
     T record;
     fill(T::descriptor(), &record, 3);
@@ -197,11 +232,17 @@ TEST(Records, NewRecordsWriteTheirDeclaredMembersInOrder) {
         std::vector<std::string> names;
     };
     const Case cases[] = {
-        {JsonWriter::write(Member_Seed()), {"gu_id", "add_time", "mod_time", "mbr_gu_id", "ss_gu_id", "ms_count", "ms_backup"}},
-        {JsonWriter::write(Member_Tool()), {"gu_id", "add_time", "mod_time", "mbr_gu_id", "st_gu_id", "mt_count", "mt_source", "mt_backup"}},
-        {JsonWriter::write(Member_FriendInfo()), {"gu_id", "mbr_gu_id", "mf_gu_id", "mf_mbr_id", "mf_mbr_alias", "mf_mbr_sys_img", "mf_fb_id", "mf_status", "login_time", "logout_time", "mf_login", "mf_message"}},
+        {JsonWriter::write(Member_Seed()),
+         {"gu_id", "add_time", "mod_time", "mbr_gu_id", "ss_gu_id", "ms_count", "ms_backup"}},
+        {JsonWriter::write(Member_Tool()),
+         {"gu_id", "add_time", "mod_time", "mbr_gu_id", "st_gu_id", "mt_count", "mt_source", "mt_backup"}},
+        {JsonWriter::write(Member_FriendInfo()),
+         {"gu_id", "mbr_gu_id", "mf_gu_id", "mf_mbr_id", "mf_mbr_alias", "mf_mbr_sys_img", "mf_fb_id", "mf_status",
+          "login_time", "logout_time", "mf_login", "mf_message"}},
         {JsonWriter::write(TransferInfo()), {"result", "time", "data", "status"}},
-        {JsonWriter::write(Sys_Farm_Skin()), {"gu_id", "add_time", "mod_time", "open_status", "sort_number", "sfs_code", "sfs_name", "sfs_desc", "sfs_price", "price_unit", "sfs_show"}},
+        {JsonWriter::write(Sys_Farm_Skin()),
+         {"gu_id", "add_time", "mod_time", "open_status", "sort_number", "sfs_code", "sfs_name", "sfs_desc",
+          "sfs_price", "price_unit", "sfs_show"}},
     };
     for (const Case& c : cases) EXPECT_EQ(memberNames(c.json), c.names) << c.json;
 
@@ -240,7 +281,8 @@ TEST(Records, TableColumnsAreTheStoredFields) {
     EXPECT_TRUE(Member_Tool::descriptor().hasLocalTable());
     EXPECT_FALSE(Member_Mascot_Skin::descriptor().hasLocalTable());
     EXPECT_EQ(columns(Member_Tool::descriptor()),
-              (std::vector<std::string>{"gu_id", "add_time", "mod_time", "mbr_gu_id", "st_gu_id", "mt_count", "mt_source", "mt_backup"}));
+              (std::vector<std::string>{"gu_id", "add_time", "mod_time", "mbr_gu_id", "st_gu_id", "mt_count",
+                                        "mt_source", "mt_backup"}));
     EXPECT_EQ(columns(Sys_Tool::descriptor()).size(), 17u);
     EXPECT_EQ(columns(Sys_Weather::descriptor()).size(), 12u);
 }
@@ -344,9 +386,11 @@ TEST(Records, WeatherDerivedFields) {
         EXPECT_EQ(w.Non_WeatherCycleList->size(), 7u);
         EXPECT_EQ(w.Non_WeatherTimeDic->size(), 3u);
     }
-    const std::pair<DateTime, int> periods[] = {
-        {DateTime(2024, 1, 1, 5, 59, 59), 0}, {DateTime(2024, 1, 1, 6, 0, 0), 6}, {DateTime(2024, 1, 1, 17, 59, 0), 6},
-        {DateTime(2024, 1, 1, 18, 0, 0), 18}, {DateTime(2024, 1, 1, 23, 59, 0), 18}};
+    const std::pair<DateTime, int> periods[] = {{DateTime(2024, 1, 1, 5, 59, 59), 0},
+                                                {DateTime(2024, 1, 1, 6, 0, 0), 6},
+                                                {DateTime(2024, 1, 1, 17, 59, 0), 6},
+                                                {DateTime(2024, 1, 1, 18, 0, 0), 18},
+                                                {DateTime(2024, 1, 1, 23, 59, 0), 18}};
     for (auto [t, period] : periods) EXPECT_EQ(Sys_Weather::getSwTime(t), period) << t.toString();
 }
 

@@ -60,8 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
         EnvelopeCase{"NoneStatus", R"({"status":"none"})", false, "error", 1},
         EnvelopeCase{"ZeroStatus", R"({"status":"0"})", false, "error", 1},
         EnvelopeCase{"FifthMember", R"({"result":"ok","extra":1})", false, "error", 1},
-        EnvelopeCase{"Empty", "", false, "error", 0},
-        EnvelopeCase{"Null", "null", false, "error", 0},
+        EnvelopeCase{"Empty", "", false, "error", 0}, EnvelopeCase{"Null", "null", false, "error", 0},
         EnvelopeCase{"NotAnObject", "[1]", false, "error", 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -125,7 +124,8 @@ TEST(ReplyEnvelope, MemberFetchKeepsTheTokenOnlyForARealMember) {
 TEST(ReplyEnvelope, ChatHistoryKeepsReadableLines) {
     std::vector<Chat_PublicInfo> chat(3);
     QelShare::InitChatRecord(
-        "{\"ChatContent\":\"早安\",\"MemberID\":\"12\"}\n\n{\"ChatContent\":\"嗨\",\"Colour\":1}\n{\"ChatContent\":", chat);
+        "{\"ChatContent\":\"早安\",\"MemberID\":\"12\"}\n\n{\"ChatContent\":\"嗨\",\"Colour\":1}\n{\"ChatContent\":",
+        chat);
     ASSERT_EQ(chat.size(), 2u);
     EXPECT_EQ(chat[0].ChatContent, "早安");
     EXPECT_EQ(chat[1].ChatContent, "嗨");

@@ -50,8 +50,7 @@ public:
     int queries = 0;
 
 private:
-    template <class Row>
-    bool lookup(const std::vector<Row>& table, const Guid& id, std::vector<Row>& rows) {
+    template <class Row> bool lookup(const std::vector<Row>& table, const Guid& id, std::vector<Row>& rows) {
         ++queries;
         if (failing) return false;
         for (const Row& r : table)
@@ -143,7 +142,8 @@ TEST(ReplyListConversion, StockRecordsLookUpTheirCatalogueRow) {
     EXPECT_EQ(*seeds[1].Non_SysSeed, Sys_Seed());
 
     std::vector<Member_Tool> tools;
-    ASSERT_TRUE(share.setObjectDataToMemberTool(tools, Texts{std::string(R"({"st_gu_id":")") + GuidB + R"("})"}, catalogue));
+    ASSERT_TRUE(
+        share.setObjectDataToMemberTool(tools, Texts{std::string(R"({"st_gu_id":")") + GuidB + R"("})"}, catalogue));
     EXPECT_EQ(tools[0].Non_SysTool->st_code, "");
 
     std::vector<Member_Skill> skills;
@@ -160,7 +160,8 @@ TEST(ReplyListConversion, StockRecordsLookUpTheirCatalogueRow) {
 TEST(ReplyListConversion, CatalogueRowsGetTheirDerivedFields) {
     QelShare share;
     std::vector<Sys_Tool> tools;
-    ASSERT_TRUE(share.setObjectDataToSysTool(tools, Texts{R"({"st_unit":2,"st_save_location":1,"ToEnum_ToolUnit":3})"}));
+    ASSERT_TRUE(
+        share.setObjectDataToSysTool(tools, Texts{R"({"st_unit":2,"st_save_location":1,"ToEnum_ToolUnit":3})"}));
     EXPECT_EQ(tools[0].ToEnum_ToolUnit, Enum_ToolUnit::Hour);
     EXPECT_TRUE(tools[0].IsSaveToMember);
 

@@ -56,7 +56,8 @@ TEST_F(ServicesTest, NotificationsKeepTheScheduleAndChannel) {
     n.registerChannel({"channel", "def_ch", "nubu", 3});
     auto at = engine::DateTime::fromParts(2026, 12, 26, 22, 5);
     int first = n.schedule({0, "tpe_1有作物可收成喔", "請快快收成吧", "default", "default", "channel", at});
-    int second = n.schedule({0, "下雨", "快用遮雨罩預防淹水喔～", "default", "default", "channel", at.addSeconds(3600)});
+    int second =
+        n.schedule({0, "下雨", "快用遮雨罩預防淹水喔～", "default", "default", "channel", at.addSeconds(3600)});
     EXPECT_NE(first, second);
     ASSERT_EQ(n.scheduled().size(), 2u);
     n.cancel(first);
@@ -205,8 +206,8 @@ TEST_F(ServicesTest, SignInsAnswerWithTheTestIdentity) {
 TEST_F(ServicesTest, LinksOpenOnlyHttpsAndTheStorePageOfThePlatform) {
     auto& links = services.links;
     EXPECT_TRUE(links.openLink("https://www.nurufarm.invalid/news"));
-    for (const char* bad : {"http://www.nurufarm.invalid/", "javascript:alert(1)", "file:///etc/passwd", "https://",
-                            "https://a b", ""})
+    for (const char* bad :
+         {"http://www.nurufarm.invalid/", "javascript:alert(1)", "file:///etc/passwd", "https://", "https://a b", ""})
         EXPECT_FALSE(links.openLink(bad)) << bad;
     links.openStorePage(PlatformKind::Android);
     links.openStorePage(PlatformKind::IPhone);

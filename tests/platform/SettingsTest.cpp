@@ -32,15 +32,15 @@ TEST(Settings, EnvironmentOverridesFileWhichOverridesDefault) {
     auto file = writeFile(folder, R"({"app_version": "2.1.0", "web_timeout_seconds": 30,
                                       "ip_echo_address": "http://127.0.0.1:9/ip"})");
     auto settings = Settings::load(file, fakeEnvironment({{"NURUFARM_APP_VERSION", "3.0.0"},
-                                                         {"NURUFARM_NETWORK_REACHABLE", "false"},
-                                                         {"NURUFARM_DATABASE_KEY", "0123456789"}}));
+                                                          {"NURUFARM_NETWORK_REACHABLE", "false"},
+                                                          {"NURUFARM_DATABASE_KEY", "0123456789"}}));
     EXPECT_TRUE(settings.errors().empty());
-    EXPECT_EQ(settings.appVersion(), "3.0.0");                       // environment beats file
-    EXPECT_EQ(settings.webTimeoutSeconds(), 30);                      // file beats default
+    EXPECT_EQ(settings.appVersion(), "3.0.0");    // environment beats file
+    EXPECT_EQ(settings.webTimeoutSeconds(), 30);  // file beats default
     EXPECT_EQ(settings.ipEchoAddress(), "http://127.0.0.1:9/ip");
-    EXPECT_FALSE(settings.networkReachable());                       // environment beats default
-    EXPECT_EQ(settings.fontPath(), Settings().fontPath());           // untouched: default
-    EXPECT_TRUE(settings.set("app_version", "4.0.0"));               // run-time override beats all
+    EXPECT_FALSE(settings.networkReachable());              // environment beats default
+    EXPECT_EQ(settings.fontPath(), Settings().fontPath());  // untouched: default
+    EXPECT_TRUE(settings.set("app_version", "4.0.0"));      // run-time override beats all
     EXPECT_EQ(settings.appVersion(), "4.0.0");
 }
 
@@ -48,8 +48,8 @@ TEST(Settings, BadValuesAreReportedAndKeepTheNextSource) {
     TempFolder folder;
     auto file = writeFile(folder, R"({"web_timeout_seconds": "soon", "no_such_setting": 1,
                                       "app_version": "2.0"})");
-    auto settings = Settings::load(file, fakeEnvironment({{"NURUFARM_WEB_TIMEOUT_SECONDS", "12x"},
-                                                         {"NURUFARM_DATABASE_KEY", "abcdefghij"}}));
+    auto settings = Settings::load(
+        file, fakeEnvironment({{"NURUFARM_WEB_TIMEOUT_SECONDS", "12x"}, {"NURUFARM_DATABASE_KEY", "abcdefghij"}}));
     ASSERT_EQ(settings.errors().size(), 3u);
     EXPECT_EQ(settings.webTimeoutSeconds(), 15);
     EXPECT_EQ(settings.appVersion(), "2.0");
@@ -81,8 +81,8 @@ TEST(Settings, DatabaseKeyMustBeTenPrintableCharacters) {
 }
 
 TEST(Settings, ShippedFileIsCompleteAndHoldsTheSecrets) {
-    auto settings = Settings::load(std::filesystem::path(NURUFARM_SOURCE_DIR) / "config/settings.json",
-                                   fakeEnvironment({}));
+    auto settings =
+        Settings::load(std::filesystem::path(NURUFARM_SOURCE_DIR) / "config/settings.json", fakeEnvironment({}));
     EXPECT_TRUE(settings.errors().empty());
     // Secrets come from the file only: built in, they are empty.
     EXPECT_EQ(Settings().webApiSecretKey(), "");

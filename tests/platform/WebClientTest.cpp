@@ -25,8 +25,7 @@ public:
         server.Post("/api/game", [this](const httplib::Request& request, httplib::Response& response) {
             lastBody = request.body;
             lastContentType = request.get_header_value("Content-Type");
-            response.set_content(R"({"result":"ok","time":"2026-01-01 00:00:00","desc":"token"})",
-                                 "application/json");
+            response.set_content(R"({"result":"ok","time":"2026-01-01 00:00:00","desc":"token"})", "application/json");
         });
         server.Post("/broken", [](const httplib::Request&, httplib::Response& response) {
             response.status = 500;
@@ -109,8 +108,9 @@ TEST_F(WebClientTest, TimesOutAsATransportFailure) {
 }
 
 TEST_F(WebClientTest, RefusesPlainHttpAwayFromLoopbackAndOtherSchemes) {
-    for (const char* address : {"http://example.invalid/api/game", "http://10.0.0.1/", "http://127.0.0.1.example.invalid/",
-                                "ftp://127.0.0.1/x", "gopher://localhost/", "not an address://"}) {
+    for (const char* address :
+         {"http://example.invalid/api/game", "http://10.0.0.1/", "http://127.0.0.1.example.invalid/",
+          "ftp://127.0.0.1/x", "gopher://localhost/", "not an address://"}) {
         auto response = client.postJson(address, "{}");
         EXPECT_FALSE(response.answered) << address;
         EXPECT_FALSE(response.error.empty()) << address;
@@ -144,7 +144,10 @@ TEST_F(WebClientTest, AsynchronousGetFinishesWhenPolled) {
     EXPECT_FALSE(refused.response().answered);
 
     // Dropping a request in flight cancels it cleanly.
-    { auto abandoned = client.startGet(server.url("/slow")); abandoned.poll(); }
+    {
+        auto abandoned = client.startGet(server.url("/slow"));
+        abandoned.poll();
+    }
 }
 
 TEST(WebClientPictures, JoinsHostAndRelativePathOnly) {

@@ -17,234 +17,237 @@ namespace {
 using gamebed::Client;
 
 class SocialTest : public gamebed::GameServerTest {
- protected:
-  void SetUp() override {
-    GameServerTest::SetUp();
-    a_ = &enteredClient("NuTribe");
-    b_ = &enteredClient("NuTribe");
-    me_ = logIn(*a_, signUpGuest("阿甲"));
-    you_ = logIn(*b_, signUpGuest("阿乙"));
-  }
+protected:
+    void SetUp() override {
+        GameServerTest::SetUp();
+        a_ = &enteredClient("NuTribe");
+        b_ = &enteredClient("NuTribe");
+        me_ = logIn(*a_, signUpGuest("阿甲"));
+        you_ = logIn(*b_, signUpGuest("阿乙"));
+    }
 
-  static std::string link(const Guid& owner, const Guid& other, int status, const std::string& message = "") {
-    Member_Friend f;
-    f.mbr_gu_id = owner;
-    f.mf_gu_id = other;
-    f.mf_status = status;
-    f.mf_message = message;
-    return JsonWriter::write(f);
-  }
-  std::vector<Member_FriendInfo> friendsOf(Client& c, const Member_DataInfo& m) {
-    std::vector<Member_FriendInfo> rows;
-    QelShare share;
-    EXPECT_TRUE(share.setObjectDataToMemberFriend(rows, arrayOf(c.request(28, m.gu_id.toString()))));
-    return rows;
-  }
-  void befriend() {
-    ASSERT_TRUE(envelopeOf(a_->request(61, std::vector<std::string>{link(me_.gu_id, you_.gu_id, 0),
-                                                                    link(you_.gu_id, me_.gu_id, 2, "一起種田吧")})));
-    ASSERT_TRUE(envelopeOf(b_->request(61, std::vector<std::string>{link(you_.gu_id, me_.gu_id, 1),
-                                                                    link(me_.gu_id, you_.gu_id, 1)})));
-  }
+    static std::string link(const Guid& owner, const Guid& other, int status, const std::string& message = "") {
+        Member_Friend f;
+        f.mbr_gu_id = owner;
+        f.mf_gu_id = other;
+        f.mf_status = status;
+        f.mf_message = message;
+        return JsonWriter::write(f);
+    }
+    std::vector<Member_FriendInfo> friendsOf(Client& c, const Member_DataInfo& m) {
+        std::vector<Member_FriendInfo> rows;
+        QelShare share;
+        EXPECT_TRUE(share.setObjectDataToMemberFriend(rows, arrayOf(c.request(28, m.gu_id.toString()))));
+        return rows;
+    }
+    void befriend() {
+        ASSERT_TRUE(
+            envelopeOf(a_->request(61, std::vector<std::string>{link(me_.gu_id, you_.gu_id, 0),
+                                                                link(you_.gu_id, me_.gu_id, 2, "一起種田吧")})));
+        ASSERT_TRUE(envelopeOf(
+            b_->request(61, std::vector<std::string>{link(you_.gu_id, me_.gu_id, 1), link(me_.gu_id, you_.gu_id, 1)})));
+    }
 
-  Client* a_ = nullptr;
-  Client* b_ = nullptr;
-  Member_DataInfo me_, you_;
+    Client* a_ = nullptr;
+    Client* b_ = nullptr;
+    Member_DataInfo me_, you_;
 };
 
 TEST_F(SocialTest, FriendRequestIsRelayedAndAcceptedByTheOtherOnly) {
-  ASSERT_TRUE(envelopeOf(a_->request(61, std::vector<std::string>{link(me_.gu_id, you_.gu_id, 0),
-                                                                  link(you_.gu_id, me_.gu_id, 2, "一起種田吧")})));
-  a_->send(108, you_.mbr_id);
-  auto notice = b_->next(108);
-  ASSERT_TRUE(notice);
-  EXPECT_EQ(*notice, platform::EventPayload(you_.mbr_id));
-  EXPECT_FALSE(a_->hears(108));
+    ASSERT_TRUE(envelopeOf(a_->request(
+        61, std::vector<std::string>{link(me_.gu_id, you_.gu_id, 0), link(you_.gu_id, me_.gu_id, 2, "一起種田吧")})));
+    a_->send(108, you_.mbr_id);
+    auto notice = b_->next(108);
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(*notice, platform::EventPayload(you_.mbr_id));
+    EXPECT_FALSE(a_->hears(108));
 
-  auto rows = friendsOf(*b_, you_);
-  ASSERT_EQ(rows.size(), 1u);
-  EXPECT_EQ(rows[0].mf_status, 2);
-  EXPECT_EQ(rows[0].mf_mbr_id, me_.mbr_id);
-  EXPECT_EQ(rows[0].mf_mbr_alias, "阿甲");
-  EXPECT_EQ(rows[0].mf_message, "一起種田吧");
-  EXPECT_EQ(friendsOf(*a_, me_)[0].mf_status, 0);
+    auto rows = friendsOf(*b_, you_);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].mf_status, 2);
+    EXPECT_EQ(rows[0].mf_mbr_id, me_.mbr_id);
+    EXPECT_EQ(rows[0].mf_mbr_alias, "阿甲");
+    EXPECT_EQ(rows[0].mf_message, "一起種田吧");
+    EXPECT_EQ(friendsOf(*a_, me_)[0].mf_status, 0);
 
-  // The asker cannot accept for the other.
-  EXPECT_TRUE(absent(a_->request(61, std::vector<std::string>{link(me_.gu_id, you_.gu_id, 1),
-                                                             link(you_.gu_id, me_.gu_id, 1)})));
-  EXPECT_TRUE(envelopeOf(b_->request(61, std::vector<std::string>{link(you_.gu_id, me_.gu_id, 1),
-                                                                  link(me_.gu_id, you_.gu_id, 1)})));
-  EXPECT_EQ(friendsOf(*a_, me_)[0].mf_status, 1);
-  EXPECT_EQ(friendsOf(*b_, you_)[0].mf_status, 1);
-  EXPECT_EQ(friendsOf(*a_, me_)[0].mf_login, 1) << "the friend is online";
+    // The asker cannot accept for the other.
+    EXPECT_TRUE(absent(
+        a_->request(61, std::vector<std::string>{link(me_.gu_id, you_.gu_id, 1), link(you_.gu_id, me_.gu_id, 1)})));
+    EXPECT_TRUE(envelopeOf(
+        b_->request(61, std::vector<std::string>{link(you_.gu_id, me_.gu_id, 1), link(me_.gu_id, you_.gu_id, 1)})));
+    EXPECT_EQ(friendsOf(*a_, me_)[0].mf_status, 1);
+    EXPECT_EQ(friendsOf(*b_, you_)[0].mf_status, 1);
+    EXPECT_EQ(friendsOf(*a_, me_)[0].mf_login, 1) << "the friend is online";
 
-  EXPECT_TRUE(envelopeOf(b_->request(76, std::vector<std::string>{link(you_.gu_id, me_.gu_id, 1),
-                                                                  link(me_.gu_id, you_.gu_id, 1)})));
-  EXPECT_TRUE(arrayOf(a_->request(28, me_.gu_id.toString())).empty());
+    EXPECT_TRUE(envelopeOf(
+        b_->request(76, std::vector<std::string>{link(you_.gu_id, me_.gu_id, 1), link(me_.gu_id, you_.gu_id, 1)})));
+    EXPECT_TRUE(arrayOf(a_->request(28, me_.gu_id.toString())).empty());
 }
 
 TEST_F(SocialTest, PrivateMessagesGoToFriendsOnlyWithTheSenderFromTheSession) {
-  Chat_PrivateInfo message;
-  message.To_MemberID = you_.mbr_id;
-  message.From_MemberID = "99999999";
-  message.From_MemberAlias = "假冒";
-  message.ChatContent = "你好";
-  EXPECT_TRUE(absent(a_->request(106, JsonWriter::write(message)))) << "not friends yet";
-  EXPECT_FALSE(b_->hears(106));
+    Chat_PrivateInfo message;
+    message.To_MemberID = you_.mbr_id;
+    message.From_MemberID = "99999999";
+    message.From_MemberAlias = "假冒";
+    message.ChatContent = "你好";
+    EXPECT_TRUE(absent(a_->request(106, JsonWriter::write(message)))) << "not friends yet";
+    EXPECT_FALSE(b_->hears(106));
 
-  befriend();
-  a_->send(106, JsonWriter::write(message));
-  auto received = b_->next(106);
-  ASSERT_TRUE(received && std::holds_alternative<std::string>(*received));
-  Chat_PrivateInfo got;
-  std::vector<std::string> errors;
-  ASSERT_TRUE(JsonReader::read(std::get<std::string>(*received), got, errors).record);
-  EXPECT_EQ(got.From_MemberID, me_.mbr_id);
-  EXPECT_EQ(got.From_MemberAlias, "阿甲");
-  EXPECT_EQ(got.ChatContent, "你好");
-  EXPECT_EQ(got.ChatCode, Chat_PrivateInfo::ChatCodeOf(me_.mbr_id, you_.mbr_id));
-  EXPECT_FALSE(a_->hears(106)) << "to the addressee only";
+    befriend();
+    a_->send(106, JsonWriter::write(message));
+    auto received = b_->next(106);
+    ASSERT_TRUE(received && std::holds_alternative<std::string>(*received));
+    Chat_PrivateInfo got;
+    std::vector<std::string> errors;
+    ASSERT_TRUE(JsonReader::read(std::get<std::string>(*received), got, errors).record);
+    EXPECT_EQ(got.From_MemberID, me_.mbr_id);
+    EXPECT_EQ(got.From_MemberAlias, "阿甲");
+    EXPECT_EQ(got.ChatContent, "你好");
+    EXPECT_EQ(got.ChatCode, Chat_PrivateInfo::ChatCodeOf(me_.mbr_id, you_.mbr_id));
+    EXPECT_FALSE(a_->hears(106)) << "to the addressee only";
 
-  auto history = b_->request(110, you_.mbr_id);
-  ASSERT_TRUE(history && std::holds_alternative<std::string>(*history));
-  EXPECT_NE(std::get<std::string>(*history).find("你好"), std::string::npos);
-  EXPECT_TRUE(absent(b_->request(110, me_.mbr_id))) << "another member's history";
+    auto history = b_->request(110, you_.mbr_id);
+    ASSERT_TRUE(history && std::holds_alternative<std::string>(*history));
+    EXPECT_NE(std::get<std::string>(*history).find("你好"), std::string::npos);
+    EXPECT_TRUE(absent(b_->request(110, me_.mbr_id))) << "another member's history";
 }
 
 TEST_F(SocialTest, GiftMailReachesTheRecipientWithTheSenderFromTheSession) {
-  befriend();
-  Mbr_Mail mail;
-  mail.MbrMailMain.mbr_gu_id = you_.gu_id;
-  mail.MbrMailMain.from_gu_id = you_.gu_id;  // forged: the session says who sends
-  mail.MbrMailMain.mmm_subject = "送你禮物";
-  Mbr_Mail_Sub coins;
-  coins.mms_item = "coin_farm";
-  coins.mms_item_count = 50;
-  mail.MbrMailSubList.push_back(coins);
-  ASSERT_TRUE(envelopeOf(a_->request(81, JsonWriter::write(mail))));
-  a_->send(87, you_.mbr_id);
-  ASSERT_TRUE(b_->next(87));
+    befriend();
+    Mbr_Mail mail;
+    mail.MbrMailMain.mbr_gu_id = you_.gu_id;
+    mail.MbrMailMain.from_gu_id = you_.gu_id;  // forged: the session says who sends
+    mail.MbrMailMain.mmm_subject = "送你禮物";
+    Mbr_Mail_Sub coins;
+    coins.mms_item = "coin_farm";
+    coins.mms_item_count = 50;
+    mail.MbrMailSubList.push_back(coins);
+    ASSERT_TRUE(envelopeOf(a_->request(81, JsonWriter::write(mail))));
+    a_->send(87, you_.mbr_id);
+    ASSERT_TRUE(b_->next(87));
 
-  QelShare share;
-  std::vector<Mbr_Mail> inbox;
-  ASSERT_TRUE(share.setObjectDataToMemberMail(inbox, arrayOf(b_->request(79, you_.gu_id.toString()))));
-  ASSERT_EQ(inbox.size(), 1u);
-  EXPECT_EQ(inbox[0].MbrMailMain.from_gu_id, me_.gu_id);
-  EXPECT_EQ(inbox[0].MbrMailMain.from_name, "阿甲");
-  ASSERT_EQ(inbox[0].MbrMailSubList.size(), 1u);
-  EXPECT_EQ(inbox[0].MbrMailSubList[0].mms_item_count, 50);
-  EXPECT_EQ(inbox[0].MbrMailSubList[0].mmm_gu_id, inbox[0].MbrMailMain.gu_id);
-  EXPECT_EQ(arrayOf(a_->request(80, me_.gu_id.toString())).size(), 1u);
-  EXPECT_TRUE(arrayOf(a_->request(79, me_.gu_id.toString())).empty());
+    QelShare share;
+    std::vector<Mbr_Mail> inbox;
+    ASSERT_TRUE(share.setObjectDataToMemberMail(inbox, arrayOf(b_->request(79, you_.gu_id.toString()))));
+    ASSERT_EQ(inbox.size(), 1u);
+    EXPECT_EQ(inbox[0].MbrMailMain.from_gu_id, me_.gu_id);
+    EXPECT_EQ(inbox[0].MbrMailMain.from_name, "阿甲");
+    ASSERT_EQ(inbox[0].MbrMailSubList.size(), 1u);
+    EXPECT_EQ(inbox[0].MbrMailSubList[0].mms_item_count, 50);
+    EXPECT_EQ(inbox[0].MbrMailSubList[0].mmm_gu_id, inbox[0].MbrMailMain.gu_id);
+    EXPECT_EQ(arrayOf(a_->request(80, me_.gu_id.toString())).size(), 1u);
+    EXPECT_TRUE(arrayOf(a_->request(79, me_.gu_id.toString())).empty());
 
-  // Read marks: the recipient's own mail only.
-  Mbr_Mail read = inbox[0];
-  read.MbrMailMain.mmm_read = true;
-  EXPECT_TRUE(absent(a_->request(83, JsonWriter::write(read))));
-  EXPECT_EQ(b_->request(83, JsonWriter::write(read)), platform::EventPayload(std::string()));
-  ASSERT_TRUE(share.setObjectDataToMemberMail(inbox, arrayOf(b_->request(79, you_.gu_id.toString()))));
-  EXPECT_TRUE(inbox[0].MbrMailMain.mmm_read);
-  EXPECT_NE(inbox[0].MbrMailMain.mmm_read_time, QelShare::DefaultTime);
+    // Read marks: the recipient's own mail only.
+    Mbr_Mail read = inbox[0];
+    read.MbrMailMain.mmm_read = true;
+    EXPECT_TRUE(absent(a_->request(83, JsonWriter::write(read))));
+    EXPECT_EQ(b_->request(83, JsonWriter::write(read)), platform::EventPayload(std::string()));
+    ASSERT_TRUE(share.setObjectDataToMemberMail(inbox, arrayOf(b_->request(79, you_.gu_id.toString()))));
+    EXPECT_TRUE(inbox[0].MbrMailMain.mmm_read);
+    EXPECT_NE(inbox[0].MbrMailMain.mmm_read_time, QelShare::DefaultTime);
 }
 
 TEST_F(SocialTest, PublicChatGoesToTheRoomAndIntoTheHistory) {
-  const auto online = a_->next(107);
-  Chat_PublicInfo line;
-  line.ChatContent = "大家好";
-  line.MemberID = you_.mbr_id;  // forged
-  a_->send(105, JsonWriter::write(line));
-  for (Client* c : {a_, b_}) {
-    auto heard = c->next(105);
-    ASSERT_TRUE(heard && std::holds_alternative<std::string>(*heard));
-    Chat_PublicInfo got;
-    std::vector<std::string> errors;
-    ASSERT_TRUE(JsonReader::read(std::get<std::string>(*heard), got, errors).record);
-    EXPECT_EQ(got.MemberID, me_.mbr_id);
-    EXPECT_EQ(got.MemberAlias, "阿甲");
-    EXPECT_EQ(got.ChatContent, "大家好");
-  }
-  std::vector<Chat_PublicInfo> history;
-  QelShare::InitChatRecord(std::get<std::string>(*b_->request(109, you_.mbr_id)), history);
-  ASSERT_EQ(history.size(), 1u);
-  EXPECT_EQ(history[0].ChatContent, "大家好");
+    const auto online = a_->next(107);
+    Chat_PublicInfo line;
+    line.ChatContent = "大家好";
+    line.MemberID = you_.mbr_id;  // forged
+    a_->send(105, JsonWriter::write(line));
+    for (Client* c : {a_, b_}) {
+        auto heard = c->next(105);
+        ASSERT_TRUE(heard && std::holds_alternative<std::string>(*heard));
+        Chat_PublicInfo got;
+        std::vector<std::string> errors;
+        ASSERT_TRUE(JsonReader::read(std::get<std::string>(*heard), got, errors).record);
+        EXPECT_EQ(got.MemberID, me_.mbr_id);
+        EXPECT_EQ(got.MemberAlias, "阿甲");
+        EXPECT_EQ(got.ChatContent, "大家好");
+    }
+    std::vector<Chat_PublicInfo> history;
+    QelShare::InitChatRecord(std::get<std::string>(*b_->request(109, you_.mbr_id)), history);
+    ASSERT_EQ(history.size(), 1u);
+    EXPECT_EQ(history[0].ChatContent, "大家好");
 
-  // Both players are on the online list.
-  ASSERT_TRUE(online);
-  const std::string list = std::get<std::string>(*online);
-  EXPECT_NE(list.find(me_.mbr_id), std::string::npos);
+    // Both players are on the online list.
+    ASSERT_TRUE(online);
+    const std::string list = std::get<std::string>(*online);
+    EXPECT_NE(list.find(me_.mbr_id), std::string::npos);
 }
 
 TEST_F(SocialTest, InvitationsRankingsStampEventsAndSystemMailMarks) {
-  Member_Invite_Record invite;
-  invite.mir_invite = me_.gu_id;
-  invite.mir_use = me_.gu_id;  // forged: the session is the one who used the invitation
-  invite.mir_ip = "10.0.0.7";
-  for (int i = 0; i < 2; ++i)
-    EXPECT_EQ(b_->request(122, std::vector<std::string>{JsonWriter::write(invite)}), platform::EventPayload(std::string()));
-  Member_Invite_Record mine;
-  mine.mir_invite = me_.gu_id;
-  std::vector<Member_Invite_Record> records;
-  QelShare share;
-  ASSERT_TRUE(share.setObjectDataTo(records, arrayOf(a_->request(121, JsonWriter::write(mine)))));
-  ASSERT_EQ(records.size(), 1u) << "one use per invited member";
-  EXPECT_EQ(records[0].mir_use, you_.gu_id);
-  EXPECT_TRUE(absent(b_->request(121, JsonWriter::write(mine))));
+    Member_Invite_Record invite;
+    invite.mir_invite = me_.gu_id;
+    invite.mir_use = me_.gu_id;  // forged: the session is the one who used the invitation
+    invite.mir_ip = "10.0.0.7";
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(b_->request(122, std::vector<std::string>{JsonWriter::write(invite)}),
+                  platform::EventPayload(std::string()));
+    Member_Invite_Record mine;
+    mine.mir_invite = me_.gu_id;
+    std::vector<Member_Invite_Record> records;
+    QelShare share;
+    ASSERT_TRUE(share.setObjectDataTo(records, arrayOf(a_->request(121, JsonWriter::write(mine)))));
+    ASSERT_EQ(records.size(), 1u) << "one use per invited member";
+    EXPECT_EQ(records[0].mir_use, you_.gu_id);
+    EXPECT_TRUE(absent(b_->request(121, JsonWriter::write(mine))));
 
-  Member_DataInfo rich = me_;
-  rich.mbr_farm_coin = 500;
-  ASSERT_EQ(a_->request(44, JsonWriter::write(rich)), platform::EventPayload(std::string()));
-  Web_Rank ask;
-  ask.Rank_Item = Enum_RankItem::Rank_FarmCoin;
-  ask.Rank_Count = 30;
-  auto ranking = envelopeOf(b_->request(77, JsonWriter::write(ask)));
-  ASSERT_TRUE(ranking && ranking->result == "ok" && ranking->data.size() == 1);
-  Web_Rank rank;
-  std::vector<std::string> errors;
-  ASSERT_TRUE(JsonReader::read(ranking->data[0], rank, errors).record);
-  ASSERT_EQ(rank.Rank_List.size(), 2u);
-  EXPECT_EQ(rank.Rank_List[0].Member_AuthID, me_.mbr_id);
-  EXPECT_EQ(rank.Rank_List[0].Member_FarmCoin, 500);
-  EXPECT_EQ(rank.Rank_List[1].Rank_Sort, 2);
+    Member_DataInfo rich = me_;
+    rich.mbr_farm_coin = 500;
+    ASSERT_EQ(a_->request(44, JsonWriter::write(rich)), platform::EventPayload(std::string()));
+    Web_Rank ask;
+    ask.Rank_Item = Enum_RankItem::Rank_FarmCoin;
+    ask.Rank_Count = 30;
+    auto ranking = envelopeOf(b_->request(77, JsonWriter::write(ask)));
+    ASSERT_TRUE(ranking && ranking->result == "ok" && ranking->data.size() == 1);
+    Web_Rank rank;
+    std::vector<std::string> errors;
+    ASSERT_TRUE(JsonReader::read(ranking->data[0], rank, errors).record);
+    ASSERT_EQ(rank.Rank_List.size(), 2u);
+    EXPECT_EQ(rank.Rank_List[0].Member_AuthID, me_.mbr_id);
+    EXPECT_EQ(rank.Rank_List[0].Member_FarmCoin, 500);
+    EXPECT_EQ(rank.Rank_List[1].Rank_Sort, 2);
 
-  Sys_Work_Event stamp;
-  stamp.smm_work_code = "QR2026";
-  EXPECT_EQ(envelopeOf(a_->request(84, JsonWriter::write(stamp)))->result, "pass");
-  EXPECT_EQ(envelopeOf(a_->request(85, JsonWriter::write(stamp)))->result, "ok");
-  auto joined = envelopeOf(a_->request(84, JsonWriter::write(stamp)));
-  ASSERT_TRUE(joined && joined->data.size() == 1);
-  EXPECT_EQ(joined->result, "repeat");
-  EXPECT_EQ(envelopeOf(a_->request(85, JsonWriter::write(stamp)))->result, "repeat");
-  EXPECT_EQ(envelopeOf(b_->request(84, JsonWriter::write(stamp)))->result, "pass") << "per member";
+    Sys_Work_Event stamp;
+    stamp.smm_work_code = "QR2026";
+    EXPECT_EQ(envelopeOf(a_->request(84, JsonWriter::write(stamp)))->result, "pass");
+    EXPECT_EQ(envelopeOf(a_->request(85, JsonWriter::write(stamp)))->result, "ok");
+    auto joined = envelopeOf(a_->request(84, JsonWriter::write(stamp)));
+    ASSERT_TRUE(joined && joined->data.size() == 1);
+    EXPECT_EQ(joined->result, "repeat");
+    EXPECT_EQ(envelopeOf(a_->request(85, JsonWriter::write(stamp)))->result, "repeat");
+    EXPECT_EQ(envelopeOf(b_->request(84, JsonWriter::write(stamp)))->result, "pass") << "per member";
 
-  std::vector<Sys_Mail> mails;
-  ASSERT_TRUE(share.setObjectDataToSysMail(mails, arrayOf(a_->request(78, me_.gu_id.toString()))));
-  ASSERT_FALSE(mails.empty());
-  EXPECT_FALSE(mails[0].IsRead);
-  Sys_Mail read = mails[0];
-  read.IsRead = true;
-  EXPECT_EQ(a_->request(82, JsonWriter::write(read)), platform::EventPayload(std::string()));
-  ASSERT_TRUE(share.setObjectDataToSysMail(mails, arrayOf(a_->request(78, me_.gu_id.toString()))));
-  EXPECT_TRUE(mails[0].IsRead);
-  ASSERT_TRUE(share.setObjectDataToSysMail(mails, arrayOf(b_->request(78, you_.gu_id.toString()))));
-  EXPECT_FALSE(mails[0].IsRead) << "read marks are per member";
+    std::vector<Sys_Mail> mails;
+    ASSERT_TRUE(share.setObjectDataToSysMail(mails, arrayOf(a_->request(78, me_.gu_id.toString()))));
+    ASSERT_FALSE(mails.empty());
+    EXPECT_FALSE(mails[0].IsRead);
+    Sys_Mail read = mails[0];
+    read.IsRead = true;
+    EXPECT_EQ(a_->request(82, JsonWriter::write(read)), platform::EventPayload(std::string()));
+    ASSERT_TRUE(share.setObjectDataToSysMail(mails, arrayOf(a_->request(78, me_.gu_id.toString()))));
+    EXPECT_TRUE(mails[0].IsRead);
+    ASSERT_TRUE(share.setObjectDataToSysMail(mails, arrayOf(b_->request(78, you_.gu_id.toString()))));
+    EXPECT_FALSE(mails[0].IsRead) << "read marks are per member";
 
-  EXPECT_EQ(a_->request(111, std::string(R"({"name":"阿甲","bet":10,"win":30})")), platform::EventPayload(std::string()));
+    EXPECT_EQ(a_->request(111, std::string(R"({"name":"阿甲","bet":10,"win":30})")),
+              platform::EventPayload(std::string()));
 }
 
 TEST_F(SocialTest, VillageAvatarsAndTheirCallsPassThroughTheSharedRoom) {
-  EXPECT_EQ(a_->messaging().roomName(), "NuTribe");
-  EXPECT_EQ(a_->messaging().players().size(), 2u);
-  auto avatar = a_->messaging().instantiate("PlayerBody/A0", {1.0f, 0.0f, 0.0f});
-  ASSERT_TRUE(avatar);
-  a_->messaging().service();
-  ASSERT_TRUE(b_->pump([&] { return !b_->recorder.created.empty(); }));
-  EXPECT_EQ(b_->recorder.created[0].resourcePath, "PlayerBody/A0");
-  a_->messaging().remoteCall(avatar->id, "SetName", platform::RemoteCallTarget::Others,
-                             {std::string("阿甲"), std::string("skin_1")});
-  a_->messaging().service();
-  ASSERT_TRUE(b_->pump([&] { return !b_->recorder.calls.empty(); }));
-  EXPECT_EQ(b_->recorder.calls[0].method, "SetName");
-  EXPECT_EQ(b_->recorder.calls[0].arguments[0], platform::RemoteCallArgument(std::string("阿甲")));
+    EXPECT_EQ(a_->messaging().roomName(), "NuTribe");
+    EXPECT_EQ(a_->messaging().players().size(), 2u);
+    auto avatar = a_->messaging().instantiate("PlayerBody/A0", {1.0f, 0.0f, 0.0f});
+    ASSERT_TRUE(avatar);
+    a_->messaging().service();
+    ASSERT_TRUE(b_->pump([&] { return !b_->recorder.created.empty(); }));
+    EXPECT_EQ(b_->recorder.created[0].resourcePath, "PlayerBody/A0");
+    a_->messaging().remoteCall(avatar->id, "SetName", platform::RemoteCallTarget::Others,
+                               {std::string("阿甲"), std::string("skin_1")});
+    a_->messaging().service();
+    ASSERT_TRUE(b_->pump([&] { return !b_->recorder.calls.empty(); }));
+    EXPECT_EQ(b_->recorder.calls[0].method, "SetName");
+    EXPECT_EQ(b_->recorder.calls[0].arguments[0], platform::RemoteCallArgument(std::string("阿甲")));
 }
 
 }  // namespace

@@ -12,101 +12,101 @@
 namespace {
 
 class ServerStoreTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() / ("nurufarm-store-" + platform::SecureRandom::guid());
-    store_ = open("");
-    ASSERT_TRUE(store_);
-  }
-  void TearDown() override {
-    store_.reset();
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
-  }
-  std::unique_ptr<server::ServerStore> open(const std::string& key) {
-    std::string error;
-    return server::ServerStore::open(dir_ / (key.empty() ? "plain.db" : "keyed.db"), key, error);
-  }
-  static Guid newGuid() {
-    Guid g;
-    Guid::parse(platform::SecureRandom::guid(), g);
-    return g;
-  }
+protected:
+    void SetUp() override {
+        dir_ = std::filesystem::temp_directory_path() / ("nurufarm-store-" + platform::SecureRandom::guid());
+        store_ = open("");
+        ASSERT_TRUE(store_);
+    }
+    void TearDown() override {
+        store_.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
+    std::unique_ptr<server::ServerStore> open(const std::string& key) {
+        std::string error;
+        return server::ServerStore::open(dir_ / (key.empty() ? "plain.db" : "keyed.db"), key, error);
+    }
+    static Guid newGuid() {
+        Guid g;
+        Guid::parse(platform::SecureRandom::guid(), g);
+        return g;
+    }
 
-  std::filesystem::path dir_;
-  std::unique_ptr<server::ServerStore> store_;
+    std::filesystem::path dir_;
+    std::unique_ptr<server::ServerStore> store_;
 };
 
 TEST_F(ServerStoreTest, RecordsRoundTripThroughTheirFieldTables) {
-  Web_Rank rank;
-  rank.Rank_Item = Enum_RankItem::Rank_MemberHarvest;
-  rank.Rank_Date = DateTime(2026, 12, 24, 18, 30, 5);
-  RankInfo row;
-  row.Member_Name = "小明";
-  row.Seed_Count = 12;
-  rank.Rank_List = {row, row};
-  Member_Mascot mascot;
-  mascot.gu_id = newGuid();
-  Decimal::parse("37.50", mascot.mm_intimate);
-  Member_DataInfo member;
-  member.gu_id = newGuid();
-  member.google_id = "g-1";
-  member.mbr_gold_coin = -5;
-  std::string error;
-  ASSERT_TRUE(store_->save("me", std::vector<Web_Rank>{rank}, error)) << error;
-  ASSERT_TRUE(store_->save("me", std::vector<Member_Mascot>{mascot}, error)) << error;
-  ASSERT_TRUE(store_->save("me", std::vector<Member_DataInfo>{member, Member_DataInfo()}, error)) << error;
-  EXPECT_EQ(store_->ofOwner<Web_Rank>("me", error), std::vector<Web_Rank>{rank});
-  EXPECT_EQ(store_->ofOwner<Member_Mascot>("me", error), std::vector<Member_Mascot>{mascot});
-  const auto members = store_->ofOwner<Member_DataInfo>("me", error);
-  ASSERT_EQ(members.size(), 2u);
-  EXPECT_EQ(members[0], member);
-  EXPECT_FALSE(members[1].google_id.has_value()) << "an absent optional stays absent";
+    Web_Rank rank;
+    rank.Rank_Item = Enum_RankItem::Rank_MemberHarvest;
+    rank.Rank_Date = DateTime(2026, 12, 24, 18, 30, 5);
+    RankInfo row;
+    row.Member_Name = "小明";
+    row.Seed_Count = 12;
+    rank.Rank_List = {row, row};
+    Member_Mascot mascot;
+    mascot.gu_id = newGuid();
+    Decimal::parse("37.50", mascot.mm_intimate);
+    Member_DataInfo member;
+    member.gu_id = newGuid();
+    member.google_id = "g-1";
+    member.mbr_gold_coin = -5;
+    std::string error;
+    ASSERT_TRUE(store_->save("me", std::vector<Web_Rank>{rank}, error)) << error;
+    ASSERT_TRUE(store_->save("me", std::vector<Member_Mascot>{mascot}, error)) << error;
+    ASSERT_TRUE(store_->save("me", std::vector<Member_DataInfo>{member, Member_DataInfo()}, error)) << error;
+    EXPECT_EQ(store_->ofOwner<Web_Rank>("me", error), std::vector<Web_Rank>{rank});
+    EXPECT_EQ(store_->ofOwner<Member_Mascot>("me", error), std::vector<Member_Mascot>{mascot});
+    const auto members = store_->ofOwner<Member_DataInfo>("me", error);
+    ASSERT_EQ(members.size(), 2u);
+    EXPECT_EQ(members[0], member);
+    EXPECT_FALSE(members[1].google_id.has_value()) << "an absent optional stays absent";
 }
 
 TEST_F(ServerStoreTest, RowsAreKeyedByOwnerAndWritesAreAllOrNothing) {
-  Member_Mascot m;
-  m.gu_id = newGuid();
-  std::string error;
-  ASSERT_TRUE(store_->save("a", std::vector<Member_Mascot>{m}, error));
-  m.mm_skin = "改名";
-  ASSERT_TRUE(store_->save("a", std::vector<Member_Mascot>{m}, error));
-  ASSERT_TRUE(store_->save("b", std::vector<Member_Mascot>{m}, error));
-  EXPECT_EQ(store_->ofOwner<Member_Mascot>("a", error).size(), 1u);
-  ASSERT_TRUE(store_->erase<Member_Mascot>("b", {m.gu_id}, error));
-  EXPECT_EQ(store_->ofOwner<Member_Mascot>("a", error).size(), 1u) << "another owner's row is not touched";
-  EXPECT_TRUE(store_->ofOwner<Member_Mascot>("b", error).empty());
+    Member_Mascot m;
+    m.gu_id = newGuid();
+    std::string error;
+    ASSERT_TRUE(store_->save("a", std::vector<Member_Mascot>{m}, error));
+    m.mm_skin = "改名";
+    ASSERT_TRUE(store_->save("a", std::vector<Member_Mascot>{m}, error));
+    ASSERT_TRUE(store_->save("b", std::vector<Member_Mascot>{m}, error));
+    EXPECT_EQ(store_->ofOwner<Member_Mascot>("a", error).size(), 1u);
+    ASSERT_TRUE(store_->erase<Member_Mascot>("b", {m.gu_id}, error));
+    EXPECT_EQ(store_->ofOwner<Member_Mascot>("a", error).size(), 1u) << "another owner's row is not touched";
+    EXPECT_TRUE(store_->ofOwner<Member_Mascot>("b", error).empty());
 
-  Member_Mascot other;
-  other.gu_id = newGuid();
-  EXPECT_FALSE(store_->atomically(
-      [&](std::string& err) { return store_->save("a", std::vector<Member_Mascot>{other}, err) && false; }, error));
-  EXPECT_EQ(store_->ofOwner<Member_Mascot>("a", error).size(), 1u) << "the failed write was rolled back";
+    Member_Mascot other;
+    other.gu_id = newGuid();
+    EXPECT_FALSE(store_->atomically(
+        [&](std::string& err) { return store_->save("a", std::vector<Member_Mascot>{other}, err) && false; }, error));
+    EXPECT_EQ(store_->ofOwner<Member_Mascot>("a", error).size(), 1u) << "the failed write was rolled back";
 
-  // A value from outside is a bound value, never SQL.
-  EXPECT_TRUE(store_->select<Member_Mascot>("owner = ?", {"a' OR '1'='1"}, error).empty());
+    // A value from outside is a bound value, never SQL.
+    EXPECT_TRUE(store_->select<Member_Mascot>("owner = ?", {"a' OR '1'='1"}, error).empty());
 }
 
 TEST_F(ServerStoreTest, AKeyedFileOpensOnlyWithItsKey) {
-  std::string error;
-  {
-    auto keyed = open("k3y-for-test");
-    ASSERT_TRUE(keyed);
-    ASSERT_TRUE(keyed->save("a", std::vector<Member_Mascot>{Member_Mascot()}, error));
-  }
-  EXPECT_FALSE(server::ServerStore::open(dir_ / "keyed.db", "wrong", error));
-  EXPECT_TRUE(open("k3y-for-test"));
+    std::string error;
+    {
+        auto keyed = open("k3y-for-test");
+        ASSERT_TRUE(keyed);
+        ASSERT_TRUE(keyed->save("a", std::vector<Member_Mascot>{Member_Mascot()}, error));
+    }
+    EXPECT_FALSE(server::ServerStore::open(dir_ / "keyed.db", "wrong", error));
+    EXPECT_TRUE(open("k3y-for-test"));
 }
 
 TEST(PasswordHasher, SaltedHashesVerifyOnlyTheirPassword) {
-  const server::PasswordHasher hasher(server::PasswordHasher::Strength::Minimum);
-  const std::string a = hasher.hash("hunter22");
-  const std::string b = hasher.hash("hunter22");
-  EXPECT_NE(a, b);
-  EXPECT_EQ(a.find("hunter22"), std::string::npos);
-  EXPECT_TRUE(hasher.verify("hunter22", a));
-  EXPECT_FALSE(hasher.verify("hunter23", a));
-  EXPECT_FALSE(hasher.verify("hunter22", ""));
+    const server::PasswordHasher hasher(server::PasswordHasher::Strength::Minimum);
+    const std::string a = hasher.hash("hunter22");
+    const std::string b = hasher.hash("hunter22");
+    EXPECT_NE(a, b);
+    EXPECT_EQ(a.find("hunter22"), std::string::npos);
+    EXPECT_TRUE(hasher.verify("hunter22", a));
+    EXPECT_FALSE(hasher.verify("hunter23", a));
+    EXPECT_FALSE(hasher.verify("hunter22", ""));
 }
 
 }  // namespace

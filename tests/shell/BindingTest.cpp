@@ -54,8 +54,11 @@ protected:
     }
     void release(engine::GameObject* panel) {
         engine::PointerEventData data;
-        panel->transform()->find("ErrorBox")->gameObject()->getComponent<engine::EventTrigger>()->onPointer(
-            engine::EventTriggerType::PointerUp, data);
+        panel->transform()
+            ->find("ErrorBox")
+            ->gameObject()
+            ->getComponent<engine::EventTrigger>()
+            ->onPointer(engine::EventTriggerType::PointerUp, data);
         eng.step();
     }
     bool closing(engine::GameObject* panel) { return !panel->getComponent<lerp_move_ani_public>()->go_move; }
@@ -103,8 +106,9 @@ TEST_F(BindingTest, AnIdThatIsTakenOrAnUploadThatIsRefusedChangesNothing) {
     // The check passes but the server refuses the upload (it is not this session's member).
     const Guid own = link->CurrentMemberData.gu_id;
     Guid::parse(platform::SecureRandom::guid(), link->CurrentMemberData.gu_id);
-    ASSERT_TRUE(binding->IdentityChange(UI_SignUp::CheckType::FBID, "fb-77",
-                                        platform::SignInToken::sign(settings.signInKey(), platform::SignInToken::kSocial, "fb-77")));
+    ASSERT_TRUE(binding->IdentityChange(
+        UI_SignUp::CheckType::FBID, "fb-77",
+        platform::SignInToken::sign(settings.signInKey(), platform::SignInToken::kSocial, "fb-77")));
     ASSERT_TRUE(pump([&] { return boxText(panel) == UI_SignUp::kUploadFailed; })) << boxText(panel);
     EXPECT_TRUE(member().fb_id.empty());
     EXPECT_EQ(member().mbr_type, 0);

@@ -33,12 +33,35 @@ TEST_P(FarmLayoutTest, MapSceneCarriesItsCodeAndTheNamedObjects) {
     ASSERT_NE(mapName, nullptr) << "the hub reads the scene's map code through it";
     EXPECT_EQ(mapName->map_code(), map);
 
-    for (const char* name : {"main_canvas", "PhotonManager", "ui_message_manager", "block_massk_can", "block_massk",
-                             "canvas_500", "audio_open", "audio_close", "audio_get", "audio_soundEffect",
-                             "user_name", "big_head", "s_elf", "elf_v7_3d", "particle_rain_v1", "notian_dry",
-                             "earth_info", "UI_seed", "ui_seed_manager", "seed_club", "sickle", "sickle_club",
-                             "ui_prop_manageer", "farm_coin_text", "farm_coin_text_pos", "new_option_manager",
-                             "EasterEggEffect", "earth_pos", "Main Camera"})
+    for (const char* name : {"main_canvas",
+                             "PhotonManager",
+                             "ui_message_manager",
+                             "block_massk_can",
+                             "block_massk",
+                             "canvas_500",
+                             "audio_open",
+                             "audio_close",
+                             "audio_get",
+                             "audio_soundEffect",
+                             "user_name",
+                             "big_head",
+                             "s_elf",
+                             "elf_v7_3d",
+                             "particle_rain_v1",
+                             "notian_dry",
+                             "earth_info",
+                             "UI_seed",
+                             "ui_seed_manager",
+                             "seed_club",
+                             "sickle",
+                             "sickle_club",
+                             "ui_prop_manageer",
+                             "farm_coin_text",
+                             "farm_coin_text_pos",
+                             "new_option_manager",
+                             "EasterEggEffect",
+                             "earth_pos",
+                             "Main Camera"})
         EXPECT_NE(engine::GameObject::find(name), nullptr) << name;
 
     // Once started, the farm camera's fly-to points at this map's field.

@@ -143,7 +143,8 @@ protected:
     Member_Mascot storedCreature() {
         std::vector<Member_Mascot> rows;
         std::string error;
-        EXPECT_TRUE(TableMapper::query(*earth_sql::database().GetSQLitecon(), "select * from Member_Mascot", {}, rows, error))
+        EXPECT_TRUE(
+            TableMapper::query(*earth_sql::database().GetSQLitecon(), "select * from Member_Mascot", {}, rows, error))
             << error;
         return rows.empty() ? Member_Mascot() : rows.front();
     }

@@ -24,7 +24,9 @@ namespace {
 // The public IP-echo service, answering with a fixed text.
 struct EchoService {
     explicit EchoService(std::string answer) : answer(std::move(answer)) {
-        server.Get("/ip", [this](const httplib::Request&, httplib::Response& r) { r.set_content(this->answer, "text/plain"); });
+        server.Get("/ip", [this](const httplib::Request&, httplib::Response& r) {
+            r.set_content(this->answer, "text/plain");
+        });
         port = server.bind_to_any_port("127.0.0.1");
         thread = std::thread([this] { server.listen_after_bind(); });
         while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -82,13 +84,16 @@ protected:
         print_Etc::reset();
     }
 
-    bool reported(E e, S s) const { return std::find(reports.begin(), reports.end(), std::pair{e, s}) != reports.end(); }
+    bool reported(E e, S s) const {
+        return std::find(reports.begin(), reports.end(), std::pair{e, s}) != reports.end();
+    }
     bool pump(const std::function<bool()>& done, int maxFrames = 4000) {
         return testsupport::pumpInRealTime(eng, done, maxFrames);
     }
     std::string lastReports() const {
         std::string text;
-        for (const auto& [e, s] : reports) text += "(" + std::to_string(static_cast<int>(e)) + "," + std::to_string(static_cast<int>(s)) + ") ";
+        for (const auto& [e, s] : reports)
+            text += "(" + std::to_string(static_cast<int>(e)) + "," + std::to_string(static_cast<int>(s)) + ") ";
         for (const auto& t : texts) text += t + " | ";
         return text;
     }

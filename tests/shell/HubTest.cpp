@@ -195,7 +195,8 @@ TEST_F(HubTest, FarmRefreshComesATenthOfASecondAfterStartThenEveryTenSeconds) {
     storeCreature();
     loadScene("tpe_1");
     engine::GameObject* info = engine::GameObject::find("earth_info");
-    if (auto* shipped = dynamic_cast<engine::Component*>(info->getComponent<earth_info_conPort>())) eng.destroy(shipped);
+    if (auto* shipped = dynamic_cast<engine::Component*>(info->getComponent<earth_info_conPort>()))
+        eng.destroy(shipped);
     Gauge* gauge = info->addComponent<Gauge>();
     eng.step();
     stepSeconds(0.05);
@@ -227,10 +228,10 @@ TEST_F(HubTest, KeysAndWatcherThresholdsFollowTheLevelBands) {
         std::int32_t level, keys;
         const char* text;
     };
-    for (const Band& b : {Band{1, 0, ""}, Band{4, 0, ""}, Band{5, 1, "下一次是 10級 可再拿到一把"},
-                          Band{9, 1, "下一次是 10級 可再拿到一把"}, Band{10, 2, "下一次是 20級 可再拿到一把"},
-                          Band{37, 4, "下一次是 40級 可再拿到一把"}, Band{59, 6, "下一次是 60級 可再拿到一把"},
-                          Band{60, 7, ""}}) {
+    for (const Band& b :
+         {Band{1, 0, ""}, Band{4, 0, ""}, Band{5, 1, "下一次是 10級 可再拿到一把"},
+          Band{9, 1, "下一次是 10級 可再拿到一把"}, Band{10, 2, "下一次是 20級 可再拿到一把"},
+          Band{37, 4, "下一次是 40級 可再拿到一把"}, Band{59, 6, "下一次是 60級 可再拿到一把"}, Band{60, 7, ""}}) {
         EXPECT_EQ(print_Etc::keysDue(b.level), b.keys) << b.level;
         EXPECT_EQ(print_Etc::nextKeyText(b.level), b.text) << b.level;
     }

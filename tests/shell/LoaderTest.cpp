@@ -28,7 +28,9 @@ protected:
         loader->QelPhotonMgr = QelPhoton_Manager::instance();
         ASSERT_TRUE(loader->QelPhotonMgr);
     }
-    std::string text(const char* object) { return engine::GameObject::find(object)->getComponent<engine::Text>()->text; }
+    std::string text(const char* object) {
+        return engine::GameObject::find(object)->getComponent<engine::Text>()->text;
+    }
     float fill() { return loader->transform()->child(0)->gameObject()->getComponent<engine::Image>()->fillAmount; }
     bool failureBoxUp() { return !engine::GameObject::find("Message_Pub")->getComponent<button_ani_public>()->touch; }
     QelPhoton_Manager& link() { return *loader->QelPhotonMgr; }

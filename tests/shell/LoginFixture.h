@@ -47,7 +47,8 @@
 namespace logintest {
 
 inline engine::EngineOptions engineOptions() {
-    return testsupport::manualOptions(1, engine::DateTime::fromParts(2026, 12, 20, 9, 0, 0), NURUFARM_SOURCE_DIR "/assets");
+    return testsupport::manualOptions(1, engine::DateTime::fromParts(2026, 12, 20, 9, 0, 0),
+                                      NURUFARM_SOURCE_DIR "/assets");
 }
 
 class LoginTest : public ::testing::Test {
@@ -123,10 +124,11 @@ protected:
     bool serverKnows(const std::string& token) const {
         WebApi web(platform::Services::current().web, server->webApiAddress(), settings.webApiSecretKey());
         ApiBack_ResultInfo answer;
-        return web.setWebApiInfo({{Enum_ApiParm::SecretKey, settings.webApiSecretKey()},
-                                  {Enum_ApiParm::WorkCode, std::to_string(static_cast<int>(Enum_ApiCode::MemberAuthCode))},
-                                  {Enum_ApiParm::WorkDesc, token}},
-                                 answer);
+        return web.setWebApiInfo(
+            {{Enum_ApiParm::SecretKey, settings.webApiSecretKey()},
+             {Enum_ApiParm::WorkCode, std::to_string(static_cast<int>(Enum_ApiCode::MemberAuthCode))},
+             {Enum_ApiParm::WorkDesc, token}},
+            answer);
     }
     // One web-interface operation, as the game makes it.
     ApiBack_ResultInfo webCall(Enum_ApiCode code, const Member_DataInfo& member) const {

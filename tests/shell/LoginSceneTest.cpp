@@ -50,7 +50,8 @@ TEST_F(LoginTest, AGuestSignsUpAndTheGameStartsAgainWithTheNewToken) {
     const struct {
         const char* alias;
         const char* error;
-    } refused[] = {{"   ", "名稱為空"}, {"一二三四五六七八九十", "中文最多9字元\n英文18字元"},
+    } refused[] = {{"   ", "名稱為空"},
+                   {"一二三四五六七八九十", "中文最多9字元\n英文18字元"},
                    {"abcdefghijklmnopqrs", "中文最多9字元\n英文18字元"}};
     for (const auto& c : refused) {
         type("guset_name", c.alias);

@@ -20,9 +20,7 @@ class ScenesChangeTest : public HubFixture {
 protected:
     ScenesChangeTest() { storeCreature(); }
 
-    scenes_change* spin() {
-        return engine::GameObject::find("everyday_gift_button")->getComponent<scenes_change>();
-    }
+    scenes_change* spin() { return engine::GameObject::find("everyday_gift_button")->getComponent<scenes_change>(); }
     bool sparkleShown() {
         return engine::GameObject::find("EasterEggEffect")->getComponent<engine::Image>()->enabled();
     }
@@ -34,7 +32,8 @@ protected:
         earth_sql::pubMemberFarmLand = {plot};
     }
     std::string boxText() {
-        engine::GameObject* text = engine::GameObject::find("ui_message_manager")->transform()->find("ui_message/message_text")->gameObject();
+        engine::GameObject* text =
+            engine::GameObject::find("ui_message_manager")->transform()->find("ui_message/message_text")->gameObject();
         return text->getComponent<engine::Text>()->text;
     }
 };
@@ -55,15 +54,14 @@ TEST_F(ScenesChangeTest, SparkleAndSpinFollowTheDayAndThePlanting) {
         const char* refusal;
     };
     for (const Case& c : {Case{true, true, false, scenes_change::kSpunToday},
-                          Case{false, false, false, scenes_change::kNothingPlanted},
-                          Case{false, true, true, ""}}) {
+                          Case{false, false, false, scenes_change::kNothingPlanted}, Case{false, true, true, ""}}) {
         SCOPED_TRACE(c.spunToday * 10 + c.planted);
         earth_sql::reset();
         loadScene("tpe_1");
         eng.step();
         ASSERT_EQ(earth_sql::pubMemberFarm.size(), 1u);
-        earth_sql::pubMemberFarm.front().mf_gift_time =
-            c.spunToday ? HubContext::now().date() + std::chrono::hours(7) : HubContext::now().date() - std::chrono::hours(1);
+        earth_sql::pubMemberFarm.front().mf_gift_time = c.spunToday ? HubContext::now().date() + std::chrono::hours(7)
+                                                                    : HubContext::now().date() - std::chrono::hours(1);
         plant(c.planted);
         eng.step();
         EXPECT_EQ(sparkleShown(), c.sparkle);

@@ -24,15 +24,17 @@
 namespace shelltest {
 
 inline engine::EngineOptions manualOptions() {
-    return testsupport::manualOptions(11, engine::DateTime::fromParts(2024, 3, 1, 8, 0, 0), NURUFARM_SOURCE_DIR "/assets");
+    return testsupport::manualOptions(11, engine::DateTime::fromParts(2024, 3, 1, 8, 0, 0),
+                                      NURUFARM_SOURCE_DIR "/assets");
 }
 
 class ShellFixture : public ::testing::Test {
 protected:
     // `configure` may change the settings before the services are installed.
     explicit ShellFixture(const std::function<void(platform::Settings&)>& configure = {}) {
-        platform::Settings settings = platform::Settings::load(
-            NURUFARM_SOURCE_DIR "/config/settings.json", [](const std::string&) { return std::optional<std::string>(); });
+        platform::Settings settings =
+            platform::Settings::load(NURUFARM_SOURCE_DIR "/config/settings.json",
+                                     [](const std::string&) { return std::optional<std::string>(); });
         std::filesystem::create_directories(temp.path() / "data");
         settings.set("data_dir", (temp.path() / "data").string());
         settings.set("asset_dir", NURUFARM_SOURCE_DIR "/assets");

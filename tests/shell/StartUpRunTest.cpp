@@ -50,7 +50,12 @@ protected:
         return object && object->activeInHierarchy();
     }
     std::string bodyOf(const char* box) {
-        return engine::GameObject::find(box)->transform()->find("box/Body")->gameObject()->getComponent<engine::Text>()->text;
+        return engine::GameObject::find(box)
+            ->transform()
+            ->find("box/Body")
+            ->gameObject()
+            ->getComponent<engine::Text>()
+            ->text;
     }
     // A guest account made through the web interface, its token stored as the log-in scene does.
     void signUpGuest() {
@@ -95,11 +100,13 @@ TEST_F(StartUpRunTest, AServerLostInTheFarmBringsUpTheReconnectMessage) {
     ASSERT_TRUE(pump([&] { return scene() == "tpe_1"; })) << lowerText();
     pump([] { return false; }, 0.2);
     server->stop();
-    ASSERT_TRUE(pump([&] {
-        engine::GameObject* box = engine::GameObject::find("ui_message_manager");
-        auto* manager = box ? box->getComponent<ui_message_manager>() : nullptr;
-        return manager && manager->message_text && manager->message_text->text == "重新連線中...";
-    }, 20));
+    ASSERT_TRUE(pump(
+        [&] {
+            engine::GameObject* box = engine::GameObject::find("ui_message_manager");
+            auto* manager = box ? box->getComponent<ui_message_manager>() : nullptr;
+            return manager && manager->message_text && manager->message_text->text == "重新連線中...";
+        },
+        20));
     EXPECT_EQ(scene(), "tpe_1");
 }
 

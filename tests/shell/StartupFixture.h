@@ -19,7 +19,8 @@
 namespace startuptest {
 
 inline engine::EngineOptions manualOptions() {
-    return testsupport::manualOptions(11, engine::DateTime::fromParts(2024, 3, 1, 8, 0, 0), NURUFARM_SOURCE_DIR "/assets");
+    return testsupport::manualOptions(11, engine::DateTime::fromParts(2024, 3, 1, 8, 0, 0),
+                                      NURUFARM_SOURCE_DIR "/assets");
 }
 
 class StartupFixture : public ::testing::Test {
@@ -38,8 +39,9 @@ protected:
     // The shipped settings (their key opens the packaged database) on this test's folders; no
     // server listens at their address, so a connection a scene starts fails instead of finding one.
     platform::Settings baseSettings() {
-        platform::Settings settings = platform::Settings::load(
-            NURUFARM_SOURCE_DIR "/config/settings.json", [](const std::string&) { return std::optional<std::string>(); });
+        platform::Settings settings =
+            platform::Settings::load(NURUFARM_SOURCE_DIR "/config/settings.json",
+                                     [](const std::string&) { return std::optional<std::string>(); });
         settings.set("data_dir", (temp.path() / "data").string());
         settings.set("asset_dir", NURUFARM_SOURCE_DIR "/assets");
         for (const char* role : {"production", "review", "development"})

@@ -21,13 +21,8 @@ TEST(CreatureLevel, LevelsFromExperience) {
     struct Case {
         int exe, fromZero, fromOne, rest, next;
     } cases[] = {
-        {0, 0, 1, 0, 178},
-        {178, 1, 2, 0, 178},
-        {1780, 10, 10, 178, 533},
-        {7110, 20, 20, 178, 711},
-        {53131, 59, 59, 1598, 1599},
-        {53132, 59, 60, 0, 500000},
-        {2147483647, 100, 60, 0, 0},
+        {0, 0, 1, 0, 178},           {178, 1, 2, 0, 178},        {1780, 10, 10, 178, 533},    {7110, 20, 20, 178, 711},
+        {53131, 59, 59, 1598, 1599}, {53132, 59, 60, 0, 500000}, {2147483647, 100, 60, 0, 0},
     };
     for (const Case& c : cases) {
         int rest = -1, next = -1;
@@ -65,7 +60,8 @@ TEST(CreatureLevel, ErrandLastsLongerForAWeakAndDistantCreature) {
     Member_Mascot m;
     double lo = 1e9, hi = 0;
     for (int i = 0; i < 5000; ++i) {
-        const double s = DeviceTime::secondsBetween(now, CreatureLevel::errand(1, m, Guid(), now, random).mme_back_time);
+        const double s =
+            DeviceTime::secondsBetween(now, CreatureLevel::errand(1, m, Guid(), now, random).mme_back_time);
         lo = std::min(lo, s);
         hi = std::max(hi, s);
     }

@@ -17,7 +17,7 @@ TEST(FarmTools, CodeBases) {
     struct Case {
         const char* code;
         const char* base;
-    } cases[] = {{"prop_1_100", "prop_1"}, {"prop_7_48", "prop_7"}, {"prop_11", "prop_11"},
+    } cases[] = {{"prop_1_100", "prop_1"}, {"prop_7_48", "prop_7"},  {"prop_11", "prop_11"},
                  {"prop_8_1", "prop_8"},   {"prop_12_3", "prop_12"}, {"prop_x_ab", "prop_x_"}};
     for (const Case& c : cases) EXPECT_EQ(FarmTools::name_change(c.code), c.base) << c.code;
 }

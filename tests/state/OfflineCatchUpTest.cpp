@@ -28,11 +28,10 @@ TEST(OfflineCatchUp, ChargesTheGrowingTimeSinceTheLastCharge) {
         std::vector<double> ripe;
         double waterUse, muckUse;
     } cases[] = {
-        {100, 50, 2, {1, 1, 1}, 6, 3},
-        {100, 50, 2, {-1.5, 1, 1}, 4.5, 2.25},
-        {100, 50, 2, {-3}, 0, 0},          // ripe before the last charge
-        {100, 50, 2, {}, 0, 0},            // a bare farm
-        {1.2, 0.5, 4, {1}, 1.2, 0.5},      // never below 0
+        {100, 50, 2, {1, 1, 1}, 6, 3}, {100, 50, 2, {-1.5, 1, 1}, 4.5, 2.25},
+        {100, 50, 2, {-3}, 0, 0},      // ripe before the last charge
+        {100, 50, 2, {}, 0, 0},        // a bare farm
+        {1.2, 0.5, 4, {1}, 1.2, 0.5},  // never below 0
     };
     for (const Case& c : cases) {
         std::vector<Member_Farm> farms(1);

@@ -57,10 +57,7 @@ TEST(Planting, ASeedIsTakenFromTheFirstRecordHoldingOne) {
         int remaining;
         std::vector<int> after;
     } cases[] = {
-        {{1}, 0, {0}},
-        {{0}, -1, {0}},
-        {{0, 5}, 4, {0, 4}},
-        {{3, 5}, 2, {2, 5}},  // only the first record gives
+        {{1}, 0, {0}}, {{0}, -1, {0}}, {{0, 5}, 4, {0, 4}}, {{3, 5}, 2, {2, 5}},  // only the first record gives
         {{}, -1, {}},
     };
     for (const Case& c : cases) {

@@ -54,13 +54,13 @@ TEST(RainWater, UncoveredTimeForEveryOrderOfCoverAndRain) {
         DateTime cs, ce, w0, w1;
         double minutes;
     } cases[] = {
-        {at(8), at(9), at(10), at(11), 60},                // cover before the rain
-        {at(12), at(13), at(10), at(11), 60},              // cover after the rain
-        {at(9), at(12), at(10), at(11), 0},                // cover spans the rain
-        {at(10, 30), at(12), at(10), at(11), 30},          // rain, cover, rain, cover
-        {at(9), at(10, 20), at(10), at(11), 40},           // cover, rain, cover, rain
-        {at(10, 20), at(10, 40), at(10), at(11), 40},      // the cover inside the rain
-        {at(10), at(10, 30), at(10), at(11), 30},          // equal bounds
+        {at(8), at(9), at(10), at(11), 60},            // cover before the rain
+        {at(12), at(13), at(10), at(11), 60},          // cover after the rain
+        {at(9), at(12), at(10), at(11), 0},            // cover spans the rain
+        {at(10, 30), at(12), at(10), at(11), 30},      // rain, cover, rain, cover
+        {at(9), at(10, 20), at(10), at(11), 40},       // cover, rain, cover, rain
+        {at(10, 20), at(10, 40), at(10), at(11), 40},  // the cover inside the rain
+        {at(10), at(10, 30), at(10), at(11), 30},      // equal bounds
         {at(9), at(10), at(10), at(11), 60},
     };
     for (const Case& c : cases) {

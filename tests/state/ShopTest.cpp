@@ -20,10 +20,8 @@ TEST(Shop, CoinsAreCheckedInTheRowsCurrency) {
         Shop::Outcome outcome;
         int gold, farm;
     } cases[] = {
-        {1, 30, Shop::Outcome::Bought, 20, 100},
-        {2, 100, Shop::Outcome::Bought, 50, 0},
-        {1, 51, Shop::Outcome::NotEnoughCoins, 50, 100},
-        {0, 1, Shop::Outcome::NotForSale, 50, 100},
+        {1, 30, Shop::Outcome::Bought, 20, 100},         {2, 100, Shop::Outcome::Bought, 50, 0},
+        {1, 51, Shop::Outcome::NotEnoughCoins, 50, 100}, {0, 1, Shop::Outcome::NotForSale, 50, 100},
         {2, -5, Shop::Outcome::NotForSale, 50, 100},
     };
     for (const Case& c : cases) {

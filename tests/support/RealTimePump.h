@@ -10,8 +10,8 @@
 
 namespace testsupport {
 
-inline bool pumpInRealTime(engine::Engine& eng, const std::function<bool()>& done, int maxFrames,
-                           double minDelta = 0, const std::function<void()>& eachFrame = {}) {
+inline bool pumpInRealTime(engine::Engine& eng, const std::function<bool()>& done, int maxFrames, double minDelta = 0,
+                           const std::function<void()>& eachFrame = {}) {
     auto last = std::chrono::steady_clock::now();
     for (int i = 0; i < maxFrames; ++i) {
         if (done()) return true;

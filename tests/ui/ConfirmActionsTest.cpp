@@ -176,7 +176,9 @@ protected:
         return done();
     }
     // A few more frames for answers that may still be on their way.
-    void settle() { pump([] { return false; }, 40); }
+    void settle() {
+        pump([] { return false; }, 40);
+    }
 
     // The delivery form, open on the window stack, and the gift it exchanges.
     Form* openForm() {
@@ -456,8 +458,7 @@ TEST_F(LifeWaterBox, TooFewCoinsOrNoPriceBuysNothing) {
         panel->tool.price_unit = c.unit;
         panel->price = c.price;
         panel->use->text = "1";
-        for (auto mode : {ui_messageYesNo::mode::buyHpWater, ui_messageYesNo::mode::justBuy})
-            yesNo(mode)->check(true);
+        for (auto mode : {ui_messageYesNo::mode::buyHpWater, ui_messageYesNo::mode::justBuy}) yesNo(mode)->check(true);
         EXPECT_EQ(box->message_text->text, c.message) << c.unit;
         EXPECT_EQ(member().mbr_farm_coin, 100) << c.unit;
         EXPECT_EQ(member().mbr_gold_coin, 10) << c.unit;

@@ -104,7 +104,8 @@ TEST_F(ScreenFittingTest, NotchedModelsGetTheLongBars) {
     engine::GameObject::createRect("hit", title->m_UI->transform())->addComponent<engine::EventTrigger>();
     title->TriggerSetting();
     engine::PointerEventData data;
-    title->m_UI->getComponentInChildren<engine::EventTrigger>()->onPointer(engine::EventTriggerType::PointerClick, data);
+    title->m_UI->getComponentInChildren<engine::EventTrigger>()->onPointer(engine::EventTriggerType::PointerClick,
+                                                                           data);
     EXPECT_EQ(closed, 1);
 }
 

@@ -56,7 +56,8 @@ TEST_F(ScreenshotTest, MessageBoxOverAMaskedWindowStack) {
     eng.step(20);
     ASSERT_EQ(save_last_ui::lv, 2);
     auto* box = boxObject->getComponent<ui_message_manager>();
-    box->ui_Message->getComponent<engine::Image>()->sprite = nullptr;  // flat colour instead of the labelled placeholder
+    box->ui_Message->getComponent<engine::Image>()->sprite =
+        nullptr;  // flat colour instead of the labelled placeholder
     box->setMessageText("無法使用\n努嚕已死亡");
     box->call_message();
     eng.step(40);

@@ -42,7 +42,8 @@
 namespace uitest {
 
 inline engine::EngineOptions manualOptions() {
-    return testsupport::manualOptions(7, engine::DateTime::fromParts(2024, 3, 1, 8, 0, 0), NURUFARM_SOURCE_DIR "/assets");
+    return testsupport::manualOptions(7, engine::DateTime::fromParts(2024, 3, 1, 8, 0, 0),
+                                      NURUFARM_SOURCE_DIR "/assets");
 }
 
 class ToolkitFixture : public ::testing::Test {

@@ -68,7 +68,8 @@ TEST_F(TypewriterTest, PreparedTextTypesMarkersAsBreaksAndSpacesAsNoBreakSpaces)
         eng.step(3);
         seen.push_back(t->text);
     }
-    EXPECT_EQ(seen, (std::vector<std::string>{"", "a", "a\u00A0", "a\u00A0b", "a\u00A0b\n", "a\u00A0b\nc", "a\u00A0b\nc"}));
+    EXPECT_EQ(seen,
+              (std::vector<std::string>{"", "a", "a\u00A0", "a\u00A0b", "a\u00A0b\n", "a\u00A0b\nc", "a\u00A0b\nc"}));
 
     pro->SetBreak();
     pro->string_ = "新";

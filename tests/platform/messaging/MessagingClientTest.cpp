@@ -20,195 +20,243 @@ using platform::protocol::Kind;
 
 // A bare ENet server on a free loopback port that answers with whatever a test gives it.
 class RawServer {
- public:
-  RawServer() {
-    platform::ensureEnetInitialized();
-    ENetAddress address{};
-    enet_address_set_host(&address, "127.0.0.1");
-    host_ = enet_host_create(&address, 4, 3, 0, 0);
-    ENetAddress bound{};
-    enet_socket_get_address(host_->socket, &bound);
-    port = bound.port;
-  }
-  ~RawServer() { enet_host_destroy(host_); }
-
-  void service() {
-    ENetEvent event;
-    while (enet_host_service(host_, &event, 0) > 0) {
-      if (event.type == ENET_EVENT_TYPE_CONNECT) peer = event.peer;
-      if (event.type == ENET_EVENT_TYPE_DISCONNECT) {
-        peer = nullptr;
-        disconnectData = event.data;
-        disconnected = true;
-      }
-      if (event.type == ENET_EVENT_TYPE_RECEIVE) {
-        frames.emplace_back(event.packet->data, event.packet->data + event.packet->dataLength);
-        enet_packet_destroy(event.packet);
-      }
+public:
+    RawServer() {
+        platform::ensureEnetInitialized();
+        ENetAddress address{};
+        enet_address_set_host(&address, "127.0.0.1");
+        host_ = enet_host_create(&address, 4, 3, 0, 0);
+        ENetAddress bound{};
+        enet_socket_get_address(host_->socket, &bound);
+        port = bound.port;
     }
-    enet_host_flush(host_);
-  }
+    ~RawServer() { enet_host_destroy(host_); }
 
-  void send(const std::vector<std::uint8_t>& bytes) {
-    platform::sendFrame(peer, 0, bytes, true);
-    enet_host_flush(host_);
-  }
+    void service() {
+        ENetEvent event;
+        while (enet_host_service(host_, &event, 0) > 0) {
+            if (event.type == ENET_EVENT_TYPE_CONNECT) peer = event.peer;
+            if (event.type == ENET_EVENT_TYPE_DISCONNECT) {
+                peer = nullptr;
+                disconnectData = event.data;
+                disconnected = true;
+            }
+            if (event.type == ENET_EVENT_TYPE_RECEIVE) {
+                frames.emplace_back(event.packet->data, event.packet->data + event.packet->dataLength);
+                enet_packet_destroy(event.packet);
+            }
+        }
+        enet_host_flush(host_);
+    }
 
-  std::uint16_t port = 0;
-  ENetPeer* peer = nullptr;
-  bool disconnected = false;
-  std::uint32_t disconnectData = 0;
-  std::vector<std::vector<std::uint8_t>> frames;
+    void send(const std::vector<std::uint8_t>& bytes) {
+        platform::sendFrame(peer, 0, bytes, true);
+        enet_host_flush(host_);
+    }
 
- private:
-  ENetHost* host_ = nullptr;
+    std::uint16_t port = 0;
+    ENetPeer* peer = nullptr;
+    bool disconnected = false;
+    std::uint32_t disconnectData = 0;
+    std::vector<std::vector<std::uint8_t>> frames;
+
+private:
+    ENetHost* host_ = nullptr;
 };
 
 struct Recorder : platform::MessagingCallbacks {
-  std::vector<std::string> order;
-  std::vector<DisconnectCause> disconnects;
-  std::function<void()> onMaster;
-  void onConnectedToMaster() override {
-    order.push_back("master");
-    if (onMaster) onMaster();
-  }
-  void onDisconnected(DisconnectCause cause) override {
-    order.push_back("disconnected");
-    disconnects.push_back(cause);
-  }
+    std::vector<std::string> order;
+    std::vector<DisconnectCause> disconnects;
+    std::function<void()> onMaster;
+    void onConnectedToMaster() override {
+        order.push_back("master");
+        if (onMaster) onMaster();
+    }
+    void onDisconnected(DisconnectCause cause) override {
+        order.push_back("disconnected");
+        disconnects.push_back(cause);
+    }
 };
 
 platform::MessagingSettings settings(std::uint16_t port, std::uint32_t timeoutMs = 3000) {
-  platform::MessagingSettings s;
-  s.serverPort = port;
-  s.applicationId = "nurufarm-test";
-  s.appVersion = "1.0.0";
-  s.timeoutMs = timeoutMs;
-  return s;
+    platform::MessagingSettings s;
+    s.serverPort = port;
+    s.applicationId = "nurufarm-test";
+    s.appVersion = "1.0.0";
+    s.timeoutMs = timeoutMs;
+    return s;
 }
 
 bool pumpUntil(const std::function<void()>& step, const std::function<bool()>& done,
                std::chrono::milliseconds limit = 5s) {
-  const auto deadline = std::chrono::steady_clock::now() + limit;
-  while (!done()) {
-    if (std::chrono::steady_clock::now() >= deadline) return false;
-    step();
-    std::this_thread::sleep_for(200us);
-  }
-  return true;
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() >= deadline) return false;
+        step();
+        std::this_thread::sleep_for(200us);
+    }
+    return true;
 }
 
 std::vector<std::uint8_t> welcome() { return WireWriter(Kind::Welcome).text("u1").bytes(); }
 
 TEST(MessagingClient, UnreachableServerIsReportedWithinTheTimeout) {
-  std::uint16_t port = 0;
-  {
-    RawServer gone;  // a port that was free a moment ago and has nobody behind it now
-    port = gone.port;
-  }
-  std::vector<std::string> log;
-  MessagingClient client(settings(port, 500), [&](const std::string& line) { log.push_back(line); });
-  Recorder recorder;
-  client.addCallbacks(recorder);
-  const auto start = std::chrono::steady_clock::now();
-  ASSERT_TRUE(client.connectUsingSettings());
-  EXPECT_FALSE(client.connectUsingSettings());  // one connection at a time
-  ASSERT_TRUE(pumpUntil([&] { client.service(); }, [&] { return !recorder.disconnects.empty(); }));
-  EXPECT_LE(std::chrono::steady_clock::now() - start, 500ms + 200ms);
-  EXPECT_EQ(recorder.disconnects[0], DisconnectCause::ConnectFailed);
-  EXPECT_EQ(client.state(), platform::ClientState::Disconnected);
-  EXPECT_FALSE(log.empty());
+    std::uint16_t port = 0;
+    {
+        RawServer gone;  // a port that was free a moment ago and has nobody behind it now
+        port = gone.port;
+    }
+    std::vector<std::string> log;
+    MessagingClient client(settings(port, 500), [&](const std::string& line) { log.push_back(line); });
+    Recorder recorder;
+    client.addCallbacks(recorder);
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(client.connectUsingSettings());
+    EXPECT_FALSE(client.connectUsingSettings());  // one connection at a time
+    ASSERT_TRUE(pumpUntil([&] { client.service(); }, [&] { return !recorder.disconnects.empty(); }));
+    EXPECT_LE(std::chrono::steady_clock::now() - start, 500ms + 200ms);
+    EXPECT_EQ(recorder.disconnects[0], DisconnectCause::ConnectFailed);
+    EXPECT_EQ(client.state(), platform::ClientState::Disconnected);
+    EXPECT_FALSE(log.empty());
 }
 
 TEST(MessagingClient, HandshakeSaysVersionAndApplication) {
-  RawServer server;
-  MessagingClient client(settings(server.port));
-  Recorder recorder;
-  client.addCallbacks(recorder);
-  client.connectUsingSettings();
-  ASSERT_TRUE(pumpUntil([&] { client.service(); server.service(); }, [&] { return !server.frames.empty(); }));
-  WireWriter expected(Kind::Hello);
-  expected.u16(platform::protocol::kVersion).text("nurufarm-test").text("1.0.0")
-      .properties({{platform::protocol::kResumeProperty, client.resumeKey()}});
-  EXPECT_EQ(server.frames[0], expected.bytes());
-  EXPECT_FALSE(client.isConnected());
-  server.send(welcome());
-  ASSERT_TRUE(pumpUntil([&] { client.service(); server.service(); }, [&] { return client.isConnected(); }));
-  EXPECT_EQ(client.userId(), "u1");
-  EXPECT_EQ(recorder.order, std::vector<std::string>{"master"});
-}
-
-TEST(MessagingClient, MalformedServerFramesDropTheConnection) {
-  const std::vector<std::pair<const char*, std::vector<std::uint8_t>>> cases = {
-      {"empty frame", {}},
-      {"unknown kind", {0xEE}},
-      {"client-to-host kind", {static_cast<std::uint8_t>(Kind::Hello)}},
-      {"truncated event", {static_cast<std::uint8_t>(Kind::Event), 7, 0}},
-      {"welcome with trailing bytes", [] {
-         auto bytes = welcome();
-         bytes.push_back(1);
-         return bytes;
-       }()},
-      {"event text not UTF-8", WireWriter(Kind::Event).u8(7).i32(0).u8(1).u32(1).u8(0xFF).bytes()},
-  };
-  for (const auto& [what, frame] : cases) {
-    SCOPED_TRACE(what);
     RawServer server;
-    std::vector<std::string> log;
-    MessagingClient client(settings(server.port), [&](const std::string& line) { log.push_back(line); });
+    MessagingClient client(settings(server.port));
     Recorder recorder;
     client.addCallbacks(recorder);
     client.connectUsingSettings();
-    ASSERT_TRUE(pumpUntil([&] { client.service(); server.service(); }, [&] { return server.peer != nullptr; }));
-    server.send(frame);
-    ASSERT_TRUE(pumpUntil([&] { client.service(); server.service(); }, [&] { return server.disconnected; }));
-    EXPECT_EQ(server.disconnectData, static_cast<std::uint32_t>(platform::RefusalCode::ProtocolError));
-    EXPECT_EQ(recorder.disconnects, std::vector<DisconnectCause>{DisconnectCause::ProtocolError});
-    EXPECT_NE(log.back().find("refused a frame"), std::string::npos);
-  }
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            client.service();
+            server.service();
+        },
+        [&] { return !server.frames.empty(); }));
+    WireWriter expected(Kind::Hello);
+    expected.u16(platform::protocol::kVersion)
+        .text("nurufarm-test")
+        .text("1.0.0")
+        .properties({{platform::protocol::kResumeProperty, client.resumeKey()}});
+    EXPECT_EQ(server.frames[0], expected.bytes());
+    EXPECT_FALSE(client.isConnected());
+    server.send(welcome());
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            client.service();
+            server.service();
+        },
+        [&] { return client.isConnected(); }));
+    EXPECT_EQ(client.userId(), "u1");
+    EXPECT_EQ(recorder.order, std::vector<std::string>{"master"});
+}
+
+TEST(MessagingClient, MalformedServerFramesDropTheConnection) {
+    const std::vector<std::pair<const char*, std::vector<std::uint8_t>>> cases = {
+        {"empty frame", {}},
+        {"unknown kind", {0xEE}},
+        {"client-to-host kind", {static_cast<std::uint8_t>(Kind::Hello)}},
+        {"truncated event", {static_cast<std::uint8_t>(Kind::Event), 7, 0}},
+        {"welcome with trailing bytes",
+         [] {
+             auto bytes = welcome();
+             bytes.push_back(1);
+             return bytes;
+         }()},
+        {"event text not UTF-8", WireWriter(Kind::Event).u8(7).i32(0).u8(1).u32(1).u8(0xFF).bytes()},
+    };
+    for (const auto& [what, frame] : cases) {
+        SCOPED_TRACE(what);
+        RawServer server;
+        std::vector<std::string> log;
+        MessagingClient client(settings(server.port), [&](const std::string& line) { log.push_back(line); });
+        Recorder recorder;
+        client.addCallbacks(recorder);
+        client.connectUsingSettings();
+        ASSERT_TRUE(pumpUntil(
+            [&] {
+                client.service();
+                server.service();
+            },
+            [&] { return server.peer != nullptr; }));
+        server.send(frame);
+        ASSERT_TRUE(pumpUntil(
+            [&] {
+                client.service();
+                server.service();
+            },
+            [&] { return server.disconnected; }));
+        EXPECT_EQ(server.disconnectData, static_cast<std::uint32_t>(platform::RefusalCode::ProtocolError));
+        EXPECT_EQ(recorder.disconnects, std::vector<DisconnectCause>{DisconnectCause::ProtocolError});
+        EXPECT_NE(log.back().find("refused a frame"), std::string::npos);
+    }
 }
 
 TEST(MessagingClient, DisconnectIsReportedInServiceAndAllowsAnImmediateReconnect) {
-  RawServer server;
-  MessagingClient client(settings(server.port));
-  Recorder recorder;
-  client.addCallbacks(recorder);
-  client.connectUsingSettings();
-  ASSERT_TRUE(pumpUntil([&] { client.service(); server.service(); }, [&] { return !server.frames.empty(); }));
-  server.send(welcome());
-  ASSERT_TRUE(pumpUntil([&] { client.service(); server.service(); }, [&] { return client.isConnected(); }));
+    RawServer server;
+    MessagingClient client(settings(server.port));
+    Recorder recorder;
+    client.addCallbacks(recorder);
+    client.connectUsingSettings();
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            client.service();
+            server.service();
+        },
+        [&] { return !server.frames.empty(); }));
+    server.send(welcome());
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            client.service();
+            server.service();
+        },
+        [&] { return client.isConnected(); }));
 
-  client.disconnect();
-  EXPECT_EQ(client.state(), platform::ClientState::Disconnected);
-  EXPECT_TRUE(recorder.disconnects.empty());
-  ASSERT_TRUE(client.connectToMaster("127.0.0.1", server.port));
-  client.service();
-  EXPECT_EQ(recorder.disconnects, std::vector<DisconnectCause>{DisconnectCause::ClientDisconnect});
-  EXPECT_EQ(client.disconnectCause(), DisconnectCause::None);
-  ASSERT_TRUE(pumpUntil([&] { client.service(); server.service(); }, [&] { return server.frames.size() == 2; }));
+    client.disconnect();
+    EXPECT_EQ(client.state(), platform::ClientState::Disconnected);
+    EXPECT_TRUE(recorder.disconnects.empty());
+    ASSERT_TRUE(client.connectToMaster("127.0.0.1", server.port));
+    client.service();
+    EXPECT_EQ(recorder.disconnects, std::vector<DisconnectCause>{DisconnectCause::ClientDisconnect});
+    EXPECT_EQ(client.disconnectCause(), DisconnectCause::None);
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            client.service();
+            server.service();
+        },
+        [&] { return server.frames.size() == 2; }));
 }
 
 TEST(MessagingClient, CallbacksMayRemoveThemselvesAndOthersMidDispatch) {
-  RawServer server;
-  MessagingClient client(settings(server.port));
-  Recorder first, second, third;
-  client.addCallbacks(first);
-  client.addCallbacks(second);
-  client.addCallbacks(first);  // added once only
-  first.onMaster = [&] {
-    client.removeCallbacks(second);
-    client.addCallbacks(third);
-  };
-  client.connectUsingSettings();
-  ASSERT_TRUE(pumpUntil([&] { client.service(); server.service(); }, [&] { return !server.frames.empty(); }));
-  server.send(welcome());
-  ASSERT_TRUE(pumpUntil([&] { client.service(); server.service(); }, [&] { return client.isConnected(); }));
-  EXPECT_EQ(first.order.size(), 1u);
-  EXPECT_TRUE(second.order.empty());
-  EXPECT_TRUE(third.order.empty());  // joins from the next callback on
-  client.disconnect();
-  client.service();
-  EXPECT_EQ(third.order, std::vector<std::string>{"disconnected"});
+    RawServer server;
+    MessagingClient client(settings(server.port));
+    Recorder first, second, third;
+    client.addCallbacks(first);
+    client.addCallbacks(second);
+    client.addCallbacks(first);  // added once only
+    first.onMaster = [&] {
+        client.removeCallbacks(second);
+        client.addCallbacks(third);
+    };
+    client.connectUsingSettings();
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            client.service();
+            server.service();
+        },
+        [&] { return !server.frames.empty(); }));
+    server.send(welcome());
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            client.service();
+            server.service();
+        },
+        [&] { return client.isConnected(); }));
+    EXPECT_EQ(first.order.size(), 1u);
+    EXPECT_TRUE(second.order.empty());
+    EXPECT_TRUE(third.order.empty());  // joins from the next callback on
+    client.disconnect();
+    client.service();
+    EXPECT_EQ(third.order, std::vector<std::string>{"disconnected"});
 }
 
 }  // namespace
