@@ -1,20 +1,30 @@
 #pragma once
 // Registry: component types by name, so that data can create components, set their fields
-// and call their methods. Each folder registers its own types in an explicit list
-// (engine::registerCoreComponents, later one per folder), which app/ calls at start-up:
+// and call their methods. Each component lists what data may touch in a static bind of its
+// own, beside its other code; Registry::add<T> calls it:
 //
-//   void registerFarmComponents(engine::Registry& r) {
-//       r.add<lerp_move_ani_public>("lerp_move_ani_public")
-//           .field("speed", &lerp_move_ani_public::speed)
+//   // lerp_move_ani_public.h
+//   namespace engine { template <class T> class TypeBuilder; }
+//   class lerp_move_ani_public : public engine::Component {
+//   public:
+//       static void bind(engine::TypeBuilder<lerp_move_ani_public>& type);
+//
+//   // lerp_move_ani_public.cpp
+//   void lerp_move_ani_public::bind(engine::TypeBuilder<lerp_move_ani_public>& type) {
+//       type.field("speed", &lerp_move_ani_public::speed)
 //           .field("move_obj", &lerp_move_ani_public::move_obj)   // Ref<GameObject>
-//           .method("set_go_move", &lerp_move_ani_public::set_go_move)
-//           .method("PlaySound", &lerp_move_ani_public::PlaySound);  // void(int) or void(const std::string&)
+//           .method("set_go_move", &lerp_move_ani_public::set_go_move);  // void(), void(int), void(const std::string&)
 //   }
+//
+// Each folder registers its types in one flat list (engine::registerCoreComponents, ...),
+// which app/ calls at start-up: `r.add<lerp_move_ani_public>("lerp_move_ani_public");`.
+// Members of a base class bind as they are (`&PlotFields::seed_code` in notian_info's bind).
 //
 // Field values come from JSON through FieldCodec<M>; the core knows bool, integers, enums,
 // floats, std::string, Vector2, Vector3, Ref<GameObject>, Ref<SomeComponent> (in data: the
 // local id of an object of the same file) and std::vector of those. Other layers add
 // codecs by specialising FieldCodec for their own value types.
+#include <concepts>
 #include <functional>
 #include <map>
 #include <memory>
@@ -203,11 +213,12 @@ struct ComponentType {
     const Method* method(std::string_view methodName) const;
 };
 
+// Members may be T's own or any base class's.
 template <class T> class TypeBuilder {
 public:
     explicit TypeBuilder(ComponentType& type) : type_(type) {}
 
-    template <class M> TypeBuilder& field(std::string name, M T::*member) {
+    template <class M, class B> TypeBuilder& field(std::string name, M B::*member) requires std::derived_from<T, B> {
         FieldInfo info;
         info.name = std::move(name);
         info.read = [member](Component& c, const nlohmann::json& j, const FieldContext& ctx, std::string& error) {
@@ -222,7 +233,8 @@ public:
     }
 
     // A value set through a setter (for types that keep other state in step with it).
-    template <class V> TypeBuilder& property(std::string name, void (T::*setter)(V)) {
+    template <class V, class B>
+    TypeBuilder& property(std::string name, void (B::*setter)(V)) requires std::derived_from<T, B> {
         using M = std::remove_cvref_t<V>;
         FieldInfo info;
         info.name = std::move(name);
@@ -236,15 +248,17 @@ public:
         return *this;
     }
 
-    TypeBuilder& method(const std::string& name, void (T::*fn)()) {
+    template <class B> TypeBuilder& method(const std::string& name, void (B::*fn)()) requires std::derived_from<T, B> {
         type_.methods[name] = [fn](Component& c, const MethodArg&) { (static_cast<T&>(c).*fn)(); };
         return *this;
     }
-    TypeBuilder& method(const std::string& name, void (T::*fn)(int)) {
+    template <class B>
+    TypeBuilder& method(const std::string& name, void (B::*fn)(int)) requires std::derived_from<T, B> {
         type_.methods[name] = [fn](Component& c, const MethodArg& a) { (static_cast<T&>(c).*fn)(a.number); };
         return *this;
     }
-    TypeBuilder& method(const std::string& name, void (T::*fn)(const std::string&)) {
+    template <class B>
+    TypeBuilder& method(const std::string& name, void (B::*fn)(const std::string&)) requires std::derived_from<T, B> {
         type_.methods[name] = [fn](Component& c, const MethodArg& a) { (static_cast<T&>(c).*fn)(a.text); };
         return *this;
     }
@@ -253,9 +267,18 @@ private:
     ComponentType& type_;
 };
 
+namespace detail {
+// T declares a bind of its own; a base's bind takes the base's builder and does not match.
+template <class T>
+concept HasOwnBind = requires(TypeBuilder<T>& type) {
+    T::bind(type);
+};
+}  // namespace detail
+
 class Registry {
 public:
-    // Registers T under name (replacing an earlier entry of that name).
+    // Registers T under name (replacing an earlier entry of that name), with the fields and
+    // methods of T::bind when T has one.
     template <class T> TypeBuilder<T> add(std::string name) {
         static_assert(std::is_base_of_v<Component, T>);
         ComponentType type;
@@ -264,7 +287,9 @@ public:
         if constexpr (std::is_default_constructible_v<T>) type.create = [] { return std::make_unique<T>(); };
         if constexpr (std::is_copy_constructible_v<T>)
             type.clone = [](const Component& c) { return std::make_unique<T>(static_cast<const T&>(c)); };
-        return TypeBuilder<T>(insert(std::move(type)));
+        TypeBuilder<T> builder(insert(std::move(type)));
+        if constexpr (detail::HasOwnBind<T>) T::bind(builder);
+        return builder;
     }
 
     const ComponentType* find(std::string_view name) const;

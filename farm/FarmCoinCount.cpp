@@ -1,5 +1,6 @@
 #include "farm/FarmCoinCount.h"
 
+#include "engine/Registry.h"
 #include "model/Member_DataInfo.h"
 #include "state/HubContext.h"
 
@@ -9,4 +10,8 @@ void FarmCoinCount::start() {
 
 void FarmCoinCount::update() {
     if (engine::Text* t = GetText.get()) t->text = Title + "\n" + std::to_string(HubContext::member().mbr_farm_coin);
+}
+
+void FarmCoinCount::bind(engine::TypeBuilder<FarmCoinCount>& type) {
+    type.field("Title", &FarmCoinCount::Title).field("GetText", &FarmCoinCount::GetText);
 }

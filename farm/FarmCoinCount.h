@@ -6,8 +6,14 @@
 #include "engine/Ref.h"
 #include "engine/Text.h"
 
+namespace engine {
+template <class T> class TypeBuilder;
+}
+
 class FarmCoinCount : public engine::Component {
 public:
+    static void bind(engine::TypeBuilder<FarmCoinCount>& type);
+
     std::string Title;
     engine::Ref<engine::Text> GetText;
 

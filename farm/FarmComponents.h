@@ -1,6 +1,6 @@
 #pragma once
-// The farm's registration list: its components under their own names, with the fields and
-// methods scene and panel data may use.
+// The farm's registration list: its components under their own names (each binds the fields
+// and methods scene and panel data may use in its own bind).
 namespace engine {
 class Registry;
 }

@@ -7,8 +7,14 @@
 #include "engine/Ref.h"
 #include "engine/particles/ParticleSystem.h"
 
+namespace engine {
+template <class T> class TypeBuilder;
+}
+
 class HarvestFaillEffect : public engine::Component {
 public:
+    static void bind(engine::TypeBuilder<HarvestFaillEffect>& type);
+
     engine::Ref<engine::ParticleSystem> particleSystem;
     // The fruit picture's resource path.
     std::string Img;

@@ -1,5 +1,7 @@
 #include "farm/KM3.h"
 
+#include "engine/InterfaceFields.h"
+#include "engine/Registry.h"
 #include "farm/ports/background_judgePort.h"
 #include "state/HubContext.h"
 
@@ -11,3 +13,5 @@ void KM3::update() {
     const int mode = background->NowMode();
     if (mode >= 0 && mode <= 2 && static_cast<std::size_t>(mode) < sprites.size()) image->sprite = sprites[mode];
 }
+
+void KM3::bind(engine::TypeBuilder<KM3>& type) { type.field("img", &KM3::img).field("sprites", &KM3::sprites); }

@@ -8,10 +8,16 @@
 #include "engine/Ref.h"
 #include "engine/Sprite.h"
 
+namespace engine {
+template <class T> class TypeBuilder;
+}
+
 class background_judgePort;
 
 class KM3 : public engine::Component {
 public:
+    static void bind(engine::TypeBuilder<KM3>& type);
+
     engine::Ref<engine::Image> img;
     std::vector<engine::SpritePtr> sprites;
 

@@ -4,6 +4,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/MethodCall.h"
+#include "engine/Registry.h"
 #include "state/earth_sql.h"
 
 std::int32_t KeyTip::keysLeft() {
@@ -19,4 +20,8 @@ void KeyTip::start() {
 void KeyTip::PressKey() {
     if (engine::GameObject* lock = engine::GameObject::find("LockNotian(Clone)"))
         engine::sendMessage(*lock, "pressLock");
+}
+
+void KeyTip::bind(engine::TypeBuilder<KeyTip>& type) {
+    type.field("KeyCount", &KeyTip::KeyCount).method("PressKey", &KeyTip::PressKey);
 }

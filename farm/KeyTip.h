@@ -7,8 +7,14 @@
 #include "engine/Ref.h"
 #include "engine/Text.h"
 
+namespace engine {
+template <class T> class TypeBuilder;
+}
+
 class KeyTip : public engine::Component {
 public:
+    static void bind(engine::TypeBuilder<KeyTip>& type);
+
     engine::Ref<engine::Text> KeyCount;
 
     void PressKey();

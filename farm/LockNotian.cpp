@@ -1,6 +1,7 @@
 #include "farm/LockNotian.h"
 
 #include "engine/GameObject.h"
+#include "engine/Registry.h"
 #include "engine/Text.h"
 #include "model/Member_Success.h"
 #include "state/HubContext.h"
@@ -36,3 +37,5 @@ void LockNotian::pressLock() {
     }
     if (auto* panel = question->getComponent<ui_message>()) panel->touch = true;
 }
+
+void LockNotian::bind(engine::TypeBuilder<LockNotian>& type) { type.method("pressLock", &LockNotian::pressLock); }

@@ -3,8 +3,14 @@
 // question box's Yes unlocks the farm. Without a key left the player is told so.
 #include "engine/Component.h"
 
+namespace engine {
+template <class T> class TypeBuilder;
+}
+
 class LockNotian : public engine::Component {
 public:
+    static void bind(engine::TypeBuilder<LockNotian>& type);
+
     void pressLock();
     // Keys left on the player's key counters; none while the player has no counter record.
     static int keysLeft();

@@ -1,5 +1,6 @@
 #include "farm/MumuBugFix.h"
 
+#include "engine/Registry.h"
 #include "farm/mumu_1.h"
 #include "state/HubContext.h"
 
@@ -23,3 +24,5 @@ void MumuBugFix::setOrders(int spriteOrder) {
         mask->backSortingOrder = spriteOrder - 1;
     }
 }
+
+void MumuBugFix::bind(engine::TypeBuilder<MumuBugFix>& type) { type.field("GetMask", &MumuBugFix::GetMask); }

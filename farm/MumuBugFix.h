@@ -6,8 +6,14 @@
 #include "engine/Ref.h"
 #include "engine/SpriteMask.h"
 
+namespace engine {
+template <class T> class TypeBuilder;
+}
+
 class MumuBugFix : public engine::Component {
 public:
+    static void bind(engine::TypeBuilder<MumuBugFix>& type);
+
     engine::Ref<engine::GameObject> Mumuobj;
     engine::Ref<engine::SpriteMask> GetMask;
     float CheckTime = 0;

@@ -5,6 +5,7 @@
 
 #include "engine/Instantiate.h"
 #include "engine/Prefab.h"
+#include "engine/Registry.h"
 #include "engine/Resources.h"
 #include "farm/ToolInfo.h"
 #include "model/Sys_Tool.h"
@@ -97,4 +98,12 @@ void NewFarmToolCheck::create(engine::Ref<engine::GameObject>& slot, const char*
     if (!creature) return;
     if (field) creature->transform()->setPosition(field->transform()->position());
     slot = creature;
+}
+
+void NewFarmToolCheck::bind(engine::TypeBuilder<NewFarmToolCheck>& type) {
+    type.field("mumuPro", &NewFarmToolCheck::mumuPro)
+        .field("RainrainPro", &NewFarmToolCheck::RainrainPro)
+        .method("InsMumu", &NewFarmToolCheck::InsMumu)
+        .method("InsRainrain", &NewFarmToolCheck::InsRainrain)
+        .method("InsDirtydirty", &NewFarmToolCheck::InsDirtydirty);
 }

@@ -9,8 +9,14 @@
 #include "engine/Ref.h"
 #include "model/Guid.h"
 
+namespace engine {
+template <class T> class TypeBuilder;
+}
+
 class NewFarmToolCheck : public engine::Component {
 public:
+    static void bind(engine::TypeBuilder<NewFarmToolCheck>& type);
+
     static constexpr const char* kMumu = "prop_14";
     static constexpr const char* kRainrain = "prop_15";
     static constexpr const char* kDirtydirty = "prop_16";

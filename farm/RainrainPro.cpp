@@ -1,5 +1,6 @@
 #include "farm/RainrainPro.h"
 
+#include "engine/Registry.h"
 #include "farm/ReservoirLabel.h"
 #include "farm/ToolInfo.h"
 #include "farm/ToolPanel.h"
@@ -66,4 +67,21 @@ void RainrainPro::playWaterEffect() {
 }
 void RainrainPro::PlayCloudEffect() {
     if (engine::ParticleSystem* p = CloudEffect.get()) p->play();
+}
+
+void RainrainPro::bind(engine::TypeBuilder<RainrainPro>& type) {
+    type.field("rainrain", &RainrainPro::rainrain)
+        .field("Rainrain_sprr", &RainrainPro::Rainrain_sprr)
+        .field("speed", &RainrainPro::speed)
+        .field("Hight", &RainrainPro::Hight)
+        .field("animator", &RainrainPro::animator)
+        .field("RainEffect", &RainrainPro::RainEffect)
+        .field("WaterEffect", &RainrainPro::WaterEffect)
+        .field("CloudEffect", &RainrainPro::CloudEffect)
+        .field("LastWater", &RainrainPro::LastWater)
+        .field("GetCamera", &RainrainPro::GetCamera)
+        .method("ShowInfoUI", &RainrainPro::ShowInfoUI)
+        .method("PlayEffect", &RainrainPro::PlayEffect)
+        .method("playWaterEffect", &RainrainPro::playWaterEffect)
+        .method("PlayCloudEffect", &RainrainPro::PlayCloudEffect);
 }

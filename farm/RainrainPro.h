@@ -11,8 +11,14 @@
 #include "engine/animation/Animator.h"
 #include "engine/particles/ParticleSystem.h"
 
+namespace engine {
+template <class T> class TypeBuilder;
+}
+
 class RainrainPro : public engine::Component {
 public:
+    static void bind(engine::TypeBuilder<RainrainPro>& type);
+
     engine::Ref<engine::GameObject> rainrain;
     engine::Ref<engine::SpriteRenderer> Rainrain_sprr;
     // Local target of the child; zero means none.

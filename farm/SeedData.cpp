@@ -1,5 +1,6 @@
 #include "farm/SeedData.h"
 
+#include "engine/Registry.h"
 #include "engine/Transform.h"
 #include "farm/ports/SellFruitMessagePort.h"
 #include "state/earth_sql.h"
@@ -28,4 +29,14 @@ void SeedData::SellButton() {
     dataTemp.Count = count;
     if (!dialog) return;
     if (auto* sell = dialog->getComponentInChildren<SellFruitMessagePort>(true)) sell->setData(dataTemp);
+}
+
+void SeedData::bind(engine::TypeBuilder<SeedData>& type) {
+    type.field("Name", &SeedData::Name)
+        .field("Count", &SeedData::Count)
+        .field("Price", &SeedData::Price)
+        .field("FruitImg", &SeedData::FruitImg)
+        .field("arrow", &SeedData::arrow)
+        .field("ButtonImg", &SeedData::ButtonImg)
+        .method("SellButton", &SeedData::SellButton);
 }

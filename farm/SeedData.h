@@ -11,8 +11,14 @@
 #include "engine/Text.h"
 #include "model/SeedDataTemp.h"
 
+namespace engine {
+template <class T> class TypeBuilder;
+}
+
 class SeedData : public engine::Component {
 public:
+    static void bind(engine::TypeBuilder<SeedData>& type);
+
     engine::Ref<engine::Text> Name;
     engine::Ref<engine::Text> Count;
     engine::Ref<engine::Text> Price;

@@ -1,6 +1,7 @@
 #include "farm/SeedImg.h"
 
 #include "engine/GameObject.h"
+#include "engine/Registry.h"
 #include "engine/Transform.h"
 
 void SeedImg::start() {
@@ -16,4 +17,8 @@ void SeedImg::update() {
     const engine::Vector3 target = tray && tray->getBool("go") ? OPos_ : NPos_;
     const engine::Vector3 p = frame->localPosition();
     frame->setLocalPosition(p + (target - p) * 0.3f);
+}
+
+void SeedImg::bind(engine::TypeBuilder<SeedImg>& type) {
+    type.field("OPos", &SeedImg::OPos_).field("NPos", &SeedImg::NPos_).field("ani", &SeedImg::ani);
 }

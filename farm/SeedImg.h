@@ -7,8 +7,14 @@
 #include "engine/animation/Animator.h"
 #include "ui/ports/SeedImgPort.h"
 
+namespace engine {
+template <class T> class TypeBuilder;
+}
+
 class SeedImg : public engine::Component, public SeedImgPort {
 public:
+    static void bind(engine::TypeBuilder<SeedImg>& type);
+
     engine::Vector3 OPos_;
     engine::Vector3 NPos_;
     engine::Ref<engine::Animator> ani;

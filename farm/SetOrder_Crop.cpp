@@ -1,6 +1,7 @@
 #include "farm/SetOrder_Crop.h"
 
 #include "engine/GameObject.h"
+#include "engine/Registry.h"
 #include "engine/SpriteRenderer.h"
 
 int SetOrder_Crop::orderOf(char plot) {
@@ -32,3 +33,5 @@ void SetOrder_Crop::start() {
     if (engine::SpriteRenderer* sprite = getComponent<engine::SpriteRenderer>(); sprite && order != 0)
         sprite->sortingOrder = order;
 }
+
+void SetOrder_Crop::bind(engine::TypeBuilder<SetOrder_Crop>& type) { type.field("GetInt", &SetOrder_Crop::GetInt); }

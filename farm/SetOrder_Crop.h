@@ -5,8 +5,14 @@
 
 #include "engine/Component.h"
 
+namespace engine {
+template <class T> class TypeBuilder;
+}
+
 class SetOrder_Crop : public engine::Component {
 public:
+    static void bind(engine::TypeBuilder<SetOrder_Crop>& type);
+
     std::string GetInt;
 
     // The sorting order of a crop on that plot number ('1' … '9'); 0 for any other.

@@ -5,8 +5,14 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteRenderer.h"
 
+namespace engine {
+template <class T> class TypeBuilder;
+}
+
 class Sickle_Sprite : public engine::Component {
 public:
+    static void bind(engine::TypeBuilder<Sickle_Sprite>& type);
+
     engine::SpritePtr Sickle;
     engine::SpritePtr SickleNull;
     engine::Ref<engine::SpriteRenderer> Renderer;

@@ -1,6 +1,7 @@
 #include "farm/UI_seed.h"
 
 #include "engine/GameObject.h"
+#include "engine/Registry.h"
 #include "state/earth_sql_plots.h"
 
 void UI_seed::start() {
@@ -14,4 +15,8 @@ void UI_seed::update() {
 void UI_seed::TouchUp() {
     engine::Animator* a = ani.get();
     if (a && a->getBool("chose")) a->setBool("chose", false);
+}
+
+void UI_seed::bind(engine::TypeBuilder<UI_seed>& type) {
+    type.field("ImgBlock", &UI_seed::ImgBlock).field("ani", &UI_seed::ani).method("TouchUp", &UI_seed::TouchUp);
 }

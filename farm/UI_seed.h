@@ -5,8 +5,14 @@
 #include "engine/Ref.h"
 #include "engine/animation/Animator.h"
 
+namespace engine {
+template <class T> class TypeBuilder;
+}
+
 class UI_seed : public engine::Component {
 public:
+    static void bind(engine::TypeBuilder<UI_seed>& type);
+
     engine::Ref<engine::GameObject> ImgBlock;
     engine::Ref<engine::Animator> ani;
 

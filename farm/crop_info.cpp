@@ -1,5 +1,6 @@
 #include "farm/crop_info.h"
 
+#include "engine/Registry.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/animation/Animator.h"
@@ -14,4 +15,8 @@ void crop_info::update() {
 void crop_info::set_scale() {
     if (auto* animator = getComponent<engine::Animator>()) animator->setEnabled(false);
     transform()->setLocalScale({1, 1, 1});
+}
+
+void crop_info::bind(engine::TypeBuilder<crop_info>& type) {
+    type.field("start_growing", &crop_info::start_growing).method("set_scale", &crop_info::set_scale);
 }

@@ -4,8 +4,14 @@
 // animation); an animation event calls set_scale to settle it.
 #include "engine/Component.h"
 
+namespace engine {
+template <class T> class TypeBuilder;
+}
+
 class crop_info : public engine::Component {
 public:
+    static void bind(engine::TypeBuilder<crop_info>& type);
+
     float time = 0;
     bool start_growing = false;
 

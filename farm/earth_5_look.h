@@ -3,8 +3,14 @@
 // renderer's visibility reports. The soil gauge and the creature read it.
 #include "engine/Component.h"
 
+namespace engine {
+template <class T> class TypeBuilder;
+}
+
 class earth_5_look : public engine::Component {
 public:
+    static void bind(engine::TypeBuilder<earth_5_look>& type);
+
     bool goback = false;
 
 protected:

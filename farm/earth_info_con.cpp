@@ -8,6 +8,7 @@
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Registry.h"
 #include "engine/Text.h"
 #include "engine/Time.h"
 #include "engine/animation/Animator.h"
@@ -322,4 +323,8 @@ void earth_info_con::crop_go_die() {
         if (notian_infoPort* plot = HubContext::plotObject(number)) plot->plot().weather_loss = land->mfl_weather_loss;
     }
     if (lost) earth_sql_upload::markDirty(1.5f);
+}
+
+void earth_info_con::bind(engine::TypeBuilder<earth_info_con>& type) {
+    type.field("j_dis", &earth_info_con::j_dis).method("update_info", &earth_info_con::update_info);
 }

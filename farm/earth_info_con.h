@@ -13,6 +13,7 @@
 #include "state/ports/earth_info_conPort.h"
 
 namespace engine {
+template <class T> class TypeBuilder;
 class Animator;
 class GameObject;
 class Text;
@@ -21,6 +22,8 @@ class earth_5_look;
 
 class earth_info_con : public engine::Component, public earth_info_conPort {
 public:
+    static void bind(engine::TypeBuilder<earth_info_con>& type);
+
     // Camera depth below which the gauge panel hides.
     float j_dis = -20;
 

@@ -1,6 +1,7 @@
 #include "farm/eartn_info_wearing.h"
 
 #include <limits>
+#include "engine/Registry.h"
 
 bool eartn_info_wearing::readNumber(const std::string& text, int& n) {
     long long value = 0;
@@ -21,4 +22,10 @@ void eartn_info_wearing::update() {
     int n = 0;
     if (!text || !sign || !readNumber(text->text, n)) return;
     sign->setEnabled(muck ? muckWarns(n) : waterWarns(n));
+}
+
+void eartn_info_wearing::bind(engine::TypeBuilder<eartn_info_wearing>& type) {
+    type.field("water", &eartn_info_wearing::water)
+        .field("muck", &eartn_info_wearing::muck)
+        .field("sprr", &eartn_info_wearing::sprr);
 }

@@ -8,8 +8,14 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/Text.h"
 
+namespace engine {
+template <class T> class TypeBuilder;
+}
+
 class eartn_info_wearing : public engine::Component {
 public:
+    static void bind(engine::TypeBuilder<eartn_info_wearing>& type);
+
     engine::Ref<engine::Text> water;
     engine::Ref<engine::Text> muck;
     engine::Ref<engine::SpriteRenderer> sprr;

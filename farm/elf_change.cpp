@@ -1,5 +1,8 @@
 #include "farm/elf_change.h"
 
+#include "engine/InterfaceFields.h"
+#include "engine/Registry.h"
+
 void elf_change::start() {
     if (!image) image = getComponent<engine::Image>();
     o_pos = transform()->localPosition();
@@ -25,4 +28,13 @@ void elf_change::update() {
         transform()->setLocalPosition({-340, -403, 0});
     else
         transform()->setLocalPosition({-285, -403, 0});
+}
+
+void elf_change::bind(engine::TypeBuilder<elf_change>& type) {
+    type.field("image", &elf_change::image)
+        .field("_1", &elf_change::_1)
+        .field("_2", &elf_change::_2)
+        .field("_3", &elf_change::_3)
+        .field("_4", &elf_change::_4)
+        .field("text", &elf_change::text);
 }

@@ -10,8 +10,14 @@
 #include "engine/Text.h"
 #include "engine/Vector3.h"
 
+namespace engine {
+template <class T> class TypeBuilder;
+}
+
 class elf_change : public engine::Component {
 public:
+    static void bind(engine::TypeBuilder<elf_change>& type);
+
     engine::Ref<engine::Image> image;
     engine::SpritePtr _1, _2, _3, _4;
     engine::Ref<engine::Text> text;

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Registry.h"
 #include "engine/audio/AudioClip.h"
 #include "farm/SceneSound.h"
 #include "engine/Random.h"
@@ -57,4 +58,11 @@ void farm_coin_move::land() {
         if (a->isActiveAndEnabled() && a->currentClip()) soundLength = a->currentClip()->length;
     }
     engine::destroy(gameObject(), soundLength);
+}
+
+void farm_coin_move::bind(engine::TypeBuilder<farm_coin_move>& type) {
+    type.field("speed", &farm_coin_move::speed)
+        .field("range", &farm_coin_move::range)
+        .field("BigFloat", &farm_coin_move::BigFloat)
+        .field("audio", &farm_coin_move::audio);
 }

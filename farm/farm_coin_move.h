@@ -7,8 +7,14 @@
 #include "engine/Vector3.h"
 #include "engine/audio/AudioSource.h"
 
+namespace engine {
+template <class T> class TypeBuilder;
+}
+
 class farm_coin_move : public engine::Component {
 public:
+    static void bind(engine::TypeBuilder<farm_coin_move>& type);
+
     float speed = 0.7f;
     float range = 0.05f;
     float BigFloat = 1.2f;

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "engine/Registry.h"
 #include "model/Member_DataInfo.h"
 #include "state/HubContext.h"
 
@@ -42,4 +43,8 @@ std::string farm_coin_text::format(std::int32_t coins) {
         out += digits[static_cast<std::size_t>(i)];
     }
     return negative ? "-" + out : out;
+}
+
+void farm_coin_text::bind(engine::TypeBuilder<farm_coin_text>& type) {
+    type.field("Farm_Coin", &farm_coin_text::Farm_Coin).field("text", &farm_coin_text::text);
 }

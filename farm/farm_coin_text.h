@@ -8,8 +8,14 @@
 #include "engine/Ref.h"
 #include "engine/Text.h"
 
+namespace engine {
+template <class T> class TypeBuilder;
+}
+
 class farm_coin_text : public engine::Component {
 public:
+    static void bind(engine::TypeBuilder<farm_coin_text>& type);
+
     std::int32_t Farm_Coin = 0;
     engine::Ref<engine::Text> text;
 

@@ -1,6 +1,7 @@
 #include "farm/farm_coin_transaction.h"
 
 #include "engine/Engine.h"
+#include "engine/Registry.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/Random.h"
@@ -20,4 +21,13 @@ void farm_coin_transaction::update() {
     engine::Vector3 angles = transform()->localEulerAngles();
     angles.y += speed * static_cast<float>(engine::Time::deltaTime());
     transform()->setLocalEulerAngles(angles);
+}
+
+void farm_coin_transaction::bind(engine::TypeBuilder<farm_coin_transaction>& type) {
+    type.field("MinX", &farm_coin_transaction::MinX)
+        .field("MaxX", &farm_coin_transaction::MaxX)
+        .field("MinY", &farm_coin_transaction::MinY)
+        .field("MaxY", &farm_coin_transaction::MaxY)
+        .field("push", &farm_coin_transaction::push)
+        .field("GetRigidbody", &farm_coin_transaction::GetRigidbody);
 }

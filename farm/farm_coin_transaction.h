@@ -5,8 +5,14 @@
 #include "engine/Ref.h"
 #include "engine/physics/Rigidbody2D.h"
 
+namespace engine {
+template <class T> class TypeBuilder;
+}
+
 class farm_coin_transaction : public engine::Component {
 public:
+    static void bind(engine::TypeBuilder<farm_coin_transaction>& type);
+
     float MinX = -0.2f;
     float MaxX = 0.2f;
     float MinY = 1;

@@ -1,6 +1,8 @@
 #include "farm/fruit_touch.h"
 
 #include "engine/GameObject.h"
+#include "engine/InterfaceFields.h"
+#include "engine/Registry.h"
 #include "farm/ports/elf_eat_managerV2Port.h"
 #include "farm/ports/ui_falsetotruePort.h"
 #include "model/Member_Harvest.h"
@@ -124,3 +126,19 @@ void fruit_touch::pressStrip(bool pressed) {
 void fruit_touch::DownUI() { pressStrip(true); }
 
 void fruit_touch::UpUI() { pressStrip(false); }
+
+void fruit_touch::bind(engine::TypeBuilder<fruit_touch>& type) {
+    type.field("fruit_code", &fruit_touch::fruit_code)
+        .field("img", &fruit_touch::img)
+        .field("text_1", &fruit_touch::text_1)
+        .field("text_2", &fruit_touch::text_2)
+        .field("fruit_name", &fruit_touch::fruit_name)
+        .field("CH_color", &fruit_touch::CH_color)
+        .field("CH_color_text", &fruit_touch::CH_color_text)
+        .method("get_fruit_name", &fruit_touch::get_fruit_name)
+        .method("color_change_v2", &fruit_touch::color_change_v2)
+        .method("draggg", &fruit_touch::draggg)
+        .method("dragUI", &fruit_touch::dragUI)
+        .method("DownUI", &fruit_touch::DownUI)
+        .method("UpUI", &fruit_touch::UpUI);
+}

@@ -12,11 +12,17 @@
 #include "engine/Text.h"
 #include "state/ports/fruit_touchPort.h"
 
+namespace engine {
+template <class T> class TypeBuilder;
+}
+
 class elf_eat_managerV2Port;
 class ui_falsetotruePort;
 
 class fruit_touch : public engine::Component, public fruit_touchPort {
 public:
+    static void bind(engine::TypeBuilder<fruit_touch>& type);
+
     std::string fruit_code;
     std::string fruitChName;
     std::int32_t count = 0;

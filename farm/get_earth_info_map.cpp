@@ -7,6 +7,7 @@
 #include "engine/Instantiate.h"
 #include "engine/Log.h"
 #include "engine/Prefab.h"
+#include "engine/Registry.h"
 #include "engine/Resources.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteRenderer.h"
@@ -85,4 +86,8 @@ void get_earth_info_map::showWeather(engine::Transform& card) {
         image->sprite = sprite;
     else if (auto* renderer = weather->gameObject()->getComponent<engine::SpriteRenderer>())
         renderer->sprite = sprite;
+}
+
+void get_earth_info_map::bind(engine::TypeBuilder<get_earth_info_map>& type) {
+    type.field("map_code", &get_earth_info_map::map_code);
 }

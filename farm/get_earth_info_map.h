@@ -6,8 +6,14 @@
 
 #include "engine/Component.h"
 
+namespace engine {
+template <class T> class TypeBuilder;
+}
+
 class get_earth_info_map : public engine::Component {
 public:
+    static void bind(engine::TypeBuilder<get_earth_info_map>& type);
+
     std::string map_code;
 
     // "最佳", "不足", "過多" or "" for whole-number gauges.

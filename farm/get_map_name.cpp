@@ -5,6 +5,7 @@
 
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
+#include "engine/Registry.h"
 #include "farm/FarmCamera.h"
 #include "state/earth_sql.h"
 
@@ -54,3 +55,5 @@ void get_map_name::start() {
     if (FarmCamera* farmCamera = camera ? camera->gameObject()->getComponent<FarmCamera>() : nullptr)
         farmCamera->come_close_pos = *at;
 }
+
+void get_map_name::bind(engine::TypeBuilder<get_map_name>& type) { type.field("map_code", &get_map_name::map_code_); }

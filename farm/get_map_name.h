@@ -9,8 +9,14 @@
 #include "engine/Vector3.h"
 #include "state/ports/get_map_namePort.h"
 
+namespace engine {
+template <class T> class TypeBuilder;
+}
+
 class get_map_name : public engine::Component, public get_map_namePort {
 public:
+    static void bind(engine::TypeBuilder<get_map_name>& type);
+
     // The scene's map code (data field "map_code").
     std::string map_code_;
     // The map code of the farm scene loaded last; kept across scene loads.

@@ -1,5 +1,7 @@
 #include "farm/img_club.h"
 
+#include "engine/Registry.h"
+
 namespace {
 
 engine::Ref<img_club>& live() {
@@ -31,4 +33,33 @@ const img_club::Templates* img_club::templatesOf(const std::string& fruit) const
 
 engine::GameObject* img_club::element(const Templates& list, std::size_t index) {
     return index < list.size() ? list[index].get() : nullptr;
+}
+
+void img_club::bind(engine::TypeBuilder<img_club>& type) {
+    type.field("Watermelon", &img_club::Watermelon)
+        .field("Pineapple", &img_club::Pineapple)
+        .field("Banana", &img_club::Banana)
+        .field("Guava", &img_club::Guava)
+        .field("Mango", &img_club::Mango)
+        .field("Oranges", &img_club::Oranges)
+        .field("Tomato", &img_club::Tomato)
+        .field("Orange", &img_club::Orange)
+        .field("Watermalon_false", &img_club::Watermalon_false)
+        .field("Pineapple_false_", &img_club::Pineapple_false_)
+        .field("Banana_false", &img_club::Banana_false)
+        .field("Guava_false", &img_club::Guava_false)
+        .field("Mango_false", &img_club::Mango_false)
+        .field("Oranges_false", &img_club::Oranges_false)
+        .field("Tomato_false", &img_club::Tomato_false)
+        .field("Orange_false", &img_club::Orange_false)
+        .field("Watermalon_seed", &img_club::Watermalon_seed)
+        .field("Pineapple_seed_", &img_club::Pineapple_seed_)
+        .field("Banana_seed", &img_club::Banana_seed)
+        .field("Guava_seed", &img_club::Guava_seed)
+        .field("Mango_seed", &img_club::Mango_seed)
+        .field("Oranges_seed", &img_club::Oranges_seed)
+        .field("Tomato_seed", &img_club::Tomato_seed)
+        .field("Orange_seed", &img_club::Orange_seed)
+        .field("effect_seed", &img_club::effect_seed)
+        .field("particle_exe", &img_club::particle_exe);
 }

@@ -12,8 +12,14 @@
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 
+namespace engine {
+template <class T> class TypeBuilder;
+}
+
 class img_club : public engine::Component {
 public:
+    static void bind(engine::TypeBuilder<img_club>& type);
+
     using Templates = std::vector<engine::Ref<engine::GameObject>>;
     Templates Watermelon, Pineapple, Banana, Guava, Mango, Oranges, Tomato, Orange;
     engine::Ref<engine::GameObject> Watermalon_false, Pineapple_false_, Banana_false, Guava_false, Mango_false,

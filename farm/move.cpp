@@ -10,6 +10,7 @@
 #include "engine/Instantiate.h"
 #include "engine/Prefab.h"
 #include "engine/Quaternion.h"
+#include "engine/Registry.h"
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/Sprite.h"
@@ -517,3 +518,31 @@ void move::sickle_down() { sickleDown(*transform(), come_colse); }
 void move::sickle_drag() { sickleDrag(*transform()); }
 
 void move::sickle_up() { sickleUp(); }
+
+void move::bind(engine::TypeBuilder<move>& type) {
+    type.field("take_seed", &move::take_seed)
+        .field("ui_block", &move::ui_block)
+        .field("ui_block_mid", &move::ui_block_mid)
+        .field("notian_collider", &move::notian_collider)
+        .field("come_close_pos", &move::come_close_pos)
+        .field("camaMax_z", &move::camaMax_z)
+        .field("camaMin_z", &move::camaMin_z)
+        .field("speed_m", &move::speed_m)
+        .field("lerp", &move::lerp)
+        .field("watermelon_seed", &move::watermelon_seed)
+        .field("seed_dis", &move::seed_dis)
+        .field("seed_club", &move::seed_club)
+        .field("choose", &move::choose)
+        .field("GetSeed", &move::GetSeed)
+        .field("t_SeedName", &move::t_SeedName)
+        .field("come_colse", &move::come_colse)
+        .method("seed_up", &move::seed_up)
+        .method("seed_down", &move::seed_down)
+        .method("seed_drog", &move::seed_drog)
+        .method("X_button", &move::X_button)
+        .method("GoRunRun", &move::GoRunRun)
+        .method("SinglePlanting", &move::SinglePlanting)
+        .method("sickle_down", &move::sickle_down)
+        .method("sickle_drag", &move::sickle_drag)
+        .method("sickle_up", &move::sickle_up);
+}

@@ -24,10 +24,16 @@
 #include "farm/FarmSickle.h"
 #include "farm/img_club.h"
 
+namespace engine {
+template <class T> class TypeBuilder;
+}
+
 class notian_info;
 
 class move : public engine::Component, public FarmCamera, public FarmSickle {
 public:
+    static void bind(engine::TypeBuilder<move>& type);
+
     // Presses shorter than this arm tap planting.
     static constexpr double kTapSeconds = 0.3;
 

@@ -4,6 +4,7 @@
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
 #include "engine/Prefab.h"
+#include "engine/Registry.h"
 #include "engine/Resources.h"
 #include "farm/SceneSound.h"
 #include "ui/Easing.h"
@@ -36,4 +37,14 @@ void move_ani_public::arrive() {
         wait = 1;
     }
     engine::destroy(gameObject(), wait);
+}
+
+void move_ani_public::bind(engine::TypeBuilder<move_ani_public>& type) {
+    type.field("speed", &move_ani_public::speed)
+        .field("target", &move_ani_public::target)
+        .field("big_target", &move_ani_public::big_target)
+        .field("big_size", &move_ani_public::big_size)
+        .field("effect", &move_ani_public::effect)
+        .field("audio_eat_1", &move_ani_public::audio_eat_1)
+        .field("go", &move_ani_public::go);
 }

@@ -8,8 +8,14 @@
 #include "engine/Vector3.h"
 #include "engine/audio/AudioSource.h"
 
+namespace engine {
+template <class T> class TypeBuilder;
+}
+
 class move_ani_public : public engine::Component {
 public:
+    static void bind(engine::TypeBuilder<move_ani_public>& type);
+
     float speed = 0.23f;
     engine::Ref<engine::GameObject> target;
     engine::Ref<engine::GameObject> big_target;

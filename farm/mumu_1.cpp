@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "engine/Registry.h"
 #include "engine/Time.h"
 #include "farm/MumuBugFix.h"
 #include "farm/ReservoirLabel.h"
@@ -144,4 +145,17 @@ void mumu_1::ShowInfoUI() { farm::openToolPanel(ToolInfo::mumu(), GetCamera.get(
 
 void mumu_1::MuckEffectPlay() {
     if (engine::ParticleSystem* p = MuckEffect.get()) p->play();
+}
+
+void mumu_1::bind(engine::TypeBuilder<mumu_1>& type) {
+    type.field("Pos", &mumu_1::Pos)
+        .field("speed", &mumu_1::speed)
+        .field("posMove", &mumu_1::posMove)
+        .field("spriteRenderer", &mumu_1::spriteRenderer)
+        .field("animator", &mumu_1::animator)
+        .field("MuckEffect", &mumu_1::MuckEffect)
+        .field("LastMuck", &mumu_1::LastMuck)
+        .field("GetCamera", &mumu_1::GetCamera)
+        .method("ShowInfoUI", &mumu_1::ShowInfoUI)
+        .method("MuckEffectPlay", &mumu_1::MuckEffectPlay);
 }

@@ -14,10 +14,16 @@
 #include "engine/animation/Animator.h"
 #include "engine/particles/ParticleSystem.h"
 
+namespace engine {
+template <class T> class TypeBuilder;
+}
+
 class MumuBugFix;
 
 class mumu_1 : public engine::Component {
 public:
+    static void bind(engine::TypeBuilder<mumu_1>& type);
+
     std::vector<engine::Ref<engine::GameObject>> Pos;
     engine::Ref<engine::GameObject> NowPos;
     engine::Ref<engine::GameObject> NextTrans;

@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
 #include "engine/Prefab.h"
+#include "engine/Registry.h"
 #include "engine/Resources.h"
 #include "engine/physics/Collider2D.h"
 #include "farm/ports/rain_main_conPort.h"
@@ -105,4 +106,14 @@ void notian_change::swapTo(const std::string& resource, const std::string& name,
 void notian_change::rebindProps(engine::GameObject* made) {
     if (!made) return;
     if (auto* props = HubContext::portOn<s_prop_openPort>("Game_manager")) props->Check_S_propActive(*made);
+}
+
+void notian_change::bind(engine::TypeBuilder<notian_change>& type) {
+    type.field("notian_wet", &notian_change::notian_wet)
+        .field("notian_dry", &notian_change::notian_dry)
+        .field("notian_pos", &notian_change::notian_pos)
+        .field("NoFeet", &notian_change::NoFeet)
+        .field("Farm_Skin_Code", &notian_change::Farm_Skin_Code)
+        .field("rain_emi", &notian_change::rain_emi)
+        .method("ChangeNotianSkin", &notian_change::ChangeNotianSkin);
 }

@@ -14,12 +14,15 @@
 #include "farm/sickle_print.h"
 
 namespace engine {
+template <class T> class TypeBuilder;
 class GameObject;
-}
+}  // namespace engine
 class rain_main_conPort;
 
 class notian_change : public engine::Component {
 public:
+    static void bind(engine::TypeBuilder<notian_change>& type);
+
     // Resource paths of the current skin's dry and wet field.
     std::string notian_wet = "Notian/Skin_0/notian_wet";
     std::string notian_dry = "Notian/Skin_0/notian_dry";

@@ -7,6 +7,7 @@
 #include "engine/Instantiate.h"
 #include "engine/Prefab.h"
 #include "engine/Quaternion.h"
+#include "engine/Registry.h"
 #include "engine/Resources.h"
 #include "engine/Sprite.h"
 #include "engine/Time.h"
@@ -288,4 +289,28 @@ void notian_info::update() {
     if (seed_code.empty() || isUnset(end_time)) reduce_water = reduce_muck = 0;
     startRoutine(dry_add());
     PlaneEffect();
+}
+
+void notian_info::bind(engine::TypeBuilder<notian_info>& type) {
+    type.field("seed_code", &PlotFields::seed_code)
+        .field("crop_name", &PlotFields::crop_name)
+        .field("bug_count", &PlotFields::bug_count)
+        .field("get_count", &PlotFields::get_count)
+        .field("bug_loss", &PlotFields::bug_loss)
+        .field("weather_loss", &PlotFields::weather_loss)
+        .field("wither_loss", &PlotFields::wither_loss)
+        .field("dmg_total_time", &PlotFields::dmg_total_time)
+        .field("crop", &notian_info::crop)
+        .field("crop_status", &notian_info::crop_status)
+        .field("reduce_water", &notian_info::reduce_water)
+        .field("reduce_muck", &notian_info::reduce_muck)
+        .field("OK", &notian_info::OK)
+        .field("crop_sound", &notian_info::crop_sound)
+        .method("load_data", &notian_info::load_data)
+        .method("reset_info", &notian_info::reset_info)
+        .method("start_img_change", &notian_info::start_img_change)
+        .method("update_end_time", &notian_info::update_end_time)
+        .method("update_info", &notian_info::update_info)
+        .method("seed_crop_img", &notian_info::seed_crop_img)
+        .method("water_reduce", &notian_info::water_reduce);
 }

@@ -20,8 +20,14 @@
 #include "state/PlotFields.h"
 #include "state/ports/notian_infoPort.h"
 
+namespace engine {
+template <class T> class TypeBuilder;
+}
+
 class notian_info : public engine::Component, public notian_infoPort, public PlotFields {
 public:
+    static void bind(engine::TypeBuilder<notian_info>& type);
+
     // The crop object of the stage pictures (element 3 of the first template list).
     static constexpr const char* kCropObject = "obj_watermelon_4(Clone)";
     static constexpr const char* kGrowthEffect = "PlaneEffect(Clone)";

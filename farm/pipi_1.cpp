@@ -1,5 +1,7 @@
 #include "farm/pipi_1.h"
 
+#include "engine/Registry.h"
+
 void pipi_1::start() {
     if (!NotUseSprite) sprite = getComponent<engine::SpriteRenderer>();
     GetVector = transform()->localPosition();
@@ -14,4 +16,11 @@ void pipi_1::update() {
         transform()->setLocalPosition({-GetVector.x, GetVector.y, 0});
     else
         transform()->setLocalPosition(GetVector);
+}
+
+void pipi_1::bind(engine::TypeBuilder<pipi_1>& type) {
+    type.field("FlipWith", &pipi_1::FlipWith)
+        .field("sprite", &pipi_1::sprite)
+        .field("GetVector", &pipi_1::GetVector)
+        .field("NotUseSprite", &pipi_1::NotUseSprite);
 }

@@ -7,8 +7,14 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/Vector3.h"
 
+namespace engine {
+template <class T> class TypeBuilder;
+}
+
 class pipi_1 : public engine::Component {
 public:
+    static void bind(engine::TypeBuilder<pipi_1>& type);
+
     engine::Ref<engine::SpriteRenderer> FlipWith;
     engine::Ref<engine::SpriteRenderer> sprite;
     engine::Vector3 GetVector;

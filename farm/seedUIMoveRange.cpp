@@ -1,6 +1,7 @@
 #include "farm/seedUIMoveRange.h"
 
 #include "engine/Input.h"
+#include "engine/Registry.h"
 #include "engine/Transform.h"
 #include "platform/Services.h"
 
@@ -27,4 +28,11 @@ void seedUIMoveRange::update() {
         Min_X = -239.9766f;
     else
         Min_X = Max_X - range * static_cast<float>(child - 5) - (range + 20);
+}
+
+void seedUIMoveRange::bind(engine::TypeBuilder<seedUIMoveRange>& type) {
+    type.field("Max_X", &seedUIMoveRange::Max_X)
+        .field("range", &seedUIMoveRange::range)
+        .field("Min_X", &seedUIMoveRange::Min_X)
+        .field("child", &seedUIMoveRange::child);
 }

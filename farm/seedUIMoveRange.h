@@ -6,8 +6,14 @@
 
 #include "engine/Component.h"
 
+namespace engine {
+template <class T> class TypeBuilder;
+}
+
 class seedUIMoveRange : public engine::Component {
 public:
+    static void bind(engine::TypeBuilder<seedUIMoveRange>& type);
+
     float Max_X = 0;
     float range = 0;
     float Min_X = 0;

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "engine/GameObject.h"
+#include "engine/Registry.h"
 #include "engine/Resources.h"
 #include "engine/Sprite.h"
 #include "engine/Transform.h"
@@ -121,4 +122,14 @@ void seed_commodity::showSeed(ui_shop_manager_cardPort& s) {
 
 void seed_commodity::drag() {
     if (ui_shop_manager_cardPort* s = shop()) s->drag_item_pos();
+}
+
+void seed_commodity::bind(engine::TypeBuilder<seed_commodity>& type) {
+    type.field("Shop_Manager", &seed_commodity::Shop_Manager)
+        .field("get_name", &seed_commodity::get_name)
+        .field("fruit_code", &seed_commodity::fruit_code)
+        .field("price_unit", &seed_commodity::price_unit)
+        .field("coin_sprr", &seed_commodity::coin_sprr)
+        .method("get_info", &seed_commodity::get_info)
+        .method("drag", &seed_commodity::drag);
 }

@@ -11,10 +11,16 @@
 #include "engine/Text.h"
 #include "state/ports/seed_commodityPort.h"
 
+namespace engine {
+template <class T> class TypeBuilder;
+}
+
 class ui_shop_manager_cardPort;
 
 class seed_commodity : public engine::Component, public seed_commodityPort {
 public:
+    static void bind(engine::TypeBuilder<seed_commodity>& type);
+
     engine::Ref<engine::GameObject> Shop_Manager;
     engine::Ref<engine::Text> get_name;
     std::string fruit_name;

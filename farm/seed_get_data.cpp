@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/Instantiate.h"
 #include "engine/Prefab.h"
+#include "engine/Registry.h"
 #include "engine/Resources.h"
 #include "engine/Text.h"
 #include "engine/Time.h"
@@ -57,4 +58,10 @@ void seed_get_data::update() {
     if (!earth_sql_plots::get_seed_info(gameObject()->name(), grow, harvest, wither, name)) return;
     if (engine::Transform* label = tip->transform()->find("Text"))
         if (auto* text = label->gameObject()->getComponent<engine::Text>()) text->text = name + "\n" + growText(grow);
+}
+
+void seed_get_data::bind(engine::TypeBuilder<seed_get_data>& type) {
+    type.method("seed_down", &seed_get_data::seed_down)
+        .method("seed_up", &seed_get_data::seed_up)
+        .method("seed_drog", &seed_get_data::seed_drog);
 }

@@ -8,10 +8,16 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 
+namespace engine {
+template <class T> class TypeBuilder;
+}
+
 class move;
 
 class seed_get_data : public engine::Component {
 public:
+    static void bind(engine::TypeBuilder<seed_get_data>& type);
+
     engine::Ref<move> get_move;
     bool getDown = false;
     float showTime = 0;

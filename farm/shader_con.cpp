@@ -4,6 +4,8 @@
 
 #include "engine/GameObject.h"
 #include "engine/Image.h"
+#include "engine/InterfaceFields.h"
+#include "engine/Registry.h"
 #include "farm/earth_info_con.h"
 
 bool shader_con::outOfRange(bool muckMeter, float realWater, float realMuck) {
@@ -37,4 +39,11 @@ void shader_con::update() {
     const earth_info_con* info = GetInfo_Con.get();
     if (!s || !info || (!muck && !water)) return;
     s->color = outOfRange(muck, info->real_water(), info->real_muck()) ? engine::Color::red() : o_color;
+}
+
+void shader_con::bind(engine::TypeBuilder<shader_con>& type) {
+    type.field("muck", &shader_con::muck)
+        .field("water", &shader_con::water)
+        .field("color", &shader_con::color)
+        .field("color_pos", &shader_con::color_pos);
 }

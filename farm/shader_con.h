@@ -10,10 +10,16 @@
 #include "engine/Ref.h"
 #include "engine/SpriteRenderer.h"
 
+namespace engine {
+template <class T> class TypeBuilder;
+}
+
 class earth_info_con;
 
 class shader_con : public engine::Component {
 public:
+    static void bind(engine::TypeBuilder<shader_con>& type);
+
     bool muck = false;
     bool water = false;
     std::vector<engine::Color> color;

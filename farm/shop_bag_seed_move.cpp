@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Registry.h"
 #include "engine/Transform.h"
 #include "farm/ports/ui_shop_manager_cardPort.h"
 #include "state/HubContext.h"
@@ -70,4 +71,12 @@ engine::Routine shop_bag_seed_move::landed() {
     co_await engine::waitSeconds(0.25);
     if (auto* shop = HubContext::portOn<ui_shop_manager_cardPort>("ui_shop_manager")) shop->text_get_big();
     engine::destroy(gameObject());
+}
+
+void shop_bag_seed_move::bind(engine::TypeBuilder<shop_bag_seed_move>& type) {
+    type.field("speed", &shop_bag_seed_move::speed)
+        .field("go", &shop_bag_seed_move::go)
+        .field("big_target", &shop_bag_seed_move::big_target)
+        .field("big_size", &shop_bag_seed_move::big_size)
+        .field("audio_eat_1", &shop_bag_seed_move::audio_eat_1);
 }

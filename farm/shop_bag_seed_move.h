@@ -7,8 +7,14 @@
 #include "engine/Vector3.h"
 #include "engine/audio/AudioSource.h"
 
+namespace engine {
+template <class T> class TypeBuilder;
+}
+
 class shop_bag_seed_move : public engine::Component {
 public:
+    static void bind(engine::TypeBuilder<shop_bag_seed_move>& type);
+
     float speed = 0.5f;
     bool go = false;
     bool go_2 = false;

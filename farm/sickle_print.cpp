@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/GameObject.h"
+#include "engine/Registry.h"
 #include "farm/notian_info.h"
 
 sickle_print::sickle_print() : objs(10) {}
@@ -28,4 +29,8 @@ void sickle_print::update() {
     }
     if (crop > 0)
         if (engine::Animator* tray = ani.get()) tray->setBool("go", true);
+}
+
+void sickle_print::bind(engine::TypeBuilder<sickle_print>& type) {
+    type.field("ani", &sickle_print::ani).method("update_earth_obj", &sickle_print::update_earth_obj);
 }

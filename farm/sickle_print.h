@@ -9,8 +9,14 @@
 #include "engine/Ref.h"
 #include "engine/animation/Animator.h"
 
+namespace engine {
+template <class T> class TypeBuilder;
+}
+
 class sickle_print : public engine::Component {
 public:
+    static void bind(engine::TypeBuilder<sickle_print>& type);
+
     sickle_print();
 
     engine::Ref<engine::Animator> ani;

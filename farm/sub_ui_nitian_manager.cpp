@@ -4,6 +4,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
+#include "engine/Registry.h"
 #include "engine/Sprite.h"
 #include "farm/PlotCountdown.h"
 #include "state/HubContext.h"
@@ -56,4 +57,17 @@ void sub_ui_nitian_manager::update() {
     engine::GameObject* plot = info.get();
     const notian_infoPort* p = plot ? plot->getComponent<notian_infoPort>() : nullptr;
     show(time, farm::countdownText(end_time, HubContext::now(), p ? p->growth_stage() : 0));
+}
+
+void sub_ui_nitian_manager::bind(engine::TypeBuilder<sub_ui_nitian_manager>& type) {
+    type.field("plane", &sub_ui_nitian_manager::plane)
+        .field("bug_loss", &sub_ui_nitian_manager::bug_loss)
+        .field("weather", &sub_ui_nitian_manager::weather)
+        .field("wither", &sub_ui_nitian_manager::wither)
+        .field("total", &sub_ui_nitian_manager::total)
+        .field("time", &sub_ui_nitian_manager::time)
+        .field("crop_name", &sub_ui_nitian_manager::crop_name)
+        .field("all_time", &sub_ui_nitian_manager::all_time)
+        .field("earth", &sub_ui_nitian_manager::earth)
+        .field("crop", &sub_ui_nitian_manager::crop);
 }

@@ -12,8 +12,14 @@
 #include "model/DateTime.h"
 #include "model/QelShare.h"
 
+namespace engine {
+template <class T> class TypeBuilder;
+}
+
 class sub_ui_nitian_manager : public engine::Component {
 public:
+    static void bind(engine::TypeBuilder<sub_ui_nitian_manager>& type);
+
     engine::Ref<engine::Text> plane;
     engine::Ref<engine::Text> bug_loss;
     engine::Ref<engine::Text> weather;

@@ -7,6 +7,7 @@
 #include "engine/Input.h"
 #include "engine/Instantiate.h"
 #include "engine/MethodCall.h"
+#include "engine/Registry.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Text.h"
@@ -197,4 +198,17 @@ void ui_notian_info::crop_obj_forUI() {
         if (auto* sprite = fruit->getComponent<engine::SpriteRenderer>())
             sprite->sprite = engine::SpriteLoader::load("fruit_false/" + plot->plot().seed_code);
     }
+}
+
+void ui_notian_info::bind(engine::TypeBuilder<ui_notian_info>& type) {
+    type.field("back_time", &ui_notian_info::back_time)
+        .field("target_pos", &ui_notian_info::target_pos)
+        .field("go", &ui_notian_info::go)
+        .field("ani", &ui_notian_info::ani)
+        .field("open", &ui_notian_info::open)
+        .field("close", &ui_notian_info::close)
+        .field("moveto_x", &ui_notian_info::moveto_x)
+        .field("move_range", &ui_notian_info::move_range)
+        .method("back", &ui_notian_info::back)
+        .method("crop_obj_forUI", &ui_notian_info::crop_obj_forUI);
 }

@@ -10,8 +10,14 @@
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 
+namespace engine {
+template <class T> class TypeBuilder;
+}
+
 class ui_notian_info : public engine::Component {
 public:
+    static void bind(engine::TypeBuilder<ui_notian_info>& type);
+
     float back_time = 0;
     engine::Vector3 original_pos;
     engine::Vector3 target_pos;

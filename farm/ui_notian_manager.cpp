@@ -6,7 +6,9 @@
 #include "engine/Engine.h"
 #include "engine/Input.h"
 #include "engine/Instantiate.h"
+#include "engine/InterfaceFields.h"
 #include "engine/Prefab.h"
+#include "engine/Registry.h"
 #include "engine/Resources.h"
 #include "farm/ports/ui_prop_manageerPort.h"
 #include "state/earth_sql.h"
@@ -124,4 +126,19 @@ void ui_notian_manager::paintMap() {
 void ui_notian_manager::desss() {
     engine::Transform* panel = transform()->parent();
     engine::destroy(panel ? panel->gameObject() : gameObject());
+}
+
+void ui_notian_manager::bind(engine::TypeBuilder<ui_notian_manager>& type) {
+    type.field("code", &ui_notian_manager::code)
+        .field("now_code", &ui_notian_manager::now_code)
+        .field("pos", &ui_notian_manager::pos)
+        .field("chose_color", &ui_notian_manager::chose_color)
+        .field("o_color", &ui_notian_manager::o_color)
+        .field("move_range", &ui_notian_manager::move_range)
+        .field("ui_notian", &ui_notian_manager::ui_notian)
+        .field("right", &ui_notian_manager::right)
+        .field("left", &ui_notian_manager::left)
+        .method("desss", &ui_notian_manager::desss)
+        .method("change_target", &ui_notian_manager::change_target)
+        .method("Drag", &ui_notian_manager::Drag);
 }

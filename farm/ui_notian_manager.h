@@ -11,8 +11,14 @@
 #include "engine/Ref.h"
 #include "engine/SpriteRenderer.h"
 
+namespace engine {
+template <class T> class TypeBuilder;
+}
+
 class ui_notian_manager : public engine::Component {
 public:
+    static void bind(engine::TypeBuilder<ui_notian_manager>& type);
+
     static constexpr float kPageWidth = 287.5f;
 
     std::vector<std::int32_t> code;

@@ -4,6 +4,7 @@
 
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
+#include "engine/Registry.h"
 #include "engine/Transform.h"
 #include "engine/animation/Animator.h"
 #include "farm/move.h"
@@ -19,4 +20,8 @@ void ui_seed_manager::ui_seed_close() {
         controller->Hit_ob.reset();
         controller->choose = false;
     }
+}
+
+void ui_seed_manager::bind(engine::TypeBuilder<ui_seed_manager>& type) {
+    type.field("seed_bag", &ui_seed_manager::seed_bag_).method("ui_seed_close", &ui_seed_manager::ui_seed_close);
 }

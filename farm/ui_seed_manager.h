@@ -5,8 +5,14 @@
 #include "engine/Ref.h"
 #include "state/ports/ui_seed_managerPort.h"
 
+namespace engine {
+template <class T> class TypeBuilder;
+}
+
 class ui_seed_manager : public engine::Component, public ui_seed_managerPort {
 public:
+    static void bind(engine::TypeBuilder<ui_seed_manager>& type);
+
     engine::Ref<engine::GameObject> seed_bag_;
 
     engine::GameObject* seed_bag() const override { return seed_bag_.get(); }

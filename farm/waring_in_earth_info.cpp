@@ -1,6 +1,7 @@
 #include "farm/waring_in_earth_info.h"
 
 #include "engine/GameObject.h"
+#include "engine/Registry.h"
 #include "engine/Text.h"
 #include "farm/eartn_info_wearing.h"
 #include "farm/ports/ui_warn_des_managerPort.h"
@@ -40,4 +41,11 @@ void waring_in_earth_info::get_mess() {
         manager->setMode(0);
     else if (n > 100)
         manager->setMode(1);
+}
+
+void waring_in_earth_info::bind(engine::TypeBuilder<waring_in_earth_info>& type) {
+    type.field("img", &waring_in_earth_info::img)
+        .field("sprr", &waring_in_earth_info::sprr)
+        .field("eartn_", &waring_in_earth_info::eartn_)
+        .method("get_mess", &waring_in_earth_info::get_mess);
 }

@@ -6,10 +6,16 @@
 #include "engine/Ref.h"
 #include "engine/SpriteRenderer.h"
 
+namespace engine {
+template <class T> class TypeBuilder;
+}
+
 class eartn_info_wearing;
 
 class waring_in_earth_info : public engine::Component {
 public:
+    static void bind(engine::TypeBuilder<waring_in_earth_info>& type);
+
     engine::Ref<engine::Image> img;
     engine::Ref<engine::SpriteRenderer> sprr;
     engine::Ref<eartn_info_wearing> eartn_;

@@ -38,6 +38,26 @@ public:
     }
 };
 
+// A record part kept in a base class, and a component that binds it together with its own.
+struct Record {
+    int code = 0;
+    void setLabel(const std::string& n) { label = n; }
+    void clear() { code = -1; }
+    std::string label;
+};
+
+class Plot : public engine::Component, public Record {
+public:
+    static void bind(engine::TypeBuilder<Plot>& type) {
+        type.field("code", &Plot::code).property("label", &Record::setLabel).field("stage", &Plot::stage);
+        type.method("clear", &Record::clear);
+    }
+    int stage = 0;
+};
+
+// Has no bind of its own: registering it must not pick up Plot's table.
+class BarePlot : public Plot {};
+
 struct RegistryFixture : ::testing::Test {
     engine::Engine eng{enginetest::manualOptions()};
     void SetUp() override {
@@ -116,6 +136,30 @@ TEST_F(RegistryFixture, InvokeCallsARegisteredMethodLater) {
     EXPECT_TRUE(s->calls.empty());
     eng.step(1);
     EXPECT_EQ(s->calls, (std::vector<std::string>{"play"}));
+}
+
+TEST_F(RegistryFixture, AddCallsTheTypesOwnBindWhichMayNameBaseMembers) {
+    eng.registry().add<Plot>("Plot");
+    eng.registry().add<BarePlot>("BarePlot");
+    const engine::ComponentType* type = eng.registry().find("Plot");
+    ASSERT_NE(type, nullptr);
+    ASSERT_EQ(type->fields.size(), 3u);
+    auto* plot = GameObject::create("plot")->addComponent<Plot>();
+    engine::FieldContext ctx;
+    std::string error;
+    ASSERT_TRUE(type->field("code")->read(*plot, nlohmann::json(4), ctx, error)) << error;
+    ASSERT_TRUE(type->field("label")->read(*plot, nlohmann::json("西瓜"), ctx, error)) << error;
+    ASSERT_TRUE(type->field("stage")->read(*plot, nlohmann::json(2), ctx, error)) << error;
+    EXPECT_EQ(plot->code, 4);
+    EXPECT_EQ(plot->label, "西瓜");
+    EXPECT_EQ(plot->stage, 2);
+    EXPECT_TRUE(eng.registry().call(*plot, "clear"));
+    EXPECT_EQ(plot->code, -1);
+
+    const engine::ComponentType* bare = eng.registry().find("BarePlot");
+    ASSERT_NE(bare, nullptr);
+    EXPECT_TRUE(bare->fields.empty());
+    EXPECT_TRUE(bare->methods.empty());
 }
 
 }  // namespace
