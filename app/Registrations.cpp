@@ -18,7 +18,6 @@ void registerAllComponents(engine::Registry& registry) {
     ui::registerUiComponents(registry);
     shell::registerShellComponents(registry);
     farm::registerFarmComponents(registry);
-    ui::linkToStateHub();
 }
 
 }  // namespace app

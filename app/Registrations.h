@@ -1,6 +1,7 @@
 #pragma once
 // The registration lists of every folder, called once at start-up. Each folder offers one
-// function (engine::registerCoreComponents, ...); add new folders' lists here.
+// function (engine::registerCoreComponents, ...); add new folders' lists here. Registration only
+// registers: the links between layers are app::linkLayers.
 namespace engine {
 class Registry;
 }

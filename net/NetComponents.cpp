@@ -3,6 +3,4 @@
 #include "engine/Registry.h"
 #include "net/QelPhoton_Manager.h"
 
-void registerNetComponents(engine::Registry& registry) {
-    registry.add<QelPhoton_Manager>("QelPhoton_Manager").field("UseDevelopment", &QelPhoton_Manager::UseDevelopment);
-}
+void registerNetComponents(engine::Registry& r) { r.add<QelPhoton_Manager>("QelPhoton_Manager"); }

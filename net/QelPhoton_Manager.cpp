@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Registry.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "model/JsonWriter.h"
@@ -490,4 +491,8 @@ void QelPhoton_Manager::dispatch(Enum_QelEvent event, const platform::EventPaylo
         default:
             break;
     }
+}
+
+void QelPhoton_Manager::bind(engine::TypeBuilder<QelPhoton_Manager>& type) {
+    type.field("UseDevelopment", &QelPhoton_Manager::UseDevelopment);
 }

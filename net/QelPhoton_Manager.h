@@ -40,6 +40,10 @@
 #include "platform/messaging/MessagingCallbacks.h"
 #include "platform/messaging/MessagingClient.h"
 
+namespace engine {
+template <class T> class TypeBuilder;
+}
+
 class ChatBoxPort;
 class MoldingShopPort;
 class NuTripeGetPlayerDataPort;
@@ -58,6 +62,8 @@ struct Chat_PrivateInfo;
 // inside the request that caused it.
 class QelPhoton_Manager : public engine::Component, public platform::MessagingCallbacks {
 public:
+    static void bind(engine::TypeBuilder<QelPhoton_Manager>& type);
+
     // The village room and scene, and the server plug-in every room names.
     static constexpr const char* kVillageRoom = "NuTribe";
     static constexpr const char* kPluginName = "CustomRaiseEventPlugin";

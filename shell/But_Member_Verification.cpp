@@ -1,5 +1,6 @@
 #include "shell/But_Member_Verification.h"
 
+#include "engine/Registry.h"
 #include "net/QelPhoton_Manager.h"
 #include "state/earth_sql.h"
 
@@ -18,4 +19,9 @@ void But_Member_Verification::ButPress() {
     }
     earth_sql::MemberCode = answer;
     if (membercode) membercode->text = kPrefix + answer;
+}
+
+void But_Member_Verification::bind(engine::TypeBuilder<But_Member_Verification>& type) {
+    type.field("membercode", &But_Member_Verification::membercode)
+        .method("ButPress", &But_Member_Verification::ButPress);
 }

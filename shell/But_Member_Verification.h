@@ -6,8 +6,14 @@
 #include "engine/Ref.h"
 #include "engine/Text.h"
 
+namespace engine {
+template <class T> class TypeBuilder;
+}
+
 class But_Member_Verification : public engine::Component {
 public:
+    static void bind(engine::TypeBuilder<But_Member_Verification>& type);
+
     static constexpr const char* kPrefix = "驗證碼: ";
 
     engine::Ref<engine::Text> membercode;

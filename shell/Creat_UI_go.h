@@ -3,8 +3,14 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 
+namespace engine {
+template <class T> class TypeBuilder;
+}
+
 class Creat_UI_go : public engine::Component {
 public:
+    static void bind(engine::TypeBuilder<Creat_UI_go>& type);
+
     engine::Ref<engine::GameObject> Creat_user;
 
     void go();

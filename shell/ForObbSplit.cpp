@@ -1,5 +1,6 @@
 #include "shell/ForObbSplit.h"
 
+#include "engine/Registry.h"
 #include "engine/SceneManager.h"
 #include "platform/Services.h"
 #include "ui/button_ani_public.h"
@@ -28,3 +29,9 @@ void ForObbSplit::update() {
 }
 
 void ForObbSplit::Frichobb() { platform::Services::current().expansion.fetch(); }
+
+void ForObbSplit::bind(engine::TypeBuilder<ForObbSplit>& type) {
+    type.field("ObbOk", &ForObbSplit::ObbOk)
+        .field("Message", &ForObbSplit::Message)
+        .method("Frichobb", &ForObbSplit::Frichobb);
+}

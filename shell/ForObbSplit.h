@@ -5,8 +5,14 @@
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 
+namespace engine {
+template <class T> class TypeBuilder;
+}
+
 class ForObbSplit : public engine::Component {
 public:
+    static void bind(engine::TypeBuilder<ForObbSplit>& type);
+
     bool ObbOk = false;
     engine::Ref<engine::GameObject> Message;
 

@@ -1,6 +1,7 @@
 #include "shell/GetKey.h"
 
 #include "engine/Engine.h"
+#include "engine/Registry.h"
 #include "engine/Text.h"
 #include "model/Member_DataInfo.h"
 #include "net/QelPhoton_Manager.h"
@@ -35,4 +36,8 @@ void GetKey::GetKeyBut() {
     }
     keys.front().ms_key += 1;
     if (link) link->WriteMemberSuccess(keys);
+}
+
+void GetKey::bind(engine::TypeBuilder<GetKey>& type) {
+    type.field("NextLv", &GetKey::NextLv).method("GetKeyBut", &GetKey::GetKeyBut);
 }

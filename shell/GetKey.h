@@ -5,11 +5,14 @@
 #include "engine/Ref.h"
 
 namespace engine {
+template <class T> class TypeBuilder;
 class Text;
-}
+}  // namespace engine
 
 class GetKey : public engine::Component {
 public:
+    static void bind(engine::TypeBuilder<GetKey>& type);
+
     // The panel goes once it has slid out.
     static constexpr double kSlideOutSeconds = 3;
 

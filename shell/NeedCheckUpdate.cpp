@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Registry.h"
 #include "model/Es2_savelist.h"
 #include "model/Guid.h"
 #include "platform/Services.h"
@@ -60,4 +61,8 @@ bool NeedCheckUpdate::es2_check() {
 void NeedCheckUpdate::startConnection() {
     engine::GameObject* load = engine::GameObject::find("load");
     if (auto* loader = load ? load->getComponent<ui_opening_loading>() : nullptr) loader->init();
+}
+
+void NeedCheckUpdate::bind(engine::TypeBuilder<NeedCheckUpdate>& type) {
+    type.method("ButtonPress", &NeedCheckUpdate::ButtonPress).method("ButtonPressNo", &NeedCheckUpdate::ButtonPressNo);
 }

@@ -7,8 +7,14 @@
 #include "engine/Component.h"
 #include "engine/Routine.h"
 
+namespace engine {
+template <class T> class TypeBuilder;
+}
+
 class NeedCheckUpdate : public engine::Component {
 public:
+    static void bind(engine::TypeBuilder<NeedCheckUpdate>& type);
+
     // Continue: the panel leaves the view and, with a token stored, the connection starts.
     void ButtonPress();
     // Quit the game.

@@ -1,6 +1,7 @@
 #pragma once
-// The application shell's registration list: its components under their own names, with
-// the fields and methods scene and panel data may use.
+// The application shell's registration list, the log-in scene's and the account binding's
+// included: its components under their own names; each binds the fields and methods scene and
+// panel data may use.
 namespace engine {
 class Registry;
 }

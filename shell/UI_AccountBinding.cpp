@@ -1,6 +1,7 @@
 #include "shell/UI_AccountBinding.h"
 
 #include "engine/GameObject.h"
+#include "engine/Registry.h"
 #include "net/QelPhoton_Manager.h"
 #include "shell/PhoneForm.h"
 #include "shell/UI_SignUp.h"
@@ -81,4 +82,13 @@ void UI_AccountBinding::Add_FinishEvent() {
 void UI_AccountBinding::FinishEvent() {
     if (auto* move = getComponent<lerp_move_ani_public>()) move->CloseButPro();
     if (::UI_SignUp* panel = UI_SignUp.get()) panel->CloseUI();
+}
+
+void UI_AccountBinding::bind(engine::TypeBuilder<UI_AccountBinding>& type) {
+    type.field("phone", &UI_AccountBinding::phone)
+        .field("pwt", &UI_AccountBinding::pwt)
+        .field("re_pwt", &UI_AccountBinding::re_pwt)
+        .field("ErrorMessage", &UI_AccountBinding::ErrorMessage)
+        .field("ErrorTrigger", &UI_AccountBinding::ErrorTrigger)
+        .method("creat_data", &UI_AccountBinding::creat_data);
 }

@@ -12,10 +12,16 @@
 #include "shell/BindingUpload.h"
 #include "ui/BoxMsgJump.h"
 
+namespace engine {
+template <class T> class TypeBuilder;
+}
+
 class UI_SignUp;
 
 class UI_AccountBinding : public engine::Component {
 public:
+    static void bind(engine::TypeBuilder<UI_AccountBinding>& type);
+
     static constexpr const char* kRegistered = "註冊完成";
     static constexpr const char* kTaken = "此手機已註冊過";
     static constexpr const char* kUploadFailed = "註冊失敗\n請稍後再試";

@@ -1,6 +1,7 @@
 #include "shell/UI_SignUp.h"
 
 #include "engine/GameObject.h"
+#include "engine/Registry.h"
 #include "model/user_temp_Info.h"
 #include "net/QelPhoton_Manager.h"
 #include "platform/Services.h"
@@ -106,3 +107,13 @@ void UI_SignUp::Add_FinishEvent() {
 }
 
 void UI_SignUp::FinishEvent() { CloseUI(); }
+
+void UI_SignUp::bind(engine::TypeBuilder<UI_SignUp>& type) {
+    type.field("WaitUI", &UI_SignUp::WaitUI)
+        .field("ErrorBox", &UI_SignUp::ErrorBox)
+        .field("ErrorTrigger", &UI_SignUp::ErrorTrigger)
+        .method("FB_Login", &UI_SignUp::FB_Login)
+        .method("ButtonAppleID", &UI_SignUp::ButtonAppleID)
+        .method("InsUI_AccountBinding", &UI_SignUp::InsUI_AccountBinding)
+        .method("CloseUI", &UI_SignUp::CloseUI);
+}

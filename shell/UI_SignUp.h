@@ -12,8 +12,14 @@
 #include "shell/BindingUpload.h"
 #include "ui/BoxMsgJump.h"
 
+namespace engine {
+template <class T> class TypeBuilder;
+}
+
 class UI_SignUp : public engine::Component {
 public:
+    static void bind(engine::TypeBuilder<UI_SignUp>& type);
+
     enum class CheckType { FBID = 0, AppleID = 1 };
 
     static constexpr const char* kBound = "綁定完成";

@@ -1,5 +1,6 @@
 #include "shell/UpdateMessage.h"
 
+#include "engine/Registry.h"
 #include "platform/Services.h"
 
 void UpdateMessage::setBody(const std::string& text) {
@@ -11,4 +12,8 @@ void UpdateMessage::UpdateButtin() {
     const platform::PlatformKind kind = services.device.platformKind();
     if (kind == platform::PlatformKind::Android || kind == platform::PlatformKind::IPhone)
         services.links.openStorePage(kind);
+}
+
+void UpdateMessage::bind(engine::TypeBuilder<UpdateMessage>& type) {
+    type.field("body", &UpdateMessage::body).method("UpdateButtin", &UpdateMessage::UpdateButtin);
 }

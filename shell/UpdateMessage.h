@@ -8,8 +8,14 @@
 #include "engine/Text.h"
 #include "net/ports/UpdateMessagePort.h"
 
+namespace engine {
+template <class T> class TypeBuilder;
+}
+
 class UpdateMessage : public engine::Component, public UpdateMessagePort {
 public:
+    static void bind(engine::TypeBuilder<UpdateMessage>& type);
+
     engine::Ref<engine::Text> body;
 
     void setBody(const std::string& text) override;

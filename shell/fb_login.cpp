@@ -1,6 +1,7 @@
 #include "shell/fb_login.h"
 
 #include "engine/GameObject.h"
+#include "engine/Registry.h"
 #include "model/user_temp_Info.h"
 #include "platform/Services.h"
 #include "shell/sqlite_V6.h"
@@ -31,4 +32,8 @@ void fb_login::FB_Login() {
             if (auto* login = getComponent<sqlite_V6>()) login->write_fb_info();
         });
     });
+}
+
+void fb_login::bind(engine::TypeBuilder<fb_login>& type) {
+    type.field("Fbloading", &fb_login::Fbloading).method("FB_Login", &fb_login::FB_Login);
 }

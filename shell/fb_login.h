@@ -5,8 +5,14 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 
+namespace engine {
+template <class T> class TypeBuilder;
+}
+
 class fb_login : public engine::Component {
 public:
+    static void bind(engine::TypeBuilder<fb_login>& type);
+
     // Shown while the sign-in service works.
     engine::Ref<engine::GameObject> Fbloading;
 

@@ -2,6 +2,7 @@
 
 #if NURUFARM_DEVELOPER
 #include "engine/GameObject.h"
+#include "engine/Registry.h"
 #include "platform/SecureRandom.h"
 #include "platform/Services.h"
 #include "platform/SignInToken.h"
@@ -22,4 +23,9 @@ void login_test::creat_test_account() {
     std::string token;
     if (login->callWebApi(Enum_ApiCode::MemberCreate, member, token)) login->goBackInit(token);
 }
+
+void login_test::bind(engine::TypeBuilder<login_test>& type) {
+    type.method("creat_test_account", &login_test::creat_test_account);
+}
+
 #endif

@@ -5,8 +5,14 @@
 // control: neither this component nor the prefab that places it is used there.
 #include "engine/Component.h"
 
+namespace engine {
+template <class T> class TypeBuilder;
+}
+
 class login_test : public engine::Component {
 public:
+    static void bind(engine::TypeBuilder<login_test>& type);
+
     static constexpr const char* kAlias = "測試帳號";
 
     void creat_test_account();

@@ -1,6 +1,7 @@
 #include "shell/logonSet.h"
 
 #include "engine/GameObject.h"
+#include "engine/Registry.h"
 #include "platform/Services.h"
 
 void logonSet::start() {
@@ -12,4 +13,8 @@ void logonSet::start() {
     } else if (kind == platform::PlatformKind::IPhone || GetMode == Mode::apple) {
         if (IosUI) IosUI->setActive(true);
     }
+}
+
+void logonSet::bind(engine::TypeBuilder<logonSet>& type) {
+    type.field("AndoidUI", &logonSet::AndoidUI).field("IosUI", &logonSet::IosUI).field("GetMode", &logonSet::GetMode);
 }

@@ -4,8 +4,14 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 
+namespace engine {
+template <class T> class TypeBuilder;
+}
+
 class logonSet : public engine::Component {
 public:
+    static void bind(engine::TypeBuilder<logonSet>& type);
+
     enum class Mode { None = 0, apple = 1, android = 2 };
 
     engine::Ref<engine::GameObject> AndoidUI;

@@ -12,6 +12,7 @@
 #include "engine/Prefab.h"
 #include "engine/Random.h"
 #include "engine/RawImage.h"
+#include "engine/Registry.h"
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/Screen.h"
@@ -350,4 +351,16 @@ void print_Etc::reset_intimate() { earth_sql_creature::reset_intimate(); }
 void print_Etc::reset() {
     neighbours = {};
     ShowInfo = false;
+}
+
+void print_Etc::bind(engine::TypeBuilder<print_Etc>& type) {
+    type.field("map_code", &print_Etc::map_code)
+        .field("Sound_effect", &print_Etc::Sound_effect_)
+        .field("Music_", &print_Etc::Music_)
+        .field("Step", &print_Etc::Step)
+        .field("TeachText", &print_Etc::TeachText)
+        .method("TeachPro", &print_Etc::TeachPro)
+        .method("log_out", &print_Etc::log_out)
+        .method("delet_data", &print_Etc::delet_data)
+        .method("reset_intimate", &print_Etc::reset_intimate);
 }

@@ -24,12 +24,15 @@ class TeachProPort;
 class UpstarExeJudgePort;
 struct Member_DataInfo;
 namespace engine {
+template <class T> class TypeBuilder;
 class RawImage;
 class Text;
 }  // namespace engine
 
 class print_Etc : public engine::Component, public print_EtcPort {
 public:
+    static void bind(engine::TypeBuilder<print_Etc>& type);
+
     // The components of later parts of the shell and of the creature that the hub calls;
     // one that is not registered does nothing.
     struct Neighbours {

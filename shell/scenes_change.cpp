@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Log.h"
+#include "engine/Registry.h"
 #include "engine/SceneManager.h"
 #include "engine/Transform.h"
 #include "engine/animation/Animator.h"
@@ -111,4 +112,15 @@ void scenes_change::load_s() { engine::SceneManager::loadScene(kFurtherScene); }
 void scenes_change::load_battle() {
     earth_sql_battle::delete_event();
     engine::SceneManager::loadScene(kBattleScene);
+}
+
+void scenes_change::bind(engine::TypeBuilder<scenes_change>& type) {
+    type.field("ani_b", &scenes_change::ani_b)
+        .field("obj", &scenes_change::obj)
+        .method("every_gift_ani", &scenes_change::every_gift_ani)
+        .method("load_s", &scenes_change::load_s)
+        .method("load_battle", &scenes_change::load_battle)
+        .method("scale_12", &scenes_change::scale_12)
+        .method("scale_1", &scenes_change::scale_1)
+        .method("GiftTest", &scenes_change::GiftTest);
 }

@@ -10,6 +10,7 @@
 #include "engine/Routine.h"
 
 namespace engine {
+template <class T> class TypeBuilder;
 class Animator;
 class AudioSource;
 class Image;
@@ -17,6 +18,8 @@ class Image;
 
 class scenes_change : public engine::Component {
 public:
+    static void bind(engine::TypeBuilder<scenes_change>& type);
+
     static constexpr int kBattleScene = 5;
     static constexpr int kFurtherScene = 4;
     static constexpr const char* kSpunToday = "無法使用\n今天已經努嚕轉轉過了喔!";

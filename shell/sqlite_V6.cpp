@@ -10,6 +10,7 @@
 #include "engine/Instantiate.h"
 #include "engine/Log.h"
 #include "engine/Prefab.h"
+#include "engine/Registry.h"
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/Sprite.h"
@@ -366,4 +367,35 @@ void sqlite_V6::goBackInit(const std::string& token) {
     // The next loading scene finds no database version and refreshes the local database.
     earth_sql::ChangeLocalInfo(LocalInfo::created(DateTime::deviceNow()));
     engine::SceneManager::loadScene(0);
+}
+
+void sqlite_V6::bind(engine::TypeBuilder<sqlite_V6>& type) {
+    type.field("phone", &sqlite_V6::phone)
+        .field("pwt", &sqlite_V6::pwt)
+        .field("re_pwt", &sqlite_V6::re_pwt)
+        .field("nickname", &sqlite_V6::nickname)
+        .field("account", &sqlite_V6::account)
+        .field("account_pwt", &sqlite_V6::account_pwt)
+        .field("guest_name", &sqlite_V6::guest_name)
+        .field("toggle", &sqlite_V6::toggle)
+        .field("Login_error", &sqlite_V6::Login_error)
+        .field("Creat_User_head", &sqlite_V6::Creat_User_head)
+        .field("panal_error", &sqlite_V6::panal_error)
+        .field("nickname_creat", &sqlite_V6::nickname_creat)
+        .field("head", &sqlite_V6::head)
+        .field("head_choose", &sqlite_V6::head_choose)
+        .method("creat_data", &sqlite_V6::creat_data)
+        .method("LoginWith_Account", &sqlite_V6::LoginWith_Account)
+        .method("LoginWithAppleID", &sqlite_V6::LoginWithAppleID)
+        .method("LoginWithGoogleID", &sqlite_V6::LoginWithGoogleID)
+        .method("guest_login", &sqlite_V6::guest_login)
+        .method("getst_login_back", &sqlite_V6::getst_login_back)
+        .method("guest_confirm_use", &sqlite_V6::guest_confirm_use)
+        .method("creat_head_id", &sqlite_V6::creat_head_id)
+        .method("down_img", &sqlite_V6::down_img)
+        .method("up_img", &sqlite_V6::up_img)
+        .method("drop_img", &sqlite_V6::drop_img)
+        .method("pabal_error_click", &sqlite_V6::pabal_error_click)
+        .method("DesMGR", &sqlite_V6::DesMGR)
+        .method("DesMgr", &sqlite_V6::DesMgr);
 }

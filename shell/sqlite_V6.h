@@ -19,11 +19,17 @@
 #include "model/Member_DataInfo.h"
 #include "model/WebApi.h"
 
+namespace engine {
+template <class T> class TypeBuilder;
+}
+
 class QelPhoton_Manager;
 class ui_head_judge;
 
 class sqlite_V6 : public engine::Component {
 public:
+    static void bind(engine::TypeBuilder<sqlite_V6>& type);
+
     // The phone sign-up form.
     engine::Ref<engine::InputField> phone, pwt, re_pwt, nickname;
     // The phone log-in form.

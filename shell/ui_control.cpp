@@ -1,5 +1,6 @@
 #include "shell/ui_control.h"
 
+#include "engine/Registry.h"
 #include "engine/Transform.h"
 
 void ui_control::update() {
@@ -12,4 +13,8 @@ void ui_control::update() {
     else
         return;
     transform()->setLocalPosition(at);
+}
+
+void ui_control::bind(engine::TypeBuilder<ui_control>& type) {
+    type.field("X_Move", &ui_control::X_Move).method("down_T", &ui_control::down_T).method("up_T", &ui_control::up_T);
 }

@@ -3,8 +3,14 @@
 // above -27 eases back toward -27 and an x below X_Move toward X_Move, by 0.2 per frame.
 #include "engine/Component.h"
 
+namespace engine {
+template <class T> class TypeBuilder;
+}
+
 class ui_control : public engine::Component {
 public:
+    static void bind(engine::TypeBuilder<ui_control>& type);
+
     static constexpr float kRight = -27;
     static constexpr float kEase = 0.2f;
 

@@ -11,6 +11,7 @@
 #include "engine/Log.h"
 #include "engine/Prefab.h"
 #include "engine/Quaternion.h"
+#include "engine/Registry.h"
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/Text.h"
@@ -247,4 +248,12 @@ std::string ui_opening_loading::LoadLastScense() {
 
 std::string ui_opening_loading::title() {
     return platform::Services::current().device.platformKind() == platform::PlatformKind::Android ? "" : "file://";
+}
+
+void ui_opening_loading::bind(engine::TypeBuilder<ui_opening_loading>& type) {
+    type.field("NowSqlVersion", &ui_opening_loading::NowSqlVersion)
+        .method("init", &ui_opening_loading::init)
+        .method("Login", &ui_opening_loading::Login)
+        .method("Logout", &ui_opening_loading::Logout)
+        .method("es2_save_check", &ui_opening_loading::es2_save_check);
 }

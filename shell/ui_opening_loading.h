@@ -14,8 +14,14 @@
 #include "net/QelEventCallBack.h"
 #include "net/QelPhoton_Manager.h"
 
+namespace engine {
+template <class T> class TypeBuilder;
+}
+
 class ui_opening_loading : public engine::Component {
 public:
+    static void bind(engine::TypeBuilder<ui_opening_loading>& type);
+
     std::string NowSqlVersion = "1.6";
     engine::Ref<QelPhoton_Manager> QelPhotonMgr;
 

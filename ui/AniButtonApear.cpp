@@ -1,6 +1,7 @@
 #include "ui/AniButtonApear.h"
 
 #include "engine/GameObject.h"
+#include "engine/Registry.h"
 #include "ui/Easing.h"
 #include "ui/go_die_in_3ss.h"
 
@@ -17,4 +18,10 @@ void AniButtonApear::update() {
 void AniButtonApear::CloseBut() {
     Open = false;
     gameObject()->addComponent<go_die_in_3ss>();
+}
+
+void AniButtonApear::bind(engine::TypeBuilder<AniButtonApear>& type) {
+    type.field("Content", &AniButtonApear::Content)
+        .method("OpenBut", &AniButtonApear::OpenBut)
+        .method("CloseBut", &AniButtonApear::CloseBut);
 }

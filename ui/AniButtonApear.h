@@ -5,8 +5,14 @@
 
 #include "engine/Component.h"
 
+namespace engine {
+template <class T> class TypeBuilder;
+}
+
 class AniButtonApear : public engine::Component {
 public:
+    static void bind(engine::TypeBuilder<AniButtonApear>& type);
+
     bool Open = false;
     std::string Content;
 

@@ -1,5 +1,6 @@
 #include "ui/AutoSize_VerUltimate.h"
 
+#include "engine/Registry.h"
 #include "engine/Transform.h"
 #include "ui/SceneObjects.h"
 
@@ -14,4 +15,11 @@ void AutoSize_VerUltimate::start() {
     else
         transform()->setLocalPosition({o_pos.x * CustomSize, o_pos.y + Y_add * d, 0});
     transform()->setLocalScale({CustomSize * o_size.x, SizeOnly_X ? o_size.y : CustomSize * o_size.y, 0});
+}
+
+void AutoSize_VerUltimate::bind(engine::TypeBuilder<AutoSize_VerUltimate>& type) {
+    type.field("Y_add", &AutoSize_VerUltimate::Y_add)
+        .field("X_add", &AutoSize_VerUltimate::X_add)
+        .field("UseX", &AutoSize_VerUltimate::UseX)
+        .field("SizeOnly_X", &AutoSize_VerUltimate::SizeOnly_X);
 }

@@ -4,8 +4,14 @@
 #include "engine/Component.h"
 #include "engine/Vector3.h"
 
+namespace engine {
+template <class T> class TypeBuilder;
+}
+
 class AutoSize_VerUltimate : public engine::Component {
 public:
+    static void bind(engine::TypeBuilder<AutoSize_VerUltimate>& type);
+
     engine::Vector3 o_pos;
     engine::Vector3 o_size;
     float Aspectratio = 0;

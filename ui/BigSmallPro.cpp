@@ -1,6 +1,7 @@
 #include "ui/BigSmallPro.h"
 
 #include "engine/GameObject.h"
+#include "engine/Registry.h"
 #include "engine/tween/TweenSystem.h"
 #include "ui/SceneObjects.h"
 
@@ -31,4 +32,12 @@ void BigSmallPro::update() {
     set = false;
     b_size = o_size * size;
     if (engine::GameObject* t = target.get()) transform()->setPosition(t->transform()->position() + PosAdd);
+}
+
+void BigSmallPro::bind(engine::TypeBuilder<BigSmallPro>& type) {
+    type.field("PosAdd", &BigSmallPro::PosAdd)
+        .field("speed", &BigSmallPro::speed)
+        .field("size", &BigSmallPro::size)
+        .field("target", &BigSmallPro::target)
+        .field("set", &BigSmallPro::set);
 }

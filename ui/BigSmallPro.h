@@ -6,8 +6,14 @@
 #include "engine/Ref.h"
 #include "engine/Vector3.h"
 
+namespace engine {
+template <class T> class TypeBuilder;
+}
+
 class BigSmallPro : public engine::Component {
 public:
+    static void bind(engine::TypeBuilder<BigSmallPro>& type);
+
     engine::Vector3 o_size;
     engine::Vector3 b_size;
     engine::Vector3 PosAdd;

@@ -1,6 +1,7 @@
 #include "ui/BoxMsgJump.h"
 
 #include "engine/GameObject.h"
+#include "engine/Registry.h"
 #include "ui/Easing.h"
 #include "ui/SceneObjects.h"
 
@@ -14,3 +15,13 @@ void BoxMsgJump::update() {
 void BoxMsgJump::audio_open() { ui::playSceneAudio("audio_open"); }
 
 void BoxMsgJump::audio_close() { ui::playSceneAudio("audio_close"); }
+
+void BoxMsgJump::bind(engine::TypeBuilder<BoxMsgJump>& type) {
+    type.field("JumpOut", &BoxMsgJump::JumpOut)
+        .field("o_size", &BoxMsgJump::o_size)
+        .field("speed", &BoxMsgJump::speed)
+        .field("BlackMassk", &BoxMsgJump::BlackMassk)
+        .method("SwichJumpOut", &BoxMsgJump::SwichJumpOut)
+        .method("audio_open", &BoxMsgJump::audio_open)
+        .method("audio_close", &BoxMsgJump::audio_close);
+}

@@ -5,8 +5,14 @@
 #include "engine/Ref.h"
 #include "engine/Vector3.h"
 
+namespace engine {
+template <class T> class TypeBuilder;
+}
+
 class BoxMsgJump : public engine::Component {
 public:
+    static void bind(engine::TypeBuilder<BoxMsgJump>& type);
+
     bool JumpOut = false;
     engine::Vector3 o_size{1, 1, 1};
     float speed = 0.7f;

@@ -1,6 +1,7 @@
 #include "ui/EnableWith.h"
 
 #include "engine/GameObject.h"
+#include "engine/Registry.h"
 
 void EnableWith::start() {
     Link = getComponent<engine::SpriteRenderer>();
@@ -15,3 +16,5 @@ void EnableWith::update() {
     else if (engine::Image* img = Link2.get())
         img->setEnabled(main->enabled());
 }
+
+void EnableWith::bind(engine::TypeBuilder<EnableWith>& type) { type.field("MainSprite", &EnableWith::MainSprite); }

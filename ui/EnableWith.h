@@ -6,8 +6,14 @@
 #include "engine/Ref.h"
 #include "engine/SpriteRenderer.h"
 
+namespace engine {
+template <class T> class TypeBuilder;
+}
+
 class EnableWith : public engine::Component {
 public:
+    static void bind(engine::TypeBuilder<EnableWith>& type);
+
     engine::Ref<engine::SpriteRenderer> MainSprite;
     engine::Ref<engine::SpriteRenderer> Link;
     engine::Ref<engine::Image> Link2;

@@ -1,6 +1,7 @@
 #include "ui/EnableWithV2.h"
 
 #include "engine/GameObject.h"
+#include "engine/Registry.h"
 
 void EnableWithV2::start() {
     switch (mode) {
@@ -42,4 +43,8 @@ void EnableWithV2::update() {
                 break;
         }
     }
+}
+
+void EnableWithV2::bind(engine::TypeBuilder<EnableWithV2>& type) {
+    type.field("Obj", &EnableWithV2::Obj).field("mode", &EnableWithV2::mode);
 }

@@ -11,8 +11,14 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/Text.h"
 
+namespace engine {
+template <class T> class TypeBuilder;
+}
+
 class EnableWithV2 : public engine::Component {
 public:
+    static void bind(engine::TypeBuilder<EnableWithV2>& type);
+
     enum class EnableMode { Image = 0, Self = 1, Sprite = 2, TextFollowsObjects = 3, ImageFollowsTexts = 4 };
 
     std::vector<engine::Ref<engine::GameObject>> Obj;

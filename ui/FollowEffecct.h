@@ -3,8 +3,14 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 
+namespace engine {
+template <class T> class TypeBuilder;
+}
+
 class FollowEffecct : public engine::Component {
 public:
+    static void bind(engine::TypeBuilder<FollowEffecct>& type);
+
     engine::Ref<engine::GameObject> Target;
 
 protected:

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/Image.h"
 #include "engine/Instantiate.h"
+#include "engine/Registry.h"
 #include "engine/Resources.h"
 #include "engine/Sprite.h"
 
@@ -21,4 +22,8 @@ void GIZ_OBJOder::start() {
     }
     for (int k = 0; k < transform()->childCount(); ++k)
         transform()->child(k)->setLocalPosition({Dis * static_cast<float>(k), 0, 0});
+}
+
+void GIZ_OBJOder::bind(engine::TypeBuilder<GIZ_OBJOder>& type) {
+    type.field("HEadObj", &GIZ_OBJOder::HEadObj).field("Dis", &GIZ_OBJOder::Dis);
 }

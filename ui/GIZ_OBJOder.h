@@ -4,8 +4,14 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 
+namespace engine {
+template <class T> class TypeBuilder;
+}
+
 class GIZ_OBJOder : public engine::Component {
 public:
+    static void bind(engine::TypeBuilder<GIZ_OBJOder>& type);
+
     engine::Ref<engine::GameObject> HEadObj;
     float Dis = 120;
     bool Order = false;

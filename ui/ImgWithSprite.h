@@ -5,8 +5,14 @@
 #include "engine/Ref.h"
 #include "engine/SpriteRenderer.h"
 
+namespace engine {
+template <class T> class TypeBuilder;
+}
+
 class ImgWithSprite : public engine::Component {
 public:
+    static void bind(engine::TypeBuilder<ImgWithSprite>& type);
+
     engine::Ref<engine::Image> Image;
     engine::Ref<engine::SpriteRenderer> sprite;
 

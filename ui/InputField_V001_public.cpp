@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/GameObject.h"
+#include "engine/Registry.h"
 
 namespace {
 
@@ -40,4 +41,11 @@ void InputField_V001_public::OnEditEnd() {
     std::erase(s, '-');
     if (s.empty() || countOf(s) < Min_Count) s = std::to_string(Min_Count);
     if (s != f->text) f->setTextWithoutNotify(s);
+}
+
+void InputField_V001_public::bind(engine::TypeBuilder<InputField_V001_public>& type) {
+    type.field("Min_Count", &InputField_V001_public::Min_Count)
+        .field("Max_Count", &InputField_V001_public::Max_Count)
+        .method("OnValueChange", &InputField_V001_public::OnValueChange)
+        .method("OnEditEnd", &InputField_V001_public::OnEditEnd);
 }

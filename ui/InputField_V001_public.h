@@ -7,8 +7,14 @@
 #include "engine/InputField.h"
 #include "engine/Ref.h"
 
+namespace engine {
+template <class T> class TypeBuilder;
+}
+
 class InputField_V001_public : public engine::Component {
 public:
+    static void bind(engine::TypeBuilder<InputField_V001_public>& type);
+
     std::int32_t Min_Count = 0;
     std::int32_t Max_Count = 0;
     engine::Ref<engine::InputField> Get_inputField;

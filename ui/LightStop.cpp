@@ -1,6 +1,7 @@
 #include "ui/LightStop.h"
 
 #include "engine/GameObject.h"
+#include "engine/Registry.h"
 #include "engine/particles/ParticleSystem.h"
 
 void LightStop::PlayParticle() {
@@ -9,4 +10,8 @@ void LightStop::PlayParticle() {
 
 void LightStop::StopParticle() {
     if (auto* ps = getComponent<engine::ParticleSystem>()) ps->stop();
+}
+
+void LightStop::bind(engine::TypeBuilder<LightStop>& type) {
+    type.method("PlayParticle", &LightStop::PlayParticle).method("StopParticle", &LightStop::StopParticle);
 }

@@ -4,6 +4,7 @@
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Instantiate.h"
+#include "engine/Registry.h"
 
 void MessageBoxVer002::start() {
     if (engine::GameObject* dim = BlackMassk.get()) {
@@ -33,4 +34,13 @@ void MessageBoxVer002::CancelBut() {
     } else {
         engine::destroy(gameObject(), 1.2);
     }
+}
+
+void MessageBoxVer002::bind(engine::TypeBuilder<MessageBoxVer002>& type) {
+    type.field("ShowText", &MessageBoxVer002::ShowText)
+        .field("GetText", &MessageBoxVer002::GetText)
+        .field("Cancel", &MessageBoxVer002::Cancel)
+        .field("ButtonTrigger", &MessageBoxVer002::ButtonTrigger)
+        .field("BlackMassk", &MessageBoxVer002::BlackMassk)
+        .method("CancelBut", &MessageBoxVer002::CancelBut);
 }

@@ -10,8 +10,14 @@
 #include "engine/Text.h"
 #include "ui/BoxMsgJump.h"
 
+namespace engine {
+template <class T> class TypeBuilder;
+}
+
 class MessageBoxVer002 : public engine::Component {
 public:
+    static void bind(engine::TypeBuilder<MessageBoxVer002>& type);
+
     std::string ShowText;
     engine::Ref<engine::Text> GetText;
     engine::Ref<engine::GameObject> Cancel;

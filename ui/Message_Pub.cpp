@@ -3,6 +3,7 @@
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
+#include "engine/Registry.h"
 #include "ui/SceneObjects.h"
 #include "ui/go_die_in_3ss.h"
 #include "ui/save_last_ui.h"
@@ -45,4 +46,12 @@ void Message_Pub::ButtonClick() {
             if (engine::Image* mask = maskOfCanvas()) mask->setEnabled(false);
         if (auto* c = block_massk_can->getComponent<engine::Canvas>()) c->sortingOrder = ui::kIdleMaskOrder;
     }
+}
+
+void Message_Pub::bind(engine::TypeBuilder<Message_Pub>& type) {
+    type.field("Message", &Message_Pub::Message)
+        .field("Body", &Message_Pub::Body)
+        .field("SetMassk", &Message_Pub::SetMassk)
+        .field("IsOnOpen", &Message_Pub::IsOnOpen)
+        .method("ButtonClick", &Message_Pub::ButtonClick);
 }

@@ -11,8 +11,14 @@
 #include "state/ports/Message_PubPort.h"
 #include "ui/button_ani_public.h"
 
+namespace engine {
+template <class T> class TypeBuilder;
+}
+
 class Message_Pub : public engine::Component, public Message_PubPort {
 public:
+    static void bind(engine::TypeBuilder<Message_Pub>& type);
+
     std::string Message;
     engine::Ref<engine::Text> Body;
     engine::Ref<button_ani_public> button_;

@@ -2,6 +2,7 @@
 
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
+#include "engine/Registry.h"
 #include "engine/Utf8.h"
 #include "ui/TextSpacing.h"
 
@@ -22,4 +23,11 @@ void MorePosSet::place(bool emptyShift) {
     local = {m_initX, local.y - Space, 0};
     if (emptyShift && t->text.empty()) local.y += AddSpace;
     transform()->setLocalPosition(local);
+}
+
+void MorePosSet::bind(engine::TypeBuilder<MorePosSet>& type) {
+    type.field("t_text", &MorePosSet::t_text)
+        .field("Space", &MorePosSet::Space)
+        .field("AddSpace", &MorePosSet::AddSpace)
+        .method("Reset", &MorePosSet::Reset);
 }

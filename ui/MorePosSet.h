@@ -5,8 +5,14 @@
 #include "engine/Ref.h"
 #include "engine/Text.h"
 
+namespace engine {
+template <class T> class TypeBuilder;
+}
+
 class MorePosSet : public engine::Component {
 public:
+    static void bind(engine::TypeBuilder<MorePosSet>& type);
+
     float m_initX = 0;
     engine::Ref<engine::Text> t_text;
     float Space = 0;

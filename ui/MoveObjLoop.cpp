@@ -1,5 +1,6 @@
 #include "ui/MoveObjLoop.h"
 
+#include "engine/Registry.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "ui/MoveTowards.h"
@@ -9,4 +10,11 @@ void MoveObjLoop::update() {
     float step = ShakeSpeed * static_cast<float>(engine::Time::deltaTime());
     transform()->setLocalPosition(ui::moveTowards(transform()->localPosition(), EndPos, step));
     if (engine::Vector3::distance(transform()->localPosition(), EndPos) < 0.1f) transform()->setLocalPosition(GoPos);
+}
+
+void MoveObjLoop::bind(engine::TypeBuilder<MoveObjLoop>& type) {
+    type.field("GoPos", &MoveObjLoop::GoPos)
+        .field("EndPos", &MoveObjLoop::EndPos)
+        .field("GetSet", &MoveObjLoop::GetSet)
+        .field("ShakeSpeed", &MoveObjLoop::ShakeSpeed);
 }

@@ -4,8 +4,14 @@
 #include "engine/Component.h"
 #include "engine/Vector3.h"
 
+namespace engine {
+template <class T> class TypeBuilder;
+}
+
 class MoveObjLoop : public engine::Component {
 public:
+    static void bind(engine::TypeBuilder<MoveObjLoop>& type);
+
     enum class SetPos_ { GO = 0, End = 1 };
 
     engine::Vector3 GoPos;

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Registry.h"
 #include "ui/Easing.h"
 #include "ui/SceneObjects.h"
 #include "ui/size_con.h"
@@ -26,4 +27,10 @@ void Move_Size_Target::update() {
         if (auto* spring = big->getComponent<size_con>()) spring->PosSet();
     }
     engine::destroy(this);
+}
+
+void Move_Size_Target::bind(engine::TypeBuilder<Move_Size_Target>& type) {
+    type.field("TargetName", &Move_Size_Target::TargetName)
+        .field("BigTargetName", &Move_Size_Target::BigTargetName)
+        .field("moveMode", &Move_Size_Target::moveMode);
 }

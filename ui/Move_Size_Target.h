@@ -8,8 +8,14 @@
 #include "engine/Ref.h"
 #include "engine/Vector3.h"
 
+namespace engine {
+template <class T> class TypeBuilder;
+}
+
 class Move_Size_Target : public engine::Component {
 public:
+    static void bind(engine::TypeBuilder<Move_Size_Target>& type);
+
     enum class MoveMode { None = 0, BigTarget = 1 };
 
     std::string TargetName;

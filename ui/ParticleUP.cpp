@@ -5,7 +5,9 @@
 
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
+#include "engine/InterfaceFields.h"
 #include "engine/Material.h"
+#include "engine/Registry.h"
 #include "ui/ParticleSizing.h"
 
 void ParticleUP::awake() {
@@ -78,4 +80,12 @@ void ParticleUP::populateMesh(std::vector<engine::UIVertex>& quads) {
         engine::Vector2 uvs[4] = {{uMin, vMin}, {uMin, vMax}, {uMax, vMax}, {uMax, vMin}};
         for (int c = 0; c < 4; ++c) quads.push_back({{corners[c].x, corners[c].y, 0}, color, uvs[c]});
     }
+}
+
+void ParticleUP::bind(engine::TypeBuilder<ParticleUP>& type) {
+    type.field("particleTexture", &ParticleUP::particleTexture)
+        .field("particleSprite", &ParticleUP::particleSprite)
+        .field("color", &ParticleUP::color)
+        .field("raycastTarget", &ParticleUP::raycastTarget)
+        .field("maskable", &ParticleUP::maskable);
 }

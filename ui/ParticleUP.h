@@ -11,8 +11,14 @@
 #include "engine/particles/MeshGraphic.h"
 #include "engine/particles/ParticleSystem.h"
 
+namespace engine {
+template <class T> class TypeBuilder;
+}
+
 class ParticleUP : public engine::MeshGraphic {
 public:
+    static void bind(engine::TypeBuilder<ParticleUP>& type);
+
     engine::SpritePtr particleTexture;
     engine::SpritePtr particleSprite;
     engine::Ref<engine::Transform> _transform;

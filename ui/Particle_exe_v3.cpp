@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Registry.h"
 #include "engine/Time.h"
 #include "state/earth_sql.h"
 #include "ui/Easing.h"
@@ -53,4 +54,11 @@ void Particle_exe_v3::update() {
     }
     ps->setParticles(Particles, n);
     if (now > d_time) engine::destroy(gameObject());
+}
+
+void Particle_exe_v3::bind(engine::TypeBuilder<Particle_exe_v3>& type) {
+    type.field("Objname", &Particle_exe_v3::Objname)
+        .field("size", &Particle_exe_v3::size)
+        .field("size_2", &Particle_exe_v3::size_2)
+        .field("dis", &Particle_exe_v3::dis);
 }

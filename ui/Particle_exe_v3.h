@@ -11,8 +11,14 @@
 #include "engine/Ref.h"
 #include "engine/particles/ParticleSystem.h"
 
+namespace engine {
+template <class T> class TypeBuilder;
+}
+
 class Particle_exe_v3 : public engine::Component {
 public:
+    static void bind(engine::TypeBuilder<Particle_exe_v3>& type);
+
     engine::Ref<engine::ParticleSystem> particleSystem_;
     std::vector<engine::Particle> Particles;
     std::string Objname;

@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 #include "engine/RectTransform.h"
+#include "engine/Registry.h"
 
 void PosMove::start() {
     auto* r = dynamic_cast<engine::RectTransform*>(transform());
@@ -12,3 +13,5 @@ void PosMove::start() {
     else if (GetLR == LR::RIGHT)
         transform()->setLocalPosition({w / 2, 0, 0});
 }
+
+void PosMove::bind(engine::TypeBuilder<PosMove>& type) { type.field("GetLR", &PosMove::GetLR); }

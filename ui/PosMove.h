@@ -2,8 +2,14 @@
 // PosMove: once, at start, moves itself half its width to the left or right.
 #include "engine/Component.h"
 
+namespace engine {
+template <class T> class TypeBuilder;
+}
+
 class PosMove : public engine::Component {
 public:
+    static void bind(engine::TypeBuilder<PosMove>& type);
+
     enum class LR { LEFT = 0, RIGHT = 1 };
 
     LR GetLR = LR::LEFT;

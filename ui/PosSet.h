@@ -4,8 +4,14 @@
 
 #include "engine/Component.h"
 
+namespace engine {
+template <class T> class TypeBuilder;
+}
+
 class PosSet : public engine::Component {
 public:
+    static void bind(engine::TypeBuilder<PosSet>& type);
+
     std::string ObjName;
 
 protected:

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Registry.h"
 #include "engine/Resources.h"
 #include "engine/audio/AudioClip.h"
 #include "ui/SoundSwitches.h"
@@ -42,4 +43,11 @@ void SoundManager::PlaySoundEffect(int t) {
 
 void SoundManager::PlaySoundEffectRandom(int n, int y) {
     PlaySoundEffect(engine::Engine::current()->random().rangeInclusive(n, y));
+}
+
+void SoundManager::bind(engine::TypeBuilder<SoundManager>& type) {
+    type.field("BackGroundMusic", &SoundManager::BackGroundMusic)
+        .field("audioClips", &SoundManager::audioClips)
+        .method("PlaySoundEffect",
+                static_cast<void (SoundManager::*)(const std::string&)>(&SoundManager::PlaySoundEffect));
 }

@@ -9,8 +9,14 @@
 #include "engine/Ref.h"
 #include "engine/audio/AudioSource.h"
 
+namespace engine {
+template <class T> class TypeBuilder;
+}
+
 class SoundManager : public engine::Component {
 public:
+    static void bind(engine::TypeBuilder<SoundManager>& type);
+
     static engine::Ref<SoundManager> m_soundmanager;
 
     engine::Ref<engine::AudioSource> AudioSource;

@@ -3,8 +3,14 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 
+namespace engine {
+template <class T> class TypeBuilder;
+}
+
 class SwichMode : public engine::Component {
 public:
+    static void bind(engine::TypeBuilder<SwichMode>& type);
+
     engine::Ref<engine::GameObject> IosMode;
     engine::Ref<engine::GameObject> AndroidMode;
     bool Andriod = false;

@@ -1,6 +1,7 @@
 #include "ui/TextHightAutoSet.h"
 
 #include "engine/GameObject.h"
+#include "engine/Registry.h"
 
 void TextHightAutoSet::start() {
     m_rect = dynamic_cast<engine::RectTransform*>(transform());
@@ -12,4 +13,8 @@ void TextHightAutoSet::update() {
     engine::RectTransform* followed = GetRect.get();
     if (own && followed)
         own->setSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical, followed->rect().height + RectAdd);
+}
+
+void TextHightAutoSet::bind(engine::TypeBuilder<TextHightAutoSet>& type) {
+    type.field("GetRect", &TextHightAutoSet::GetRect).field("RectAdd", &TextHightAutoSet::RectAdd);
 }

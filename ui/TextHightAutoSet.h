@@ -4,8 +4,14 @@
 #include "engine/Ref.h"
 #include "engine/RectTransform.h"
 
+namespace engine {
+template <class T> class TypeBuilder;
+}
+
 class TextHightAutoSet : public engine::Component {
 public:
+    static void bind(engine::TypeBuilder<TextHightAutoSet>& type);
+
     engine::Ref<engine::RectTransform> GetRect;
     engine::Ref<engine::RectTransform> m_rect;
     float RectAdd = 0;

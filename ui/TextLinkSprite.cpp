@@ -1,9 +1,12 @@
 #include "ui/TextLinkSprite.h"
 
 #include "engine/GameObject.h"
+#include "engine/Registry.h"
 
 void TextLinkSprite::update() {
     engine::Text* t = text.get();
     engine::SpriteRenderer* s = sprite.get();
     if (t && s) t->setEnabled(s->enabled());
 }
+
+void TextLinkSprite::bind(engine::TypeBuilder<TextLinkSprite>& type) { type.field("sprite", &TextLinkSprite::sprite); }

@@ -5,8 +5,14 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/Text.h"
 
+namespace engine {
+template <class T> class TypeBuilder;
+}
+
 class TextLinkSprite : public engine::Component {
 public:
+    static void bind(engine::TypeBuilder<TextLinkSprite>& type);
+
     engine::Ref<engine::Text> text;
     engine::Ref<engine::SpriteRenderer> sprite;
 

@@ -1,6 +1,7 @@
 #include "ui/TextSpace.h"
 
 #include "engine/GameObject.h"
+#include "engine/Registry.h"
 #include "ui/NoBreakSpaces.h"
 
 void TextSpace::awake() {
@@ -19,3 +20,5 @@ void TextSpace::onDestroy() {
 void TextSpace::OnTextChange() {
     if (engine::Text* t = text.get()) ui::replaceSpaces(t->text);
 }
+
+void TextSpace::bind(engine::TypeBuilder<TextSpace>& type) { type.method("OnTextChange", &TextSpace::OnTextChange); }

@@ -5,8 +5,14 @@
 #include "engine/Ref.h"
 #include "engine/Text.h"
 
+namespace engine {
+template <class T> class TypeBuilder;
+}
+
 class TextSpace : public engine::Component {
 public:
+    static void bind(engine::TypeBuilder<TextSpace>& type);
+
     engine::Ref<engine::Text> text;
 
     void OnTextChange();

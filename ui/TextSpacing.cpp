@@ -1,6 +1,7 @@
 #include "ui/TextSpacing.h"
 
 #include "engine/GameObject.h"
+#include "engine/Registry.h"
 #include "engine/Utf8.h"
 
 namespace {
@@ -40,4 +41,14 @@ engine::Vector3 TextSpacing::GetPosAtText(engine::Canvas* canvas, engine::Text* 
     engine::Vector3 first = GetPosAtText(canvas, text, k + 1);
     engine::Vector3 last = GetPosAtText(canvas, text, k + static_cast<int>(f.size()));
     return (first + last) * 0.5f;
+}
+
+void TextSpacing::bind(engine::TypeBuilder<TextSpacing>& type) {
+    type.field("textComp", &TextSpacing::textComp)
+        .field("canvas", &TextSpacing::canvas)
+        .field("text", &TextSpacing::text)
+        .field("a", &TextSpacing::a)
+        .field("b", &TextSpacing::b)
+        .field("c", &TextSpacing::c)
+        .field("d", &TextSpacing::d);
 }

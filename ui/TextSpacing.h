@@ -11,8 +11,14 @@
 #include "engine/Text.h"
 #include "engine/Vector3.h"
 
+namespace engine {
+template <class T> class TypeBuilder;
+}
+
 class TextSpacing : public engine::Component {
 public:
+    static void bind(engine::TypeBuilder<TextSpacing>& type);
+
     engine::Ref<engine::Text> textComp;
     engine::Ref<engine::Canvas> canvas;
     engine::Ref<engine::Text> text;

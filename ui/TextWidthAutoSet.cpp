@@ -1,6 +1,7 @@
 #include "ui/TextWidthAutoSet.h"
 
 #include "engine/GameObject.h"
+#include "engine/Registry.h"
 
 void TextWidthAutoSet::start() {
     m_rect = dynamic_cast<engine::RectTransform*>(transform());
@@ -12,4 +13,8 @@ void TextWidthAutoSet::update() {
     engine::RectTransform* followed = GetRect.get();
     if (own && followed)
         own->setSizeWithCurrentAnchors(engine::RectTransform::Axis::Horizontal, followed->rect().width + RectAdd);
+}
+
+void TextWidthAutoSet::bind(engine::TypeBuilder<TextWidthAutoSet>& type) {
+    type.field("GetRect", &TextWidthAutoSet::GetRect).field("RectAdd", &TextWidthAutoSet::RectAdd);
 }

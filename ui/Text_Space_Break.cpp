@@ -1,6 +1,7 @@
 #include "ui/Text_Space_Break.h"
 
 #include "engine/GameObject.h"
+#include "engine/Registry.h"
 #include "ui/NoBreakSpaces.h"
 
 const std::string Text_Space_Break::no_breaking_space = ui::kNoBreakSpace;
@@ -20,4 +21,8 @@ void Text_Space_Break::onDestroy() {
 
 void Text_Space_Break::OnTextChange() {
     if (engine::Text* t = text.get()) ui::replaceSpaces(t->text);
+}
+
+void Text_Space_Break::bind(engine::TypeBuilder<Text_Space_Break>& type) {
+    type.method("OnTextChange", &Text_Space_Break::OnTextChange);
 }

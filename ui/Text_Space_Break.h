@@ -7,8 +7,14 @@
 #include "engine/Ref.h"
 #include "engine/Text.h"
 
+namespace engine {
+template <class T> class TypeBuilder;
+}
+
 class Text_Space_Break : public engine::Component {
 public:
+    static void bind(engine::TypeBuilder<Text_Space_Break>& type);
+
     static const std::string no_breaking_space;
     engine::Ref<engine::Text> text;
 

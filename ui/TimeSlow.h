@@ -2,8 +2,14 @@
 // TimeSlow: a developer switch that holds the engine's time scale at Slow.
 #include "engine/Component.h"
 
+namespace engine {
+template <class T> class TypeBuilder;
+}
+
 class TimeSlow : public engine::Component {
 public:
+    static void bind(engine::TypeBuilder<TimeSlow>& type);
+
     float Slow = 1;
 
 protected:

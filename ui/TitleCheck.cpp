@@ -8,6 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
 #include "engine/Log.h"
+#include "engine/Registry.h"
 #include "engine/Resources.h"
 #include "engine/Screen.h"
 
@@ -52,4 +53,12 @@ void TitleCheck::TriggerSetting() {
 
 void TitleCheck::AddEvent(engine::PointerEventData&) {
     if (CloseAction) CloseAction();
+}
+
+void TitleCheck::bind(engine::TypeBuilder<TitleCheck>& type) {
+    type.field("UI_Short", &TitleCheck::UI_Short)
+        .field("UI_Long", &TitleCheck::UI_Long)
+        .field("UI_Father", &TitleCheck::UI_Father)
+        .field("UI_Name", &TitleCheck::UI_Name)
+        .method("TriggerSetting", &TitleCheck::TriggerSetting);
 }

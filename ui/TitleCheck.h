@@ -8,8 +8,14 @@
 #include "engine/PointerEventData.h"
 #include "engine/Ref.h"
 
+namespace engine {
+template <class T> class TypeBuilder;
+}
+
 class TitleCheck : public engine::Component {
 public:
+    static void bind(engine::TypeBuilder<TitleCheck>& type);
+
     std::string UI_Short;
     std::string UI_Long;
     engine::Ref<engine::GameObject> UI_Father;

@@ -1,5 +1,6 @@
 #include "ui/UI_AutoSizeSet.h"
 
+#include "engine/Registry.h"
 #include "engine/Transform.h"
 #include "state/earth_sql.h"
 
@@ -16,3 +17,5 @@ void UI_AutoSizeSet::start() {
         transform()->setLocalPosition(p);
     }
 }
+
+void UI_AutoSizeSet::bind(engine::TypeBuilder<UI_AutoSizeSet>& type) { type.field("mode", &UI_AutoSizeSet::mode); }

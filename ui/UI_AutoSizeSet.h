@@ -4,8 +4,14 @@
 #include "engine/Component.h"
 #include "engine/Vector3.h"
 
+namespace engine {
+template <class T> class TypeBuilder;
+}
+
 class UI_AutoSizeSet : public engine::Component {
 public:
+    static void bind(engine::TypeBuilder<UI_AutoSizeSet>& type);
+
     enum class Mode { Size = 0, Pos = 1 };
 
     engine::Vector3 OrinSize;

@@ -1,5 +1,6 @@
 #include "ui/UI_AutoSizeVer002.h"
 
+#include "engine/Registry.h"
 #include "engine/Transform.h"
 #include "ui/SceneObjects.h"
 
@@ -9,3 +10,7 @@ void UI_AutoSizeVer002::start() {
 }
 
 void UI_AutoSizeVer002::update() { transform()->setLocalScale(o_size * (1.77f / ui::screenRatio())); }
+
+void UI_AutoSizeVer002::bind(engine::TypeBuilder<UI_AutoSizeVer002>& type) {
+    type.field("Setone", &UI_AutoSizeVer002::Setone);
+}

@@ -3,8 +3,14 @@
 #include "engine/Component.h"
 #include "engine/Vector3.h"
 
+namespace engine {
+template <class T> class TypeBuilder;
+}
+
 class UI_AutoSizeVer002 : public engine::Component {
 public:
+    static void bind(engine::TypeBuilder<UI_AutoSizeVer002>& type);
+
     engine::Vector3 o_size;
     bool Setone = false;
 

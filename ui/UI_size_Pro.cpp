@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Registry.h"
 #include "engine/Screen.h"
 #include "state/earth_sql.h"
 #include "ui/SceneObjects.h"
@@ -59,4 +60,15 @@ void UI_size_Pro::UI_Status() {
     bool notched = TitleCheck::notchedModel(engine::Screen::deviceModel());
     if (engine::GameObject* bar = earth_sql::InsUI(notched ? UI_Status_Long : UI_Status_Short))
         bar->setName("UI_Status");
+}
+
+void UI_size_Pro::bind(engine::TypeBuilder<UI_size_Pro>& type) {
+    type.field("seedClub", &UI_size_Pro::seedClub)
+        .field("ui_prop", &UI_size_Pro::ui_prop)
+        .field("ui_seed", &UI_size_Pro::ui_seed)
+        .field("option_new", &UI_size_Pro::option_new)
+        .field("UI_Status_Short", &UI_size_Pro::UI_Status_Short)
+        .field("UI_Status_Long", &UI_size_Pro::UI_Status_Long)
+        .method("UI_Status", &UI_size_Pro::UI_Status)
+        .method("AutoScreenSet", &UI_size_Pro::AutoScreenSet);
 }

@@ -6,8 +6,14 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 
+namespace engine {
+template <class T> class TypeBuilder;
+}
+
 class UI_size_Pro : public engine::Component {
 public:
+    static void bind(engine::TypeBuilder<UI_size_Pro>& type);
+
     float Aspectratio = 0;
     engine::Ref<engine::GameObject> seedClub;
     engine::Ref<engine::GameObject> ui_prop;

@@ -1,6 +1,6 @@
 #pragma once
-// The interface toolkit's registration list: its components under their own names, with the
-// fields and methods scene and panel data may use. Clips and resources are given by resource
+// The interface toolkit's registration list: its components under their own names; each binds
+// the fields and methods scene and panel data may use. Clips and resources are given by resource
 // path, handles by the local id of an object of the same file, enumerations by number.
 namespace engine {
 class Registry;
@@ -9,7 +9,5 @@ class Registry;
 namespace ui {
 
 void registerUiComponents(engine::Registry& registry);
-// Lets the state hub see the window stack (its depth and closing the top window from code).
-void linkToStateHub();
 
 }  // namespace ui

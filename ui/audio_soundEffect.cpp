@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Registry.h"
 #include "engine/Resources.h"
 #include "engine/audio/AudioClip.h"
 
@@ -51,4 +52,16 @@ void audio_soundEffect::PlaySoundEffect(SoundName name) {
             oneShot(ExeGet);
             break;
     }
+}
+
+void audio_soundEffect::bind(engine::TypeBuilder<audio_soundEffect>& type) {
+    type.field("Add", &audio_soundEffect::Add)
+        .field("Use", &audio_soundEffect::Use)
+        .field("EnergyUp", &audio_soundEffect::EnergyUp)
+        .field("UpUpSounEffect", &audio_soundEffect::UpUpSounEffect)
+        .field("Wind", &audio_soundEffect::Wind)
+        .field("Select", &audio_soundEffect::Select)
+        .field("EatFruit", &audio_soundEffect::EatFruit)
+        .field("Open", &audio_soundEffect::Open)
+        .field("ExeGet", &audio_soundEffect::ExeGet);
 }

@@ -8,8 +8,14 @@
 #include "engine/Ref.h"
 #include "engine/audio/AudioSource.h"
 
+namespace engine {
+template <class T> class TypeBuilder;
+}
+
 class audio_soundEffect : public engine::Component {
 public:
+    static void bind(engine::TypeBuilder<audio_soundEffect>& type);
+
     enum class SoundName { Add = 0, Use = 1, EnergyUp = 2, Select = 3, EatFruit = 4, Open = 5, ExeGet = 6 };
 
     engine::Ref<engine::AudioSource> audio;

@@ -2,7 +2,9 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/InterfaceFields.h"
 #include "engine/Log.h"
+#include "engine/Registry.h"
 #include "state/earth_sql.h"
 #include "ui/Easing.h"
 #include "ui/SceneObjects.h"
@@ -49,3 +51,20 @@ void button_ani_public::PlayUseSoundEffect() { audio_soundEffect::play(audio_sou
 void button_ani_public::music_lis() { text_type_public::playerTalkFollowMusic(); }
 
 void button_ani_public::Die() { engine::destroy(gameObject(), 2); }
+
+void button_ani_public::bind(engine::TypeBuilder<button_ani_public>& type) {
+    type.field("touch", &button_ani_public::touch)
+        .field("SizeSet", &button_ani_public::SizeSet)
+        .field("speed", &button_ani_public::speed)
+        .field("size", &button_ani_public::size)
+        .field("change_color", &button_ani_public::change_color)
+        .field("color", &button_ani_public::color)
+        .field("Color_target", &button_ani_public::Color_target)
+        .field("AutoJump", &button_ani_public::AutoJump)
+        .method("touch_pro", &button_ani_public::touch_pro)
+        .method("sound_play", &button_ani_public::sound_play)
+        .method("PlayAddSoundEffect", &button_ani_public::PlayAddSoundEffect)
+        .method("PlayUseSoundEffect", &button_ani_public::PlayUseSoundEffect)
+        .method("music_lis", &button_ani_public::music_lis)
+        .method("Die", &button_ani_public::Die);
+}

@@ -8,8 +8,14 @@
 #include "engine/Ref.h"
 #include "engine/Vector3.h"
 
+namespace engine {
+template <class T> class TypeBuilder;
+}
+
 class button_ani_public : public engine::Component {
 public:
+    static void bind(engine::TypeBuilder<button_ani_public>& type);
+
     bool touch = false;
     engine::Vector3 o_size;
     engine::Vector3 SizeSet;

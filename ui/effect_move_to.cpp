@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Instantiate.h"
+#include "engine/Registry.h"
 #include "engine/Resources.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Time.h"
@@ -86,4 +87,11 @@ void effect_move_to::update() {
         }
     }
     ps->setParticles(particles, n);
+}
+
+void effect_move_to::bind(engine::TypeBuilder<effect_move_to>& type) {
+    type.field("effect_2", &effect_move_to::effect_2)
+        .field("speed", &effect_move_to::speed)
+        .field("wait_time", &effect_move_to::wait_time)
+        .field("delay_time", &effect_move_to::delay_time);
 }

@@ -11,8 +11,14 @@
 #include "engine/Ref.h"
 #include "engine/particles/ParticleSystem.h"
 
+namespace engine {
+template <class T> class TypeBuilder;
+}
+
 class effect_move_to : public engine::Component {
 public:
+    static void bind(engine::TypeBuilder<effect_move_to>& type);
+
     engine::Ref<engine::ParticleSystem> GetParticle;
     std::vector<engine::Particle> particles;
     std::string effect_2;

@@ -1,6 +1,8 @@
 #include "ui/error_login.h"
 
 #include "engine/GameObject.h"
+#include "engine/InterfaceFields.h"
+#include "engine/Registry.h"
 #include "ui/Easing.h"
 #include "ui/SceneObjects.h"
 #include "ui/text_type_public.h"
@@ -30,3 +32,15 @@ void error_login::touch_pro() { touch = !touch; }
 void error_login::sound_play() { ui::playSceneAudio("audio_open"); }
 
 void error_login::music_lis() { text_type_public::playerTalkFollowMusic(); }
+
+void error_login::bind(engine::TypeBuilder<error_login>& type) {
+    type.field("touch", &error_login::touch)
+        .field("speed", &error_login::speed)
+        .field("size", &error_login::size)
+        .field("change_color", &error_login::change_color)
+        .field("color", &error_login::color)
+        .field("Color_target", &error_login::Color_target)
+        .method("touch_pro", &error_login::touch_pro)
+        .method("sound_play", &error_login::sound_play)
+        .method("music_lis", &error_login::music_lis);
+}

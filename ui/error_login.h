@@ -7,8 +7,14 @@
 #include "engine/Ref.h"
 #include "engine/Vector3.h"
 
+namespace engine {
+template <class T> class TypeBuilder;
+}
+
 class error_login : public engine::Component {
 public:
+    static void bind(engine::TypeBuilder<error_login>& type);
+
     bool touch = false;
     float speed = 0.7f;
     float size = 0.8f;

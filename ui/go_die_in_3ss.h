@@ -4,8 +4,14 @@
 // seconds of the engine clock later (1.5 s unless the adder set another value first).
 #include "engine/Component.h"
 
+namespace engine {
+template <class T> class TypeBuilder;
+}
+
 class go_die_in_3ss : public engine::Component {
 public:
+    static void bind(engine::TypeBuilder<go_die_in_3ss>& type);
+
     float delay_time = 1.5f;
 
 protected:

@@ -1,6 +1,7 @@
 #include "ui/lerp_call_event.h"
 
 #include "engine/GameObject.h"
+#include "engine/Registry.h"
 #include "ui/text_type_public.h"
 
 void lerp_call_event::update() {
@@ -18,4 +19,8 @@ void lerp_call_event::update() {
         ok = false;
         back = true;
     }
+}
+
+void lerp_call_event::bind(engine::TypeBuilder<lerp_call_event>& type) {
+    type.field("void_set", &lerp_call_event::void_set);
 }

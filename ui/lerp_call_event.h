@@ -7,8 +7,14 @@
 #include "engine/Ref.h"
 #include "ui/lerp_move_ani_public.h"
 
+namespace engine {
+template <class T> class TypeBuilder;
+}
+
 class lerp_call_event : public engine::Component {
 public:
+    static void bind(engine::TypeBuilder<lerp_call_event>& type);
+
     engine::Ref<lerp_move_ani_public> lerp_Move_;
     std::int32_t void_set = 0;
     bool ok = false;

@@ -4,6 +4,7 @@
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Log.h"
+#include "engine/Registry.h"
 #include "engine/SceneManager.h"
 #include "state/earth_sql.h"
 #include "ui/Easing.h"
@@ -177,4 +178,27 @@ engine::Routine lerp_move_ani_public::block_messk() {
 engine::Routine lerp_move_ani_public::doubleCheck() {
     co_await engine::nextFrame();
     closeMassk();
+}
+
+void lerp_move_ani_public::bind(engine::TypeBuilder<lerp_move_ani_public>& type) {
+    type.field("o_localpos", &lerp_move_ani_public::o_localpos)
+        .field("t_localpos", &lerp_move_ani_public::t_localpos)
+        .field("o_w_pos", &lerp_move_ani_public::o_w_pos)
+        .field("t_w_pos", &lerp_move_ani_public::t_w_pos)
+        .field("move_obj", &lerp_move_ani_public::move_obj)
+        .field("go_move", &lerp_move_ani_public::go_move)
+        .field("GetMode", &lerp_move_ani_public::GetMode)
+        .field("speed", &lerp_move_ani_public::speed)
+        .field("NotOpenAutoMoveJudge", &lerp_move_ani_public::NotOpenAutoMoveJudge)
+        .method("set_go_move", &lerp_move_ani_public::set_go_move)
+        .method("UI_lv_judge", &lerp_move_ani_public::UI_lv_judge)
+        .method("UI_lv_judge_Fix", &lerp_move_ani_public::UI_lv_judge_Fix)
+        .method("prop_lv_judge", &lerp_move_ani_public::prop_lv_judge)
+        .method("CloseButPro", &lerp_move_ani_public::CloseButPro)
+        .method("add_goDie", &lerp_move_ani_public::add_goDie)
+        .method("closeMassk", &lerp_move_ani_public::closeMassk)
+        .method("audio_open", &lerp_move_ani_public::audio_open)
+        .method("audio_close", &lerp_move_ani_public::audio_close)
+        .method("map_button", &lerp_move_ani_public::map_button)
+        .method("find_nubu_button", &lerp_move_ani_public::find_nubu_button);
 }

@@ -10,8 +10,14 @@
 #include "engine/Vector3.h"
 #include "state/ports/lerp_move_ani_publicPort.h"
 
+namespace engine {
+template <class T> class TypeBuilder;
+}
+
 class lerp_move_ani_public : public engine::Component, public lerp_move_ani_publicPort {
 public:
+    static void bind(engine::TypeBuilder<lerp_move_ani_public>& type);
+
     enum class MoveMode { LocalPos = 0, WoldPos = 1, RectPos = 2 };
 
     engine::Vector3 o_localpos;

@@ -2,6 +2,7 @@
 
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
+#include "engine/Registry.h"
 #include "ui/SoundSwitches.h"
 
 void music_con::start() {
@@ -19,3 +20,5 @@ void music_con::close_music() {
     ui::storeMusic(t->isOn);
     if (engine::AudioSource* music = c_audioSource.get()) music->setEnabled(t->isOn);
 }
+
+void music_con::bind(engine::TypeBuilder<music_con>& type) { type.method("close_music", &music_con::close_music); }

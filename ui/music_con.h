@@ -6,8 +6,14 @@
 #include "engine/Toggle.h"
 #include "engine/audio/AudioSource.h"
 
+namespace engine {
+template <class T> class TypeBuilder;
+}
+
 class music_con : public engine::Component {
 public:
+    static void bind(engine::TypeBuilder<music_con>& type);
+
     engine::Ref<engine::Toggle> toggle;
     engine::Ref<engine::AudioSource> c_audioSource;
 

@@ -1,5 +1,6 @@
 #include "ui/particle_rota.h"
 
+#include "engine/Registry.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 
@@ -8,3 +9,5 @@ void particle_rota::update() {
     e.z += speed * static_cast<float>(engine::Time::deltaTime());
     transform()->setLocalEulerAngles(e);
 }
+
+void particle_rota::bind(engine::TypeBuilder<particle_rota>& type) { type.field("speed", &particle_rota::speed); }

@@ -2,8 +2,14 @@
 // particle_rota: turns its object about z at `speed` degrees per second.
 #include "engine/Component.h"
 
+namespace engine {
+template <class T> class TypeBuilder;
+}
+
 class particle_rota : public engine::Component {
 public:
+    static void bind(engine::TypeBuilder<particle_rota>& type);
+
     float speed = 0;
 
 protected:

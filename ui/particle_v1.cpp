@@ -2,6 +2,7 @@
 
 #include "engine/Camera.h"
 #include "engine/Engine.h"
+#include "engine/Registry.h"
 #include "engine/Time.h"
 #include "ui/Easing.h"
 #include "ui/ParticleSizing.h"
@@ -59,4 +60,11 @@ void particle_v1::update() {
         }
     }
     ps->setParticles(particles, n);
+}
+
+void particle_v1::bind(engine::TypeBuilder<particle_v1>& type) {
+    type.field("target", &particle_v1::target)
+        .field("fruit_name", &particle_v1::fruit_name)
+        .field("size", &particle_v1::size)
+        .field("size_3", &particle_v1::size_3);
 }

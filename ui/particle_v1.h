@@ -12,8 +12,14 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/particles/ParticleSystem.h"
 
+namespace engine {
+template <class T> class TypeBuilder;
+}
+
 class particle_v1 : public engine::Component {
 public:
+    static void bind(engine::TypeBuilder<particle_v1>& type);
+
     engine::Ref<engine::ParticleSystem> particle_sys;
     std::vector<engine::Particle> particles;
     engine::Ref<engine::GameObject> target;

@@ -1,6 +1,7 @@
 #include "ui/particle_v2.h"
 
 #include "engine/Engine.h"
+#include "engine/Registry.h"
 #include "engine/Time.h"
 #include "ui/Easing.h"
 #include "ui/ParticleSizing.h"
@@ -53,4 +54,8 @@ void particle_v2::update() {
         }
     }
     ps->setParticles(Particles, n);
+}
+
+void particle_v2::bind(engine::TypeBuilder<particle_v2>& type) {
+    type.field("size", &particle_v2::size).field("size_2", &particle_v2::size_2).field("dis", &particle_v2::dis);
 }

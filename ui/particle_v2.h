@@ -9,8 +9,14 @@
 #include "engine/animation/Animator.h"
 #include "engine/particles/ParticleSystem.h"
 
+namespace engine {
+template <class T> class TypeBuilder;
+}
+
 class particle_v2 : public engine::Component {
 public:
+    static void bind(engine::TypeBuilder<particle_v2>& type);
+
     engine::Ref<engine::ParticleSystem> particleSystem_;
     std::vector<engine::Particle> Particles;
     engine::Ref<engine::GameObject> target;

@@ -4,8 +4,14 @@
 #include "engine/Ref.h"
 #include "engine/animation/Animation.h"
 
+namespace engine {
+template <class T> class TypeBuilder;
+}
+
 class play_ani : public engine::Component {
 public:
+    static void bind(engine::TypeBuilder<play_ani>& type);
+
     engine::Ref<engine::Animation> ani;
 
 protected:

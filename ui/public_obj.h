@@ -5,8 +5,14 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 
+namespace engine {
+template <class T> class TypeBuilder;
+}
+
 class public_obj : public engine::Component {
 public:
+    static void bind(engine::TypeBuilder<public_obj>& type);
+
     engine::Ref<engine::GameObject> obj;
     // Resource paths.
     std::string particle;

@@ -5,8 +5,14 @@
 #include "engine/Ref.h"
 #include "engine/Vector3.h"
 
+namespace engine {
+template <class T> class TypeBuilder;
+}
+
 class set_pos_public : public engine::Component {
 public:
+    static void bind(engine::TypeBuilder<set_pos_public>& type);
+
     engine::Vector3 local_pos;
     engine::Ref<engine::GameObject> target;
 

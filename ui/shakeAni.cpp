@@ -1,5 +1,6 @@
 #include "ui/shakeAni.h"
 
+#include "engine/Registry.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "ui/MoveTowards.h"
@@ -11,4 +12,11 @@ void shakeAni::update() {
     transform()->setLocalPosition(ui::moveTowards(transform()->localPosition(), anchor, step));
     if (engine::Vector3::distance(transform()->localPosition(), anchor) < 0.1f)
         GetSet = GetSet == SetPos_::Right ? SetPos_::Left : SetPos_::Right;
+}
+
+void shakeAni::bind(engine::TypeBuilder<shakeAni>& type) {
+    type.field("RightPos", &shakeAni::RightPos)
+        .field("LeftPos", &shakeAni::LeftPos)
+        .field("GetSet", &shakeAni::GetSet)
+        .field("ShakeSpeed", &shakeAni::ShakeSpeed);
 }

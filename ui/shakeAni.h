@@ -4,8 +4,14 @@
 #include "engine/Component.h"
 #include "engine/Vector3.h"
 
+namespace engine {
+template <class T> class TypeBuilder;
+}
+
 class shakeAni : public engine::Component {
 public:
+    static void bind(engine::TypeBuilder<shakeAni>& type);
+
     enum class SetPos_ { Right = 0, Left = 1 };
 
     engine::Vector3 RightPos;

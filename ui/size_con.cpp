@@ -1,5 +1,6 @@
 #include "ui/size_con.h"
 
+#include "engine/Registry.h"
 #include "engine/Transform.h"
 #include "ui/Easing.h"
 
@@ -21,4 +22,12 @@ void size_con::PosSet() {
     engine::Vector3 p = transform()->localPosition();
     p.x = o_pos.x * (transform()->localScale().x / o_size.x);
     transform()->setLocalPosition(p);
+}
+
+void size_con::bind(engine::TypeBuilder<size_con>& type) {
+    type.field("SizeBackSpeed", &size_con::SizeBackSpeed)
+        .field("MaxSize", &size_con::MaxSize)
+        .field("Pos_Set", &size_con::Pos_Set)
+        .field("MaxSize_Set", &size_con::MaxSize_Set)
+        .method("PosSet", &size_con::PosSet);
 }

@@ -4,8 +4,14 @@
 #include "engine/Component.h"
 #include "engine/Vector3.h"
 
+namespace engine {
+template <class T> class TypeBuilder;
+}
+
 class size_con : public engine::Component {
 public:
+    static void bind(engine::TypeBuilder<size_con>& type);
+
     engine::Vector3 o_size;
     engine::Vector3 o_pos;
     engine::Vector3 Max_Size;

@@ -1,5 +1,6 @@
 #include "ui/sound.h"
 
+#include "engine/Registry.h"
 #include "engine/Resources.h"
 #include "engine/Transform.h"
 #include "engine/audio/AudioClip.h"
@@ -15,3 +16,10 @@ void sound::play_sound() {
 void sound::small() { transform()->setLocalScale({0.8f, 0.8f, 1}); }
 
 void sound::big() { transform()->setLocalScale({1, 1, 1}); }
+
+void sound::bind(engine::TypeBuilder<sound>& type) {
+    type.field("clip", &sound::clip)
+        .method("play_sound", &sound::play_sound)
+        .method("small", &sound::small)
+        .method("big", &sound::big);
+}

@@ -6,8 +6,14 @@
 #include "engine/Ref.h"
 #include "engine/audio/AudioSource.h"
 
+namespace engine {
+template <class T> class TypeBuilder;
+}
+
 class sound : public engine::Component {
 public:
+    static void bind(engine::TypeBuilder<sound>& type);
+
     engine::Ref<engine::AudioSource> sounds;
     // Resource path; empty keeps the source's own clip.
     std::string clip;

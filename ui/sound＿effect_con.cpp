@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/GameObject.h"
+#include "engine/Registry.h"
 #include "ui/SoundSwitches.h"
 #include "state/ports/notian_infoPort.h"
 
@@ -37,4 +38,8 @@ void sound＿effect_con::toggle_check() {
     for (const char* name : {"sickle", "option", "Game_manager", "elf_obj", "experience", "audio_open", "audio_close",
                              "audio_get", "rain_small", "rain_thunder"})
         switchSource(engine::GameObject::find(name), on);
+}
+
+void sound＿effect_con::bind(engine::TypeBuilder<sound＿effect_con>& type) {
+    type.method("toggle_check", &sound＿effect_con::toggle_check);
 }

@@ -6,8 +6,14 @@
 #include "engine/Toggle.h"
 #include "engine/audio/AudioSource.h"
 
+namespace engine {
+template <class T> class TypeBuilder;
+}
+
 class sound＿effect_con : public engine::Component {
 public:
+    static void bind(engine::TypeBuilder<sound＿effect_con>& type);
+
     engine::Ref<engine::Toggle> toggle;
     engine::Ref<engine::AudioSource> audioSource;
 

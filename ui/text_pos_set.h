@@ -5,8 +5,14 @@
 #include "engine/Text.h"
 #include "engine/Vector3.h"
 
+namespace engine {
+template <class T> class TypeBuilder;
+}
+
 class text_pos_set : public engine::Component {
 public:
+    static void bind(engine::TypeBuilder<text_pos_set>& type);
+
     engine::Ref<engine::Text> text;
     engine::Vector3 o_pos;
     float j = 0;

@@ -1,6 +1,7 @@
 #include "ui/text_size_pub.h"
 
 #include "engine/GameObject.h"
+#include "engine/Registry.h"
 #include "ui/Easing.h"
 
 void text_size_pub::start() {
@@ -13,3 +14,5 @@ void text_size_pub::update() {
     if (engine::Vector3::distance(transform()->localScale(), o_size) > 0.001f)
         transform()->setLocalScale(ui::easeToward(transform()->localScale(), o_size, speed));
 }
+
+void text_size_pub::bind(engine::TypeBuilder<text_size_pub>& type) { type.field("speed", &text_size_pub::speed); }

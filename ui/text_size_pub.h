@@ -5,8 +5,14 @@
 #include "engine/Text.h"
 #include "engine/Vector3.h"
 
+namespace engine {
+template <class T> class TypeBuilder;
+}
+
 class text_size_pub : public engine::Component {
 public:
+    static void bind(engine::TypeBuilder<text_size_pub>& type);
+
     engine::Vector3 o_size;
     engine::Vector3 o_pos;
     engine::Ref<engine::Text> text;

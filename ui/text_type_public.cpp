@@ -1,6 +1,7 @@
 #include "ui/text_type_public.h"
 
 #include "engine/GameObject.h"
+#include "engine/Registry.h"
 #include "engine/Time.h"
 #include "engine/Utf8.h"
 #include "ui/ports/find_nubu_managerPort.h"
@@ -49,4 +50,13 @@ void text_type_public::playerTalkFollowMusic() {
         bubble->type_set();
     else
         bubble->text_null();
+}
+
+void text_type_public::bind(engine::TypeBuilder<text_type_public>& type) {
+    type.field("get_text", &text_type_public::get_text)
+        .field("text", &text_type_public::text)
+        .field("repeat", &text_type_public::repeat)
+        .method("type_set", &text_type_public::type_set)
+        .method("speak_add_time", &text_type_public::speak_add_time)
+        .method("text_null", &text_type_public::text_null);
 }

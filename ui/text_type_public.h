@@ -8,8 +8,14 @@
 #include "engine/Ref.h"
 #include "engine/Text.h"
 
+namespace engine {
+template <class T> class TypeBuilder;
+}
+
 class text_type_public : public engine::Component {
 public:
+    static void bind(engine::TypeBuilder<text_type_public>& type);
+
     engine::Ref<engine::Text> get_text;
     std::string text;
     bool go_type = false;

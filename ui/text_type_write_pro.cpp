@@ -1,5 +1,6 @@
 #include "ui/text_type_write_pro.h"
 
+#include "engine/Registry.h"
 #include "ui/text_typewriter.h"
 
 namespace {
@@ -26,4 +27,11 @@ void text_type_write_pro::SetBreak() { stopRoutine(GetEnumerator); }
 
 void text_type_write_pro::text_go_null() {
     if (engine::Text* t = text.get()) t->text.clear();
+}
+
+void text_type_write_pro::bind(engine::TypeBuilder<text_type_write_pro>& type) {
+    type.field("string_", &text_type_write_pro::string_)
+        .field("ShowText", &text_type_write_pro::ShowText)
+        .method("SetBreak", &text_type_write_pro::SetBreak)
+        .method("text_go_null", &text_type_write_pro::text_go_null);
 }

@@ -8,8 +8,14 @@
 #include "engine/Ref.h"
 #include "engine/Text.h"
 
+namespace engine {
+template <class T> class TypeBuilder;
+}
+
 class text_type_write_pro : public engine::Component {
 public:
+    static void bind(engine::TypeBuilder<text_type_write_pro>& type);
+
     std::string string_;
     bool ShowText = true;
     engine::Ref<engine::Text> text;

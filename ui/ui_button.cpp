@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/RawImage.h"
+#include "engine/Registry.h"
 #include "engine/Sprite.h"
 #include "engine/Transform.h"
 #include "platform/Services.h"
@@ -37,4 +38,11 @@ void ui_button::useFBHead() {
     picture->texture = sprite;
     engine::GameObject* manager = engine::GameObject::find("Game_MANAGER");
     if (auto* login = manager ? manager->getComponent<sqlite_V6Port>() : nullptr) login->setHead_id("");
+}
+
+void ui_button::bind(engine::TypeBuilder<ui_button>& type) {
+    type.method("play_sound", &ui_button::play_sound)
+        .method("big", &ui_button::big)
+        .method("small", &ui_button::small)
+        .method("useFBHead", &ui_button::useFBHead);
 }

@@ -6,8 +6,14 @@
 #include "engine/Component.h"
 #include "engine/Vector3.h"
 
+namespace engine {
+template <class T> class TypeBuilder;
+}
+
 class ui_button : public engine::Component {
 public:
+    static void bind(engine::TypeBuilder<ui_button>& type);
+
     engine::Vector3 scale;
 
     void play_sound();

@@ -1,6 +1,8 @@
 #include "ui/ui_message.h"
 
 #include "engine/GameObject.h"
+#include "engine/InterfaceFields.h"
+#include "engine/Registry.h"
 #include "ui/Easing.h"
 #include "ui/SceneObjects.h"
 #include "ui/text_type_public.h"
@@ -28,3 +30,16 @@ void ui_message::touch_pro() { touch = !touch; }
 void ui_message::sound_play() { ui::playSceneAudio("audio_open"); }
 
 void ui_message::music_lis() { text_type_public::playerTalkFollowMusic(); }
+
+void ui_message::bind(engine::TypeBuilder<ui_message>& type) {
+    type.field("touch", &ui_message::touch)
+        .field("speed", &ui_message::speed)
+        .field("size1", &ui_message::size1)
+        .field("size2", &ui_message::size2)
+        .field("change_color", &ui_message::change_color)
+        .field("color", &ui_message::color)
+        .field("Color_target", &ui_message::Color_target)
+        .method("touch_pro", &ui_message::touch_pro)
+        .method("sound_play", &ui_message::sound_play)
+        .method("music_lis", &ui_message::music_lis);
+}

@@ -7,8 +7,14 @@
 #include "engine/Ref.h"
 #include "engine/Vector3.h"
 
+namespace engine {
+template <class T> class TypeBuilder;
+}
+
 class ui_message : public engine::Component {
 public:
+    static void bind(engine::TypeBuilder<ui_message>& type);
+
     bool touch = false;
     float speed = 0.7f;
     engine::Vector3 size1;

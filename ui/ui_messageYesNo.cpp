@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Registry.h"
 #include "model/Enum_GameSource.h"
 #include "model/Enum_OrderStatus.h"
 #include "net/QelPhoton_Manager.h"
@@ -170,4 +171,12 @@ void ui_messageYesNo::unlockFarm() {
     destroyNamed("LockNotian(Clone)");
     if (QelPhoton_Manager* link = earth_sql::QelPhotonMgr.get()) link->WriteMemberSuccess(earth_sql::pubMemberSuccess);
     HubContext::link().WriteMemberFarm(earth_sql::pubMemberFarm);
+}
+
+void ui_messageYesNo::bind(engine::TypeBuilder<ui_messageYesNo>& type) {
+    type.field("whatmode", &ui_messageYesNo::whatmode)
+        .field("title", &ui_messageYesNo::title)
+        .field("body", &ui_messageYesNo::body)
+        .method("YesBut", &ui_messageYesNo::YesBut)
+        .method("NoBut", &ui_messageYesNo::NoBut);
 }

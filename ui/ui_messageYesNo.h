@@ -12,11 +12,17 @@
 #include "engine/Ref.h"
 #include "engine/Text.h"
 
+namespace engine {
+template <class T> class TypeBuilder;
+}
+
 class useHpAddPort;
 class Guid;
 
 class ui_messageYesNo : public engine::Component {
 public:
+    static void bind(engine::TypeBuilder<ui_messageYesNo>& type);
+
     enum class mode { none = 0, saveinfo = 1, buyHpWater = 2, justBuy = 3, onlockNotian = 4 };
 
     mode whatmode = mode::none;

@@ -7,8 +7,14 @@
 #include "engine/Ref.h"
 #include "engine/Text.h"
 
+namespace engine {
+template <class T> class TypeBuilder;
+}
+
 class ui_messageYesNoVer002 : public engine::Component {
 public:
+    static void bind(engine::TypeBuilder<ui_messageYesNoVer002>& type);
+
     engine::Ref<engine::Text> Body;
     engine::Ref<engine::EventTrigger> m_EventTrigger;
     engine::Ref<engine::EventTrigger> m_EventTrigger_No;

@@ -1,6 +1,7 @@
 #include "ui/ui_message_manager.h"
 
 #include "engine/GameObject.h"
+#include "engine/Registry.h"
 #include "engine/SceneManager.h"
 #include "model/Enum_OrderStatus.h"
 #include "net/QelPhoton_Manager.h"
@@ -120,4 +121,16 @@ void ui_message_manager::cancelGiftOrder() {
         ui::setMaskOrder(ui::kIdleMaskOrder);
         ui::setMaskEnabled(false);
     }
+}
+
+void ui_message_manager::bind(engine::TypeBuilder<ui_message_manager>& type) {
+    type.field("message_text", &ui_message_manager::message_text)
+        .field("confinm", &ui_message_manager::confinm)
+        .field("cancel", &ui_message_manager::cancel)
+        .field("cancel_canvas", &ui_message_manager::cancel_canvas)
+        .field("ui_Message", &ui_message_manager::ui_Message)
+        .field("touch_pro_mode", &ui_message_manager::touch_pro_mode)
+        .field("audio", &ui_message_manager::audio)
+        .method("call_message", &ui_message_manager::call_message)
+        .method("touch_pro", &ui_message_manager::touch_pro);
 }

@@ -12,10 +12,16 @@
 #include "state/ports/ui_message_managerPort.h"
 #include "ui/ui_message.h"
 
+namespace engine {
+template <class T> class TypeBuilder;
+}
+
 class ui_shop_managerPort;
 
 class ui_message_manager : public engine::Component, public ui_message_managerPort {
 public:
+    static void bind(engine::TypeBuilder<ui_message_manager>& type);
+
     engine::Ref<engine::Text> message_text;
     engine::Ref<engine::GameObject> confinm;
     bool cancel = false;

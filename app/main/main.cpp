@@ -7,6 +7,7 @@
 
 #include "app/Backend.h"
 #include "app/EmbeddedServer.h"
+#include "app/LinkLayers.h"
 #include "app/Options.h"
 #include "app/Registrations.h"
 #include "app/StatusWatch.h"
@@ -71,6 +72,7 @@ int main(int argc, char** argv) {
     eo.assetsRoot = assets;
     engine::Engine eng(std::move(eo));
     app::registerAllComponents(eng.registry());
+    app::linkLayers();
 
     backend = app::startBackend(*options, settings.fontPath(), eng, error);
     if (!backend) {

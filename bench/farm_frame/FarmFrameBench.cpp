@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/LinkLayers.h"
 #include "app/Registrations.h"
 #include "engine/DrawSystem.h"
 #include "engine/Engine.h"
@@ -124,6 +125,7 @@ struct FarmScene {
         options.deviceClock = std::make_unique<engine::ManualDeviceClock>(engine::DateTime::fromParts(2026, 12, 20, 9));
         engine = std::make_unique<engine::Engine>(std::move(options));
         app::registerAllComponents(engine->registry());
+        app::linkLayers();
         if (width > 0) {
             engine::Screen::setSize(width, height);
             painter = engine::SdlPainter::offscreen(width, height);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/LinkLayers.h"
 #include "app/Registrations.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
@@ -56,6 +57,7 @@ protected:
         std::filesystem::copy_file(std::string(NURUFARM_SOURCE_DIR "/assets/") + SQLiteFile::kFileName,
                                    earth_sql::getSQLitePath());
         app::registerAllComponents(eng.registry());
+        app::linkLayers();
         eng.addSystem(std::make_unique<engine::InputSystem>());
 
         earth_sql::mf_gu_id = kFarm;

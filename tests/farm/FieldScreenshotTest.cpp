@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/LinkLayers.h"
 #include "app/Registrations.h"
 #include "engine/DrawSystem.h"
 #include "engine/Engine.h"
@@ -64,6 +65,7 @@ protected:
         earth_sql_link::reset();
         save_last_ui::reset();
         app::registerAllComponents(eng.registry());
+        app::linkLayers();
         eng.registry().add<Rain>("ScreenshotRain");
         engine::Screen::setSize(kWidth, kHeight);
         painter = engine::SdlPainter::offscreen(kWidth, kHeight);

@@ -4,6 +4,7 @@
 // canvas and the sound objects the pieces look for.
 #include <string>
 
+#include "app/LinkLayers.h"
 #include "engine/Canvas.h"
 #include "engine/CoreComponents.h"
 #include "engine/Input.h"
@@ -27,7 +28,7 @@ protected:
         engine::registerMotionComponents(engine.registry());
         ui::registerUiComponents(engine.registry());
         farm::registerFarmComponents(engine.registry());
-        ui::linkToStateHub();
+        app::linkLayers();
         engine::Input::reset();
         engine.addSystem(std::make_unique<engine::InputSystem>());
         mainCanvas = engine::GameObject::createRect("main_canvas");

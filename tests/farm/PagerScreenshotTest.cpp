@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "app/LinkLayers.h"
 #include "app/Registrations.h"
 #include "engine/DrawSystem.h"
 #include "engine/Font.h"
@@ -16,7 +17,6 @@
 #include "state/NewGuid.h"
 #include "state/earth_sql_plots.h"
 #include "tests/state/RulesFixture.h"
-#include "ui/UiComponents.h"
 #include "ui/save_last_ui.h"
 
 namespace {
@@ -35,7 +35,7 @@ protected:
     PagerScreenshotTest() {
         save_last_ui::reset();
         app::registerAllComponents(engine.registry());
-        ui::linkToStateHub();
+        app::linkLayers();
         engine::Screen::setSize(kWidth, kHeight);
         engine::Text::setDefaultFont(font);
         engine.addSystem(std::make_unique<engine::DrawSystem>(*painter, font));

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/LinkLayers.h"
 #include "app/Registrations.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -84,6 +85,7 @@ protected:
     // `assets`: the folder with resources/ the scene loads from.
     explicit SoilTest(const std::string& assets = NURUFARM_SOURCE_DIR "/assets") : eng(options(assets)) {
         app::registerAllComponents(eng.registry());
+        app::linkLayers();
         eng.registry().add<FieldPlot>("FieldPlot");
         platform::Settings settings;
         settings.set("data_dir", (temp.path() / "data").string());

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "app/LinkLayers.h"
 #include "app/Registrations.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -44,6 +45,7 @@ protected:
         earth_sql_link::reset();
         save_last_ui::reset();
         app::registerAllComponents(eng.registry());
+        app::linkLayers();
     }
     ~ShellFixture() override {
         for (engine::GameObject* root : eng.rootObjects()) eng.destroyImmediate(root);

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "app/LinkLayers.h"
 #include "app/Registrations.h"
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
@@ -32,6 +33,7 @@ protected:
         user_temp_Info::reset();
         save_last_ui::reset();
         app::registerAllComponents(eng.registry());
+        app::linkLayers();
         eng.scenes().readBuildList();
     }
     ~StartupFixture() override { platform::Services::reset(); }

@@ -2,6 +2,7 @@
 // A headless world for the toolkit: manual clocks, the game's own resources, every component
 // registered, the recording sound backend, and a scene with the screen mask on its canvas,
 // the window sounds and a main canvas.
+#include "app/LinkLayers.h"
 #include "tests/support/TempFolder.h"
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -63,7 +64,7 @@ protected:
         engine::registerInterfaceComponents(eng.registry());
         engine::registerMotionComponents(eng.registry());
         ui::registerUiComponents(eng.registry());
-        ui::linkToStateHub();
+        app::linkLayers();
         audio = engine::AudioSystem::of(eng).headless();
 
         maskCanvas = engine::GameObject::createRect("block_massk_can");

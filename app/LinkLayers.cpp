@@ -1,0 +1,10 @@
+#include "app/LinkLayers.h"
+
+#include "state/earth_sql.h"
+#include "ui/save_last_ui.h"
+
+namespace app {
+
+void linkLayers() { earth_sql::neighbours.save_last_ui = &save_last_ui::port(); }
+
+}  // namespace app
