@@ -1,38 +1,36 @@
 #include "state/CreatureEffort.h"
 
-#include <array>
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 #include <string>
 
 #include "model/Member_Farm.h"
 #include "model/Member_Mascot.h"
 #include "state/FloatText.h"
+#include "state/earth_sql.h"
 
 namespace {
 
-constexpr double kEarthRadius = 6378.137;
-
-struct Area {
-    std::string_view code;
-    float lat, lon;
-};
-
-constexpr std::array<Area, 7> kAreas{{
-    {"tpe", 25.044884f, 121.52418f},
-    {"tph", 25.109875f, 121.842995f},
-    {"txg", 24.162655f, 120.638115f},
-    {"khh", 22.886007f, 120.386795f},
-    {"iuh", 21.901789f, 120.853455f},
-    {"cwh", 24.076221f, 120.545845f},
-    {"tnn", 22.99747f, 120.202576f},
-}};
-
-const Area& areaOf(std::string_view code) {
-    for (const Area& a : kAreas) {
-        if (a.code == code) return a;
+// The scenes of Changhua are named "cwh_…" while the area's code is "chw".
+const earth_sql::Area& areaOf(std::string_view code) {
+    if (code == "cwh") code = "chw";
+    for (const earth_sql::Area& a : earth_sql::map_pos) {
+        if (a.map_code == code) return a;
     }
-    return kAreas[0];
+    return earth_sql::map_pos.front();
+}
+
+// What a carried load delivers into room left up to a cap: the room is never negative (a gauge
+// already above the cap takes nothing and gives nothing back), and the load stays within 0..100.
+void deliver(std::int32_t& carried, double& stored, float shown, float cap) {
+    const float room = std::max(0.0f, cap - shown);
+    float load = static_cast<float>(std::clamp(carried, 0, 100));
+    const float given = std::min(load, room);
+    stored += given;
+    load -= given;
+    carried = FloatText::wholeHalfToEven(load);
 }
 
 double radians(double degrees) { return degrees * std::numbers::pi / 180.0; }
@@ -46,29 +44,11 @@ void CreatureEffort::satietyCost(Member_Mascot& m, float amount) {
 }
 
 void CreatureEffort::water(Member_Mascot& m, Member_Farm& farm, float shownWater) {
-    const float room = 80.0f - shownWater;
-    float w = static_cast<float>(m.mm_save_water);
-    if (w >= room) {
-        farm.mf_water += room;
-        w -= room;
-    } else {
-        farm.mf_water += w;
-        w = 0;
-    }
-    m.mm_save_water = FloatText::wholeHalfToEven(w);
+    deliver(m.mm_save_water, farm.mf_water, shownWater, 80.0f);
 }
 
 void CreatureEffort::fertilise(Member_Mascot& m, Member_Farm& farm, float shownMuck) {
-    const float room = 100.0f - shownMuck;
-    float f = static_cast<float>(m.mm_save_muck);
-    if (f >= room) {
-        f -= room;
-        farm.mf_muck += room;
-    } else {
-        farm.mf_muck += f;
-        f = 0;
-    }
-    m.mm_save_muck = FloatText::wholeHalfToEven(f);
+    deliver(m.mm_save_muck, farm.mf_muck, shownMuck, 100.0f);
 }
 
 double CreatureEffort::GetDistance(double lat1, double lon1, double lat2, double lon2) {
@@ -76,13 +56,13 @@ double CreatureEffort::GetDistance(double lat1, double lon1, double lat2, double
     const double dLat = rl1 - rl2;
     const double dLon = radians(lon1) - radians(lon2);
     const double a = std::pow(std::sin(dLat / 2), 2) + std::cos(rl1) * std::cos(rl2) * std::pow(std::sin(dLon / 2), 2);
-    const double distance = 2 * std::asin(std::sqrt(a)) * kEarthRadius;
+    const double distance = 2 * std::asin(std::sqrt(a)) * earth_sql::EARTH_RADIUS;
     return std::nearbyint(distance * 10000) / 10000;
 }
 
 float CreatureEffort::travelAmount(std::string_view fromArea, std::string_view toArea) {
-    const Area& from = areaOf(fromArea);
-    const Area& to = areaOf(toArea);
-    const double d = GetDistance(from.lat, from.lon, to.lat, to.lon);
+    const earth_sql::Area& from = areaOf(fromArea);
+    const earth_sql::Area& to = areaOf(toArea);
+    const double d = GetDistance(from.latitude, from.longitude, to.latitude, to.longitude);
     return FloatText::viaText(d * static_cast<double>(0.01f));
 }

@@ -31,9 +31,12 @@ void OfflineCatchUp::charge(Member_Farm& farm, const std::vector<Member_Farm_Lan
     const std::string farmGuid = farm.gu_id.toString();
     float waterUse = 0, muckUse = 0;
     for (const Member_Farm_Land& land : lands) {
-        if (land.mf_gu_id.toString() != farmGuid || !(land.mfl_end_time > last)) continue;
+        if (land.mf_gu_id.toString() != farmGuid) continue;
+        // A plot planted after the last charge grows, and uses soil, only from its planting.
+        const DateTime from = land.mfl_start_time > last ? land.mfl_start_time : last;
+        if (!(land.mfl_end_time > from) || !(now > from)) continue;
         const DateTime until = now > land.mfl_end_time ? land.mfl_end_time : now;
-        const float s = static_cast<float>(std::fabs(std::round(DeviceTime::secondsBetween(last, until))));
+        const float s = static_cast<float>(std::fabs(std::round(DeviceTime::secondsBetween(from, until))));
         waterUse += s * 0.00027777778f;
         muckUse += s * 0.00013888889f;
     }

@@ -21,14 +21,26 @@ TEST(ImeiGet, FirstInterfaceWithAnAddress) {
     EXPECT_EQ(ImeiGet::GetMacAddress(en0), "");
 }
 
-TEST(SleepTime, TodaysWindowsAndTomorrowMorning) {
+TEST(SleepTime, TodaysWindowsAndTheNightAroundNow) {
     SleepTime s(DateTime(2024, 5, 6, 22, 30, 0));
     EXPECT_EQ(s.PMStart, DateTime(2024, 5, 6, 23, 0, 0));
     EXPECT_EQ(s.AMStart, DateTime(2024, 5, 6, 13, 0, 0));
     EXPECT_EQ(s.AMEnd, DateTime(2024, 5, 6, 15, 0, 0));
     EXPECT_EQ(s.AMRandom, DateTime(2024, 5, 6, 18, 0, 0));
-    EXPECT_EQ(SleepTime::PMEnd(DateTime(2024, 5, 7, 0, 30, 0)), DateTime(2024, 5, 8, 5, 0, 0));
-    EXPECT_EQ(SleepTime::PMEnd(DateTime(2024, 12, 31, 23, 59, 0)), DateTime(2025, 1, 1, 5, 0, 0));
+    struct Case {
+        DateTime now, start, end;
+    } cases[] = {
+        {DateTime(2024, 5, 6, 22, 30, 0), DateTime(2024, 5, 6, 23, 0, 0), DateTime(2024, 5, 7, 5, 0, 0)},
+        {DateTime(2024, 12, 31, 23, 59, 0), DateTime(2024, 12, 31, 23, 0, 0), DateTime(2025, 1, 1, 5, 0, 0)},
+        // After midnight the creature is inside the night that began yesterday.
+        {DateTime(2024, 5, 7, 0, 30, 0), DateTime(2024, 5, 6, 23, 0, 0), DateTime(2024, 5, 7, 5, 0, 0)},
+        {DateTime(2025, 1, 1, 4, 59, 59), DateTime(2024, 12, 31, 23, 0, 0), DateTime(2025, 1, 1, 5, 0, 0)},
+        {DateTime(2024, 5, 7, 5, 0, 0), DateTime(2024, 5, 7, 23, 0, 0), DateTime(2024, 5, 8, 5, 0, 0)},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(SleepTime(c.now).PMStart, c.start) << c.now.toString();
+        EXPECT_EQ(SleepTime::PMEnd(c.now), c.end) << c.now.toString();
+    }
 }
 
 TEST(user_temp_Info, ResetClearsTheRunValues) {

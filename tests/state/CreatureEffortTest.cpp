@@ -40,9 +40,11 @@ TEST(CreatureEffort, WateringFillsUpTo80) {
         double farmGets;
         int keeps;
     } cases[] = {
-        {30, 100, 50, 50},
-        {30, 20, 20, 0},
-        {85, 10, -5, 15},  // the water rose past 80 meanwhile: the farm gives the excess back
+        {30, 100, 50, 50}, {30, 20, 20, 0},
+        {85, 10, 0, 10},    // the water rose past 80 meanwhile: no room, nothing moves either way
+        {80, 100, 0, 100},  // full: the creature keeps its load at the cap
+        {30, 250, 50, 50},  // a stored load above the cap counts as 100
+        {30, -5, 0, 0},
     };
     for (const Case& c : cases) {
         Member_Mascot m = creature("50", 0);
@@ -56,13 +58,23 @@ TEST(CreatureEffort, WateringFillsUpTo80) {
 }
 
 TEST(CreatureEffort, FertilisingFillsUpTo100) {
-    Member_Mascot m = creature("50", 0);
-    m.mm_save_muck = 100;
-    Member_Farm farm;
-    farm.mf_muck = 70;
-    CreatureEffort::fertilise(m, farm, 70);
-    EXPECT_DOUBLE_EQ(farm.mf_muck, 100);
-    EXPECT_EQ(m.mm_save_muck, 70);
+    struct Case {
+        float shown;
+        int carried;
+        double farmGets;
+        int keeps;
+    } cases[] = {
+        {70, 100, 30, 70}, {110, 20, 0, 20},  // above the cap: no room
+    };
+    for (const Case& c : cases) {
+        Member_Mascot m = creature("50", 0);
+        m.mm_save_muck = c.carried;
+        Member_Farm farm;
+        farm.mf_muck = c.shown;
+        CreatureEffort::fertilise(m, farm, c.shown);
+        EXPECT_DOUBLE_EQ(farm.mf_muck - c.shown, c.farmGets);
+        EXPECT_EQ(m.mm_save_muck, c.keeps);
+    }
 }
 
 TEST(CreatureEffort, TravelCostsByGreatCircleDistance) {
@@ -71,6 +83,11 @@ TEST(CreatureEffort, TravelCostsByGreatCircleDistance) {
     EXPECT_EQ(CreatureEffort::travelAmount("khh", "khh"), 0.0f);
     // An unknown area stands for Taipei.
     EXPECT_EQ(CreatureEffort::travelAmount("zzz", "tpe"), 0.0f);
+    // Changhua's code, and the "cwh" of its scene names, are one area, not Taipei.
+    const float toChanghua = CreatureEffort::travelAmount("tpe", "chw");
+    EXPECT_GT(toChanghua, 1.0f);
+    EXPECT_EQ(CreatureEffort::travelAmount("tpe", "cwh"), toChanghua);
+    EXPECT_EQ(CreatureEffort::travelAmount("cwh", "chw"), 0.0f);
     Member_Mascot m = creature("50", 0);
     CreatureEffort::satietyCost(m, CreatureEffort::travelAmount("tpe", "khh"));
     EXPECT_EQ(m.mm_str.toString(), "47.33");

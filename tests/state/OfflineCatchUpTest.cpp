@@ -56,6 +56,22 @@ TEST(OfflineCatchUp, ChargesTheGrowingTimeSinceTheLastCharge) {
     }
 }
 
+TEST(OfflineCatchUp, APlotPlantedAfterTheLastChargeUsesSoilFromItsPlanting) {
+    std::vector<Member_Farm> farms(1);
+    Guid::parse(kFarm, farms[0].gu_id);
+    farms[0].mf_map_code = "tpe_2";
+    farms[0].mf_water = 100;
+    farms[0].mf_muck = 50;
+    farms[0].mf_update_time = hoursFromNow(-2);
+    std::vector<Member_Farm_Land> lands{plot(1), plot(1)};
+    lands[0].mfl_start_time = hoursFromNow(-1);  // planted an hour after the last charge
+    lands[1].mfl_start_time = hoursFromNow(-5);  // growing before it: charged from the charge
+    float muck, water;
+    ASSERT_TRUE(OfflineCatchUp::UpdateNotianInfo(farms, lands, "tpe_2", kNow, muck, water));
+    EXPECT_NEAR(100 - farms[0].mf_water, 1 + 2, 1e-4);
+    EXPECT_NEAR(50 - farms[0].mf_muck, 0.5 + 1, 1e-4);
+}
+
 TEST(OfflineCatchUp, UnsetOrFutureChargeTimesUseNothing) {
     for (DateTime last : {QelShare::DefaultTime, hoursFromNow(3)}) {
         std::vector<Member_Farm> farms(1);
