@@ -570,7 +570,12 @@ JsonReader::Outcome JsonReader::read(std::string_view text, const RecordDescript
                                      std::vector<std::string>& errors, Mode mode) {
     Outcome outcome;
     if (blank(text)) {
-        outcome.wellFormed = true;
+        // A JSON text holds one value; a device file left blank reads as no record.
+        if (mode == Mode::Strict) {
+            errors.push_back("malformed JSON at byte " + std::to_string(text.size()) + ": no value");
+        } else {
+            outcome.wellFormed = true;
+        }
         return outcome;
     }
     if (auto nul = text.find('\0'); nul != std::string_view::npos) {

@@ -24,8 +24,8 @@ public:
         bool wellFormed = false;  // the text was complete, valid JSON
     };
 
-    // `record` holds its constructor defaults. An empty text or the JSON null yields no record
-    // and no error.
+    // `record` holds its constructor defaults. The JSON null yields no record and no error; an
+    // empty or blank text is malformed in strict mode and no record without error in lenient mode.
     static Outcome read(std::string_view text, const RecordDescriptor& d, void* record,
                         std::vector<std::string>& errors, Mode mode = Mode::Strict);
 

@@ -55,6 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Refusal{"DuplicateByCase", R"({"mt_source":1,"MT_SOURCE":2})", "duplicate member"},
                       Refusal{"NulByte", std::string("{\"mt_source\":1}\0{\"x\":1}", 24), "NUL byte"},
                       Refusal{"Unbalanced", R"({"mt_source":1)", "malformed JSON"},
+                      Refusal{"Empty", "", "malformed JSON"}, Refusal{"Blank", " \r\n\t ", "malformed JSON"},
                       Refusal{"TrailingText", R"({"mt_source":1} x)", "malformed JSON"},
                       Refusal{"TopLevelArray", R"([{"mt_source":1}])", "type error"},
                       Refusal{"EscapedNulInText", R"({"Non_SysTool":{"st_name":"a\u0000b"}})", "type error"},
@@ -74,18 +75,27 @@ TEST(JsonRules, ErrorTextsNameKindPathAndPositionButNoValue) {
     }
 }
 
-TEST(JsonRules, NullMembersKeepDefaultsAndEmptyTextIsNoRecord) {
+TEST(JsonRules, NullMembersKeepDefaultsAndNullTextIsNoRecord) {
     JsonSettings settings;
     Member_Tool tool;
     EXPECT_TRUE(settings.read(R"({"gu_id":null,"mt_count":null,"Non_SysTool":null})", tool));
     EXPECT_TRUE(settings.JsonErrors.empty());
     EXPECT_EQ(tool, Member_Tool());
 
-    for (const char* nothing : {"", "  ", "null"}) {
-        Member_Tool t;
-        EXPECT_FALSE(settings.read(nothing, t)) << nothing;
-    }
+    Member_Tool t;
+    EXPECT_FALSE(settings.read("null", t));
     EXPECT_TRUE(settings.JsonErrors.empty());
+}
+
+TEST(JsonRules, ABlankDeviceFileIsNoRecordWhenLenient) {
+    for (const char* nothing : {"", "  \n"}) {
+        Member_Tool t;
+        std::vector<std::string> errors;
+        const JsonReader::Outcome o = JsonReader::read(nothing, t, errors, JsonReader::Mode::Lenient);
+        EXPECT_FALSE(o.record);
+        EXPECT_TRUE(o.wellFormed);
+        EXPECT_TRUE(errors.empty());
+    }
 }
 
 TEST(JsonRules, MemberNamesMatchExactlyElseWithoutCase) {

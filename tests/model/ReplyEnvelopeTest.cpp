@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
         EnvelopeCase{"NoneStatus", R"({"status":"none"})", false, "error", 1},
         EnvelopeCase{"ZeroStatus", R"({"status":"0"})", false, "error", 1},
         EnvelopeCase{"FifthMember", R"({"result":"ok","extra":1})", false, "error", 1},
-        EnvelopeCase{"Empty", "", false, "error", 0}, EnvelopeCase{"Null", "null", false, "error", 0},
+        EnvelopeCase{"Empty", "", false, "error", 1}, EnvelopeCase{"Null", "null", false, "error", 0},
         EnvelopeCase{"NotAnObject", "[1]", false, "error", 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
