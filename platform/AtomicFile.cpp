@@ -1,5 +1,6 @@
 #include "platform/AtomicFile.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -38,6 +39,17 @@ AtomicFile::AtomicFile(AtomicFile&& other) noexcept
 
 AtomicFile::~AtomicFile() {
     if (!temporary_.empty()) ::unlink(temporary_.c_str());
+}
+
+bool AtomicFile::isTemporaryName(std::string_view fileName) {
+    constexpr std::string_view mark = ".tmp-";
+    constexpr std::size_t suffix = 6;  // the characters mkostemp fills in
+    if (fileName.size() <= mark.size() + suffix) return false;
+    const std::size_t at = fileName.size() - suffix - mark.size();
+    if (fileName.substr(at, mark.size()) != mark) return false;
+    for (char c : fileName.substr(at + mark.size()))
+        if (!std::isalnum(static_cast<unsigned char>(c))) return false;
+    return true;
 }
 
 std::optional<AtomicFile> AtomicFile::prepare(const std::filesystem::path& target, std::string_view bytes,

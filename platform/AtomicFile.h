@@ -31,6 +31,9 @@ public:
 
     const std::filesystem::path& temporaryPath() const { return temporary_; }
 
+    // Whether a file name has the form of this writer's temporary files ("<name>.tmp-XXXXXX").
+    static bool isTemporaryName(std::string_view fileName);
+
 private:
     AtomicFile(std::filesystem::path target, std::filesystem::path temporary);
 

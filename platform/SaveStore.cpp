@@ -1,10 +1,17 @@
 #include "platform/SaveStore.h"
 
+#include "platform/AtomicFile.h"
 #include "platform/PlatformLog.h"
 
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <time.h>
+#include <unistd.h>
 
 namespace platform {
 namespace {
@@ -18,6 +25,29 @@ std::filesystem::path asideName(const std::filesystem::path& path) {
     for (int n = 2; std::filesystem::exists(candidate, ec); ++n)
         candidate = path.string() + ".damaged-" + std::to_string(n);
     return candidate;
+}
+
+// When this process started, from the kernel's record of it (in clock ticks since boot); none
+// when it cannot be read, and then nothing counts as older.
+std::optional<std::filesystem::file_time_type> processStart() {
+    std::ifstream in("/proc/self/stat");
+    const std::string stat((std::istreambuf_iterator<char>(in)), {});
+    // The command name, in parentheses, may hold blanks: the fields are counted after it.
+    const auto close = stat.rfind(')');
+    if (close == std::string::npos) return std::nullopt;
+    std::istringstream fields(stat.substr(close + 1));
+    std::string skipped;
+    for (int field = 3; field < 22; ++field)
+        if (!(fields >> skipped)) return std::nullopt;
+    unsigned long long ticks = 0;
+    timespec sinceBoot{};
+    const long perSecond = ::sysconf(_SC_CLK_TCK);
+    if (!(fields >> ticks) || perSecond <= 0 || ::clock_gettime(CLOCK_BOOTTIME, &sinceBoot) != 0) return std::nullopt;
+    const std::chrono::duration<double> age =
+        std::chrono::duration<double>(sinceBoot.tv_sec + sinceBoot.tv_nsec * 1e-9) -
+        std::chrono::duration<double>(static_cast<double>(ticks) / perSecond);
+    return std::filesystem::file_time_type::clock::now() -
+           std::chrono::duration_cast<std::filesystem::file_time_type::duration>(age);
 }
 
 }  // namespace
@@ -124,5 +154,25 @@ bool SaveStore::remove(std::string_view entry) {
 }
 
 bool SaveStore::removeFile(std::string_view file) { return folder_.remove(file); }
+
+std::size_t SaveStore::removeStaleTemporaries() const {
+    const auto started = processStart();
+    if (!started) return 0;
+    std::size_t removed = 0;
+    std::error_code ec;
+    for (const auto& item : std::filesystem::directory_iterator(folder_.root(), ec)) {
+        std::error_code itemError;
+        if (!item.is_regular_file(itemError) || !AtomicFile::isTemporaryName(item.path().filename().string())) continue;
+        const auto written = item.last_write_time(itemError);
+        if (itemError || written >= *started) continue;
+        if (std::filesystem::remove(item.path(), itemError)) {
+            ++removed;
+        } else if (itemError) {
+            logError("cannot remove the stale temporary file " + item.path().string() + ": " + itemError.message());
+        }
+    }
+    if (removed > 0) logDebug("removed " + std::to_string(removed) + " temporary files of interrupted saves");
+    return removed;
+}
 
 }  // namespace platform

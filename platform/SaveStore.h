@@ -27,6 +27,11 @@ public:
     bool remove(std::string_view entry);
     bool removeFile(std::string_view file);
 
+    // Removes the temporary files that saves killed before their rename left in the folder: only
+    // names of the atomic writer's form, and only files older than this process, so that no
+    // save of this run is touched. Called once at start-up; gives how many were removed.
+    std::size_t removeStaleTemporaries() const;
+
     struct Address {
         std::string file;
         std::string tag;

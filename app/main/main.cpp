@@ -66,6 +66,7 @@ int main(int argc, char** argv) {
         }
     }
     platform::Services::install(std::make_unique<platform::Services>(settings));
+    platform::Services::current().saveStore.removeStaleTemporaries();
 
     engine::EngineOptions eo;
     eo.seed = options->seedGiven ? options->seed : std::random_device{}();

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <fstream>
+#include <set>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -93,6 +95,55 @@ TEST_F(SaveStoreTest, CrashBetweenWriteAndRenameKeepsTheOldText) {
     EXPECT_EQ(after.load("LocalplayerInfo?tag=info_json"), "old");
     ASSERT_TRUE(after.save("LocalplayerInfo?tag=info_json", "newer"));
     EXPECT_EQ(after.load("LocalplayerInfo?tag=info_json"), "newer");
+}
+
+TEST_F(SaveStoreTest, TemporaryFilesOfKilledSavesGoAtTheNextStart) {
+    const auto temporaries = [&] {
+        std::set<std::string> names;
+        for (const auto& item : std::filesystem::directory_iterator(data))
+            if (platform::AtomicFile::isTemporaryName(item.path().filename().string()))
+                names.insert(item.path().filename().string());
+        return names;
+    };
+    ASSERT_TRUE(store.save("player_info?tag=info_json", "kept"));
+    // A child saves a 200 KB entry over and over and is killed mid-save, until a kill has left
+    // a temporary file behind.
+    const std::string big(200 * 1024, 'x');
+    std::set<std::string> left;
+    for (int attempt = 0; attempt < 100 && left.empty(); ++attempt) {
+        pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            SaveStore saver(data);
+            for (;;) saver.save("LocalplayerInfo?tag=info_json", big);
+        }
+        ::usleep(static_cast<useconds_t>(3000 + attempt * 1700 % 5000));
+        ::kill(child, SIGKILL);
+        ASSERT_EQ(::waitpid(child, nullptr, 0), child);
+        left = temporaries();
+    }
+    ASSERT_FALSE(left.empty());
+    std::ofstream(data / "notes.tmp-1") << "not the writer's naming";
+    std::ofstream(data / "player_info.tmp-ab") << "not the writer's naming";
+
+    // This process is older than those files, which could be its own saves under way.
+    EXPECT_EQ(store.removeStaleTemporaries(), 0u);
+    EXPECT_EQ(temporaries(), left);
+
+    // The next start, a process younger than them, removes them and nothing else.
+    ::usleep(50000);
+    pid_t next = ::fork();
+    ASSERT_GE(next, 0);
+    if (next == 0) ::_exit(SaveStore(data).removeStaleTemporaries() == left.size() ? 0 : 1);
+    int status = 0;
+    ASSERT_EQ(::waitpid(next, &status, 0), next);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_TRUE(temporaries().empty());
+    EXPECT_TRUE(std::filesystem::exists(data / "notes.tmp-1"));
+    EXPECT_TRUE(std::filesystem::exists(data / "player_info.tmp-ab"));
+    EXPECT_EQ(store.load("player_info?tag=info_json"), "kept");
+    const auto whole = store.load("LocalplayerInfo?tag=info_json");
+    EXPECT_TRUE(!whole || *whole == big);
 }
 
 TEST_F(SaveStoreTest, DamagedFileReadsAsAbsentAndIsKeptAside) {
