@@ -2,6 +2,10 @@
 
 #include <sqlcipher/sqlite3.h>
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 #include <utility>
 
 namespace {
@@ -43,6 +47,17 @@ std::unique_ptr<SQLiteConnection> SQLiteConnection::open(const std::string& path
         case Mode::ReadOnly:
             flags |= SQLITE_OPEN_READONLY;
             break;
+    }
+    // A missing file is made here, owner-only, rather than by the library with the process's
+    // default mode; its journal and write-ahead files take the mode of the database file.
+    if (mode == Mode::ReadWriteCreate && !path.empty() && path != ":memory:") {
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd >= 0) {
+            ::close(fd);
+        } else if (errno != EEXIST) {
+            error = "database " + path + ": cannot create the file: " + std::strerror(errno);
+            return nullptr;
+        }
     }
     sqlite3* db = nullptr;
     int rc = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);

@@ -10,6 +10,7 @@
 #include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace platform {
 
@@ -33,12 +34,23 @@ std::optional<std::filesystem::path> FileFolder::resolve(std::string_view name) 
 bool FileFolder::ensureExists() const {
     std::error_code ec;
     if (std::filesystem::is_directory(root_, ec)) return true;
-    std::filesystem::create_directories(root_, ec);
-    if (ec) {
-        logError("cannot create folder " + root_.string() + ": " + ec.message());
+    // Each missing level is made owner-only as it is created: the data folder holds the
+    // player's token, saves and database, and the server's accounts below it.
+    std::vector<std::filesystem::path> missing;
+    for (std::filesystem::path p = root_; !p.empty() && !std::filesystem::exists(p, ec); p = p.parent_path()) {
+        missing.push_back(p);
+        if (p == p.parent_path()) break;
+    }
+    for (auto level = missing.rbegin(); level != missing.rend(); ++level) {
+        if (::mkdir(level->c_str(), 0700) != 0 && errno != EEXIST) {
+            logError("cannot create folder " + level->string() + ": " + std::strerror(errno));
+            return false;
+        }
+    }
+    if (!std::filesystem::is_directory(root_, ec)) {
+        logError("cannot create folder " + root_.string() + ": not a folder");
         return false;
     }
-    std::filesystem::permissions(root_, std::filesystem::perms::owner_all, ec);
     return true;
 }
 

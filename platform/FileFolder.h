@@ -28,7 +28,7 @@ public:
     bool appendLine(std::string_view name, std::string_view line) const;
     bool remove(std::string_view name) const;
 
-    // Creates the folder (owner only) when it is missing.
+    // Creates the folder when it is missing, each missing level of its path owner-only.
     bool ensureExists() const;
 
 private:

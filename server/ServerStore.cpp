@@ -2,12 +2,16 @@
 
 #include <functional>
 
+#include "platform/FileFolder.h"
+
 namespace server {
 
 std::unique_ptr<ServerStore> ServerStore::open(const std::filesystem::path& file, const std::string& key,
                                                std::string& error) {
-    std::error_code ec;
-    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+    if (file.has_parent_path() && !platform::FileFolder(file.parent_path()).ensureExists()) {
+        error = "cannot create the folder of " + file.string();
+        return nullptr;
+    }
     auto db = SQLiteConnection::open(file.string(), key, SQLiteConnection::Mode::ReadWriteCreate, error);
     if (!db) return nullptr;
     // Many small transactions from many players: the write-ahead log keeps each commit cheap.

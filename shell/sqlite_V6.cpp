@@ -1,7 +1,6 @@
 #include "shell/sqlite_V6.h"
 
 #include <filesystem>
-#include <fstream>
 
 #include "engine/Engine.h"
 #include "engine/EventSystem.h"
@@ -22,6 +21,7 @@
 #include "model/SQLiteFile.h"
 #include "model/user_temp_Info.h"
 #include "net/QelPhoton_Manager.h"
+#include "platform/AtomicFile.h"
 #include "platform/Services.h"
 #include "shell/Big5.h"
 #include "shell/PhoneForm.h"
@@ -350,11 +350,9 @@ engine::Routine sqlite_V6::getFBHead() {
     static constexpr char kPng[] = "\x89PNG";
     if (bytes.compare(0, 4, kPng) != 0) co_return;
     const std::filesystem::path file = platform::Services::current().folders.persistentData() / "Pic.png";
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out) {
-        engine::Log::error("profile picture: cannot write ", file.string());
+    std::string error;
+    if (!platform::AtomicFile::write(file, bytes, &error)) {
+        engine::Log::error("profile picture: ", error);
         co_return;
     }
     if (head)

@@ -6,6 +6,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <sys/stat.h>
 
 namespace {
 
@@ -91,6 +92,19 @@ TEST_F(SQLiteConnectionTest, OpeningAMissingFileReadWriteFails) {
     std::string error;
     EXPECT_FALSE(SQLiteConnection::open(folder.file("missing.db"), kKey, SQLiteConnection::Mode::ReadWrite, error));
     EXPECT_FALSE(error.empty());
+}
+
+TEST_F(SQLiteConnectionTest, AMissingFileIsCreatedOwnerOnly) {
+    const mode_t previous = ::umask(022);
+    std::string error;
+    const std::string fresh = folder.file("fresh.db");
+    auto db = openAt(fresh, kKey, error);
+    ::umask(previous);
+    ASSERT_TRUE(db) << error;
+    ASSERT_TRUE(db->execute("CREATE TABLE t (a TEXT)", error)) << error;
+    struct stat info {};
+    ASSERT_EQ(::stat(fresh.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
 }
 
 TEST_F(SQLiteConnectionTest, BoundValuesWithQuotesStayValues) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 using platform::FileFolder;
 
 TEST(FileFolder, WholeFilesAndLines) {
@@ -33,4 +35,19 @@ TEST(FileFolder, RefusesNamesThatLeaveTheFolder) {
         EXPECT_FALSE(folder.remove(name)) << name;
     }
     EXPECT_EQ(*folder.resolve("TextFilter.txt"), temp.path() / "data" / "TextFilter.txt");
+}
+
+TEST(FileFolder, EveryMissingLevelAndFileIsOwnerOnly) {
+    TempFolder temp;
+    const mode_t previous = ::umask(022);
+    FileFolder folder(temp.path() / "data" / "server");
+    const bool written = folder.write("f", "x");
+    ::umask(previous);
+    ASSERT_TRUE(written);
+    for (const auto& path :
+         {temp.path() / "data", temp.path() / "data" / "server", temp.path() / "data" / "server" / "f"}) {
+        struct stat info {};
+        ASSERT_EQ(::stat(path.c_str(), &info), 0) << path;
+        EXPECT_EQ(info.st_mode & 077, 0u) << path;
+    }
 }
