@@ -28,8 +28,9 @@ void QelPhoton_Manager::WriteMemberData() {
 
 void QelPhoton_Manager::WriteMemberAccount() {
     SendPhotonEvent(E::WriteMemberAccount, JsonWriter::write(CurrentMemberData));
-    // The binding is sent; the password is not kept in memory.
+    // The binding is sent; neither the password nor the sign-in proof is kept in memory.
     CurrentMemberData.mbr_pwd.clear();
+    CurrentMemberData.fb_token.clear();
 }
 
 void QelPhoton_Manager::WriteMemberFarm(const std::vector<Member_Farm>& list) { WriteData(list, E::WriteMemberFarm); }

@@ -78,7 +78,9 @@ TEST_F(Uploads, TheMemberRecordNeverCarriesThePasswordToTheGameServer) {
     auto account = sent(E::WriteMemberAccount);
     ASSERT_TRUE(account);
     EXPECT_NE(std::get<std::string>(*account).find("s3cret-pw"), std::string::npos);
+    EXPECT_NE(std::get<std::string>(*account).find("social-token"), std::string::npos);
     EXPECT_TRUE(link->CurrentMemberData.mbr_pwd.empty());
+    EXPECT_TRUE(link->CurrentMemberData.fb_token.empty());
 }
 
 TEST_F(Uploads, PlotUploadsShowOneSaveIndicatorUntilTheFirstAcknowledgement) {
