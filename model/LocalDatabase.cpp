@@ -1,6 +1,9 @@
 #include "model/LocalDatabase.h"
 
+#include <filesystem>
 #include <utility>
+
+#include "model/LocalSchema.h"
 
 LocalDatabase::LocalDatabase(std::string path, std::string key) : path_(std::move(path)), key_(std::move(key)) {}
 
@@ -16,3 +19,14 @@ bool LocalDatabase::reopen(std::string& error) {
 }
 
 void LocalDatabase::close() { connection_.reset(); }
+
+bool LocalDatabase::isUsable(std::string& why) const {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path_, ec)) {
+        why = "no database file " + path_;
+        return false;
+    }
+    // A connection of its own, read-only, so that the check never creates or changes anything.
+    auto db = SQLiteConnection::open(path_, key_, SQLiteConnection::Mode::ReadOnly, why);
+    return db && LocalSchema::holdsTables(*db, why);
+}

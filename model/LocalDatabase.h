@@ -23,6 +23,10 @@ public:
     bool reopen(std::string& error);
     void close();
 
+    // Whether the file is a usable local database: it opens with the key and holds every
+    // table of the schema. A missing, empty, damaged or foreign file is not; `why` says why.
+    bool isUsable(std::string& why) const;
+
 private:
     std::string path_;
     std::string key_;

@@ -54,3 +54,19 @@ bool LocalSchema::create(SQLiteConnection& db, std::string& error) {
     if (memberData.empty() || !db.execute(memberData, error)) return false;
     return transaction.commit(error);
 }
+
+bool LocalSchema::holdsTables(SQLiteConnection& db, std::string& error) {
+    std::vector<std::string_view> names;
+    for (const RecordDescriptor* d : tables()) names.push_back(d->name());
+    names.push_back("Member_Data");
+    for (std::string_view name : names) {
+        auto st = db.prepare("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = ?",
+                             {std::string(name)}, error);
+        if (!st || st->step(error) != SQLiteStatement::Step::Row) return false;
+        if (std::get<std::int64_t>(st->column(0)) == 0) {
+            error = "no table " + std::string(name);
+            return false;
+        }
+    }
+    return true;
+}

@@ -17,4 +17,6 @@ public:
     static const std::vector<std::string_view>& memberDataColumns();
     // Creates every table in an empty database.
     static bool create(SQLiteConnection& db, std::string& error);
+    // Whether the database holds every table above; `error` names the first one missing.
+    static bool holdsTables(SQLiteConnection& db, std::string& error);
 };

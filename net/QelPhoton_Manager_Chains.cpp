@@ -1,7 +1,6 @@
 // The two start-up chains: initialisation (reported under 2) and download (under 3).
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 
 #include "engine/Log.h"
@@ -10,6 +9,8 @@
 #include "model/QelShare.h"
 #include "model/SQLiteFile.h"
 #include "net/QelPhoton_Manager.h"
+#include "platform/AtomicFile.h"
+#include "platform/FileFolder.h"
 #include "platform/Services.h"
 #include "state/earth_sql.h"
 
@@ -191,13 +192,15 @@ void QelPhoton_Manager::InitAppRecord() {
 }
 
 void QelPhoton_Manager::InitSQLiteDefault() {
-    // The file is checked before anything opens it: opening the keyed connection creates an
-    // empty file, which would hide a first run.
-    if (std::filesystem::exists(earth_sql::getSQLitePath())) {
+    // A file that merely exists is not enough: opening the keyed connection leaves an empty
+    // file on a first run, and a cut-off copy or one under another key holds no tables.
+    std::string why;
+    if (earth_sql::database().isUsable(why)) {
         post(E::InitDataEvent, Enum_EventStatus::Running, "SQLite預設資料庫 設定完成");
         InitData_CallBack(E::InitSQLiteDefault);
         return;
     }
+    engine::Log::warning("local database: ", why, "; installing the packaged copy");
     readPackaged([this](const std::vector<std::uint8_t>& bytes) {
         std::string error;
         if (bytes.empty() || !installPackagedDatabase(bytes, error)) {
@@ -296,29 +299,16 @@ bool QelPhoton_Manager::installPackagedDatabase(const std::vector<std::uint8_t>&
     // The old file stays until the new one is complete: the bytes go to a file beside it that
     // then replaces it, with the connection closed meanwhile and opened again on the new file.
     const std::filesystem::path path = earth_sql::getSQLitePath();
-    std::filesystem::path temporary = path;
-    temporary += ".new";
-    std::error_code folderError;
-    std::filesystem::create_directories(path.parent_path(), folderError);
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        if (!out) {
-            error = "cannot write " + temporary.string();
-            std::error_code ignored;
-            std::filesystem::remove(temporary, ignored);
-            return false;
-        }
+    if (!platform::FileFolder(path.parent_path()).ensureExists()) {
+        error = "cannot create the folder of " + path.string();
+        return false;
     }
+    auto file = platform::AtomicFile::prepare(
+        path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), &error);
+    if (!file) return false;
     LocalDatabase& database = earth_sql::database();
     database.close();
-    std::error_code ec;
-    std::filesystem::rename(temporary, path, ec);
-    if (ec) {
-        error = "cannot replace the database: " + ec.message();
-        std::filesystem::remove(temporary, ec);
-    }
+    file->commit(&error);
     std::string openError;
     if (!database.open(openError)) {
         if (error.empty()) error = openError;

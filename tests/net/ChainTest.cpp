@@ -1,8 +1,10 @@
 // The start-up chains over a room on loopback, against a scripted stand-in of the server.
 #include <filesystem>
+#include <fstream>
 
 #include "model/LocalDatabase.h"
 #include "model/Member_Farm.h"
+#include "model/SQLiteConnection.h"
 #include "model/TableMapper.h"
 #include "tests/net/FakeGameServer.h"
 
@@ -209,6 +211,42 @@ TEST_F(Chains, AStepReportedAgainDoesNotRunTheFollowingStepsTwice) {
     EXPECT_EQ(plugin->count(18), 1);
     EXPECT_EQ(link->waitingStep(), E::GetMemberSeed);
 }
+
+// What the device may hold in place of its database: the packaged copy replaces each.
+class ChainsOverAnUnusableDatabase : public Chains, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(ChainsOverAnUnusableDatabase, InstallThePackagedCopy) {
+    const std::filesystem::path path = earth_sql::getSQLitePath();
+    std::filesystem::create_directories(path.parent_path());
+    const std::string kind = GetParam();
+    std::string error;
+    if (kind == "no tables" || kind == "another key") {
+        auto db = SQLiteConnection::open(
+            path.string(), kind == "no tables" ? platform::Services::current().settings.databaseKey() : "other",
+            SQLiteConnection::Mode::ReadWriteCreate, error);
+        ASSERT_TRUE(db) << error;
+        ASSERT_TRUE(db->execute("CREATE TABLE Member_Farm (gu_id TEXT)", error)) << error;
+    } else {
+        std::ofstream(path, std::ios::binary) << (kind == "empty" ? "" : "SQLite format 3\0 cut off");
+    }
+    ASSERT_FALSE(earth_sql::database().isUsable(error));
+    saveAppRecord("token-1", "1.0");
+    start();
+    ASSERT_TRUE(pump([&] { return finished(); }, 3000)) << ::testing::PrintToString(reports);
+    ASSERT_TRUE(reported(E::UpdateDataEvent, S::Success)) << ::testing::PrintToString(reports);
+    const std::vector<Report> init = with(E::InitDataEvent);
+    EXPECT_NE(std::find(init.begin(), init.end(), Report{E::InitDataEvent, S::Running, "SQLite預設資料庫 設定完成"}),
+              init.end());
+    EXPECT_TRUE(earth_sql::database().isUsable(error)) << error;
+    EXPECT_EQ(farmRows(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Chains, ChainsOverAnUnusableDatabase,
+                         ::testing::Values("empty", "cut off", "no tables", "another key"), [](const auto& info) {
+                             std::string name = info.param;
+                             std::erase(name, ' ');
+                             return name;
+                         });
 
 class ChainsWithoutPackage : public LinkTest {
 protected:
