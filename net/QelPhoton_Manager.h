@@ -52,6 +52,7 @@ class ScanCameraPort;
 class UI_FriendChatPort;
 class UI_FriendListPort;
 struct Chat_PrivateInfo;
+struct Web_Rank;
 
 // The client end of the link to the game server: one component for the whole run (on the
 // object "PhotonManager", kept across scene loads) that owns the messaging connection and its
@@ -200,6 +201,8 @@ public:
     void SendGift(const Mbr_Mail& mbr_Mails, const std::string& ID);
     void GetSenderRecord();
     void GetRanking(Enum_RankItem rankItem);
+    // Shows the row's "IsMe" mark when the ranked member is the player.
+    void ShowIsme(const std::string& id, engine::GameObject& row);
     void CheckSysWorkEvent(const Sys_Work_Event& _Event);
     void WriteSysWorkEnent(const Sys_Work_Event& _Event);
     void GetGiftOrder();
@@ -296,6 +299,8 @@ private:
     bool OrderGiftJudge(const std::string& text);
     void handleGiftCatalogue(const std::vector<std::string>& data);
     void handleRanking(const std::string& text);
+    // One page of the profile card's rankings under its "ListPos", in place of its loading mark.
+    void drawRanking(const Web_Rank& rank, engine::GameObject& listPos);
     void handleWorkEventCheck(const std::string& text);
     void handleWorkEventWrite(const std::string& text);
     void handleSearchFriend(const std::string& text);

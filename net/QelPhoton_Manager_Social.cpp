@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Transform.h"
 #include "model/Chat_PrivateInfo.h"
 #include "model/Chat_PublicInfo.h"
 #include "model/Es2_savelist.h"
@@ -17,11 +18,11 @@
 #include "model/TransferInfo.h"
 #include "model/Web_Rank.h"
 #include "net/QelPhoton_Manager.h"
-#include "net/ports/PlayerInfoPort.h"
 #include "net/ports/ScanCameraPort.h"
 #include "net/ports/UI_FriendChatPort.h"
 #include "net/ports/UI_FriendListPort.h"
 #include "platform/AtomicFile.h"
+#include "platform/FileFolder.h"
 #include "platform/Services.h"
 #include "state/earth_sql.h"
 #include "state/ports/save_last_uiPort.h"
@@ -69,9 +70,8 @@ bool appendLines(const std::filesystem::path& path, const std::vector<std::strin
     if (!content.empty() && content.back() != '\n') content += '\n';
     for (const std::string& line : lines) content += line + "\n";
     std::string error;
-    std::error_code ignored;
-    std::filesystem::create_directories(path.parent_path(), ignored);
-    if (!platform::AtomicFile::write(path, content, &error)) {
+    if (!platform::FileFolder(path.parent_path()).ensureExists() ||
+        !platform::AtomicFile::write(path, content, &error)) {
         engine::Log::warning("private chat history not written: ", error);
         return false;
     }
@@ -289,8 +289,8 @@ void QelPhoton_Manager::handleRanking(const std::string& text) {
     Web_Rank rank;
     if (!settings.readRecord(envelope.data.front(), rank)) return;
     engine::GameObject* card = engine::GameObject::find("PlayerInfo(Clone)");
-    auto* drawer = card ? card->getComponent<PlayerInfoPort>() : nullptr;
-    if (!drawer) return;
+    engine::Transform* listPos = card ? card->transform()->find("ListPos") : nullptr;
+    if (!listPos) return;
     std::vector<RankInfo> rows;
     for (const RankInfo& row : rank.Rank_List)
         if (row.Member_Type != 2) rows.push_back(row);
@@ -299,7 +299,7 @@ void QelPhoton_Manager::handleRanking(const std::string& text) {
                          [](const RankInfo& a, const RankInfo& b) { return a.Seed_Count > b.Seed_Count; });
     if (rows.size() > 10) rows.resize(10);
     rank.Rank_List = std::move(rows);
-    drawer->drawRanking(rank);
+    drawRanking(rank, *listPos->gameObject());
 }
 
 // --- Stamp events -------------------------------------------------------------------------
