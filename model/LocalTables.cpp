@@ -27,13 +27,6 @@
 
 namespace {
 
-template <class T> bool placeholder(const T& record) {
-    if constexpr (std::is_same_v<T, Member_Mascot>) {
-        if (record.mbr_gu_id.isEmpty()) return true;
-    }
-    return record.gu_id.isEmpty();
-}
-
 template <class T>
 bool replaceOn(SQLiteConnection& db, const std::vector<T>& list, bool bClear, bool& deleteFailed, std::string& error) {
     const RecordDescriptor& d = T::descriptor();
@@ -48,7 +41,7 @@ bool replaceOn(SQLiteConnection& db, const std::vector<T>& list, bool bClear, bo
     }
     TableMapper::Inserter inserter(db, d);
     for (const T& record : list) {
-        if (placeholder(record)) continue;
+        if (LocalTables::skips(record)) continue;
         if (!inserter.insert(&record, error)) return false;
     }
     return transaction.commit(error);

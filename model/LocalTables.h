@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 struct AI_Mood;
@@ -73,6 +74,15 @@ public:
     bool setSQLite_SysBugList(const std::vector<Sys_Bug>& list, bool bClear, std::string& error);
     bool setSQLite_SysOutList(const std::vector<Sys_Out>& list, bool bClear, std::string& error);
     bool setSQLite_AIMoodList(const std::vector<AI_Mood>& list, bool bClear, std::string& error);
+
+    // A record the writers pass over: a placeholder whose gu_id is the empty GUID, or a
+    // creature without an owner.
+    template <class T> static bool skips(const T& record) {
+        if constexpr (std::is_same_v<T, Member_Mascot>) {
+            if (record.mbr_gu_id.isEmpty()) return true;
+        }
+        return record.gu_id.isEmpty();
+    }
 
 private:
     template <class T> bool replace(const std::vector<T>& list, bool bClear, bool secondChance, std::string& error);

@@ -9,9 +9,6 @@
 #include "engine/Time.h"
 #include "model/JsonWriter.h"
 #include "model/LocalDatabase.h"
-#include "model/QelShare.h"
-#include "net/ports/ChatBoxPort.h"
-#include "net/ports/UI_FriendListPort.h"
 #include "platform/SecureRandom.h"
 #include "platform/Services.h"
 #include "platform/messaging/ServerAddress.h"
@@ -56,24 +53,6 @@ platform::MessagingSettings messagingSettings() {
     return m;
 }
 
-std::string payloadText(const platform::EventPayload& payload) {
-    if (const auto* text = std::get_if<std::string>(&payload)) return *text;
-    std::string out = "[";
-    if (const auto* list = std::get_if<std::vector<std::string>>(&payload)) {
-        for (std::size_t i = 0; i < list->size(); ++i) {
-            if (i) out += ",";
-            JsonWriter::appendString(out, (*list)[i]);
-        }
-    }
-    return out + "]";
-}
-
-std::vector<std::string> payloadList(const platform::EventPayload& payload) {
-    if (const auto* list = std::get_if<std::vector<std::string>>(&payload)) return *list;
-    if (const auto* text = std::get_if<std::string>(&payload)) return {*text};
-    return {};
-}
-
 }  // namespace
 
 QelPhoton_Manager::QelPhoton_Manager()
@@ -87,7 +66,6 @@ QelPhoton_Manager::~QelPhoton_Manager() {
 void QelPhoton_Manager::awake() {
     CurrentSysInfo = Sys_ManageInfo();
     CurrentMemberData = Member_DataInfo();
-    CurrentMemberGame = Member_GameInfo();
     QelError = QelErrorInfo();
     engine::Engine* engine = gameObject()->engine();
     if (!engine->claimPersistentInstance(this)) return;  // a second copy: its object goes
@@ -97,14 +75,11 @@ void QelPhoton_Manager::awake() {
     client_ = std::make_unique<platform::MessagingClient>(messagingSettings(),
                                                           [](const std::string& line) { engine::Log::debug(line); });
     client_->addCallbacks(*this);
-    earth_sql::neighbours.MemberGiftOrderList = &CurrentMemberGame.MemberGiftOrderList;
 }
 
 void QelPhoton_Manager::onDestroy() {
     if (PhotonMgr.get() != this) return;
     PhotonMgr.reset();
-    if (earth_sql::neighbours.MemberGiftOrderList == &CurrentMemberGame.MemberGiftOrderList)
-        earth_sql::neighbours.MemberGiftOrderList = nullptr;
     if (client_) {
         client_->removeCallbacks(*this);
         client_->disconnect();
@@ -269,227 +244,6 @@ void QelPhoton_Manager::expireRequests() {
     for (Enum_QelEvent event : expired) {
         engine::Log::debug("no answer to event ", static_cast<int>(event));
         failRequest(event);
-    }
-}
-
-// --- The dispatcher -----------------------------------------------------------------------
-
-void QelPhoton_Manager::onEvent(std::uint8_t code, const platform::EventPayload& payload, int senderActor) {
-    if (senderActor != platform::kPluginActor) {
-        engine::Log::debug("event ", static_cast<int>(code), " from actor ", senderActor, " dropped");
-        return;
-    }
-    if (code > 199) return;
-    Enum_QelEvent event = Enum_QelEvent::None;
-    QelShare::CheckEnum(static_cast<std::int32_t>(code), event);
-    if (event == Enum_QelEvent::None) {
-        // Unlisted numbers of the protocol's range are passed over; 0 and 123 to 199 are unknown.
-        if (code != 0 && code < 123) return;
-        post(Enum_QelEvent::None, Enum_EventStatus::Fail, "未知的回傳事件");
-        return;
-    }
-    answerArrived(event);
-    if (std::holds_alternative<std::monostate>(payload)) {
-        post(event, Enum_EventStatus::Fail, "未知的回傳值");
-        // A chain step whose answer came empty would otherwise wait for ever.
-        if (waitingStep_ == event) failRequest(event);
-        return;
-    }
-    dispatch(event, payload);
-}
-
-void QelPhoton_Manager::dispatch(Enum_QelEvent event, const platform::EventPayload& payload) {
-    using E = Enum_QelEvent;
-    const auto ack = [this](E number) { post(number, Enum_EventStatus::Success, ""); };
-    switch (event) {
-        case E::GetMemberToken:
-            handleToken(payloadText(payload));
-            break;
-        case E::GetSysInfo:
-            GetSysInfo(payloadText(payload));
-            break;
-        case E::GetMemberAuthID:
-            handleMemberId(payloadText(payload));
-            break;
-        case E::GetMemberData:
-            GetMemberData(payloadText(payload));
-            break;
-        case E::GetMemberData2:
-            handleSearchFriend(payloadText(payload));
-            break;
-        case E::GetMemberMascotSkin:
-            ack(event);
-            handleTableReply(event, payloadList(payload));
-            break;
-        case E::GetMemberFarm:
-        case E::GetMemberFarmSkin:
-        case E::GetMemberFarmTool:
-        case E::GetMemberFarmEvent:
-        case E::GetMemberFarmLand:
-        case E::GetMemberSeed:
-        case E::GetMemberTool:
-        case E::GetMemberSkill:
-        case E::GetMemberMascot:
-        case E::GetMemberMascotEvent:
-        case E::GetMemberHarvest:
-        case E::GetMemberSuccess:
-        case E::UpdateSysFarm:
-        case E::UpdateSysFarmSkin:
-        case E::UpdateSysSeed:
-        case E::UpdateSysTool:
-        case E::UpdateSysSkill:
-        case E::UpdateSysWeather:
-        case E::UpdateSysMascot:
-        case E::UpdateSysMascotSkin:
-        case E::UpdateSysBug:
-        case E::UpdateAIMood:
-        case E::UpdateSysOut:
-            handleTableReply(event, payloadList(payload));
-            break;
-        case E::GetMemberGiftOrder:
-            handleGiftOrderList(payload);
-            earth_sql::LoadingOrderOK += 1;
-            earth_sql::loadingIsOK();
-            break;
-        case E::GetMemberFriend:
-            handleFriendList(payloadList(payload));
-            post(event, Enum_EventStatus::Success, payloadText(payload));
-            break;
-        case E::UpdateWeatherEvent:
-            handleWeatherEvent(payloadList(payload));
-            break;
-        case E::UpdateSysGift:
-            handleGiftCatalogue(payloadList(payload));
-            break;
-        case E::WriteMemberData:
-            ack(event);
-            earth_sql::loadingIsOK();
-            break;
-        case E::WriteMemberFarmSkin:
-            ack(E::WriteMemberFarmSkinToSQLite);
-            earth_sql::loadingIsOK();
-            break;
-        case E::WriteMemberFarmTool:
-        case E::DelMemberFarmTool:
-            ack(E::WriteMemberFarmToolToSQLite);
-            break;
-        case E::WriteMemberFarmEvent:
-            ack(E::WriteMemberFarmEventToSQLite);
-            break;
-        case E::WriteMemberFarmLand:
-            ack(E::WriteMemberFarmLandToSQLite);
-            break;
-        case E::WriteMemberSeed:
-            ack(E::WriteMemberSeedToSQLite);
-            earth_sql::loadingIsOK();
-            break;
-        case E::WriteMemberTool:
-            ack(E::WriteMemberToolToSQLite);
-            earth_sql::loadingIsOK();
-            break;
-        case E::WriteMemberSkill:
-            ack(E::WriteMemberSkillToSQLite);
-            break;
-        case E::WriteMemberMascot:
-            ack(E::WriteMemberMascotToSQLite);
-            break;
-        case E::WriteMemberMascotSkin:
-            ack(E::WriteMemberMascotSkin);
-            break;
-        case E::WriteMemberMascotEvent:
-            ack(E::WriteMemberMascotEventToSQLite);
-            break;
-        case E::WriteMemberHarvest:
-            ack(E::WriteMemberHarvestToSQLite);
-            break;
-        case E::WriteMemberGiftOrder:
-            handleGiftOrderAnswer(payloadText(payload));
-            break;
-        case E::WriteMemberFriend:
-        case E::DelMemberFriend:
-        case E::GetSenderMail:
-        case E::WriteMemberMail:
-            post(event, Enum_EventStatus::Success, payloadText(payload));
-            break;
-        case E::GetWebRank:
-            handleRanking(payloadText(payload));
-            break;
-        case E::GetSysMail:
-            handleSysMail(payloadList(payload));
-            break;
-        case E::GetMemberMail:
-            handleMbrMail(payloadList(payload));
-            break;
-        case E::SetSysMail:
-        case E::SetMemberMail:
-            earth_sql::loadingIsOK();
-            break;
-        case E::SysWorkEventRepteat:
-            handleWorkEventCheck(payloadText(payload));
-            break;
-        case E::SysWorkEventWrite:
-            handleWorkEventWrite(payloadText(payload));
-            break;
-        case E::NoticeSysMailUpdate:
-            UpdateSysMail();
-            break;
-        case E::NoticeMemberMailUpdate:
-            UpdateMbrMail();
-            break;
-        case E::SendID:
-            UpdateData_CallBack(E::SendID);
-            break;
-        case E::UpdatePublicChat:
-            post(event, Enum_EventStatus::Success, payloadText(payload));
-            break;
-        case E::UpdateFriendChat:
-            UpdateFriendChat(payloadText(payload));
-            break;
-        case E::UpdateOnlinePlayer: {
-            const std::string text = payloadText(payload);
-            if (neighbours.UI_FriendList) {
-                std::vector<std::string> ids;
-                std::size_t start = 0;
-                while (true) {
-                    std::size_t comma = text.find(',', start);
-                    ids.push_back(text.substr(start, comma - start));
-                    if (comma == std::string::npos) break;
-                    start = comma + 1;
-                }
-                neighbours.UI_FriendList->PlayerList() = std::move(ids);
-            }
-            post(event, Enum_EventStatus::Success, text);
-            break;
-        }
-        case E::NotiFriendUpdate:
-            if (!CurrentMemberData.mbr_id.empty() && payloadText(payload) == CurrentMemberData.mbr_id)
-                GetmemberFriend();
-            break;
-        case E::InitChatRecord:
-            if (neighbours.ChatBox) QelShare::InitChatRecord(payloadText(payload), neighbours.ChatBox->chatInfos());
-            break;
-        case E::FriendChatRecord:
-            handleFriendChatRecord(payloadText(payload));
-            post(event, Enum_EventStatus::Success, payloadText(payload));
-            break;
-        case E::GetMemberPlayCount:
-        case E::GetMemberItem:
-        case E::GetMemberHouseSkin:
-        case E::GetMemberHouseItem:
-            handleOutsideChain(event, payloadList(payload));
-            break;
-        case E::WriteMemberPlayCount:
-        case E::WriteMemberItem:
-            ack(event);
-            break;
-        case E::ExistMemberAuthID:
-            handleExistAnswer(payloadText(payload));
-            break;
-        case E::GetMemberInviteRecord:
-            GetInviteRecord(payloadList(payload));
-            break;
-        default:
-            break;
     }
 }
 

@@ -18,18 +18,25 @@
 #include "model/Guid.h"
 #include "model/Mbr_Mail.h"
 #include "model/Member_DataInfo.h"
+#include "model/Member_Farm.h"
 #include "model/Member_Farm_Event.h"
+#include "model/Member_Farm_Land.h"
 #include "model/Member_Farm_Skin.h"
 #include "model/Member_Farm_Tool.h"
 #include "model/Member_Friend.h"
-#include "model/Member_GameInfo.h"
+#include "model/Member_Harvest.h"
 #include "model/Member_HouseSkin.h"
 #include "model/Member_House_Item.h"
 #include "model/Member_Invite_Record.h"
 #include "model/Member_Item.h"
+#include "model/Member_Mascot.h"
+#include "model/Member_Mascot_Event.h"
 #include "model/Member_Mascot_Skin.h"
 #include "model/Member_Play_Count.h"
+#include "model/Member_Seed.h"
+#include "model/Member_Skill.h"
 #include "model/Member_Success.h"
+#include "model/Member_Tool.h"
 #include "model/QelErrorInfo.h"
 #include "model/Sys_Gift_Order.h"
 #include "model/Sys_Mail.h"
@@ -56,8 +63,8 @@ struct Web_Rank;
 
 // The client end of the link to the game server: one component for the whole run (on the
 // object "PhotonManager", kept across scene loads) that owns the messaging connection and its
-// room, the player's downloaded records, the server's control record and the status callback
-// through which every outcome reaches the game. Requests never return their outcome; it
+// room, the member record, the server's control record and the status callback through which
+// every outcome reaches the game; the player's downloaded lists go to the state hub. Requests never return their outcome; it
 // arrives as a report on QelEventCallBack. Main thread only: the messaging client is serviced
 // once per frame by update(), and every callback and report happens inside that call or
 // inside the request that caused it.
@@ -90,7 +97,6 @@ public:
     float InitProgress = 0;
     Sys_ManageInfo CurrentSysInfo;
     Member_DataInfo CurrentMemberData;
-    Member_GameInfo CurrentMemberGame;
     StepTable EventActionDic;
     QelErrorInfo QelError;
     static engine::Ref<QelPhoton_Manager> PhotonMgr;
@@ -121,7 +127,7 @@ public:
     // Raises one event to the room's plug-in. A request raised outside a room fails at once, and
     // one whose answer does not come within the request time-out fails then.
     void SendPhotonEvent(Enum_QelEvent event, const platform::EventPayload& content);
-    // The dispatcher: one event received in the room.
+    // One event received in the room, taken by the reply and acknowledgement tables.
     void onEvent(std::uint8_t code, const platform::EventPayload& payload, int senderActor) override;
     // Posts a report on the status callback.
     void post(Enum_QelEvent event, Enum_EventStatus status, const std::string& text);
@@ -292,31 +298,34 @@ private:
     void sendFarmList(Enum_QelEvent event);
     std::string ownGuid() const { return CurrentMemberData.gu_id.toString(); }
 
-    void dispatch(Enum_QelEvent event, const platform::EventPayload& payload);
+    // The reply table and the acknowledgement table (QelPhoton_Manager_Replies.cpp).
+    struct Reply;
+    struct Acknowledgement;
+    static const std::vector<Reply>& replies();
+    static const std::vector<Acknowledgement>& acknowledgements();
+    void take(const Reply& row, const platform::EventPayload& payload);
+    void downloadFailed(const Reply& row);
+    void acknowledge(const Acknowledgement& row, const platform::EventPayload& payload);
+
     void handleMemberId(const std::string& text);
     void handleToken(const std::string& text);
     void handleGiftOrderAnswer(const std::string& text);
     bool OrderGiftJudge(const std::string& text);
     void handleGiftCatalogue(const std::vector<std::string>& data);
+    void handleGiftOrderList(const platform::EventPayload& payload);
     void handleRanking(const std::string& text);
     // One page of the profile card's rankings under its "ListPos", in place of its loading mark.
     void drawRanking(const Web_Rank& rank, engine::GameObject& listPos);
     void handleWorkEventCheck(const std::string& text);
     void handleWorkEventWrite(const std::string& text);
     void handleSearchFriend(const std::string& text);
-    void handleFriendList(const std::vector<std::string>& data);
+    void handleFriendNotice(const std::string& memberId);
+    void handleOnlinePlayers(const std::string& text);
+    void handlePublicChatRecord(const std::string& text);
     void handleFriendChatRecord(const std::string& text);
     void UpdateFriendChat(const std::string& Data);
-    void handleSysMail(const std::vector<std::string>& data);
-    void handleMbrMail(const std::vector<std::string>& data);
-    void handleWeatherEvent(const std::vector<std::string>& data);
-    void handleTableReply(Enum_QelEvent event, const std::vector<std::string>& data);
-    void handleOutsideChain(Enum_QelEvent event, const std::vector<std::string>& data);
-    void handleGiftOrderList(const platform::EventPayload& payload);
     void handleExistAnswer(const std::string& text);
     void showMessageBox(const std::string& text);
-    void storeDownloadedTable(Enum_QelEvent event, const std::vector<std::string>& data);
-    void tableFailed(Enum_QelEvent event, const std::string& text);
 
     std::unique_ptr<platform::MessagingClient> client_;
     double requestTimeout_ = 30;

@@ -18,6 +18,7 @@
 #include "model/TransferInfo.h"
 #include "model/Web_Rank.h"
 #include "net/QelPhoton_Manager.h"
+#include "net/ports/ChatBoxPort.h"
 #include "net/ports/ScanCameraPort.h"
 #include "net/ports/UI_FriendChatPort.h"
 #include "net/ports/UI_FriendListPort.h"
@@ -120,17 +121,21 @@ void QelPhoton_Manager::handleSearchFriend(const std::string& text) {
 
 void QelPhoton_Manager::GetmemberFriend() { SendPhotonEvent(E::GetMemberFriend, ownGuid()); }
 
-void QelPhoton_Manager::handleFriendList(const std::vector<std::string>& data) {
-    std::vector<Member_FriendInfo> list;
-    if (!QelShare().setObjectDataToMemberFriend(list, data)) {
-        if (waitingStep_ == E::GetMemberFriend)
-            chainFail(E::UpdateDataEvent, failText(Enum_QelError::MMAIL003));
-        else
-            post(E::UpdateDataEvent, Enum_EventStatus::Fail, failText(Enum_QelError::MMAIL003));
-        return;
+void QelPhoton_Manager::handleFriendNotice(const std::string& memberId) {
+    if (!CurrentMemberData.mbr_id.empty() && memberId == CurrentMemberData.mbr_id) GetmemberFriend();
+}
+
+void QelPhoton_Manager::handleOnlinePlayers(const std::string& text) {
+    if (!neighbours.UI_FriendList) return;
+    std::vector<std::string> ids;
+    std::size_t start = 0;
+    while (true) {
+        std::size_t comma = text.find(',', start);
+        ids.push_back(text.substr(start, comma - start));
+        if (comma == std::string::npos) break;
+        start = comma + 1;
     }
-    if (neighbours.UI_FriendList) neighbours.UI_FriendList->GetFriends() = std::move(list);
-    UpdateData_CallBack(E::GetMemberFriend);
+    neighbours.UI_FriendList->PlayerList() = std::move(ids);
 }
 
 // --- Chat ---------------------------------------------------------------------------------
@@ -189,6 +194,10 @@ void QelPhoton_Manager::handleFriendChatRecord(const std::string& text) {
     UpdateData_CallBack(E::FriendChatRecord);
 }
 
+void QelPhoton_Manager::handlePublicChatRecord(const std::string& text) {
+    if (neighbours.ChatBox) QelShare::InitChatRecord(text, neighbours.ChatBox->chatInfos());
+}
+
 void QelPhoton_Manager::UpdateFriendChat(const std::string& Data) {
     JsonSettings settings;
     Chat_PrivateInfo message;
@@ -233,28 +242,6 @@ void QelPhoton_Manager::SendFriendChat(const Chat_PrivateInfo& Json) {
 
 void QelPhoton_Manager::UpdateSysMail() { SendPhotonEvent(E::GetSysMail, ownGuid()); }
 void QelPhoton_Manager::UpdateMbrMail() { SendPhotonEvent(E::GetMemberMail, ownGuid()); }
-
-void QelPhoton_Manager::handleSysMail(const std::vector<std::string>& data) {
-    std::vector<Sys_Mail> list;
-    if (!QelShare().setObjectDataToSysMail(list, data)) {
-        if (waitingStep_ == E::GetSysMail) return chainFail(E::UpdateDataEvent, failText(Enum_QelError::SMAIL002));
-        return post(E::UpdateDataEvent, Enum_EventStatus::Fail, failText(Enum_QelError::SMAIL002));
-    }
-    if (!list.empty() && list.front().SysMailMain.add_time == QelShare::DefaultTime) list.clear();
-    earth_sql::pubSysMail = std::move(list);
-    UpdateData_CallBack(E::GetSysMail);
-}
-
-void QelPhoton_Manager::handleMbrMail(const std::vector<std::string>& data) {
-    std::vector<Mbr_Mail> list;
-    if (!QelShare().setObjectDataToMemberMail(list, data)) {
-        if (waitingStep_ == E::GetMemberMail) return chainFail(E::UpdateDataEvent, failText(Enum_QelError::MMAIL003));
-        return post(E::UpdateDataEvent, Enum_EventStatus::Fail, failText(Enum_QelError::MMAIL003));
-    }
-    if (!list.empty() && list.front().MbrMailMain.add_time == QelShare::DefaultTime) list.clear();
-    earth_sql::pubMemberMail = std::move(list);
-    UpdateData_CallBack(E::GetMemberMail);
-}
 
 void QelPhoton_Manager::WriteSysMail(const Sys_Mail& sys_Mails) {
     SendPhotonEvent(E::SetSysMail, JsonWriter::write(sys_Mails));

@@ -169,6 +169,9 @@ void print_Etc::Member_MascotInsert() {
     creature.mm_dead_time = QelShare::DefaultTime;
     if (engine::GameObject* card = earth_sql::InsUI("ui/UI_NewNubuTip", true))
         if (auto* tip = card->getComponent<UI_NewNubuTipPort>()) tip->setMascot(kind);
+    // The hub's list is the player's copy; the local table follows it (a creature without an
+    // owner, outside a log-in, is kept by neither).
+    if (!LocalTables::skips(creature)) earth_sql::pubMemberMascot.push_back(creature);
     std::string error;
     if (!LocalTables(earth_sql::database()).setSQLite_MemberMascotList({creature}, false, error))
         engine::Log::error("farm hub: the new creature was not stored: ", error);

@@ -66,6 +66,7 @@ std::vector<Member_Farm_Land> earth_sql::pubMemberFarmLand;
 std::vector<Member_Farm> earth_sql::pubMemberFarm;
 std::vector<Member_Tool> earth_sql::pubMemberTool;
 std::shared_ptr<std::vector<Member_Seed>> earth_sql::pubMemberSeeds = std::make_shared<std::vector<Member_Seed>>();
+std::vector<Member_Skill> earth_sql::pubMemberSkill;
 std::vector<Member_Mascot> earth_sql::pubMemberMascot;
 std::vector<Member_Harvest> earth_sql::pubMemberHarvest;
 std::vector<Member_Farm_Event> earth_sql::pubmemberFarmEvent;
@@ -75,6 +76,7 @@ std::vector<Member_Success> earth_sql::pubMemberSuccess;
 std::vector<Member_Farm_Skin> earth_sql::pubMemberFarmSkin;
 std::vector<Member_Mascot_Skin> earth_sql::pubMemberMascotSkin;
 std::vector<Sys_Gift> earth_sql::pubSysGift;
+std::vector<Sys_Gift_Order> earth_sql::pubMemberGiftOrder;
 std::vector<Mbr_Mail> earth_sql::pubMemberMail;
 std::vector<Sys_Mail> earth_sql::pubSysMail;
 
@@ -142,6 +144,7 @@ void earth_sql::reset() {
     pubMemberFarm.clear();
     pubMemberTool.clear();
     pubMemberSeeds = std::make_shared<std::vector<Member_Seed>>();
+    pubMemberSkill.clear();
     pubMemberMascot.clear();
     pubMemberHarvest.clear();
     pubmemberFarmEvent.clear();
@@ -151,6 +154,7 @@ void earth_sql::reset() {
     pubMemberFarmSkin.clear();
     pubMemberMascotSkin.clear();
     pubSysGift.clear();
+    pubMemberGiftOrder.clear();
     pubMemberMail.clear();
     pubSysMail.clear();
     st_gu.clear();
@@ -544,8 +548,7 @@ void earth_sql::loadingIsOK() {
                 list->transform()->setLocalPosition(engine::Vector3(360, 0, 0));
                 if (auto* move = list->getComponent<lerp_move_ani_publicPort>()) move->set_go_move();
                 if (auto* orders = list->getComponent<GetOrderMainPort>())
-                    orders->setSys_Gift_Orders(neighbours.MemberGiftOrderList ? *neighbours.MemberGiftOrderList
-                                                                              : std::vector<Sys_Gift_Order>());
+                    orders->setSys_Gift_Orders(pubMemberGiftOrder);
             }
             break;
         case LoadingMode::ChangeMap:

@@ -19,6 +19,7 @@
 #include "model/Member_Mascot_Event.h"
 #include "model/Member_Mascot_Skin.h"
 #include "model/Member_Seed.h"
+#include "model/Member_Skill.h"
 #include "model/Member_Success.h"
 #include "model/Member_Tool.h"
 #include "model/Sys_Gift.h"
@@ -64,8 +65,6 @@ public:
         UI_GetGiftPort* UI_GetGift = nullptr;
         MailUpdatePort* MailUpdate = nullptr;
         save_last_uiPort* save_last_ui = nullptr;
-        // The server link's downloaded exchange orders, registered by the link.
-        const std::vector<Sys_Gift_Order>* MemberGiftOrderList = nullptr;
     };
     static Neighbours neighbours;
 
@@ -85,11 +84,13 @@ public:
     static bool DebugApear;
 
     // --- Player lists -----------------------------------------------------------------------
+    // The server link fills each list from its download and writes the matching local table
+    // from the same records; the lists are the one copy in memory (see the link's reply table).
     static std::vector<Member_Farm_Land> pubMemberFarmLand;
     static std::vector<Member_Farm> pubMemberFarm;
     static std::vector<Member_Tool> pubMemberTool;
-    // The very list the link downloaded into (shared, not a copy).
     static std::shared_ptr<std::vector<Member_Seed>> pubMemberSeeds;
+    static std::vector<Member_Skill> pubMemberSkill;
     static std::vector<Member_Mascot> pubMemberMascot;
     static std::vector<Member_Harvest> pubMemberHarvest;
     static std::vector<Member_Farm_Event> pubmemberFarmEvent;
@@ -99,6 +100,8 @@ public:
     static std::vector<Member_Farm_Skin> pubMemberFarmSkin;
     static std::vector<Member_Mascot_Skin> pubMemberMascotSkin;
     static std::vector<Sys_Gift> pubSysGift;
+    // The player's exchange orders, for the exchange record.
+    static std::vector<Sys_Gift_Order> pubMemberGiftOrder;
     static std::vector<Mbr_Mail> pubMemberMail;
     static std::vector<Sys_Mail> pubSysMail;
 

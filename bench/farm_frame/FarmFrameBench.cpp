@@ -49,7 +49,8 @@ void check(bool ok, const std::string& error) {
     if (!ok) throw std::runtime_error(error);
 }
 
-// The player's rows in the local database, as the loading scene leaves them after a download.
+// The player's lists in the hub and their rows in the local database, as the loading scene
+// leaves them after a download.
 void storePlayer(const Guid& member) {
     const DateTime now = HubContext::now();
     Member_Mascot creature;
@@ -92,6 +93,9 @@ void storePlayer(const Guid& member) {
     check(tables.setSQLite_MemberMascotList({creature}, true, error), error);
     check(tables.setSQLite_MemberFarmList({farm}, true, error), error);
     check(tables.setSQLite_MemberFarmLandList(plots, true, error), error);
+    earth_sql::pubMemberMascot = {creature};
+    earth_sql::pubMemberFarm = {farm};
+    earth_sql::pubMemberFarmLand = std::move(plots);
 }
 
 struct FarmScene {

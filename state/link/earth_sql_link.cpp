@@ -34,13 +34,6 @@ void destroyNamed(const char* name) {
     if (engine::GameObject* object = engine::GameObject::find(name)) object->engine()->destroy(object);
 }
 
-template <class T> bool readTable(SQLiteConnection& db, const char* sql, std::vector<T>& out) {
-    std::string error;
-    if (TableMapper::query(db, sql, {}, out, error)) return true;
-    engine::Log::error("player lists: ", sql, ": ", error);
-    return false;
-}
-
 }  // namespace
 
 bool earth_sql_link::subscribed() {
@@ -173,49 +166,22 @@ void earth_sql_link::OnQelEvent(Enum_QelEvent event, Enum_EventStatus status, co
 
 void earth_sql_link::initPubMember() {
     if (earth_sql::initOK) return;
-    LocalDatabase& database = earth_sql::database();
-    std::string error;
-    if (!database.GetSQLitecon() && !database.open(error)) {
-        engine::Log::error("player lists: ", error);
-        return;
-    }
-    SQLiteConnection& db = *database.GetSQLitecon();
-    std::vector<Member_Farm_Land> lands;
-    std::vector<Member_Farm> farms;
-    std::vector<Member_Tool> tools;
-    std::vector<Member_Mascot> mascots;
-    std::vector<Member_Harvest> harvests;
-    std::vector<Member_Farm_Event> events;
-    std::vector<Member_Farm_Tool> farmTools;
-    std::vector<Member_Mascot_Event> outings;
-    if (!readTable(db, "select * from Member_Farm_Land", lands) || !readTable(db, "select * from Member_Farm", farms) ||
-        !readTable(db, "select * from Member_Tool", tools) || !readTable(db, "select * from Member_Mascot", mascots) ||
-        !readTable(db, "select * from Member_Harvest", harvests) ||
-        !readTable(db, "select * from Member_Farm_Event", events) ||
-        !readTable(db, "select * from Member_farm_Tool", farmTools) ||
-        !readTable(db, "select * from Member_Mascot_Event", outings))
-        return;
-    if (mascots.empty()) {
+    // The lists themselves arrived with the download (the link fills them); what is left once
+    // per log-in is the creature's kind and the tutorial's refill.
+    if (earth_sql::pubMemberMascot.empty()) {
         engine::Log::error("player lists: the player has no creature record");
         return;
     }
+    LocalDatabase& database = earth_sql::database();
+    std::string error;
     std::vector<Sys_Mascot> kinds;
-    if (!TableMapper::query(db, "select * from Sys_Mascot where (sm_code = ?)", {SQLiteValue(mascots.front().mm_code)},
-                            kinds, error) ||
+    if (!database.open(error) ||
+        !TableMapper::query(*database.GetSQLitecon(), "select * from Sys_Mascot where (sm_code = ?)",
+                            {SQLiteValue(earth_sql::pubMemberMascot.front().mm_code)}, kinds, error) ||
         kinds.empty()) {
         engine::Log::error("player lists: the creature's kind is not in the catalogue ", error);
         return;
     }
-    earth_sql::pubMemberFarmLand = std::move(lands);
-    earth_sql::pubMemberFarm = std::move(farms);
-    earth_sql::pubMemberTool = std::move(tools);
-    if (QelPhoton_Manager* link = earth_sql::QelPhotonMgr.get())
-        earth_sql::pubMemberSeeds = link->CurrentMemberGame.MemberSeedList;
-    earth_sql::pubMemberMascot = std::move(mascots);
-    earth_sql::pubMemberHarvest = std::move(harvests);
-    earth_sql::pubmemberFarmEvent = std::move(events);
-    earth_sql::pubMemberFarmTool = std::move(farmTools);
-    earth_sql::pubMemberMascotEvent = std::move(outings);
     earth_sql::staunchPow = static_cast<float>(kinds.front().sm_strong_probability);
     QelPhoton_Manager* link = earth_sql::QelPhotonMgr.get();
     if (link && link->CurrentMemberData.mbr_new_player == 0) {

@@ -8,7 +8,7 @@ class QelPhoton_Manager;
 
 // The state hub's hold on the server link once start-up has ended: it subscribes to the
 // link's status callback, reconnects after a lost connection, answers catalogue refreshes and
-// upload confirmations, and loads the player's lists once per log-in. Static, main thread.
+// upload confirmations, and readies the downloaded lists once per log-in. Static, main thread.
 class earth_sql_link {
 public:
     earth_sql_link() = delete;
@@ -23,7 +23,8 @@ public:
     static void LogOutWithPhoton();
     // The hub's handler on the link's status callback.
     static void OnQelEvent(Enum_QelEvent event, Enum_EventStatus status, const std::string& text);
-    // Fills the player lists from the local database once per log-in.
+    // Once per log-in, over the lists the download filled: the creature's kind sets its
+    // strength, and during the tutorial the creature is refilled in memory.
     static void initPubMember();
     // After a log-in: keeps the new token in the app record.
     static void es2LoadAndSave(const std::string& token);

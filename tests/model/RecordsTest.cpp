@@ -20,7 +20,6 @@
 #include "model/Member_Farm_Tool.h"
 #include "model/Member_Friend.h"
 #include "model/Member_FriendInfo.h"
-#include "model/Member_GameInfo.h"
 #include "model/Member_Harvest.h"
 #include "model/Member_HouseSkin.h"
 #include "model/Member_House_Item.h"
@@ -392,17 +391,6 @@ TEST(Records, WeatherDerivedFields) {
                                                 {DateTime(2024, 1, 1, 18, 0, 0), 18},
                                                 {DateTime(2024, 1, 1, 23, 59, 0), 18}};
     for (auto [t, period] : periods) EXPECT_EQ(Sys_Weather::getSwTime(t), period) << t.toString();
-}
-
-TEST(Records, MemberTablesBundleSharesItsSeedList) {
-    Member_GameInfo bundle;
-    EXPECT_TRUE(bundle.MemberFarmList.empty());
-    EXPECT_TRUE(bundle.MemberFarmLandDic.empty());
-    ASSERT_NE(bundle.MemberSeedList, nullptr);
-    std::shared_ptr<std::vector<Member_Seed>> hubSeeds = bundle.MemberSeedList;
-    hubSeeds->emplace_back().ms_count = 3;
-    ASSERT_EQ(bundle.MemberSeedList->size(), 1u);
-    EXPECT_EQ(bundle.MemberSeedList->front().ms_count, 3);
 }
 
 }  // namespace

@@ -55,7 +55,7 @@ TEST_F(Chains, AReturningPlayerRunsBothChains) {
     EXPECT_EQ(update.size(), 31u);
     EXPECT_FLOAT_EQ(link->InitProgress, 4 * 3.5f + 30 * 4.5f);
     EXPECT_EQ(link->CurrentMemberData.mbr_id, "1001");
-    EXPECT_EQ(link->CurrentMemberGame.MemberFarmList.size(), 1u);
+    EXPECT_EQ(earth_sql::pubMemberFarm.size(), 1u);
     EXPECT_EQ(farmRows(), 1u);
     // The farm list requests name the downloaded farm.
     for (int code : {15, 16, 17}) EXPECT_EQ(plugin->count(code), 1) << code;
@@ -178,7 +178,7 @@ TEST_F(Chains, AnUndeclaredMemberFailsTheTableAndKeepsItsRows) {
     ASSERT_TRUE(pump([&] { return reported(E::UpdateDataEvent, S::Fail); }));
     EXPECT_EQ(with(E::UpdateDataEvent).back(), (Report{E::UpdateDataEvent, S::Fail, "代碼：MF003"}));
     EXPECT_EQ(farmRows(), 1u);
-    EXPECT_EQ(link->CurrentMemberGame.MemberFarmList.size(), 1u);
+    EXPECT_EQ(earth_sql::pubMemberFarm.size(), 1u);
     EXPECT_EQ(plugin->count(14), 1);  // the chain stopped there
 }
 

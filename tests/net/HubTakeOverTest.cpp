@@ -148,13 +148,17 @@ TEST_F(HubTakeOver, PlayerListsLoadOncePerLogIn) {
     ASSERT_TRUE(Guid::parse("dddddddd-0000-0000-0000-000000000001", creature.mbr_gu_id));
     creature.mm_code = kinds.front().sm_code;
     creature.mm_hp = Decimal::fromInt(20);
+    // As the download leaves them: the creature in the hub's list and in its table.
+    earth_sql::pubMemberMascot = {creature};
     ASSERT_TRUE(LocalTables(database).setSQLite_MemberMascotList({creature}, true, error)) << error;
     link->CurrentMemberData.mbr_new_player = 0;
-    link->CurrentMemberGame.MemberSeedList->resize(2);
+    earth_sql::pubMemberSeeds->resize(2);
+    const std::vector<Member_Seed>* seeds = earth_sql::pubMemberSeeds.get();
 
     earth_sql_link::initPubMember();
     ASSERT_TRUE(earth_sql::initOK);
-    EXPECT_EQ(earth_sql::pubMemberSeeds.get(), link->CurrentMemberGame.MemberSeedList.get());
+    EXPECT_EQ(earth_sql::pubMemberSeeds.get(), seeds);  // the downloaded seed list itself
+    EXPECT_EQ(earth_sql::pubMemberSeeds->size(), 2u);
     ASSERT_EQ(earth_sql::pubMemberMascot.size(), 1u);
     EXPECT_EQ(earth_sql::pubMemberMascot[0].mm_hp, Decimal::fromInt(100));  // refilled during the tutorial
     EXPECT_FLOAT_EQ(earth_sql::staunchPow, static_cast<float>(kinds.front().sm_strong_probability));

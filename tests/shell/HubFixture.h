@@ -127,7 +127,7 @@ protected:
         record.QELtoken = token;
         ASSERT_TRUE(record.save(platform::Services::current().saveStore));
     }
-    // A creature of the first kind in the local table.
+    // A downloaded creature of the first kind: in the hub's list and in the local table.
     Member_Mascot storeCreature(const std::string& intimacy = "30") {
         Member_Mascot c;
         c.gu_id = guid("44444444-0000-0000-0000-000000000001");
@@ -138,6 +138,7 @@ protected:
         Decimal::parse(intimacy, c.mm_intimate);
         std::string error;
         EXPECT_TRUE(LocalTables(earth_sql::database()).setSQLite_MemberMascotList({c}, true, error)) << error;
+        earth_sql::pubMemberMascot = {c};
         return c;
     }
     Member_Mascot storedCreature() {

@@ -133,8 +133,7 @@ TEST_F(LoadingOverlay, FailedAndCancelledOrdersBringTheSearchPanelBack) {
 }
 
 TEST_F(LoadingOverlay, OrderRecordWaitsForBothReplies) {
-    std::vector<Sys_Gift_Order> orders(2);
-    earth_sql::neighbours.MemberGiftOrderList = &orders;
+    earth_sql::pubMemberGiftOrder.resize(2);
     earth_sql::loading_Pro(Mode::Sys_GetOrder);
     earth_sql::LoadingOrderOK = 1;
     earth_sql::loadingIsOK();
