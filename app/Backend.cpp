@@ -4,13 +4,13 @@
 
 #include "app/Options.h"
 #include "app/ShiftedDeviceClock.h"
-#include "engine/DrawSystem.h"
 #include "engine/Engine.h"
-#include "engine/InputSystem.h"
-#include "engine/Log.h"
-#include "engine/ScriptedInput.h"
-#include "engine/SdlEventSource.h"
-#include "engine/Text.h"
+#include "engine/backend/SdlEventSource.h"
+#include "engine/core/Log.h"
+#include "engine/draw/DrawSystem.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/ui/Text.h"
 
 namespace app {
 

@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/Font.h"
-#include "engine/SdlPainter.h"
+#include "engine/backend/SdlPainter.h"
+#include "engine/draw/Font.h"
 
 namespace engine {
 class Engine;

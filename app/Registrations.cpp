@@ -1,8 +1,8 @@
 #include "app/Registrations.h"
 
-#include "engine/CoreComponents.h"
 #include "engine/InterfaceComponents.h"
 #include "engine/MotionComponents.h"
+#include "engine/core/CoreComponents.h"
 #include "farm/FarmComponents.h"
 #include "net/NetComponents.h"
 #include "shell/ShellComponents.h"

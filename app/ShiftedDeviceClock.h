@@ -1,7 +1,7 @@
 #pragma once
 // The system's local time moved forward by what an input script asked for, so a scripted run
 // can let crops ripen without waiting for them.
-#include "engine/DeviceClock.h"
+#include "engine/core/DeviceClock.h"
 
 namespace app {
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/Ref.h"
+#include "engine/core/Ref.h"
 #include "net/QelEventCallBack.h"
 #include "net/QelPhoton_Manager.h"
 

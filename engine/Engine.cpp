@@ -5,10 +5,10 @@
 #include <exception>
 #include <thread>
 
-#include "engine/CoreComponents.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/Transform.h"
+#include "engine/core/CoreComponents.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
 
 namespace engine {
 namespace {

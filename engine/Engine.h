@@ -17,16 +17,16 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/DeviceClock.h"
-#include "engine/EngineClock.h"
-#include "engine/FrameSystem.h"
-#include "engine/Random.h"
-#include "engine/Ref.h"
-#include "engine/Registry.h"
-#include "engine/Resources.h"
-#include "engine/Routine.h"
-#include "engine/SceneManager.h"
-#include "engine/Time.h"
+#include "engine/core/DeviceClock.h"
+#include "engine/core/EngineClock.h"
+#include "engine/core/FrameSystem.h"
+#include "engine/core/Random.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Registry.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Routine.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 
 namespace engine {
 

@@ -1,12 +1,11 @@
 #include "engine/MotionComponents.h"
 
-#include "engine/InterfaceFields.h"
-#include "engine/Registry.h"
 #include "engine/animation/Animation.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/SkeletalPuppet.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Registry.h"
 #include "engine/particles/LineRenderer.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/BoxCollider.h"
@@ -17,6 +16,7 @@
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/ui/InterfaceFields.h"
 
 namespace engine {
 

@@ -5,8 +5,8 @@
 // wheel zoom on a desktop, one-finger pan and two-finger pinch on phones.
 //
 // The camera looks along +z from a negative depth; at z -46 the pan range is nil.
-#include "engine/Ref.h"
-#include "engine/Vector3.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Vector3.h"
 
 namespace engine {
 class Collider2D;

@@ -1,6 +1,6 @@
 #include "farm/FarmCoinCount.h"
 
-#include "engine/Registry.h"
+#include "engine/core/Registry.h"
 #include "model/Member_DataInfo.h"
 #include "state/HubContext.h"
 

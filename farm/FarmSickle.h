@@ -4,8 +4,8 @@
 // withering (the fruit into the creature's belly store when there is room, experience for
 // the creature and the player) or clears it when it has withered. While pests raid the farm
 // nothing is harvested and the warning points at the plot.
-#include "engine/Ref.h"
-#include "engine/Vector3.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Vector3.h"
 
 namespace engine {
 class GameObject;

@@ -1,6 +1,6 @@
 #include "farm/HarvestFaillEffect.h"
 
-#include "engine/Registry.h"
+#include "engine/core/Registry.h"
 
 void HarvestFaillEffect::start() {
     if (!particleSystem) particleSystem = getComponent<engine::ParticleSystem>();

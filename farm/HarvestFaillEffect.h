@@ -3,8 +3,8 @@
 // the fruit picture.
 #include <string>
 
-#include "engine/Component.h"
-#include "engine/Ref.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/particles/ParticleSystem.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 #include "farm/KM3.h"
 
-#include "engine/InterfaceFields.h"
-#include "engine/Registry.h"
+#include "engine/core/Registry.h"
+#include "engine/ui/InterfaceFields.h"
 #include "farm/ports/background_judgePort.h"
 #include "state/HubContext.h"
 

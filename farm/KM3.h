@@ -3,10 +3,10 @@
 // the rain (background_judge.NowMode on "Game_manager").
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/Image.h"
-#include "engine/Ref.h"
-#include "engine/Sprite.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/draw/Sprite.h"
+#include "engine/ui/Image.h"
 
 namespace engine {
 template <class T> class TypeBuilder;

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "engine/GameObject.h"
-#include "engine/MethodCall.h"
-#include "engine/Registry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/MethodCall.h"
+#include "engine/core/Registry.h"
 #include "state/earth_sql.h"
 
 std::int32_t KeyTip::keysLeft() {

@@ -3,9 +3,9 @@
 // that asks the field lock to unlock the farm with one.
 #include <cstdint>
 
-#include "engine/Component.h"
-#include "engine/Ref.h"
-#include "engine/Text.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Text.h"
 
 namespace engine {
 template <class T> class TypeBuilder;

@@ -1,8 +1,8 @@
 #include "farm/LockNotian.h"
 
-#include "engine/GameObject.h"
-#include "engine/Registry.h"
-#include "engine/Text.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Registry.h"
+#include "engine/ui/Text.h"
 #include "model/Member_Success.h"
 #include "state/HubContext.h"
 #include "state/earth_sql.h"

@@ -1,7 +1,7 @@
 #pragma once
 // LockNotian: the lock of a locked farm. pressLock asks whether to spend a key on it; the
 // question box's Yes unlocks the farm. Without a key left the player is told so.
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 namespace engine {
 template <class T> class TypeBuilder;

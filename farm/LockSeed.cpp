@@ -1,6 +1,6 @@
 #include "farm/LockSeed.h"
 
-#include "engine/Transform.h"
+#include "engine/core/Transform.h"
 
 void LockSeed::start() { startRoutine(toTop()); }
 

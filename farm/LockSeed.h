@@ -1,7 +1,7 @@
 #pragma once
 // LockSeed: a lock overlay that moves itself last among its siblings one frame after it
 // starts, so it draws above the entries made in the same frame.
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 class LockSeed : public engine::Component {
 protected:

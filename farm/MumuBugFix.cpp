@@ -1,6 +1,6 @@
 #include "farm/MumuBugFix.h"
 
-#include "engine/Registry.h"
+#include "engine/core/Registry.h"
 #include "farm/mumu_1.h"
 #include "state/HubContext.h"
 

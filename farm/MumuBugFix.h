@@ -1,10 +1,10 @@
 #pragma once
 // MumuBugFix: keeps a sprite mask just around the fertiliser creature's drawing order. It looks
 // for the creature every 5 s until found, then the creature sets the mask's range.
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/Ref.h"
-#include "engine/SpriteMask.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/draw/SpriteMask.h"
 
 namespace engine {
 template <class T> class TypeBuilder;

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/Instantiate.h"
-#include "engine/Prefab.h"
-#include "engine/Registry.h"
-#include "engine/Resources.h"
+#include "engine/core/Instantiate.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/Registry.h"
+#include "engine/core/Resources.h"
 #include "farm/ToolInfo.h"
 #include "model/Sys_Tool.h"
 #include "state/HubContext.h"

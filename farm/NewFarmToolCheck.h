@@ -4,9 +4,9 @@
 // tools excluding each other) and keeps their creatures on the field.
 #include <string>
 
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/Ref.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "model/Guid.h"
 
 namespace engine {

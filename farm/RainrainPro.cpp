@@ -1,10 +1,10 @@
 #include "farm/RainrainPro.h"
 
-#include "engine/Registry.h"
+#include "engine/core/Random.h"
+#include "engine/core/Registry.h"
 #include "farm/ReservoirLabel.h"
 #include "farm/ToolInfo.h"
 #include "farm/ToolPanel.h"
-#include "engine/Random.h"
 #include "state/HubContext.h"
 #include "ui/Easing.h"
 

@@ -1,7 +1,7 @@
 #include "farm/SceneSound.h"
 
-#include "engine/GameObject.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
 
 namespace farm {
 

@@ -1,7 +1,7 @@
 #include "farm/SeedData.h"
 
-#include "engine/Registry.h"
-#include "engine/Transform.h"
+#include "engine/core/Registry.h"
+#include "engine/core/Transform.h"
 #include "farm/ports/SellFruitMessagePort.h"
 #include "state/earth_sql.h"
 

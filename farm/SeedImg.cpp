@@ -1,8 +1,8 @@
 #include "farm/SeedImg.h"
 
-#include "engine/GameObject.h"
-#include "engine/Registry.h"
-#include "engine/Transform.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Registry.h"
+#include "engine/core/Transform.h"
 
 void SeedImg::start() {
     if (ani) return;

@@ -1,10 +1,10 @@
 #pragma once
 // SeedImg: an image under the seed bar's moving frame. The frame eases 0.3 of the way per
 // frame to OPos while the harvest tray ("sickle_club", flag "go") is out, else to NPos.
-#include "engine/Component.h"
-#include "engine/Ref.h"
-#include "engine/Vector3.h"
 #include "engine/animation/Animator.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Vector3.h"
 #include "ui/ports/SeedImgPort.h"
 
 namespace engine {

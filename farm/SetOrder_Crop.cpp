@@ -1,8 +1,8 @@
 #include "farm/SetOrder_Crop.h"
 
-#include "engine/GameObject.h"
-#include "engine/Registry.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Registry.h"
+#include "engine/draw/SpriteRenderer.h"
 
 int SetOrder_Crop::orderOf(char plot) {
     switch (plot) {

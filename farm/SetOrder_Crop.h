@@ -3,7 +3,7 @@
 // those of the front plots, by the plot number, the last character of the parent's name.
 #include <string>
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 namespace engine {
 template <class T> class TypeBuilder;

@@ -1,7 +1,7 @@
 #include "farm/Sickle_Sprite.h"
 
-#include "engine/InterfaceFields.h"
-#include "engine/Registry.h"
+#include "engine/core/Registry.h"
+#include "engine/ui/InterfaceFields.h"
 
 void Sickle_Sprite::TouchDown() {
     if (engine::SpriteRenderer* r = Renderer.get()) r->sprite = SickleNull;

@@ -1,9 +1,9 @@
 #pragma once
 // Sickle_Sprite: the sickle picture shows the empty frame while it is pressed.
-#include "engine/Component.h"
-#include "engine/Ref.h"
-#include "engine/Sprite.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/draw/Sprite.h"
+#include "engine/draw/SpriteRenderer.h"
 
 namespace engine {
 template <class T> class TypeBuilder;

@@ -1,6 +1,6 @@
 #include "farm/ToolPanel.h"
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "farm/ports/ShowPropInfoPort.h"
 #include "state/earth_sql.h"
 

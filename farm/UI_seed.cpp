@@ -1,7 +1,7 @@
 #include "farm/UI_seed.h"
 
-#include "engine/GameObject.h"
-#include "engine/Registry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Registry.h"
 #include "state/earth_sql_plots.h"
 
 void UI_seed::start() {

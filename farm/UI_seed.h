@@ -1,9 +1,9 @@
 #pragma once
 // UI_seed: the seed bar panel. Its animator's flag "chose" is true while the bar is open;
 // the block over the bar shows while every plot is planted.
-#include "engine/Component.h"
-#include "engine/Ref.h"
 #include "engine/animation/Animator.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 template <class T> class TypeBuilder;

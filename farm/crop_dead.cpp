@@ -1,8 +1,8 @@
 #include "farm/crop_dead.h"
 
 #include "engine/Engine.h"
-#include "engine/Time.h"
-#include "engine/Transform.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 
 void crop_dead::start() {
     pos = transform()->position();

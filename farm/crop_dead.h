@@ -1,10 +1,10 @@
 #pragma once
 // crop_dead: added to a harvested crop object; it rises one unit, easing a tenth of the way
 // per frame, fades by the frame time and is destroyed once transparent.
-#include "engine/Component.h"
-#include "engine/Ref.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/Vector3.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Vector3.h"
+#include "engine/draw/SpriteRenderer.h"
 
 class crop_dead : public engine::Component {
 public:

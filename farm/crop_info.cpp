@@ -1,9 +1,9 @@
 #include "farm/crop_info.h"
 
-#include "engine/Registry.h"
-#include "engine/Time.h"
-#include "engine/Transform.h"
 #include "engine/animation/Animator.h"
+#include "engine/core/Registry.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 
 void crop_info::start() { time = static_cast<float>(engine::Time::time()) + 5; }
 

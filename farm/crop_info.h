@@ -2,7 +2,7 @@
 // crop_info: on the crop templates and crop objects of a plot. Five seconds after the crop
 // object starts, once the planting is complete, its animator is told to "go" (the grow
 // animation); an animation event calls set_scale to settle it.
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 namespace engine {
 template <class T> class TypeBuilder;

@@ -1,7 +1,7 @@
 #pragma once
 // earth_5_look (on "earth_pos", the field's centre): whether a camera sees it, from its
 // renderer's visibility reports. The soil gauge and the creature read it.
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 namespace engine {
 template <class T> class TypeBuilder;

@@ -5,13 +5,13 @@
 #include <cstdio>
 #include <vector>
 
-#include "engine/Camera.h"
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Registry.h"
-#include "engine/Text.h"
-#include "engine/Time.h"
 #include "engine/animation/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Registry.h"
+#include "engine/core/Time.h"
+#include "engine/draw/Camera.h"
+#include "engine/ui/Text.h"
 #include "farm/NewFarmToolCheck.h"
 #include "farm/earth_5_look.h"
 #include "model/Decimal.h"

@@ -7,8 +7,8 @@
 // Every other component reads the shown values real_water() and real_muck().
 #include <string>
 
-#include "engine/Component.h"
-#include "engine/Ref.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "model/DateTime.h"
 #include "state/ports/earth_info_conPort.h"
 

@@ -1,7 +1,7 @@
 #include "farm/eartn_info_wearing.h"
 
 #include <limits>
-#include "engine/Registry.h"
+#include "engine/core/Registry.h"
 
 bool eartn_info_wearing::readNumber(const std::string& text, int& n) {
     long long value = 0;

@@ -3,10 +3,10 @@
 // reads a value out of range: water below 50 or above 100, fertiliser below 50.
 #include <string>
 
-#include "engine/Component.h"
-#include "engine/Ref.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/Text.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/draw/SpriteRenderer.h"
+#include "engine/ui/Text.h"
 
 namespace engine {
 template <class T> class TypeBuilder;

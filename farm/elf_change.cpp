@@ -1,7 +1,7 @@
 #include "farm/elf_change.h"
 
-#include "engine/InterfaceFields.h"
-#include "engine/Registry.h"
+#include "engine/core/Registry.h"
+#include "engine/ui/InterfaceFields.h"
 
 void elf_change::start() {
     if (!image) image = getComponent<engine::Image>();

@@ -3,12 +3,12 @@
 // will yield.
 #include <cstdint>
 
-#include "engine/Component.h"
-#include "engine/Image.h"
-#include "engine/Ref.h"
-#include "engine/Sprite.h"
-#include "engine/Text.h"
-#include "engine/Vector3.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Vector3.h"
+#include "engine/draw/Sprite.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 namespace engine {
 template <class T> class TypeBuilder;

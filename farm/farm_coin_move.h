@@ -2,10 +2,10 @@
 // farm_coin_move: an earned coin that drifts a little, then flies into the farm-coin counter
 // (or into "coin_you_have" while a sliding window is open), makes it jump, plays its sound and
 // is removed once the sound is over.
-#include "engine/Component.h"
-#include "engine/Ref.h"
-#include "engine/Vector3.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Vector3.h"
 
 namespace engine {
 template <class T> class TypeBuilder;

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "engine/Registry.h"
+#include "engine/core/Registry.h"
 #include "model/Member_DataInfo.h"
 #include "state/HubContext.h"
 

@@ -1,10 +1,10 @@
 #include "farm/farm_coin_transaction.h"
 
 #include "engine/Engine.h"
-#include "engine/Registry.h"
-#include "engine/Time.h"
-#include "engine/Transform.h"
-#include "engine/Random.h"
+#include "engine/core/Random.h"
+#include "engine/core/Registry.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "state/HubContext.h"
 
 void farm_coin_transaction::start() {

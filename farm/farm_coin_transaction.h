@@ -1,8 +1,8 @@
 #pragma once
 // farm_coin_transaction: a coin piece that bursts out when fruit is sold: one push upward,
 // a fast spin about its vertical axis, gone after 5 s.
-#include "engine/Component.h"
-#include "engine/Ref.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/physics/Rigidbody2D.h"
 
 namespace engine {

@@ -1,8 +1,8 @@
 #include "farm/fruit_touch.h"
 
-#include "engine/GameObject.h"
-#include "engine/InterfaceFields.h"
-#include "engine/Registry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Registry.h"
+#include "engine/ui/InterfaceFields.h"
 #include "farm/ports/elf_eat_managerV2Port.h"
 #include "farm/ports/ui_falsetotruePort.h"
 #include "model/Member_Harvest.h"

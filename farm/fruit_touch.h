@@ -5,11 +5,11 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/Color.h"
-#include "engine/Component.h"
-#include "engine/Image.h"
-#include "engine/Ref.h"
-#include "engine/Text.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/draw/Color.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "state/ports/fruit_touchPort.h"
 
 namespace engine {

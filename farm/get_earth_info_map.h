@@ -4,7 +4,7 @@
 // for each, a warning for each gauge out of range, and the weather picture of the map's area.
 #include <string>
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 namespace engine {
 template <class T> class TypeBuilder;

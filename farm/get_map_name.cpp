@@ -3,9 +3,9 @@
 #include <array>
 #include <string_view>
 
-#include "engine/Camera.h"
-#include "engine/GameObject.h"
-#include "engine/Registry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Registry.h"
+#include "engine/draw/Camera.h"
 #include "farm/FarmCamera.h"
 #include "state/earth_sql.h"
 

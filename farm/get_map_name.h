@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "engine/Component.h"
-#include "engine/Vector3.h"
+#include "engine/core/Component.h"
+#include "engine/core/Vector3.h"
 #include "state/ports/get_map_namePort.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #include "farm/img_club.h"
 
-#include "engine/Registry.h"
+#include "engine/core/Registry.h"
 
 namespace {
 

@@ -15,11 +15,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/Input.h"
-#include "engine/Ref.h"
 #include "engine/animation/Animator.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/input/Input.h"
 #include "farm/FarmCamera.h"
 #include "farm/FarmSickle.h"
 #include "farm/img_club.h"

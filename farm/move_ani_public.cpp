@@ -1,11 +1,11 @@
 #include "farm/move_ani_public.h"
 
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Instantiate.h"
-#include "engine/Prefab.h"
-#include "engine/Registry.h"
-#include "engine/Resources.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Instantiate.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/Registry.h"
+#include "engine/core/Resources.h"
 #include "farm/SceneSound.h"
 #include "ui/Easing.h"
 

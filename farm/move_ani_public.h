@@ -3,10 +3,10 @@
 // leaves an effect, resizes the target, plays its sound and removes itself.
 #include <string>
 
-#include "engine/Component.h"
-#include "engine/Ref.h"
-#include "engine/Vector3.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Vector3.h"
 
 namespace engine {
 template <class T> class TypeBuilder;

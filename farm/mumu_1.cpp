@@ -2,13 +2,13 @@
 
 #include <cstdlib>
 
-#include "engine/Registry.h"
-#include "engine/Time.h"
+#include "engine/core/Random.h"
+#include "engine/core/Registry.h"
+#include "engine/core/Time.h"
 #include "farm/MumuBugFix.h"
 #include "farm/ReservoirLabel.h"
 #include "farm/ToolInfo.h"
 #include "farm/ToolPanel.h"
-#include "engine/Random.h"
 #include "state/HubContext.h"
 #include "ui/MoveTowards.h"
 

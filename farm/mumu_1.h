@@ -4,15 +4,15 @@
 // the rows below it, and labels the reservoir left.
 #include <vector>
 
-#include "engine/Camera.h"
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/Ref.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/Text.h"
-#include "engine/Vector3.h"
 #include "engine/animation/Animator.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Vector3.h"
+#include "engine/draw/Camera.h"
+#include "engine/draw/SpriteRenderer.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/ui/Text.h"
 
 namespace engine {
 template <class T> class TypeBuilder;

@@ -7,9 +7,9 @@
 // collider and plots again.
 #include <string>
 
-#include "engine/Component.h"
-#include "engine/Ref.h"
-#include "engine/Vector3.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Vector3.h"
 #include "farm/move.h"
 #include "farm/sickle_print.h"
 

@@ -12,11 +12,11 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/Ref.h"
-#include "engine/SpriteRenderer.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/draw/SpriteRenderer.h"
 #include "state/PlotFields.h"
 #include "state/ports/notian_infoPort.h"
 

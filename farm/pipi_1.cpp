@@ -1,6 +1,6 @@
 #include "farm/pipi_1.h"
 
-#include "engine/Registry.h"
+#include "engine/core/Registry.h"
 
 void pipi_1::start() {
     if (!NotUseSprite) sprite = getComponent<engine::SpriteRenderer>();

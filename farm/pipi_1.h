@@ -2,10 +2,10 @@
 // pipi_1: mirrors an object with a sprite it follows: its own sprite takes the followed
 // sprite's horizontal flip, and while that sprite is flipped the object stands mirrored
 // about its parent's vertical axis.
-#include "engine/Component.h"
-#include "engine/Ref.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/Vector3.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Vector3.h"
+#include "engine/draw/SpriteRenderer.h"
 
 namespace engine {
 template <class T> class TypeBuilder;

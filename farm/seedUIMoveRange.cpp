@@ -1,9 +1,9 @@
 #include "farm/seedUIMoveRange.h"
 
-#include "engine/Input.h"
-#include "engine/Registry.h"
-#include "engine/Transform.h"
-#include "platform/Services.h"
+#include "engine/core/Registry.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "platform/services/Services.h"
 
 void seedUIMoveRange::update() {
     if (platform::Services::current().device.platformKind() == platform::PlatformKind::Desktop) {

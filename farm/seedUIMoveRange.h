@@ -4,7 +4,7 @@
 // scroll left follows the number of bags in it.
 #include <cstdint>
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 namespace engine {
 template <class T> class TypeBuilder;

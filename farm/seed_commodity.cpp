@@ -2,11 +2,11 @@
 
 #include <cstdlib>
 
-#include "engine/GameObject.h"
-#include "engine/Registry.h"
-#include "engine/Resources.h"
-#include "engine/Sprite.h"
-#include "engine/Transform.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Registry.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Transform.h"
+#include "engine/draw/Sprite.h"
 #include "farm/ports/ui_shop_manager_cardPort.h"
 #include "state/earth_sql.h"
 #include "state/earth_sql_shop.h"

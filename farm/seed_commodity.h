@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/Component.h"
-#include "engine/Image.h"
-#include "engine/Ref.h"
-#include "engine/Text.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "state/ports/seed_commodityPort.h"
 
 namespace engine {

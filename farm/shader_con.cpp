@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "engine/GameObject.h"
-#include "engine/Image.h"
-#include "engine/InterfaceFields.h"
-#include "engine/Registry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Registry.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InterfaceFields.h"
 #include "farm/earth_info_con.h"
 
 bool shader_con::outOfRange(bool muckMeter, float realWater, float realMuck) {

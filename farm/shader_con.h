@@ -4,11 +4,11 @@
 // fertiliser below 50; the unrounded shown values of the soil gauge).
 #include <vector>
 
-#include "engine/Color.h"
-#include "engine/Component.h"
-#include "engine/Material.h"
-#include "engine/Ref.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/draw/Color.h"
+#include "engine/draw/Material.h"
+#include "engine/draw/SpriteRenderer.h"
 
 namespace engine {
 template <class T> class TypeBuilder;

@@ -1,9 +1,9 @@
 #include "farm/shop_bag_seed_move.h"
 
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Registry.h"
-#include "engine/Transform.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Registry.h"
+#include "engine/core/Transform.h"
 #include "farm/ports/ui_shop_manager_cardPort.h"
 #include "state/HubContext.h"
 #include "ui/ports/print_EtcPort.h"

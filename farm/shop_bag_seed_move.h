@@ -2,10 +2,10 @@
 // shop_bag_seed_move: the picture of a bought item flying into the bag. It first eases into
 // the shop panel growing, then into "big_buy" shrinking away; on arrival the bag pops to its
 // new size, the eating sound plays and the shop's count text grows.
-#include "engine/Component.h"
-#include "engine/Ref.h"
-#include "engine/Vector3.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Vector3.h"
 
 namespace engine {
 template <class T> class TypeBuilder;

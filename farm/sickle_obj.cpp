@@ -1,7 +1,7 @@
 #include "farm/sickle_obj.h"
 
-#include "engine/Camera.h"
-#include "engine/Transform.h"
+#include "engine/core/Transform.h"
+#include "engine/draw/Camera.h"
 #include "farm/FarmSickle.h"
 
 void sickle_obj::update() {

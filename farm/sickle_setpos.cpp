@@ -1,7 +1,7 @@
 #include "farm/sickle_setpos.h"
 
-#include "engine/GameObject.h"
-#include "engine/Transform.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "state/earth_sql.h"
 
 void sickle_setpos::start() {

@@ -1,9 +1,9 @@
 #pragma once
 // sickle_setpos: places the sickle button for tall screens when it starts.
-#include "engine/Component.h"
-#include "engine/Ref.h"
-#include "engine/Vector3.h"
 #include "engine/animation/Animator.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Vector3.h"
 
 class sickle_setpos : public engine::Component {
 public:

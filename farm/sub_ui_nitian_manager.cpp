@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "engine/GameObject.h"
-#include "engine/Instantiate.h"
-#include "engine/Registry.h"
-#include "engine/Sprite.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Instantiate.h"
+#include "engine/core/Registry.h"
+#include "engine/draw/Sprite.h"
 #include "farm/PlotCountdown.h"
 #include "state/HubContext.h"
 #include "state/earth_sql.h"

@@ -4,11 +4,11 @@
 // the live countdown.
 #include <cstdint>
 
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/Ref.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/Text.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/draw/SpriteRenderer.h"
+#include "engine/ui/Text.h"
 #include "model/DateTime.h"
 #include "model/QelShare.h"
 

@@ -3,10 +3,10 @@
 // every frame (finding it again when the field was replaced) and is empty for a bare plot.
 #include <string>
 
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/Ref.h"
-#include "engine/Text.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Text.h"
 #include "model/DateTime.h"
 #include "model/QelShare.h"
 

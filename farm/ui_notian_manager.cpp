@@ -4,12 +4,12 @@
 #include <string>
 
 #include "engine/Engine.h"
-#include "engine/Input.h"
-#include "engine/Instantiate.h"
-#include "engine/InterfaceFields.h"
-#include "engine/Prefab.h"
-#include "engine/Registry.h"
-#include "engine/Resources.h"
+#include "engine/core/Instantiate.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/Registry.h"
+#include "engine/core/Resources.h"
+#include "engine/input/Input.h"
+#include "engine/ui/InterfaceFields.h"
 #include "farm/ports/ui_prop_manageerPort.h"
 #include "state/earth_sql.h"
 #include "ui/Easing.h"

@@ -5,11 +5,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/Color.h"
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/Ref.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/draw/Color.h"
+#include "engine/draw/SpriteRenderer.h"
 
 namespace engine {
 template <class T> class TypeBuilder;

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "engine/Camera.h"
-#include "engine/GameObject.h"
-#include "engine/Registry.h"
-#include "engine/Transform.h"
 #include "engine/animation/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Registry.h"
+#include "engine/core/Transform.h"
+#include "engine/draw/Camera.h"
 #include "farm/move.h"
 
 void ui_seed_manager::ui_seed_close() {

@@ -1,8 +1,8 @@
 #pragma once
 // ui_seed_manager: on "ui_seed_manager"; holds the seed bag template the hub copies into
 // the strip, and closes the bar when the grocery shop opens.
-#include "engine/Component.h"
-#include "engine/Ref.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "state/ports/ui_seed_managerPort.h"
 
 namespace engine {

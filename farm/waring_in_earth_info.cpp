@@ -1,8 +1,8 @@
 #include "farm/waring_in_earth_info.h"
 
-#include "engine/GameObject.h"
-#include "engine/Registry.h"
-#include "engine/Text.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Registry.h"
+#include "engine/ui/Text.h"
 #include "farm/eartn_info_wearing.h"
 #include "farm/ports/ui_warn_des_managerPort.h"
 #include "state/earth_sql.h"

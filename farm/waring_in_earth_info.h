@@ -1,10 +1,10 @@
 #pragma once
 // waring_in_earth_info (on a warning sign's button, two levels below the sign): the button
 // shows while its sign shows, and a touch opens the panel that explains the warning.
-#include "engine/Component.h"
-#include "engine/Image.h"
-#include "engine/Ref.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/draw/SpriteRenderer.h"
+#include "engine/ui/Image.h"
 
 namespace engine {
 template <class T> class TypeBuilder;

@@ -1,6 +1,6 @@
 #include "model/ApiBack_ResultInfo.h"
 
-#include "engine/DeviceClock.h"
+#include "engine/core/DeviceClock.h"
 
 #include <cstdio>
 

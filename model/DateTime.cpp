@@ -1,6 +1,6 @@
 #include "model/DateTime.h"
 
-#include "engine/DeviceClock.h"
+#include "engine/core/DeviceClock.h"
 
 #include <cstdio>
 

@@ -1,6 +1,6 @@
 #include "model/qeltoken_creat.h"
 
-#include "engine/DeviceClock.h"
+#include "engine/core/DeviceClock.h"
 #include "platform/SecureRandom.h"
 
 #include <cstdio>

@@ -1,6 +1,6 @@
 #include "net/NetComponents.h"
 
-#include "engine/Registry.h"
+#include "engine/core/Registry.h"
 #include "net/QelPhoton_Manager.h"
 
 void registerNetComponents(engine::Registry& r) { r.add<QelPhoton_Manager>("QelPhoton_Manager"); }

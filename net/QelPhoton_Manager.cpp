@@ -3,15 +3,15 @@
 #include <filesystem>
 
 #include "engine/Engine.h"
-#include "engine/Log.h"
-#include "engine/Registry.h"
-#include "engine/SceneManager.h"
-#include "engine/Time.h"
+#include "engine/core/Log.h"
+#include "engine/core/Registry.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 #include "model/JsonWriter.h"
 #include "model/LocalDatabase.h"
 #include "platform/SecureRandom.h"
-#include "platform/Services.h"
 #include "platform/messaging/ServerAddress.h"
+#include "platform/services/Services.h"
 #include "state/earth_sql.h"
 
 QelPhoton_Manager::Neighbours QelPhoton_Manager::neighbours;

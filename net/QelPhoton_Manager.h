@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/Ref.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "model/Enum_ApiCode.h"
 #include "model/Enum_QelError.h"
 #include "model/Enum_RankItem.h"

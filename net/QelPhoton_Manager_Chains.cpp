@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "model/AppRecord.h"
 #include "model/LocalDatabase.h"
 #include "model/QelShare.h"
@@ -11,7 +11,7 @@
 #include "net/QelPhoton_Manager.h"
 #include "platform/AtomicFile.h"
 #include "platform/FileFolder.h"
-#include "platform/Services.h"
+#include "platform/services/Services.h"
 #include "state/earth_sql.h"
 
 namespace {

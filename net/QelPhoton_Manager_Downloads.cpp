@@ -5,7 +5,7 @@
 #include "model/QelShare.h"
 #include "model/Sys_Gift.h"
 #include "net/QelPhoton_Manager.h"
-#include "platform/Services.h"
+#include "platform/services/Services.h"
 #include "state/earth_sql.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <map>
 
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "model/ApiBack_ResultInfo.h"
 #include "model/AppRecord.h"
 #include "model/JsonWriter.h"
@@ -13,7 +13,7 @@
 #include "model/TransferInfo.h"
 #include "net/QelPhoton_Manager.h"
 #include "net/ports/UpdateMessagePort.h"
-#include "platform/Services.h"
+#include "platform/services/Services.h"
 #include "state/earth_sql.h"
 
 namespace {

@@ -4,14 +4,14 @@
 #include <string_view>
 
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Image.h"
-#include "engine/Instantiate.h"
-#include "engine/Prefab.h"
-#include "engine/Resources.h"
-#include "engine/Sprite.h"
-#include "engine/Text.h"
-#include "engine/Transform.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Instantiate.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Transform.h"
+#include "engine/draw/Sprite.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "model/Web_Rank.h"
 #include "net/QelPhoton_Manager.h"
 

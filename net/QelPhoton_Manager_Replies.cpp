@@ -7,7 +7,7 @@
 #include <memory>
 #include <type_traits>
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "model/AI_Mood.h"
 #include "model/JsonWriter.h"
 #include "model/LocalCatalogueQuery.h"

@@ -6,9 +6,9 @@
 #include <sstream>
 
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/Transform.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
 #include "model/Chat_PrivateInfo.h"
 #include "model/Chat_PublicInfo.h"
 #include "model/Es2_savelist.h"
@@ -24,7 +24,7 @@
 #include "net/ports/UI_FriendListPort.h"
 #include "platform/AtomicFile.h"
 #include "platform/FileFolder.h"
-#include "platform/Services.h"
+#include "platform/services/Services.h"
 #include "state/earth_sql.h"
 #include "state/ports/save_last_uiPort.h"
 #include "state/ports/ui_ChangeCheckPort.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/DateTime.h"
+#include "engine/core/DateTime.h"
 #include "platform/Journal.h"
 
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/AsyncOperation.h"
+#include "engine/core/AsyncOperation.h"
 #include "platform/WebRequest.h"
 
 #include <memory>

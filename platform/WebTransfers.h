@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/FrameSystem.h"
+#include "engine/core/FrameSystem.h"
 #include "platform/WebGet.h"
 
 #include <memory>

@@ -4,7 +4,7 @@
 
 #include <sodium.h>
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "model/JsonReader.h"
 #include "model/JsonWriter.h"
 #include "model/Member_Farm.h"

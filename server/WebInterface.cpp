@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <sodium.h>
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "model/ApiBack_ResultInfo.h"
 #include "model/Enum_ApiCode.h"
 #include "model/JsonReader.h"

@@ -2,7 +2,7 @@
 
 #include <iconv.h>
 
-#include "engine/Utf8.h"
+#include "engine/core/Utf8.h"
 
 std::size_t big5ByteCount(std::string_view utf8) {
     iconv_t convert = iconv_open("BIG5", "UTF-8");

@@ -1,7 +1,7 @@
 #include "shell/ButAppleOnly.h"
 
-#include "engine/GameObject.h"
-#include "platform/Services.h"
+#include "engine/core/GameObject.h"
+#include "platform/services/Services.h"
 
 void ButAppleOnly::start() {
     if (platform::Services::current().device.platformKind() != platform::PlatformKind::IPhone)

@@ -1,6 +1,6 @@
 #pragma once
 // ButAppleOnly: hides its object on every platform but the iPhone.
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 class ButAppleOnly : public engine::Component {
 protected:

@@ -1,6 +1,6 @@
 #include "shell/But_Member_Verification.h"
 
-#include "engine/Registry.h"
+#include "engine/core/Registry.h"
 #include "net/QelPhoton_Manager.h"
 #include "state/earth_sql.h"
 

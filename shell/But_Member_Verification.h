@@ -2,9 +2,9 @@
 // But_Member_Verification: the button that fetches the player's verification code once per
 // run and shows it. A failed request shows its error and leaves the code unfetched, so the
 // next press asks again.
-#include "engine/Component.h"
-#include "engine/Ref.h"
-#include "engine/Text.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Text.h"
 
 namespace engine {
 template <class T> class TypeBuilder;

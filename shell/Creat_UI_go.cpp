@@ -1,8 +1,8 @@
 #include "shell/Creat_UI_go.h"
 
-#include "engine/GameObject.h"
-#include "engine/Registry.h"
 #include "engine/animation/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Registry.h"
 
 void Creat_UI_go::go() {
     if (auto* animator = Creat_user ? Creat_user->getComponent<engine::Animator>() : nullptr)

@@ -1,7 +1,7 @@
 #pragma once
 // Creat_UI_go: a control that opens or closes a panel of the log-in scene by the trigger "go".
-#include "engine/Component.h"
-#include "engine/Ref.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 template <class T> class TypeBuilder;

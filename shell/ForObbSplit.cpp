@@ -1,8 +1,8 @@
 #include "shell/ForObbSplit.h"
 
-#include "engine/Registry.h"
-#include "engine/SceneManager.h"
-#include "platform/Services.h"
+#include "engine/core/Registry.h"
+#include "engine/core/SceneManager.h"
+#include "platform/services/Services.h"
 #include "ui/button_ani_public.h"
 
 bool ForObbSplit::onAndroid() const {

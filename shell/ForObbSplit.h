@@ -1,9 +1,9 @@
 #pragma once
 // ForObbSplit: the first scene. On Android it waits until the app's main expansion file is on
 // the device, bringing up its message meanwhile; then (at once elsewhere) it loads "Opening".
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/Ref.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 template <class T> class TypeBuilder;

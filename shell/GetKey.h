@@ -1,8 +1,8 @@
 #pragma once
 // GetKey: the key panel "ui/GetKey" that hands the player a level key. It shows when the
 // next key comes; its button takes the key, slides the panel out and uploads the key record.
-#include "engine/Component.h"
-#include "engine/Ref.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 template <class T> class TypeBuilder;

@@ -1,7 +1,7 @@
 #include "shell/LoginGetGoldCoin.h"
 
 #include "net/QelPhoton_Manager.h"
-#include "platform/Services.h"
+#include "platform/services/Services.h"
 #include "shell/GetGoldCoinCheck.h"
 #include "state/earth_sql.h"
 

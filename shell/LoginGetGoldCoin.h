@@ -2,7 +2,7 @@
 // LoginGetGoldCoin: on a farm scene, the first log-in of the day (the downloaded member record's
 // IsFirstTime), once per run: refills the per-device daily budgets, opens the free-gold panel
 // and tells the analytics service.
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 class LoginGetGoldCoin : public engine::Component {
 public:

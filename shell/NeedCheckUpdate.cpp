@@ -1,11 +1,11 @@
 #include "shell/NeedCheckUpdate.h"
 
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Registry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Registry.h"
 #include "model/Es2_savelist.h"
 #include "model/Guid.h"
-#include "platform/Services.h"
+#include "platform/services/Services.h"
 #include "shell/ui_opening_loading.h"
 #include "ui/button_ani_public.h"
 

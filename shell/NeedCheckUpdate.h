@@ -4,8 +4,8 @@
 // after it starts and starts the loader's connection when the player continues; on Android
 // it starts the connection at once when a token is stored. Without a token it loads nothing:
 // the loader's own start sends a player without a member to the log-in scene.
-#include "engine/Component.h"
-#include "engine/Routine.h"
+#include "engine/core/Component.h"
+#include "engine/core/Routine.h"
 
 namespace engine {
 template <class T> class TypeBuilder;

@@ -1,7 +1,7 @@
 #include "shell/UI_AccountBinding.h"
 
-#include "engine/GameObject.h"
-#include "engine/Registry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Registry.h"
 #include "net/QelPhoton_Manager.h"
 #include "shell/PhoneForm.h"
 #include "shell/UI_SignUp.h"

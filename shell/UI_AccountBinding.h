@@ -4,11 +4,11 @@
 // in memory and the form drop it once it is sent.
 #include <string>
 
-#include "engine/Component.h"
-#include "engine/EventTrigger.h"
-#include "engine/InputField.h"
-#include "engine/Ref.h"
-#include "engine/Text.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/EventTrigger.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
 #include "shell/BindingUpload.h"
 #include "ui/BoxMsgJump.h"
 

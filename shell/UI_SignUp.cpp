@@ -1,10 +1,10 @@
 #include "shell/UI_SignUp.h"
 
-#include "engine/GameObject.h"
-#include "engine/Registry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Registry.h"
 #include "model/user_temp_Info.h"
 #include "net/QelPhoton_Manager.h"
-#include "platform/Services.h"
+#include "platform/services/Services.h"
 #include "shell/UI_AccountBinding.h"
 #include "state/earth_sql.h"
 #include "ui/lerp_move_ani_public.h"

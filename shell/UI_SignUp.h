@@ -5,10 +5,10 @@
 // refused or failed upload puts the member record back as it was and says so.
 #include <string>
 
-#include "engine/Component.h"
-#include "engine/EventTrigger.h"
-#include "engine/Ref.h"
-#include "engine/Text.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/EventTrigger.h"
+#include "engine/ui/Text.h"
 #include "shell/BindingUpload.h"
 #include "ui/BoxMsgJump.h"
 

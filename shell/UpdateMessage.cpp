@@ -1,7 +1,7 @@
 #include "shell/UpdateMessage.h"
 
-#include "engine/Registry.h"
-#include "platform/Services.h"
+#include "engine/core/Registry.h"
+#include "platform/services/Services.h"
 
 void UpdateMessage::setBody(const std::string& text) {
     if (body) body->text = text;

@@ -3,9 +3,9 @@
 // text or the update request into `body`; the update box's button opens the store page.
 #include <string>
 
-#include "engine/Component.h"
-#include "engine/Ref.h"
-#include "engine/Text.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Text.h"
 #include "net/ports/UpdateMessagePort.h"
 
 namespace engine {

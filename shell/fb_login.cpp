@@ -1,9 +1,9 @@
 #include "shell/fb_login.h"
 
-#include "engine/GameObject.h"
-#include "engine/Registry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Registry.h"
 #include "model/user_temp_Info.h"
-#include "platform/Services.h"
+#include "platform/services/Services.h"
 #include "shell/sqlite_V6.h"
 
 void fb_login::initSignIn() {

@@ -2,8 +2,8 @@
 // fb_login: the social-network sign-in of the log-in scene, beside sqlite_V6 on
 // "Game_MANAGER". A signed-in player's id and access token go to user_temp_Info; the profile
 // answer then logs in (or, for a newcomer, opens account creation) through sqlite_V6.
-#include "engine/Component.h"
-#include "engine/Ref.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 template <class T> class TypeBuilder;

@@ -1,8 +1,8 @@
 #include "shell/initial_head.h"
 
-#include "engine/Image.h"
-#include "engine/Resources.h"
-#include "engine/Sprite.h"
+#include "engine/core/Resources.h"
+#include "engine/draw/Sprite.h"
+#include "engine/ui/Image.h"
 
 void initial_head::start() {
     invokeLater(

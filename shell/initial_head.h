@@ -1,6 +1,6 @@
 #pragma once
 // initial_head: the chosen-avatar picture shows the default avatar one frame after start.
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 class initial_head : public engine::Component {
 protected:

@@ -1,11 +1,11 @@
 #include "shell/login_test.h"
 
 #if NURUFARM_DEVELOPER
-#include "engine/GameObject.h"
-#include "engine/Registry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Registry.h"
 #include "platform/SecureRandom.h"
-#include "platform/Services.h"
 #include "platform/SignInToken.h"
+#include "platform/services/Services.h"
 #include "shell/sqlite_V6.h"
 
 void login_test::creat_test_account() {

@@ -3,7 +3,7 @@
 // login_test: a developer build's control on the log-in scene that creates a fresh Apple-ID
 // test account ("appleTest" and a new GUID) and logs in with it. Release builds have no such
 // control: neither this component nor the prefab that places it is used there.
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 namespace engine {
 template <class T> class TypeBuilder;

@@ -1,8 +1,8 @@
 #include "shell/logonSet.h"
 
-#include "engine/GameObject.h"
-#include "engine/Registry.h"
-#include "platform/Services.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Registry.h"
+#include "platform/services/Services.h"
 
 void logonSet::start() {
     if (AndoidUI) AndoidUI->setActive(false);

@@ -1,8 +1,8 @@
 #pragma once
 // logonSet: shows the sign-in buttons of the platform: AndoidUI on Android or when GetMode is
 // android, IosUI on the iPhone or when GetMode is apple; neither otherwise.
-#include "engine/Component.h"
-#include "engine/Ref.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 template <class T> class TypeBuilder;

@@ -1,6 +1,6 @@
 #include "shell/m_FrieBase.h"
 
-#include "platform/Services.h"
+#include "platform/services/Services.h"
 
 void m_FrieBase::start() {
     if (FrieBase_Ins::Isinit) return;

@@ -1,6 +1,6 @@
 #pragma once
 // m_FrieBase: makes sure the analytics service is ready once per run.
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 struct FrieBase_Ins {
     // The analytics service was initialised in this run.

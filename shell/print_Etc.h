@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/Ref.h"
-#include "engine/Routine.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "model/Member_Farm.h"
 #include "model/Sys_Mascot.h"
 #include "ui/ports/print_EtcPort.h"

@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/Instantiate.h"
-#include "engine/Prefab.h"
-#include "engine/Resources.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Instantiate.h"
+#include "engine/core/Log.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/Resources.h"
 #include "model/Member_DataInfo.h"
 #include "net/QelPhoton_Manager.h"
-#include "shell/print_Etc.h"
 #include "shell/ports/PlayerExePort.h"
 #include "shell/ports/UpstarExeJudgePort.h"
+#include "shell/print_Etc.h"
 #include "state/HubContext.h"
 #include "state/earth_sql.h"
 #include "state/earth_sql_creature.h"

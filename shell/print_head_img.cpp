@@ -1,8 +1,8 @@
 #include "shell/print_head_img.h"
 
-#include "engine/Image.h"
-#include "engine/Resources.h"
-#include "engine/Sprite.h"
+#include "engine/core/Resources.h"
+#include "engine/draw/Sprite.h"
+#include "engine/ui/Image.h"
 
 void print_head_img::start() {
     invokeLater(

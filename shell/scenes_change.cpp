@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/GameObject.h"
-#include "engine/Image.h"
-#include "engine/Log.h"
-#include "engine/Registry.h"
-#include "engine/SceneManager.h"
-#include "engine/Transform.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Registry.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Image.h"
 #include "shell/battle_goble_value.h"
 #include "state/HubContext.h"
 #include "state/earth_sql.h"

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/Component.h"
-#include "engine/Ref.h"
-#include "engine/Routine.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 
 namespace engine {
 template <class T> class TypeBuilder;

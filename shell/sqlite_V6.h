@@ -9,12 +9,12 @@
 #include <string>
 
 #include "engine/animation/Animator.h"
-#include "engine/Component.h"
-#include "engine/Image.h"
-#include "engine/InputField.h"
-#include "engine/Ref.h"
-#include "engine/Text.h"
-#include "engine/Toggle.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "model/Enum_ApiCode.h"
 #include "model/Member_DataInfo.h"
 #include "model/WebApi.h"

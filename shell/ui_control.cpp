@@ -1,7 +1,7 @@
 #include "shell/ui_control.h"
 
-#include "engine/Registry.h"
-#include "engine/Transform.h"
+#include "engine/core/Registry.h"
+#include "engine/core/Transform.h"
 
 void ui_control::update() {
     if (down) return;

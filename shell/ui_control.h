@@ -1,7 +1,7 @@
 #pragma once
 // ui_control: keeps the avatar strip within its bounds. While the strip is not held, an x
 // above -27 eases back toward -27 and an x below X_Move toward X_Move, by 0.2 per frame.
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 namespace engine {
 template <class T> class TypeBuilder;

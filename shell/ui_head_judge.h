@@ -1,7 +1,7 @@
 #pragma once
 // ui_head_judge: on the avatar panel "Head_img", the kind of account being created, set by
 // the control that opened the creation path and by the log-in operations.
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 namespace engine {
 template <class T> class TypeBuilder;

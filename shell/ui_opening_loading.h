@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/Ref.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "net/QelEventCallBack.h"
 #include "net/QelPhoton_Manager.h"
 

@@ -1,6 +1,6 @@
 #include "state/CreatureLevel.h"
 
-#include "engine/Random.h"
+#include "engine/core/Random.h"
 #include "model/Member_Mascot.h"
 #include "model/Member_Mascot_Event.h"
 #include "model/QelShare.h"

@@ -1,8 +1,8 @@
 #include "state/HubContext.h"
 
-#include "engine/Log.h"
-#include "engine/Random.h"
-#include "engine/Time.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "model/LocalDatabase.h"
 #include "model/Member_DataInfo.h"
 #include "model/Member_Farm.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "model/DateTime.h"
 
 class QelPhoton_ManagerPort;

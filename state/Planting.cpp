@@ -1,6 +1,6 @@
 #include "state/Planting.h"
 
-#include "engine/Random.h"
+#include "engine/core/Random.h"
 #include "model/Member_Farm.h"
 #include "model/Member_Farm_Event.h"
 #include "model/Member_Farm_Land.h"

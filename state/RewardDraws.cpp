@@ -2,7 +2,7 @@
 
 #include <numeric>
 
-#include "engine/Random.h"
+#include "engine/core/Random.h"
 
 int RewardDraws::heaviest(const std::vector<std::int32_t>& weights, const std::vector<int>& indexes) {
     int best = 0;

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/GameObject.h"
-#include "engine/Ref.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "model/Mbr_Mail.h"
 #include "model/Member_Farm.h"
 #include "model/Member_Farm_Event.h"

@@ -1,6 +1,6 @@
 #include "state/earth_sql_creature.h"
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "model/LocalDatabase.h"
 #include "model/Member_DataInfo.h"
 #include "model/SQLitePlainConnection.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/Image.h"
-#include "engine/Text.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "model/Member_DataInfo.h"
 #include "model/Member_Farm_Land.h"
 #include "model/Sys_Seed.h"

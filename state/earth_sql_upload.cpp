@@ -1,6 +1,6 @@
 #include "state/earth_sql_upload.h"
 
-#include "engine/Time.h"
+#include "engine/core/Time.h"
 #include "state/HubContext.h"
 #include "state/earth_sql.h"
 #include "state/ports/QelPhoton_ManagerPort.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Routine.h"
+#include "engine/core/Routine.h"
 #include "state/DelayedUpload.h"
 
 // The hub's delayed upload: rules mark the state dirty with a short deadline, and the

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "model/LocalDatabase.h"
 #include "model/Member_Farm.h"
 #include "model/SQLitePlainConnection.h"

@@ -2,7 +2,7 @@
 // AddAction: runs an action set by code once when it starts and another every frame.
 #include <functional>
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 class AddAction : public engine::Component {
 public:

@@ -1,7 +1,7 @@
 #include "ui/AudioSet.h"
 
-#include "engine/GameObject.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
 #include "ui/ports/print_EtcPort.h"
 
 void AudioSet::start() {

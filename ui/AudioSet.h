@@ -1,6 +1,6 @@
 #pragma once
 // AudioSet: a source created after the farm scene started follows the hub's sound switch.
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 class AudioSet : public engine::Component {
 protected:

@@ -1,8 +1,8 @@
 #pragma once
 // AutoSize_VerUltimate: places and scales its object once for the screen shape: x (or an
 // added x shift) and y shifted per unit of ratio above 1.77, scale by the size factor.
-#include "engine/Component.h"
-#include "engine/Vector3.h"
+#include "engine/core/Component.h"
+#include "engine/core/Vector3.h"
 
 namespace engine {
 template <class T> class TypeBuilder;

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/Log.h"
-#include "engine/Screen.h"
+#include "engine/core/Log.h"
+#include "engine/draw/Screen.h"
 #include "state/earth_sql.h"
 #include "ui/SceneObjects.h"
 

@@ -1,6 +1,6 @@
 #include "ui/AutoWidthJudge.h"
 
-#include "engine/RectTransform.h"
+#include "engine/core/RectTransform.h"
 #include "ui/SceneObjects.h"
 
 void AutoWidthJudge::start() {

@@ -1,6 +1,6 @@
 #pragma once
 // AutoWidthJudge: keeps its rect's width at its start width times the size factor.
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 class AutoWidthJudge : public engine::Component {
 public:

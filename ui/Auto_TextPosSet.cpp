@@ -1,6 +1,6 @@
 #include "ui/Auto_TextPosSet.h"
 
-#include "engine/Transform.h"
+#include "engine/core/Transform.h"
 #include "state/earth_sql.h"
 
 void Auto_TextPosSet::start() {

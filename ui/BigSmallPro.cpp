@@ -1,7 +1,7 @@
 #include "ui/BigSmallPro.h"
 
-#include "engine/GameObject.h"
-#include "engine/Registry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Registry.h"
 #include "engine/tween/TweenSystem.h"
 #include "ui/SceneObjects.h"
 

@@ -2,9 +2,9 @@
 // BigSmallPro: an endless pulse of a highlight sitting on its target: the scale tweens to the
 // big scale and back, `speed` seconds each way. Placed on the target plus PosAdd (scaled to
 // the screen shape at start, unscaled on a later `set`).
-#include "engine/Component.h"
-#include "engine/Ref.h"
-#include "engine/Vector3.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Vector3.h"
 
 namespace engine {
 template <class T> class TypeBuilder;

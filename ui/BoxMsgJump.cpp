@@ -1,7 +1,7 @@
 #include "ui/BoxMsgJump.h"
 
-#include "engine/GameObject.h"
-#include "engine/Registry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Registry.h"
 #include "ui/Easing.h"
 #include "ui/SceneObjects.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 // BoxMsgJump: the pop-in of a caller box. It grows from nothing to o_size while JumpOut is
 // set and shrinks back otherwise; its BlackMassk shows exactly while JumpOut.
-#include "engine/Component.h"
-#include "engine/Ref.h"
-#include "engine/Vector3.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Vector3.h"
 
 namespace engine {
 template <class T> class TypeBuilder;

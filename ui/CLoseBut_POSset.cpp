@@ -1,6 +1,6 @@
 #include "ui/CLoseBut_POSset.h"
 
-#include "engine/Transform.h"
+#include "engine/core/Transform.h"
 #include "state/earth_sql.h"
 
 void CLoseBut_POSset::start() {

@@ -3,7 +3,7 @@
 // frame time (the game is tuned for 60 frames per second).
 #include <algorithm>
 
-#include "engine/Vector3.h"
+#include "engine/core/Vector3.h"
 
 namespace ui {
 

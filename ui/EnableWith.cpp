@@ -1,7 +1,7 @@
 #include "ui/EnableWith.h"
 
-#include "engine/GameObject.h"
-#include "engine/Registry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Registry.h"
 
 void EnableWith::start() {
     Link = getComponent<engine::SpriteRenderer>();

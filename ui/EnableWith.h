@@ -1,10 +1,10 @@
 #pragma once
 // EnableWith: its own sprite renderer (else its own image) is enabled exactly when the
 // followed sprite renderer is.
-#include "engine/Component.h"
-#include "engine/Image.h"
-#include "engine/Ref.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/draw/SpriteRenderer.h"
+#include "engine/ui/Image.h"
 
 namespace engine {
 template <class T> class TypeBuilder;

@@ -1,7 +1,7 @@
 #include "ui/EnableWithV2.h"
 
-#include "engine/GameObject.h"
-#include "engine/Registry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Registry.h"
 
 void EnableWithV2::start() {
     switch (mode) {

@@ -1,7 +1,7 @@
 #include "ui/FollowEffecct.h"
 
 #include "engine/Engine.h"
-#include "engine/Registry.h"
+#include "engine/core/Registry.h"
 
 void FollowEffecct::start() { engine::destroy(gameObject(), 15); }
 

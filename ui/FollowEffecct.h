@@ -1,7 +1,7 @@
 #pragma once
 // FollowEffecct: an effect that follows its target and goes 15 s after it starts.
-#include "engine/Component.h"
-#include "engine/Ref.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 template <class T> class TypeBuilder;

@@ -1,11 +1,11 @@
 #include "ui/GIZ_OBJOder.h"
 
 #include "engine/Engine.h"
-#include "engine/Image.h"
-#include "engine/Instantiate.h"
-#include "engine/Registry.h"
-#include "engine/Resources.h"
-#include "engine/Sprite.h"
+#include "engine/core/Instantiate.h"
+#include "engine/core/Registry.h"
+#include "engine/core/Resources.h"
+#include "engine/draw/Sprite.h"
+#include "engine/ui/Image.h"
 
 void GIZ_OBJOder::start() {
     engine::GameObject* templateObject = HEadObj.get();

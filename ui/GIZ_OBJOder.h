@@ -1,8 +1,8 @@
 #pragma once
 // GIZ_OBJOder: a strip of every avatar picture under "HeadImg": one copy of HEadObj per
 // picture, named after it, placed Dis apart.
-#include "engine/Component.h"
-#include "engine/Ref.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 template <class T> class TypeBuilder;

@@ -1,7 +1,7 @@
 #include "ui/GizIndexDown.h"
 
-#include "engine/GameObject.h"
-#include "engine/SceneManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 
 void GizIndexDown::start() {
     if (engine::SceneManager::activeName() == "NuTribe") gameObject()->setActive(false);

@@ -1,6 +1,6 @@
 #pragma once
 // GizIndexDown: an authoring mark that hides itself in the village scene "NuTribe".
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 class GizIndexDown : public engine::Component {
 protected:

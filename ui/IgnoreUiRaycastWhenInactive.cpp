@@ -1,6 +1,6 @@
 #include "ui/IgnoreUiRaycastWhenInactive.h"
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 
 bool IgnoreUiRaycastWhenInactive::isRaycastLocationValid(engine::Vector2) const {
     return gameObject() && gameObject()->activeInHierarchy();

@@ -1,8 +1,8 @@
 #pragma once
 // ImageGz: an authoring mark that only takes its image when it starts.
-#include "engine/Component.h"
-#include "engine/Image.h"
-#include "engine/Ref.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Image.h"
 
 class ImageGz : public engine::Component {
 public:

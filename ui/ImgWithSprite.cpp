@@ -1,7 +1,7 @@
 #include "ui/ImgWithSprite.h"
 
-#include "engine/GameObject.h"
-#include "engine/Registry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Registry.h"
 
 void ImgWithSprite::update() {
     engine::Image* img = Image.get();

@@ -1,9 +1,9 @@
 #pragma once
 // ImgWithSprite: its image is enabled exactly when the followed sprite renderer is.
-#include "engine/Component.h"
-#include "engine/Image.h"
-#include "engine/Ref.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/draw/SpriteRenderer.h"
+#include "engine/ui/Image.h"
 
 namespace engine {
 template <class T> class TypeBuilder;

@@ -5,8 +5,8 @@
 #include <limits>
 #include <string>
 
-#include "engine/GameObject.h"
-#include "engine/Registry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Registry.h"
 
 namespace {
 

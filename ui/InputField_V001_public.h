@@ -3,9 +3,9 @@
 // while typing (a number beyond 32 bits included), at least Min_Count when editing ends.
 #include <cstdint>
 
-#include "engine/Component.h"
-#include "engine/InputField.h"
-#include "engine/Ref.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/InputField.h"
 
 namespace engine {
 template <class T> class TypeBuilder;

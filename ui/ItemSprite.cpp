@@ -5,8 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/Log.h"
-#include "engine/Resources.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 
 std::shared_ptr<ItemSprite> ItemSprite::loadResource(const engine::Resources& resources, std::string_view path) {
     std::filesystem::path file = resources.findFile(path, {".json"});

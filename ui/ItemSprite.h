@@ -4,7 +4,7 @@
 #include <memory>
 #include <string_view>
 
-#include "engine/Sprite.h"
+#include "engine/draw/Sprite.h"
 
 namespace engine {
 class Resources;

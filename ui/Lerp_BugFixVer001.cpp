@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "ui/SceneObjects.h"
 #include "ui/lerp_move_ani_public.h"
 #include "ui/save_last_ui.h"

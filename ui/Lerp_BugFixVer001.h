@@ -3,10 +3,10 @@
 // mask is on it drops destroyed windows from the stack (the depth clamped to what is left)
 // and, when no window is open and nothing tagged "Loading" exists, empties the stack and
 // switches the mask off at its idle order.
-#include "engine/Canvas.h"
-#include "engine/Component.h"
-#include "engine/Image.h"
-#include "engine/Ref.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 
 class Lerp_BugFixVer001 : public engine::Component {
 public:

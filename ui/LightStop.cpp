@@ -1,7 +1,7 @@
 #include "ui/LightStop.h"
 
-#include "engine/GameObject.h"
-#include "engine/Registry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Registry.h"
 #include "engine/particles/ParticleSystem.h"
 
 void LightStop::PlayParticle() {

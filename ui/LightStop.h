@@ -1,6 +1,6 @@
 #pragma once
 // LightStop: starts and stops its particle system from animation events.
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 namespace engine {
 template <class T> class TypeBuilder;

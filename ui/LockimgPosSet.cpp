@@ -1,6 +1,6 @@
 #include "ui/LockimgPosSet.h"
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 
 void LockimgPosSet::start() {
     engine::Transform* up = transform();

@@ -1,8 +1,8 @@
 #pragma once
 // LockimgPosSet: a lock picture on a list item that follows the item's first picture (the
 // first child of the object three levels up), shifted by (+15.9, -15.5) in its own units.
-#include "engine/Component.h"
-#include "engine/Ref.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
 class LockimgPosSet : public engine::Component {
 public:

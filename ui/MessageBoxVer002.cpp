@@ -1,10 +1,10 @@
 #include "ui/MessageBoxVer002.h"
 
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Image.h"
-#include "engine/Instantiate.h"
-#include "engine/Registry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Instantiate.h"
+#include "engine/core/Registry.h"
+#include "engine/ui/Image.h"
 
 void MessageBoxVer002::start() {
     if (engine::GameObject* dim = BlackMassk.get()) {

@@ -4,10 +4,10 @@
 // OK action the caller appended to ButtonTrigger; its buttons call CancelBut().
 #include <string>
 
-#include "engine/Component.h"
-#include "engine/EventTrigger.h"
-#include "engine/Ref.h"
-#include "engine/Text.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/EventTrigger.h"
+#include "engine/ui/Text.h"
 #include "ui/BoxMsgJump.h"
 
 namespace engine {

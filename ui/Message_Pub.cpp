@@ -1,9 +1,9 @@
 #include "ui/Message_Pub.h"
 
-#include "engine/Canvas.h"
-#include "engine/GameObject.h"
-#include "engine/Image.h"
-#include "engine/Registry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Registry.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "ui/SceneObjects.h"
 #include "ui/go_die_in_3ss.h"
 #include "ui/save_last_ui.h"

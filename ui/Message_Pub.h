@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/Component.h"
-#include "engine/Ref.h"
-#include "engine/Text.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Text.h"
 #include "state/ports/Message_PubPort.h"
 #include "ui/button_ani_public.h"
 

@@ -1,8 +1,8 @@
 #include "ui/MeterialSetting.h"
 
-#include "engine/GameObject.h"
-#include "engine/Image.h"
-#include "engine/RectTransform.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/ui/Image.h"
 
 void MeterialSetting::lateUpdate() {
     if (InitOK) return;

@@ -1,9 +1,9 @@
 #pragma once
 // MeterialSetting: rounded corners for an image: one frame after its first late update it
 // gives the image a rounded-rectangle material sized to its rect (radius 0.15 at 56 high).
-#include "engine/Component.h"
-#include "engine/Material.h"
-#include "engine/Vector3.h"
+#include "engine/core/Component.h"
+#include "engine/core/Vector3.h"
+#include "engine/draw/Material.h"
 
 class MeterialSetting : public engine::Component {
 public:

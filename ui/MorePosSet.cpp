@@ -1,9 +1,9 @@
 #include "ui/MorePosSet.h"
 
-#include "engine/Canvas.h"
-#include "engine/GameObject.h"
-#include "engine/Registry.h"
-#include "engine/Utf8.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Registry.h"
+#include "engine/core/Utf8.h"
+#include "engine/ui/Canvas.h"
 #include "ui/TextSpacing.h"
 
 void MorePosSet::start() {

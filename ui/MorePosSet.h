@@ -1,9 +1,9 @@
 #pragma once
 // MorePosSet: the "more" marker under a notice text: it sits under the text's last character
 // (Space below it), at its own start x, and AddSpace further when the text is empty.
-#include "engine/Component.h"
-#include "engine/Ref.h"
-#include "engine/Text.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Text.h"
 
 namespace engine {
 template <class T> class TypeBuilder;

@@ -1,8 +1,8 @@
 #include "ui/MoveObjLoop.h"
 
-#include "engine/Registry.h"
-#include "engine/Time.h"
-#include "engine/Transform.h"
+#include "engine/core/Registry.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "ui/MoveTowards.h"
 
 void MoveObjLoop::update() {

@@ -1,8 +1,8 @@
 #pragma once
 // MoveObjLoop: a conveyor loop: while running it moves toward EndPos at a constant speed of
 // game time and jumps back to GoPos when it gets there.
-#include "engine/Component.h"
-#include "engine/Vector3.h"
+#include "engine/core/Component.h"
+#include "engine/core/Vector3.h"
 
 namespace engine {
 template <class T> class TypeBuilder;

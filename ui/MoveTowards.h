@@ -1,6 +1,6 @@
 #pragma once
 // Constant-speed motion: at most `step` closer to the target, never past it.
-#include "engine/Vector3.h"
+#include "engine/core/Vector3.h"
 
 namespace ui {
 

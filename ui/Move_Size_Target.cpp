@@ -1,8 +1,8 @@
 #include "ui/Move_Size_Target.h"
 
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Registry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Registry.h"
 #include "ui/Easing.h"
 #include "ui/SceneObjects.h"
 #include "ui/size_con.h"

@@ -4,9 +4,9 @@
 // itself.
 #include <string>
 
-#include "engine/Component.h"
-#include "engine/Ref.h"
-#include "engine/Vector3.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Vector3.h"
 
 namespace engine {
 template <class T> class TypeBuilder;

@@ -3,9 +3,9 @@
 // the same wherever it flies.
 #include <cmath>
 
-#include "engine/Camera.h"
-#include "engine/GameObject.h"
-#include "engine/Transform.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/draw/Camera.h"
 
 namespace ui {
 

@@ -3,11 +3,11 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/Canvas.h"
-#include "engine/GameObject.h"
-#include "engine/InterfaceFields.h"
-#include "engine/Material.h"
-#include "engine/Registry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Registry.h"
+#include "engine/draw/Material.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/InterfaceFields.h"
 #include "ui/ParticleSizing.h"
 
 void ParticleUP::awake() {

@@ -5,9 +5,9 @@
 #include <array>
 #include <vector>
 
-#include "engine/Ref.h"
-#include "engine/Sprite.h"
-#include "engine/Transform.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+#include "engine/draw/Sprite.h"
 #include "engine/particles/MeshGraphic.h"
 #include "engine/particles/ParticleSystem.h"
 

@@ -1,9 +1,9 @@
 #include "ui/Particle_exe_v3.h"
 
 #include "engine/Engine.h"
-#include "engine/Log.h"
-#include "engine/Registry.h"
-#include "engine/Time.h"
+#include "engine/core/Log.h"
+#include "engine/core/Registry.h"
+#include "engine/core/Time.h"
 #include "state/earth_sql.h"
 #include "ui/Easing.h"
 #include "ui/ParticleSizing.h"

@@ -1,8 +1,8 @@
 #include "ui/PosMove.h"
 
-#include "engine/Log.h"
-#include "engine/RectTransform.h"
-#include "engine/Registry.h"
+#include "engine/core/Log.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/Registry.h"
 
 void PosMove::start() {
     auto* r = dynamic_cast<engine::RectTransform*>(transform());

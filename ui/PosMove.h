@@ -1,6 +1,6 @@
 #pragma once
 // PosMove: once, at start, moves itself half its width to the left or right.
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 namespace engine {
 template <class T> class TypeBuilder;

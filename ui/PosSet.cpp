@@ -1,7 +1,7 @@
 #include "ui/PosSet.h"
 
-#include "engine/GameObject.h"
-#include "engine/Registry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Registry.h"
 
 void PosSet::start() {
     if (engine::GameObject* g = engine::GameObject::find(ObjName)) transform()->setPosition(g->transform()->position());

@@ -2,7 +2,7 @@
 // PosSet: once, at start, sits on the scene object named ObjName.
 #include <string>
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 namespace engine {
 template <class T> class TypeBuilder;

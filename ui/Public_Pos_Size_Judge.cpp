@@ -1,6 +1,6 @@
 #include "ui/Public_Pos_Size_Judge.h"
 
-#include "engine/Transform.h"
+#include "engine/core/Transform.h"
 #include "state/earth_sql.h"
 
 void Public_Pos_Size_Judge::start() {

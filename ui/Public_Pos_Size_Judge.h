@@ -1,7 +1,7 @@
 #pragma once
 // Public_Pos_Size_Judge: once, at start, its local x and its scale times the size factor.
-#include "engine/Component.h"
-#include "engine/Vector3.h"
+#include "engine/core/Component.h"
+#include "engine/core/Vector3.h"
 
 class Public_Pos_Size_Judge : public engine::Component {
 public:

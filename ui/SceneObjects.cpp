@@ -1,11 +1,11 @@
 #include "ui/SceneObjects.h"
 
-#include "engine/Canvas.h"
-#include "engine/GameObject.h"
-#include "engine/Image.h"
-#include "engine/Screen.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/draw/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "ui/lerp_move_ani_public.h"
 #include "ui/ui_message_manager.h"
 

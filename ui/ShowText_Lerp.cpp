@@ -1,7 +1,7 @@
 #include "ui/ShowText_Lerp.h"
 
-#include "engine/Camera.h"
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
+#include "engine/draw/Camera.h"
 #include "ui/Easing.h"
 
 void ShowText_Lerp::update() {

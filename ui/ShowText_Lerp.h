@@ -1,8 +1,8 @@
 #pragma once
 // ShowText_Lerp: a world text that grows in within 19.5 units of the main camera and shrinks
 // away beyond.
-#include "engine/Component.h"
-#include "engine/Vector3.h"
+#include "engine/core/Component.h"
+#include "engine/core/Vector3.h"
 
 class ShowText_Lerp : public engine::Component {
 public:

@@ -1,10 +1,10 @@
 #include "ui/SoundManager.h"
 
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Registry.h"
-#include "engine/Resources.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Registry.h"
+#include "engine/core/Resources.h"
 #include "ui/SoundSwitches.h"
 
 engine::Ref<SoundManager> SoundManager::m_soundmanager;

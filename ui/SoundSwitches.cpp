@@ -1,7 +1,7 @@
 #include "ui/SoundSwitches.h"
 
 #include "model/Es2_savelist.h"
-#include "platform/Services.h"
+#include "platform/services/Services.h"
 
 namespace ui {
 

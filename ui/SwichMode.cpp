@@ -1,7 +1,7 @@
 #include "ui/SwichMode.h"
 
-#include "engine/GameObject.h"
-#include "engine/Registry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Registry.h"
 
 void SwichMode::Swich() {
     Andriod = !Andriod;

@@ -1,7 +1,7 @@
 #pragma once
 // SwichMode: a control that flips between two looks of a panel.
-#include "engine/Component.h"
-#include "engine/Ref.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 template <class T> class TypeBuilder;

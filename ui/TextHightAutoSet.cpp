@@ -1,7 +1,7 @@
 #include "ui/TextHightAutoSet.h"
 
-#include "engine/GameObject.h"
-#include "engine/Registry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Registry.h"
 
 void TextHightAutoSet::start() {
     m_rect = dynamic_cast<engine::RectTransform*>(transform());

@@ -1,8 +1,8 @@
 #pragma once
 // TextHightAutoSet: keeps its own height at the followed rect's height plus RectAdd.
-#include "engine/Component.h"
-#include "engine/Ref.h"
-#include "engine/RectTransform.h"
+#include "engine/core/Component.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 template <class T> class TypeBuilder;

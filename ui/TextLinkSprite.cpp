@@ -1,7 +1,7 @@
 #include "ui/TextLinkSprite.h"
 
-#include "engine/GameObject.h"
-#include "engine/Registry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Registry.h"
 
 void TextLinkSprite::update() {
     engine::Text* t = text.get();

@@ -1,9 +1,9 @@
 #pragma once
 // TextLinkSprite: its text is enabled exactly when the followed sprite renderer is.
-#include "engine/Component.h"
-#include "engine/Ref.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/Text.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/draw/SpriteRenderer.h"
+#include "engine/ui/Text.h"
 
 namespace engine {
 template <class T> class TypeBuilder;

@@ -1,9 +1,9 @@
 #pragma once
 // TextSpace: keeps its text from wrapping at spaces: every new layout with a space in the
 // string turns the spaces into no-break spaces.
-#include "engine/Component.h"
-#include "engine/Ref.h"
-#include "engine/Text.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Text.h"
 
 namespace engine {
 template <class T> class TypeBuilder;

@@ -1,8 +1,8 @@
 #include "ui/TextSpacing.h"
 
-#include "engine/GameObject.h"
-#include "engine/Registry.h"
-#include "engine/Utf8.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Registry.h"
+#include "engine/core/Utf8.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/Canvas.h"
-#include "engine/Component.h"
-#include "engine/Ref.h"
-#include "engine/Text.h"
-#include "engine/Vector3.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Vector3.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
 
 namespace engine {
 template <class T> class TypeBuilder;

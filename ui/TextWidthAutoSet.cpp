@@ -1,7 +1,7 @@
 #include "ui/TextWidthAutoSet.h"
 
-#include "engine/GameObject.h"
-#include "engine/Registry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Registry.h"
 
 void TextWidthAutoSet::start() {
     m_rect = dynamic_cast<engine::RectTransform*>(transform());

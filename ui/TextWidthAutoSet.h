@@ -1,8 +1,8 @@
 #pragma once
 // TextWidthAutoSet: keeps its own width at the followed rect's width plus RectAdd.
-#include "engine/Component.h"
-#include "engine/Ref.h"
-#include "engine/RectTransform.h"
+#include "engine/core/Component.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 template <class T> class TypeBuilder;

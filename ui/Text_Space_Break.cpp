@@ -1,7 +1,7 @@
 #include "ui/Text_Space_Break.h"
 
-#include "engine/GameObject.h"
-#include "engine/Registry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Registry.h"
 #include "ui/NoBreakSpaces.h"
 
 const std::string Text_Space_Break::no_breaking_space = ui::kNoBreakSpace;

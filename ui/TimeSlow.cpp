@@ -1,7 +1,7 @@
 #include "ui/TimeSlow.h"
 
-#include "engine/Registry.h"
-#include "engine/Time.h"
+#include "engine/core/Registry.h"
+#include "engine/core/Time.h"
 
 void TimeSlow::update() { engine::Time::setTimeScale(Slow); }
 

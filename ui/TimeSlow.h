@@ -1,6 +1,6 @@
 #pragma once
 // TimeSlow: a developer switch that holds the engine's time scale at Slow.
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 namespace engine {
 template <class T> class TypeBuilder;

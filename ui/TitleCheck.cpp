@@ -4,13 +4,13 @@
 #include <array>
 #include <string_view>
 
-#include "engine/EventTrigger.h"
-#include "engine/GameObject.h"
-#include "engine/Instantiate.h"
-#include "engine/Log.h"
-#include "engine/Registry.h"
-#include "engine/Resources.h"
-#include "engine/Screen.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Instantiate.h"
+#include "engine/core/Log.h"
+#include "engine/core/Registry.h"
+#include "engine/core/Resources.h"
+#include "engine/draw/Screen.h"
+#include "engine/ui/EventTrigger.h"
 
 bool TitleCheck::notchedModel(const std::string& model) {
     static constexpr std::array<std::string_view, 12> kNotched = {

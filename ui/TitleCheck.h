@@ -4,9 +4,9 @@
 #include <functional>
 #include <string>
 
-#include "engine/Component.h"
-#include "engine/PointerEventData.h"
-#include "engine/Ref.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/PointerEventData.h"
 
 namespace engine {
 template <class T> class TypeBuilder;

@@ -1,7 +1,7 @@
 #include "ui/UI_AutoSizeSet.h"
 
-#include "engine/Registry.h"
-#include "engine/Transform.h"
+#include "engine/core/Registry.h"
+#include "engine/core/Transform.h"
 #include "state/earth_sql.h"
 
 void UI_AutoSizeSet::start() {

@@ -1,8 +1,8 @@
 #pragma once
 // UI_AutoSizeSet: once, at start, scales its object (mode Size) or its local x (mode Pos) by
 // the size factor of the measured screen ratio.
-#include "engine/Component.h"
-#include "engine/Vector3.h"
+#include "engine/core/Component.h"
+#include "engine/core/Vector3.h"
 
 namespace engine {
 template <class T> class TypeBuilder;

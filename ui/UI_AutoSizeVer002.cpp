@@ -1,7 +1,7 @@
 #include "ui/UI_AutoSizeVer002.h"
 
-#include "engine/Registry.h"
-#include "engine/Transform.h"
+#include "engine/core/Registry.h"
+#include "engine/core/Transform.h"
 #include "ui/SceneObjects.h"
 
 void UI_AutoSizeVer002::start() {

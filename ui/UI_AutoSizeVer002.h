@@ -1,7 +1,7 @@
 #pragma once
 // UI_AutoSizeVer002: keeps its scale at the size factor times a base scale, every frame.
-#include "engine/Component.h"
-#include "engine/Vector3.h"
+#include "engine/core/Component.h"
+#include "engine/core/Vector3.h"
 
 namespace engine {
 template <class T> class TypeBuilder;

@@ -1,9 +1,9 @@
 #include "ui/UI_size_Pro.h"
 
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/Registry.h"
-#include "engine/Screen.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Registry.h"
+#include "engine/draw/Screen.h"
 #include "state/earth_sql.h"
 #include "ui/SceneObjects.h"
 #include "ui/TitleCheck.h"

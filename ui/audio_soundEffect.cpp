@@ -1,10 +1,10 @@
 #include "ui/audio_soundEffect.h"
 
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Registry.h"
-#include "engine/Resources.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Registry.h"
+#include "engine/core/Resources.h"
 
 void audio_soundEffect::start() { audio = getComponent<engine::AudioSource>(); }
 

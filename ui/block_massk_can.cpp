@@ -1,6 +1,6 @@
 #include "ui/block_massk_can.h"
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "ui/SceneObjects.h"
 
 void block_massk_can::start() {

@@ -2,10 +2,10 @@
 // block_massk_can: on the mask canvas "block_massk_can", whose first child is the screen mask
 // image. While the mask is off it keeps the canvas at the idle sorting order 129, so a raised
 // order lasts only while the mask shows.
-#include "engine/Canvas.h"
-#include "engine/Component.h"
-#include "engine/Image.h"
-#include "engine/Ref.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "state/ports/block_massk_canPort.h"
 
 class block_massk_can : public engine::Component, public block_massk_canPort {

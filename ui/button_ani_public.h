@@ -2,11 +2,11 @@
 // button_ani_public: the squeeze-and-tint button of nearly every message panel. Pressed, its
 // scale eases toward `size` × the base scale (and its image takes the pressed tint);
 // released, back to the base scale and colour. Each touch_pro() flips the pressed state.
-#include "engine/Color.h"
-#include "engine/Component.h"
-#include "engine/Image.h"
-#include "engine/Ref.h"
-#include "engine/Vector3.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Vector3.h"
+#include "engine/draw/Color.h"
+#include "engine/ui/Image.h"
 
 namespace engine {
 template <class T> class TypeBuilder;

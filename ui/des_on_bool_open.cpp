@@ -1,7 +1,7 @@
 #include "ui/des_on_bool_open.h"
 
 #include "engine/Engine.h"
-#include "engine/Registry.h"
+#include "engine/core/Registry.h"
 
 void des_on_bool_open::update() {
     if (!die || scheduled_) return;

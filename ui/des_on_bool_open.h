@@ -1,6 +1,6 @@
 #pragma once
 // des_on_bool_open: once set_ide() is called its object is destroyed 1 s later.
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 namespace engine {
 template <class T> class TypeBuilder;

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/Material.h"
-#include "engine/Ref.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/draw/Material.h"
 #include "engine/particles/ParticleSystem.h"
 
 namespace engine {

@@ -1,11 +1,11 @@
 #pragma once
 // error_login: a pop panel that grows in from nothing to its start scale and squeezes to
 // `size` × that scale while `touch` is set (the log-in error panel and its kin).
-#include "engine/Color.h"
-#include "engine/Component.h"
-#include "engine/Image.h"
-#include "engine/Ref.h"
-#include "engine/Vector3.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Vector3.h"
+#include "engine/draw/Color.h"
+#include "engine/ui/Image.h"
 
 namespace engine {
 template <class T> class TypeBuilder;

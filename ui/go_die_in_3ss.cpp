@@ -1,7 +1,7 @@
 #include "ui/go_die_in_3ss.h"
 
 #include "engine/Engine.h"
-#include "engine/Registry.h"
+#include "engine/core/Registry.h"
 
 void go_die_in_3ss::start() {
     gameObject()->setName("des_in_3_time");

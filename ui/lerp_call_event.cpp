@@ -1,7 +1,7 @@
 #include "ui/lerp_call_event.h"
 
-#include "engine/GameObject.h"
-#include "engine/Registry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Registry.h"
 #include "ui/text_type_public.h"
 
 void lerp_call_event::update() {

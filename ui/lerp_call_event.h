@@ -3,8 +3,8 @@
 // return to the closed one; with void_set 1 a return clears the creature's bubble "nubu_talk".
 #include <cstdint>
 
-#include "engine/Component.h"
-#include "engine/Ref.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "ui/lerp_move_ani_public.h"
 
 namespace engine {

@@ -4,10 +4,10 @@
 // coordinates take part in the open-window stack (save_last_ui): pushed on their first open
 // frame, they slide the window below away (or replace it when it is their twin) and switch
 // the screen mask on one frame later; closing pops them and brings the window below back.
-#include "engine/Component.h"
-#include "engine/Ref.h"
-#include "engine/RectTransform.h"
-#include "engine/Vector3.h"
+#include "engine/core/Component.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Vector3.h"
 #include "state/ports/lerp_move_ani_publicPort.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #include "ui/loading_v3.h"
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "engine/particles/ParticleSystem.h"
 
 void loading_v3::setParticleSortingOrder(int order) {

@@ -1,6 +1,6 @@
 #include "ui/massk_con.h"
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 
 void massk_con::start() {
     if (engine::Transform* first = transform()->child(0))

@@ -2,11 +2,11 @@
 // massk_con: on a screen-mask image. It switches its image off when it starts, and keeps the
 // 2D box collider of its first child and the 3D box collider of its second child enabled
 // exactly while the image shows, so world touches are caught under the mask.
-#include "engine/Component.h"
-#include "engine/Image.h"
-#include "engine/Ref.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/ui/Image.h"
 #include "state/ports/block_masskPort.h"
 
 class massk_con : public engine::Component, public block_masskPort {

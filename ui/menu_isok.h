@@ -1,6 +1,6 @@
 #pragma once
 // menu_isok: set by an animation event when a menu's entry animation has finished.
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 namespace engine {
 template <class T> class TypeBuilder;

@@ -1,8 +1,8 @@
 #include "ui/music_con.h"
 
-#include "engine/Camera.h"
-#include "engine/GameObject.h"
-#include "engine/Registry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Registry.h"
+#include "engine/draw/Camera.h"
 #include "ui/SoundSwitches.h"
 
 void music_con::start() {

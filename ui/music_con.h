@@ -1,10 +1,10 @@
 #pragma once
 // music_con: the settings toggle of the scene music (the main camera's audio source): it
 // shows the stored switch and stores and applies each change.
-#include "engine/Component.h"
-#include "engine/Ref.h"
-#include "engine/Toggle.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Toggle.h"
 
 namespace engine {
 template <class T> class TypeBuilder;

@@ -1,6 +1,6 @@
 #include "ui/particle_move.h"
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "ui/Easing.h"
 #include "ui/ParticleSizing.h"
 

@@ -3,8 +3,8 @@
 // parent's position by 0.2 per frame.
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/Ref.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/particles/ParticleSystem.h"
 
 class particle_move : public engine::Component {

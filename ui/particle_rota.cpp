@@ -1,8 +1,8 @@
 #include "ui/particle_rota.h"
 
-#include "engine/Registry.h"
-#include "engine/Time.h"
-#include "engine/Transform.h"
+#include "engine/core/Registry.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 
 void particle_rota::update() {
     engine::Vector3 e = transform()->localEulerAngles();

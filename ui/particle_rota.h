@@ -1,6 +1,6 @@
 #pragma once
 // particle_rota: turns its object about z at `speed` degrees per second.
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 namespace engine {
 template <class T> class TypeBuilder;

@@ -1,9 +1,9 @@
 #include "ui/particle_v1.h"
 
-#include "engine/Camera.h"
 #include "engine/Engine.h"
-#include "engine/Registry.h"
-#include "engine/Time.h"
+#include "engine/core/Registry.h"
+#include "engine/core/Time.h"
+#include "engine/draw/Camera.h"
 #include "ui/Easing.h"
 #include "ui/ParticleSizing.h"
 

@@ -1,8 +1,8 @@
 #include "ui/particle_v2.h"
 
 #include "engine/Engine.h"
-#include "engine/Registry.h"
-#include "engine/Time.h"
+#include "engine/core/Registry.h"
+#include "engine/core/Time.h"
 #include "ui/Easing.h"
 #include "ui/ParticleSizing.h"
 #include "ui/audio_soundEffect.h"

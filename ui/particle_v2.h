@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/Ref.h"
 #include "engine/animation/Animator.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/particles/ParticleSystem.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 #include "ui/play_ani.h"
 
-#include "engine/GameObject.h"
-#include "engine/Registry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Registry.h"
 
 void play_ani::start() {
     if (!ani) ani = getComponent<engine::Animation>();

@@ -1,8 +1,8 @@
 #pragma once
 // play_ani: plays its legacy animation when it starts.
-#include "engine/Component.h"
-#include "engine/Ref.h"
 #include "engine/animation/Animation.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 template <class T> class TypeBuilder;

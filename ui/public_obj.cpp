@@ -1,6 +1,6 @@
 #include "ui/public_obj.h"
 
-#include "engine/Registry.h"
+#include "engine/core/Registry.h"
 
 void public_obj::bind(engine::TypeBuilder<public_obj>& type) {
     type.field("obj", &public_obj::obj)

@@ -2,8 +2,8 @@
 // public_obj: holds the effect resources the sickle creates on a harvest (on "sickle").
 #include <string>
 
-#include "engine/Component.h"
-#include "engine/Ref.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 template <class T> class TypeBuilder;

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/GameObject.h"
-#include "engine/Ref.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "state/ports/save_last_uiPort.h"
 
 class lerp_move_ani_public;

@@ -1,7 +1,7 @@
 #include "ui/set_pos_public.h"
 
-#include "engine/GameObject.h"
-#include "engine/Registry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Registry.h"
 
 void set_pos_public::start() {
     if (!target) target = engine::GameObject::find("notian_dry");

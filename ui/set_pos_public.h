@@ -1,9 +1,9 @@
 #pragma once
 // set_pos_public: once, at start, sits on its target (the field "notian_dry" by default)
 // plus an offset.
-#include "engine/Component.h"
-#include "engine/Ref.h"
-#include "engine/Vector3.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Vector3.h"
 
 namespace engine {
 template <class T> class TypeBuilder;

@@ -1,6 +1,6 @@
 #include "ui/set_size_inStart.h"
 
-#include "engine/Transform.h"
+#include "engine/core/Transform.h"
 
 void set_size_inStart::start() {
     transform()->setLocalPosition({4.692f, 19.975f, 0});

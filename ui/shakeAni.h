@@ -1,8 +1,8 @@
 #pragma once
 // shakeAni: the tutorial's pointing hand, back and forth between two local anchors at a
 // constant speed of unscaled time (it keeps moving while the game is paused).
-#include "engine/Component.h"
-#include "engine/Vector3.h"
+#include "engine/core/Component.h"
+#include "engine/core/Vector3.h"
 
 namespace engine {
 template <class T> class TypeBuilder;

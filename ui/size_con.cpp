@@ -1,7 +1,7 @@
 #include "ui/size_con.h"
 
-#include "engine/Registry.h"
-#include "engine/Transform.h"
+#include "engine/core/Registry.h"
+#include "engine/core/Transform.h"
 #include "ui/Easing.h"
 
 void size_con::start() {

@@ -1,8 +1,8 @@
 #pragma once
 // size_con: a scale spring. Others make it jump by multiplying its scale; it springs back to
 // its start scale (cut to MaxSize × at once when asked) and keeps its x proportional.
-#include "engine/Component.h"
-#include "engine/Vector3.h"
+#include "engine/core/Component.h"
+#include "engine/core/Vector3.h"
 
 namespace engine {
 template <class T> class TypeBuilder;

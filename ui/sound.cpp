@@ -1,9 +1,9 @@
 #include "ui/sound.h"
 
-#include "engine/Registry.h"
-#include "engine/Resources.h"
-#include "engine/Transform.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/core/Registry.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Transform.h"
 
 void sound::play_sound() {
     engine::AudioSource* s = sounds.get();

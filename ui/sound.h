@@ -2,9 +2,9 @@
 // sound: a button's own click sound (with an optional clip of its own) and its squeeze.
 #include <string>
 
-#include "engine/Component.h"
-#include "engine/Ref.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 template <class T> class TypeBuilder;

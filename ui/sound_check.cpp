@@ -1,6 +1,6 @@
 #include "ui/sound_check.h"
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "state/earth_sql.h"
 #include "ui/ports/print_EtcPort.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 // sound_check: the rain sound on the rain particles: on only with the device's rain-effect
 // switch, and audible only while the rain emits.
-#include "engine/Component.h"
-#include "engine/Ref.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/particles/ParticleSystem.h"
 
 class print_EtcPort;

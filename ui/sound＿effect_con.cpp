@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "engine/GameObject.h"
-#include "engine/Registry.h"
-#include "ui/SoundSwitches.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Registry.h"
 #include "state/ports/notian_infoPort.h"
+#include "ui/SoundSwitches.h"
 
 void sound＿effect_con::start() {
     toggle = getComponent<engine::Toggle>();

@@ -1,10 +1,10 @@
 #pragma once
 // sound＿effect_con: the settings toggle of the sound effects: it shows the stored switch and
 // stores each change, switching the farm scene's named sources to match.
-#include "engine/Component.h"
-#include "engine/Ref.h"
-#include "engine/Toggle.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Toggle.h"
 
 namespace engine {
 template <class T> class TypeBuilder;

@@ -1,6 +1,6 @@
 #include "ui/sprr_con.h"
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 
 void sprr_con::onBecameVisible() {
     if (engine::SpriteRenderer* s = sprite.get()) s->setEnabled(false);

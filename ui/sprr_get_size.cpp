@@ -1,7 +1,7 @@
 #include "ui/sprr_get_size.h"
 
-#include "engine/Log.h"
-#include "engine/Time.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "state/earth_sql.h"
 
 void sprr_get_size::start() {

@@ -1,9 +1,9 @@
 #pragma once
 // sprr_get_size: a sprite-size probe that logs its sprite's size in pixels once a second while
 // the diagnostic switch is on.
-#include "engine/Component.h"
-#include "engine/Ref.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/draw/SpriteRenderer.h"
 
 class sprr_get_size : public engine::Component {
 public:

@@ -1,7 +1,7 @@
 #include "ui/text_size_pub.h"
 
-#include "engine/GameObject.h"
-#include "engine/Registry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Registry.h"
 #include "ui/Easing.h"
 
 void text_size_pub::start() {

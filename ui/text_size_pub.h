@@ -1,9 +1,9 @@
 #pragma once
 // text_size_pub: a scale spring for texts that others enlarge to make them jump.
-#include "engine/Component.h"
-#include "engine/Ref.h"
-#include "engine/Text.h"
-#include "engine/Vector3.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Vector3.h"
+#include "engine/ui/Text.h"
 
 namespace engine {
 template <class T> class TypeBuilder;

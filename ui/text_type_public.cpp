@@ -1,9 +1,9 @@
 #include "ui/text_type_public.h"
 
-#include "engine/GameObject.h"
-#include "engine/Registry.h"
-#include "engine/Time.h"
-#include "engine/Utf8.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Registry.h"
+#include "engine/core/Time.h"
+#include "engine/core/Utf8.h"
 #include "ui/ports/find_nubu_managerPort.h"
 
 void text_type_public::start() {

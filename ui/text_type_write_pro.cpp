@@ -1,6 +1,6 @@
 #include "ui/text_type_write_pro.h"
 
-#include "engine/Registry.h"
+#include "engine/core/Registry.h"
 #include "ui/text_typewriter.h"
 
 namespace {

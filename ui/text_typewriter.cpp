@@ -1,6 +1,6 @@
 #include "ui/text_typewriter.h"
 
-#include "engine/Utf8.h"
+#include "engine/core/Utf8.h"
 
 bool text_typewriter::breakk = false;
 

@@ -3,9 +3,9 @@
 // request: the routine that next sees `breakk` clears it and ends where it is.
 #include <string>
 
-#include "engine/Ref.h"
-#include "engine/Routine.h"
-#include "engine/Text.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "engine/ui/Text.h"
 
 class text_typewriter {
 public:

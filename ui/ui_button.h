@@ -3,8 +3,8 @@
 // the click sound of the scene object "sound". useFBHead() shows the social-network profile
 // picture kept in the data folder ("Pic.png") in the raw image of "head", in place of the
 // avatar chosen so far.
-#include "engine/Component.h"
-#include "engine/Vector3.h"
+#include "engine/core/Component.h"
+#include "engine/core/Vector3.h"
 
 namespace engine {
 template <class T> class TypeBuilder;

@@ -1,8 +1,8 @@
 #include "ui/ui_message.h"
 
-#include "engine/GameObject.h"
-#include "engine/InterfaceFields.h"
-#include "engine/Registry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Registry.h"
+#include "engine/ui/InterfaceFields.h"
 #include "ui/Easing.h"
 #include "ui/SceneObjects.h"
 #include "ui/text_type_public.h"

@@ -1,11 +1,11 @@
 #pragma once
 // ui_message: the pop panel of the message boxes. Its scale eases toward size2 while `touch`
 // is set and toward size1 otherwise; with change_color its image takes `color` while set.
-#include "engine/Color.h"
-#include "engine/Component.h"
-#include "engine/Image.h"
-#include "engine/Ref.h"
-#include "engine/Vector3.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Vector3.h"
+#include "engine/draw/Color.h"
+#include "engine/ui/Image.h"
 
 namespace engine {
 template <class T> class TypeBuilder;

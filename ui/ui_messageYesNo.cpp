@@ -4,9 +4,9 @@
 #include <optional>
 
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/Registry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Registry.h"
 #include "model/Enum_GameSource.h"
 #include "model/Enum_OrderStatus.h"
 #include "net/QelPhoton_Manager.h"

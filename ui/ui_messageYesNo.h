@@ -8,9 +8,9 @@
 //   onlockNotian  a locked farm: Yes spends one key on the farm of the map shown
 #include <string>
 
-#include "engine/Component.h"
-#include "engine/Ref.h"
-#include "engine/Text.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Text.h"
 
 namespace engine {
 template <class T> class TypeBuilder;

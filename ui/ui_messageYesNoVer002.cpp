@@ -1,6 +1,6 @@
 #include "ui/ui_messageYesNoVer002.h"
 
-#include "engine/Registry.h"
+#include "engine/core/Registry.h"
 
 void ui_messageYesNoVer002::bind(engine::TypeBuilder<ui_messageYesNoVer002>& type) {
     type.field("Body", &ui_messageYesNoVer002::Body)

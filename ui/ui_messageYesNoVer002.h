@@ -2,10 +2,10 @@
 // ui_messageYesNoVer002: the yes/no box with caller actions ("ui/ui_messageYesNoVer002", on a
 // ui_message panel): the caller writes Body and appends its Yes and No actions to the two
 // event triggers; closing it is the caller's business.
-#include "engine/Component.h"
-#include "engine/EventTrigger.h"
-#include "engine/Ref.h"
-#include "engine/Text.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/EventTrigger.h"
+#include "engine/ui/Text.h"
 
 namespace engine {
 template <class T> class TypeBuilder;

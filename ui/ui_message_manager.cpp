@@ -1,18 +1,18 @@
 #include "ui/ui_message_manager.h"
 
-#include "engine/GameObject.h"
-#include "engine/Registry.h"
-#include "engine/SceneManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Registry.h"
+#include "engine/core/SceneManager.h"
 #include "model/Enum_OrderStatus.h"
 #include "net/QelPhoton_Manager.h"
 #include "state/OrderCancelRefund.h"
 #include "state/earth_sql.h"
 #include "state/link/earth_sql_link.h"
 #include "state/ports/find_nubu_bossPort.h"
+#include "state/ports/ui_shop_managerPort.h"
 #include "ui/SceneObjects.h"
 #include "ui/ports/count_con_publicPort.h"
 #include "ui/ports/print_EtcPort.h"
-#include "state/ports/ui_shop_managerPort.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 // message always opens the box; only its buttons close it (OK runs touch_pro() first).
 #include <cstdint>
 
-#include "engine/Canvas.h"
-#include "engine/Component.h"
-#include "engine/Ref.h"
-#include "engine/Text.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
 #include "state/ports/ui_message_managerPort.h"
 #include "ui/ui_message.h"
 

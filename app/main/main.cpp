@@ -12,10 +12,10 @@
 #include "app/Registrations.h"
 #include "app/StatusWatch.h"
 #include "engine/Engine.h"
-#include "engine/Log.h"
-#include "engine/SceneManager.h"
-#include "platform/Services.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
 #include "platform/Settings.h"
+#include "platform/services/Services.h"
 
 namespace {
 

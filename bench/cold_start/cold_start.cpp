@@ -16,7 +16,7 @@
 #include "model/JsonWriter.h"
 #include "model/Member_DataInfo.h"
 #include "model/WebApi.h"
-#include "platform/Services.h"
+#include "platform/services/Services.h"
 #include "server/GameServer.h"
 
 namespace {

@@ -5,15 +5,15 @@
 #include <memory>
 #include <string>
 
-#include "engine/Camera.h"
-#include "engine/Canvas.h"
-#include "engine/DrawSystem.h"
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/RectTransform.h"
-#include "engine/SdlPainter.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/Text.h"
+#include "engine/backend/SdlPainter.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/draw/Camera.h"
+#include "engine/draw/DrawSystem.h"
+#include "engine/draw/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
 
 namespace {
 

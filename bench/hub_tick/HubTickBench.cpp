@@ -8,13 +8,13 @@
 #include <string>
 
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "model/Member_Farm.h"
 #include "model/Member_Farm_Land.h"
 #include "model/Member_Farm_Tool.h"
 #include "model/Member_Mascot.h"
 #include "model/Sys_Weather_Event.h"
-#include "platform/Services.h"
+#include "platform/services/Services.h"
 #include "state/DeviceTime.h"
 #include "state/HubContext.h"
 #include "state/earth_sql.h"

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "engine/Engine.h"
-#include "engine/EngineClock.h"
-#include "engine/GameObject.h"
+#include "engine/core/EngineClock.h"
+#include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/PhysicsSystem2D.h"

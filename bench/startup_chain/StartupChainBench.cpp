@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "model/AppRecord.h"
 #include "model/CatalogueFile.h"
 #include "model/JsonWriter.h"
@@ -25,7 +25,7 @@
 #include "model/Sys_ManageInfo.h"
 #include "model/TransferInfo.h"
 #include "net/QelPhoton_Manager.h"
-#include "platform/Services.h"
+#include "platform/services/Services.h"
 #include "server/GameServer.h"
 #include "state/earth_sql.h"
 

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/Resources.h"
 #include "engine/animation/AnimationSystem.h"
 #include "engine/animation/ClipBinding.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 
 namespace engine {
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Component.h"
 #include "engine/animation/AnimationClip.h"
+#include "engine/core/Component.h"
 
 namespace engine {
 

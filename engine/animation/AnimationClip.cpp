@@ -4,8 +4,8 @@
 
 #include <fstream>
 
-#include "engine/Log.h"
-#include "engine/Resources.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 
 #include <algorithm>
 #include <cmath>

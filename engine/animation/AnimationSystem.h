@@ -3,8 +3,8 @@
 // once per frame, by scaled time, after the components' updates and routines.
 #include <vector>
 
-#include "engine/EngineService.h"
-#include "engine/Ref.h"
+#include "engine/core/EngineService.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 

@@ -1,12 +1,12 @@
 #include "engine/animation/Animator.h"
 
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/Registry.h"
-#include "engine/Resources.h"
 #include "engine/animation/AnimationSystem.h"
 #include "engine/animation/ClipBinding.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Registry.h"
+#include "engine/core/Resources.h"
 
 namespace engine {
 

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Component.h"
 #include "engine/animation/AnimatorStateMachine.h"
 #include "engine/animation/StateMachineBehaviour.h"
+#include "engine/core/Component.h"
 
 namespace engine {
 

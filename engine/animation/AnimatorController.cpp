@@ -4,8 +4,8 @@
 #include <fstream>
 #include <initializer_list>
 
-#include "engine/Log.h"
-#include "engine/Resources.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 
 namespace engine {
 

@@ -1,13 +1,13 @@
 #include "engine/animation/ClipBinding.h"
 
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/Registry.h"
-#include "engine/Graphic.h"
-#include "engine/Image.h"
-#include "engine/Resources.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Registry.h"
+#include "engine/core/Resources.h"
+#include "engine/draw/SpriteRenderer.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 
 namespace engine {
 

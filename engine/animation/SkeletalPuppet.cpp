@@ -1,10 +1,10 @@
 #include "engine/animation/SkeletalPuppet.h"
 
-#include "engine/GameObject.h"
-#include "engine/Resources.h"
-#include "engine/SpriteRenderer.h"
 #include "engine/animation/Animation.h"
 #include "engine/animation/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/draw/SpriteRenderer.h"
 
 namespace engine {
 

@@ -5,7 +5,7 @@
 // the state, and when the state is left.
 #include <string>
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 namespace engine {
 

@@ -7,7 +7,7 @@
 #include <iterator>
 #include <vector>
 
-#include "engine/Resources.h"
+#include "engine/core/Resources.h"
 
 namespace engine {
 

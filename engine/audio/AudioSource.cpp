@@ -1,9 +1,9 @@
 #include "engine/audio/AudioSource.h"
 
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/Resources.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 
 namespace engine {
 

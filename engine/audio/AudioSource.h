@@ -9,8 +9,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/Component.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/core/Component.h"
 
 namespace engine {
 

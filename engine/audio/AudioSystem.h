@@ -5,9 +5,9 @@
 #include <memory>
 #include <vector>
 
-#include "engine/EngineService.h"
-#include "engine/Ref.h"
 #include "engine/audio/AudioBackend.h"
+#include "engine/core/EngineService.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 

@@ -5,8 +5,8 @@
 
 #include <algorithm>
 
-#include "engine/Log.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/core/Log.h"
 
 namespace engine {
 

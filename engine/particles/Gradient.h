@@ -3,7 +3,7 @@
 // sorted by time; between keys the value is linear, outside them the nearest key holds).
 #include <vector>
 
-#include "engine/Color.h"
+#include "engine/draw/Color.h"
 
 namespace engine {
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/RenderContext.h"
-#include "engine/Transform.h"
+#include "engine/core/Transform.h"
+#include "engine/draw/RenderContext.h"
 
 namespace engine {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Renderer.h"
-#include "engine/Vector3.h"
+#include "engine/core/Vector3.h"
+#include "engine/draw/Renderer.h"
 #include "engine/particles/Gradient.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #include "engine/particles/MeshGraphic.h"
 
-#include "engine/RenderContext.h"
+#include "engine/draw/RenderContext.h"
 
 namespace engine {
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/Color.h"
-#include "engine/Graphic.h"
-#include "engine/Sprite.h"
-#include "engine/Vector3.h"
+#include "engine/core/Vector3.h"
+#include "engine/draw/Color.h"
+#include "engine/draw/Sprite.h"
+#include "engine/ui/Graphic.h"
 
 namespace engine {
 

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/GameObject.h"
-#include "engine/Random.h"
-#include "engine/RenderContext.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/draw/RenderContext.h"
 #include "engine/particles/ParticleSystems.h"
 
 namespace engine {

@@ -22,10 +22,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/Color.h"
-#include "engine/Renderer.h"
-#include "engine/Sprite.h"
-#include "engine/Vector3.h"
+#include "engine/core/Vector3.h"
+#include "engine/draw/Color.h"
+#include "engine/draw/Renderer.h"
+#include "engine/draw/Sprite.h"
 #include "engine/particles/Gradient.h"
 
 namespace engine {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/Transform.h"
+#include "engine/core/Transform.h"
 
 namespace engine {
 

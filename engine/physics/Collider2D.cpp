@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "engine/physics/PhysicsSystem2D.h"
 #include "engine/physics/Rigidbody2D.h"
 

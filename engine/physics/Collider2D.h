@@ -4,8 +4,8 @@
 // field takes effect at the next fixed step or query.
 //
 // Fields from data: "isTrigger", "offset", "friction" (default 0.4), "bounciness".
-#include "engine/Component.h"
-#include "engine/Vector3.h"
+#include "engine/core/Component.h"
+#include "engine/core/Vector3.h"
 #include "engine/physics/PhysicsWorld2D.h"
 
 namespace engine {

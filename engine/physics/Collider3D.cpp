@@ -1,6 +1,6 @@
 #include "engine/physics/Collider3D.h"
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "engine/physics/Physics3D.h"
 
 namespace engine {

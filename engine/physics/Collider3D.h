@@ -3,8 +3,8 @@
 // simulation. Disabled colliders and those on inactive objects are not hit; triggers are.
 //
 // Fields from data: "center" (in the object's units), "isTrigger".
-#include "engine/Component.h"
-#include "engine/Vector3.h"
+#include "engine/core/Component.h"
+#include "engine/core/Vector3.h"
 
 namespace engine {
 

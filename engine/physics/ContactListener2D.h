@@ -3,7 +3,7 @@
 // The physics system calls them on the object of each collider of a touching pair (and on
 // the object of its rigid body when that is another one), after each fixed step:
 // collisions on enter, every step while touching, and on exit; triggers likewise.
-#include "engine/Vector3.h"
+#include "engine/core/Vector3.h"
 
 namespace engine {
 

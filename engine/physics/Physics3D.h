@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/EngineService.h"
-#include "engine/Ref.h"
-#include "engine/Vector3.h"
+#include "engine/core/EngineService.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Vector3.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/ContactListener2D.h"
 #include "engine/physics/Rigidbody2D.h"

@@ -13,8 +13,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/EngineService.h"
-#include "engine/Vector3.h"
+#include "engine/core/EngineService.h"
+#include "engine/core/Vector3.h"
 #include "engine/physics/PhysicsWorld2D.h"
 
 namespace engine {

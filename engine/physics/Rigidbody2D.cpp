@@ -1,6 +1,6 @@
 #include "engine/physics/Rigidbody2D.h"
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "engine/physics/PhysicsSystem2D.h"
 
 namespace engine {

@@ -6,8 +6,8 @@
 //
 // Fields from data: "bodyType" (0 dynamic, 1 kinematic, 2 static), "mass" (default 1),
 // "gravityScale" (default 1), "constraints" (BodyConstraints2D flags), "simulated".
-#include "engine/Component.h"
-#include "engine/Vector3.h"
+#include "engine/core/Component.h"
+#include "engine/core/Vector3.h"
 #include "engine/physics/PhysicsWorld2D.h"
 
 namespace engine {

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/Random.h"
-#include "engine/RectTransform.h"
-#include "engine/Ref.h"
-#include "engine/Transform.h"
+#include "engine/core/Random.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
 
 namespace engine {
 

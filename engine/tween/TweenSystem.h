@@ -14,10 +14,10 @@
 #include <memory>
 #include <vector>
 
-#include "engine/Color.h"
-#include "engine/EngineService.h"
-#include "engine/Object.h"
-#include "engine/Vector3.h"
+#include "engine/core/EngineService.h"
+#include "engine/core/Object.h"
+#include "engine/core/Vector3.h"
+#include "engine/draw/Color.h"
 #include "engine/tween/Tweens.h"
 
 namespace engine {

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/Ref.h"
+#include "engine/core/Ref.h"
 
 class fruit_touch;
 

@@ -3,7 +3,7 @@
 // bought item reach it.
 #include <cstdint>
 
-#include "engine/Sprite.h"
+#include "engine/draw/Sprite.h"
 
 namespace engine {
 class GameObject;

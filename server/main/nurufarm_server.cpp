@@ -6,7 +6,7 @@
 
 #include <unistd.h>
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "platform/Settings.h"
 #include "server/GameServer.h"
 #include "server/ServerOptions.h"

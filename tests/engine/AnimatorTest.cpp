@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "TestEngine.h"
-#include "engine/GameObject.h"
-#include "engine/Registry.h"
-#include "engine/Resources.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/Time.h"
 #include "engine/animation/Animation.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Registry.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Time.h"
+#include "engine/draw/SpriteRenderer.h"
 
 namespace engine {
 namespace {

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "TestEngine.h"
-#include "engine/GameObject.h"
-#include "engine/Resources.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/HeadlessAudio.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
 
 namespace engine {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/CameraView.h"
+#include "engine/draw/CameraView.h"
 
 using namespace engine;
 

@@ -3,10 +3,10 @@
 #include <set>
 
 #include "TestEngine.h"
-#include "engine/DeviceClock.h"
-#include "engine/Log.h"
-#include "engine/Random.h"
-#include "engine/Time.h"
+#include "engine/core/DeviceClock.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 
 #include <filesystem>
 
-#include "engine/Camera.h"
-#include "engine/Placeholder.h"
-#include "engine/CanvasGroup.h"
-#include "engine/Mask.h"
-#include "engine/SpriteMask.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/draw/Camera.h"
+#include "engine/draw/Placeholder.h"
+#include "engine/draw/SpriteMask.h"
+#include "engine/draw/SpriteRenderer.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Mask.h"
 
 using namespace engine;
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "TestEngine.h"
-#include "engine/FrameSystem.h"
-#include "engine/GameObject.h"
-#include "engine/SceneManager.h"
+#include "engine/core/FrameSystem.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "TestEngine.h"
-#include "engine/GameObject.h"
-#include "engine/RectTransform.h"
-#include "engine/Transform.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/Transform.h"
 
 using engine::GameObject;
 using engine::Vector3;

@@ -1,9 +1,9 @@
 #include "InterfaceFixture.h"
 
-#include "engine/Camera.h"
-#include "engine/CanvasGroup.h"
-#include "engine/Mask.h"
-#include "engine/RectMask2D.h"
+#include "engine/draw/Camera.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectMask2D.h"
 
 using namespace engine;
 

@@ -2,11 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/Button.h"
-#include "engine/GameObject.h"
-#include "engine/Input.h"
-#include "engine/InputField.h"
-#include "engine/ScriptedInput.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
 #include "tests/engine/TestEngine.h"
 
 using namespace engine;

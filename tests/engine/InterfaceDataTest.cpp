@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "TestEngine.h"
-#include "engine/Button.h"
-#include "engine/CoreComponents.h"
-#include "engine/EventTrigger.h"
-#include "engine/GameObject.h"
-#include "engine/Image.h"
 #include "engine/InterfaceComponents.h"
-#include "engine/RectTransform.h"
-#include "engine/Registry.h"
+#include "engine/core/CoreComponents.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/Registry.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventTrigger.h"
+#include "engine/ui/Image.h"
 
 using namespace engine;
 

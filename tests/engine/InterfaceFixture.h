@@ -8,17 +8,17 @@
 #include <memory>
 
 #include "TestEngine.h"
-#include "engine/Canvas.h"
-#include "engine/DrawSystem.h"
-#include "engine/EventSystem.h"
-#include "engine/GameObject.h"
-#include "engine/Image.h"
-#include "engine/Input.h"
-#include "engine/InputSystem.h"
-#include "engine/RectTransform.h"
-#include "engine/Screen.h"
-#include "engine/SdlPainter.h"
-#include "engine/Text.h"
+#include "engine/backend/SdlPainter.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/draw/DrawSystem.h"
+#include "engine/draw/Screen.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 namespace enginetest {
 

@@ -1,10 +1,10 @@
 #include "InterfaceFixture.h"
 
-#include "engine/CoreComponents.h"
-#include "engine/Instantiate.h"
 #include "engine/InterfaceComponents.h"
-#include "engine/Prefab.h"
-#include "engine/Resources.h"
+#include "engine/core/CoreComponents.h"
+#include "engine/core/Instantiate.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/Resources.h"
 
 using namespace engine;
 

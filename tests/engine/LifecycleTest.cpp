@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "TestEngine.h"
-#include "engine/GameObject.h"
-#include "engine/Transform.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 
 using engine::GameObject;
 using engine::Ref;

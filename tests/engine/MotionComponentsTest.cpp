@@ -5,9 +5,9 @@
 #include <cstdlib>
 
 #include "TestEngine.h"
-#include "engine/GameObject.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/SdlAudio.h"
+#include "engine/core/GameObject.h"
 #include "engine/particles/ParticleSystem.h"
 
 namespace engine {

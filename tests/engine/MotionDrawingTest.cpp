@@ -1,8 +1,8 @@
 #include "InterfaceFixture.h"
 
-#include "engine/Camera.h"
-#include "engine/Material.h"
-#include "engine/Resources.h"
+#include "engine/core/Resources.h"
+#include "engine/draw/Camera.h"
+#include "engine/draw/Material.h"
 #include "engine/particles/LineRenderer.h"
 #include "engine/particles/MeshGraphic.h"
 #include "engine/particles/ParticleSystem.h"

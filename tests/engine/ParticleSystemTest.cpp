@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "TestEngine.h"
-#include "engine/GameObject.h"
-#include "engine/Time.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/particles/LineRenderer.h"
 
 namespace engine {

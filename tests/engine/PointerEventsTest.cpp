@@ -1,13 +1,13 @@
 #include "InterfaceFixture.h"
 
-#include "engine/Button.h"
-#include "engine/CanvasGroup.h"
-#include "engine/Dropdown.h"
-#include "engine/EventTrigger.h"
-#include "engine/InputField.h"
-#include "engine/ScrollRect.h"
-#include "engine/Slider.h"
-#include "engine/Toggle.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/EventTrigger.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
 
 using namespace engine;
 

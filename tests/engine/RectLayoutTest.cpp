@@ -1,8 +1,8 @@
 #include "InterfaceFixture.h"
 
-#include "engine/ContentSizeFitter.h"
-#include "engine/LayoutRebuilder.h"
-#include "engine/VerticalLayoutGroup.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 
 using namespace engine;
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "TestEngine.h"
-#include "engine/GameObject.h"
-#include "engine/MethodCall.h"
-#include "engine/Registry.h"
-#include "engine/SceneLoader.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/MethodCall.h"
+#include "engine/core/Registry.h"
+#include "engine/core/SceneLoader.h"
 
 using engine::GameObject;
 using engine::MethodArg;

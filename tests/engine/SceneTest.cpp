@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "TestEngine.h"
-#include "engine/GameObject.h"
-#include "engine/Instantiate.h"
-#include "engine/Prefab.h"
-#include "engine/Resources.h"
-#include "engine/SceneLoader.h"
-#include "engine/SceneManager.h"
-#include "engine/Transform.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Instantiate.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/Resources.h"
+#include "engine/core/SceneLoader.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
 
 using engine::GameObject;
 using engine::Ref;

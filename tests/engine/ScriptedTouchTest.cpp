@@ -4,12 +4,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/Camera.h"
-#include "engine/Canvas.h"
-#include "engine/GameObject.h"
-#include "engine/Input.h"
-#include "engine/RectTransform.h"
-#include "engine/ScriptedInput.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/draw/Camera.h"
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/ui/Canvas.h"
 #include "tests/engine/TestEngine.h"
 
 using namespace engine;

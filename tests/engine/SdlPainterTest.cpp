@@ -9,10 +9,10 @@
 #include <memory>
 #include <span>
 
-#include "engine/Font.h"
-#include "engine/GlyphCache.h"
-#include "engine/Placeholder.h"
-#include "engine/SdlPainter.h"
+#include "engine/backend/SdlPainter.h"
+#include "engine/draw/Font.h"
+#include "engine/draw/GlyphCache.h"
+#include "engine/draw/Placeholder.h"
 
 using namespace engine;
 

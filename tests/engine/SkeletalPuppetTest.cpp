@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "TestEngine.h"
-#include "engine/GameObject.h"
 #include "engine/animation/Animation.h"
+#include "engine/core/GameObject.h"
 
 namespace engine {
 namespace {

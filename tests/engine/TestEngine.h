@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Component.h"
 #include "engine/Engine.h"
-#include "engine/Log.h"
+#include "engine/core/Component.h"
+#include "engine/core/Log.h"
 #include "tests/support/ManualEngine.h"
 
 namespace enginetest {

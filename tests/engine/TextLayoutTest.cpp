@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/Font.h"
-#include "engine/TextLayout.h"
+#include "engine/draw/Font.h"
+#include "engine/draw/TextLayout.h"
 
 using namespace engine;
 

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "TestEngine.h"
-#include "engine/GameObject.h"
-#include "engine/RectTransform.h"
-#include "engine/Time.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/Time.h"
 
 namespace engine {
 namespace {

@@ -1,6 +1,6 @@
 // The farm coins on the heads-up display, flying coins and pickups, burst pieces.
 #include "engine/Engine.h"
-#include "engine/Text.h"
+#include "engine/ui/Text.h"
 #include "farm/FarmCoinCount.h"
 #include "farm/farm_coin_move.h"
 #include "farm/farm_coin_text.h"

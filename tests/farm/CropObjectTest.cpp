@@ -3,10 +3,10 @@
 #include <memory>
 
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/SpriteRenderer.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
+#include "engine/core/GameObject.h"
+#include "engine/draw/SpriteRenderer.h"
 #include "farm/crop_dead.h"
 #include "farm/crop_info.h"
 #include "tests/support/ManualEngine.h"

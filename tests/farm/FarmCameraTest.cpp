@@ -2,12 +2,12 @@
 
 #include <memory>
 
-#include "engine/Camera.h"
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Input.h"
-#include "engine/InputSystem.h"
-#include "engine/Screen.h"
+#include "engine/core/GameObject.h"
+#include "engine/draw/Camera.h"
+#include "engine/draw/Screen.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "farm/FarmCamera.h"

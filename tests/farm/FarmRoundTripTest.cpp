@@ -10,9 +10,9 @@
 #include <memory>
 #include <thread>
 
-#include "engine/Input.h"
-#include "engine/Log.h"
-#include "engine/ScriptedInput.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedInput.h"
 #include "farm/move.h"
 #include "farm/notian_info.h"
 #include "model/Member_Farm_Land.h"
@@ -25,8 +25,8 @@
 #include "state/earth_sql_upload.h"
 #include "state/link/earth_sql_link.h"
 #include "tests/shell/ShellFixture.h"
-#include "tests/support/RealTimePump.h"
 #include "tests/support/LocalServer.h"
+#include "tests/support/RealTimePump.h"
 
 using E = Enum_QelEvent;
 using S = Enum_EventStatus;

@@ -3,9 +3,9 @@
 #include <set>
 
 #include "engine/Engine.h"
-#include "engine/SpriteMask.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/Text.h"
+#include "engine/draw/SpriteMask.h"
+#include "engine/draw/SpriteRenderer.h"
+#include "engine/ui/Text.h"
 #include "farm/MumuBugFix.h"
 #include "farm/NewFarmToolCheck.h"
 #include "farm/RainrainPro.h"

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "engine/Instantiate.h"
-#include "engine/Log.h"
-#include "engine/Placeholder.h"
-#include "engine/Prefab.h"
-#include "engine/Resources.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/core/Instantiate.h"
+#include "engine/core/Log.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/Resources.h"
+#include "engine/draw/Placeholder.h"
+#include "engine/draw/SpriteRenderer.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "tests/farm/FarmFixture.h"

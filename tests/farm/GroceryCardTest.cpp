@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "engine/Image.h"
 #include "engine/InterfaceComponents.h"
-#include "engine/Text.h"
-#include "engine/Transform.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "farm/FarmComponents.h"
 #include "farm/ports/ui_shop_manager_cardPort.h"
 #include "farm/seed_commodity.h"

@@ -5,13 +5,13 @@
 #include <string>
 
 #include "app/LinkLayers.h"
-#include "engine/Canvas.h"
-#include "engine/CoreComponents.h"
-#include "engine/Input.h"
-#include "engine/InputSystem.h"
 #include "engine/InterfaceComponents.h"
 #include "engine/MotionComponents.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/CoreComponents.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
+#include "engine/ui/Canvas.h"
 #include "farm/FarmComponents.h"
 #include "tests/state/RulesFixture.h"
 #include "ui/UiComponents.h"

@@ -1,5 +1,5 @@
 // The key tip over a locked farm: the keys left and the unlock request.
-#include "engine/Text.h"
+#include "engine/ui/Text.h"
 #include "farm/KeyTip.h"
 #include "tests/farm/HudFixture.h"
 

@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "SoilFixture.h"
-#include "engine/Canvas.h"
-#include "engine/Instantiate.h"
-#include "engine/Prefab.h"
-#include "engine/Resources.h"
+#include "engine/core/Instantiate.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/Resources.h"
+#include "engine/ui/Canvas.h"
 #include "farm/LockNotian.h"
 #include "model/Member_Success.h"
 #include "state/ports/ui_message_managerPort.h"

@@ -2,13 +2,13 @@
 
 #include <memory>
 
-#include "engine/Camera.h"
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
+#include "engine/draw/Camera.h"
 #include "farm/FarmCamera.h"
 #include "farm/get_map_name.h"
-#include "state/earth_sql.h"
 #include "state/HubContext.h"
+#include "state/earth_sql.h"
 #include "state/ports/get_map_namePort.h"
 
 namespace {

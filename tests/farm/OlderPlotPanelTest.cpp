@@ -1,9 +1,9 @@
 // The older full plot panel of the practice tutorial: its nine pages, sliding in and swiping,
 // closing.
 #include "engine/Engine.h"
-#include "engine/Input.h"
-#include "engine/Text.h"
+#include "engine/input/Input.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/ui/Text.h"
 #include "farm/elf_change.h"
 #include "farm/ui_notian_info.h"
 #include "tests/farm/HudFixture.h"

@@ -1,10 +1,10 @@
 // The plot information pager: its pages, swiping, the page texts and countdowns, the small
 // map, closing; the countdown under a plot number; the older panel's creature picture.
 #include "engine/Engine.h"
-#include "engine/Image.h"
-#include "engine/Input.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/Text.h"
+#include "engine/draw/SpriteRenderer.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "farm/PlotCountdown.h"
 #include "farm/elf_change.h"
 #include "farm/move.h"

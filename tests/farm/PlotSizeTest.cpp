@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "engine/Camera.h"
-#include "engine/RectTransform.h"
-#include "engine/ScriptedInput.h"
-#include "engine/SpriteRenderer.h"
 #include "engine/animation/Animator.h"
+#include "engine/core/RectTransform.h"
+#include "engine/draw/Camera.h"
+#include "engine/draw/SpriteRenderer.h"
+#include "engine/input/ScriptedInput.h"
 #include "farm/move.h"
 #include "tests/farm/FarmSceneFixture.h"
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "engine/Input.h"
-#include "engine/InputSystem.h"
 #include "engine/InterfaceComponents.h"
-#include "engine/Text.h"
-#include "engine/Transform.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
+#include "engine/ui/Text.h"
 #include "farm/FarmComponents.h"
 #include "farm/LockSeed.h"
 #include "farm/UI_seed.h"

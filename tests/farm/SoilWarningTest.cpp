@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "SoilFixture.h"
-#include "engine/Canvas.h"
-#include "engine/Image.h"
-#include "engine/Instantiate.h"
-#include "engine/Prefab.h"
-#include "engine/Resources.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/core/Instantiate.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/Resources.h"
+#include "engine/draw/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "farm/eartn_info_wearing.h"
 #include "farm/get_earth_info_map.h"
 #include "farm/ports/ui_warn_des_managerPort.h"

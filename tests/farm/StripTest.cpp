@@ -1,6 +1,6 @@
 // The belly fruit entries of the feeding tab and the exchange panel; the fruit market row.
-#include "engine/Image.h"
-#include "engine/Text.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "farm/SeedData.h"
 #include "farm/fruit_touch.h"
 #include "farm/ports/elf_eat_managerV2Port.h"

@@ -1,4 +1,4 @@
-#include "engine/DeviceClock.h"
+#include "engine/core/DeviceClock.h"
 #include "engine/Engine.h"
 #include "model/AI_Mood.h"
 #include "model/LocalSchema.h"

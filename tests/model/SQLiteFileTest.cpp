@@ -1,8 +1,8 @@
 #include "model/SQLiteFile.h"
 #include "tests/support/TempFolder.h"
 
-#include "engine/Component.h"
 #include "engine/Engine.h"
+#include "engine/core/Component.h"
 
 #include <gtest/gtest.h>
 

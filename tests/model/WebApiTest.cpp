@@ -4,8 +4,8 @@
 #include "model/WebApi.h"
 #include "tests/support/TempFolder.h"
 
-#include "engine/DeviceClock.h"
 #include "engine/Engine.h"
+#include "engine/core/DeviceClock.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>

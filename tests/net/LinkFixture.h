@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "model/AppRecord.h"
 #include "net/QelPhoton_Manager.h"
 #include "net/ports/ChatBoxPort.h"
@@ -28,7 +28,7 @@
 #include "net/ports/ScanCameraPort.h"
 #include "net/ports/UI_FriendChatPort.h"
 #include "net/ports/UI_FriendListPort.h"
-#include "platform/Services.h"
+#include "platform/services/Services.h"
 #include "server/MessagingHost.h"
 #include "server/RoomPlugin.h"
 #include "state/earth_sql.h"

@@ -1,4 +1,4 @@
-#include "platform/QrCamera.h"
+#include "platform/services/QrCamera.h"
 
 #include "tests/support/TempFolder.h"
 

@@ -1,7 +1,7 @@
-#include "platform/Services.h"
+#include "platform/services/Services.h"
 #include "platform/SignInToken.h"
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 #include "tests/support/TempFolder.h"
 

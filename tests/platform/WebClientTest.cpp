@@ -1,9 +1,9 @@
 #include "platform/WebClient.h"
 
-#include "engine/Component.h"
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Routine.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
 
 #include "tests/support/TempFolder.h"
 

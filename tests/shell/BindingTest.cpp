@@ -1,7 +1,7 @@
 // Account binding of a guest who plays: the server link connected to the local game server as
 // after start-up, the binding panels opened from their resources.
-#include "engine/Canvas.h"
-#include "engine/EventTrigger.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventTrigger.h"
 #include "model/Member_DataInfo.h"
 #include "net/QelPhoton_Manager.h"
 #include "platform/SecureRandom.h"

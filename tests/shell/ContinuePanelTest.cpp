@@ -1,6 +1,6 @@
 // The loading scene's continue panel: shown on an iPhone and the desktop, at once on Android
 // with a token; it starts the loader's connection only when a token is stored.
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "model/Es2_savelist.h"
 #include "model/Guid.h"
 #include "shell/NeedCheckUpdate.h"

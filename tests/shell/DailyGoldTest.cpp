@@ -1,5 +1,5 @@
 // The first log-in of the day on a farm scene refills the daily budgets once per run.
-#include "engine/Canvas.h"
+#include "engine/ui/Canvas.h"
 #include "net/QelPhoton_Manager.h"
 #include "shell/GetGoldCoinCheck.h"
 #include "shell/LoginGetGoldCoin.h"

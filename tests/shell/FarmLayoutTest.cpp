@@ -5,14 +5,14 @@
 #include <string>
 
 #include "ShellFixture.h"
-#include "engine/Transform.h"
+#include "engine/core/Transform.h"
 #include "farm/FarmCamera.h"
 #include "farm/get_map_name.h"
 #include "shell/print_Etc.h"
-#include "state/earth_sql.h"
-#include "ui/UI_size_Pro.h"
 #include "state/HubContext.h"
+#include "state/earth_sql.h"
 #include "state/ports/get_map_namePort.h"
+#include "ui/UI_size_Pro.h"
 
 namespace {
 

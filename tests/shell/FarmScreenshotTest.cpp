@@ -6,11 +6,11 @@
 #include <filesystem>
 
 #include "HubFixture.h"
-#include "engine/DrawSystem.h"
-#include "engine/Font.h"
-#include "engine/Screen.h"
-#include "engine/SdlPainter.h"
-#include "engine/Text.h"
+#include "engine/backend/SdlPainter.h"
+#include "engine/draw/DrawSystem.h"
+#include "engine/draw/Font.h"
+#include "engine/draw/Screen.h"
+#include "engine/ui/Text.h"
 
 using namespace shelltest;
 

@@ -1,4 +1,4 @@
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "shell/ForObbSplit.h"
 #include "tests/shell/StartupFixture.h"
 #include "ui/button_ani_public.h"

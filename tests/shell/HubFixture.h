@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "ShellFixture.h"
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 #include "model/Decimal.h"
 #include "model/Es2_savelist.h"
 #include "model/LocalSchema.h"
@@ -19,11 +19,11 @@
 #include "model/user_temp_Info.h"
 #include "net/QelPhoton_Manager.h"
 #include "shell/battle_goble_value.h"
-#include "shell/print_Etc.h"
 #include "shell/ports/InviteCodeCheckPort.h"
 #include "shell/ports/PlayerExePort.h"
 #include "shell/ports/TeachProPort.h"
 #include "shell/ports/UpstarExeJudgePort.h"
+#include "shell/print_Etc.h"
 #include "state/earth_sql_upload.h"
 #include "state/ports/earth_info_conPort.h"
 #include "tests/support/TestGuid.h"

@@ -7,14 +7,14 @@
 #include <thread>
 
 #include "ShellFixture.h"
-#include "engine/Screen.h"
+#include "engine/draw/Screen.h"
 #include "model/Es2_savelist.h"
 #include "net/QelPhoton_Manager.h"
 #include "server/GameServer.h"
 #include "shell/print_Etc.h"
 #include "state/link/earth_sql_link.h"
-#include "tests/support/RealTimePump.h"
 #include "tests/support/LocalServer.h"
+#include "tests/support/RealTimePump.h"
 
 using E = Enum_QelEvent;
 using S = Enum_EventStatus;

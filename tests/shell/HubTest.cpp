@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "HubFixture.h"
-#include "engine/RawImage.h"
-#include "engine/Text.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/Text.h"
 #include "model/Mbr_Mail.h"
 #include "model/Sys_Mail.h"
 #include "shell/GetKey.h"

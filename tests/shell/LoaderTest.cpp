@@ -1,10 +1,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/Canvas.h"
-#include "engine/GameObject.h"
-#include "engine/Image.h"
-#include "engine/Text.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "model/Es2_savelist.h"
 #include "model/SQLiteFile.h"
 #include "shell/GetGoldCoinCheck.h"

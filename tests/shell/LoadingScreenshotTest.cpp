@@ -3,12 +3,12 @@
 #include <array>
 #include <filesystem>
 
-#include "engine/DrawSystem.h"
-#include "engine/Font.h"
-#include "engine/GameObject.h"
-#include "engine/Screen.h"
-#include "engine/SdlPainter.h"
-#include "engine/Text.h"
+#include "engine/backend/SdlPainter.h"
+#include "engine/core/GameObject.h"
+#include "engine/draw/DrawSystem.h"
+#include "engine/draw/Font.h"
+#include "engine/draw/Screen.h"
+#include "engine/ui/Text.h"
 #include "shell/ui_opening_loading.h"
 #include "tests/shell/StartupFixture.h"
 

@@ -3,9 +3,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/EventSystem.h"
-#include "engine/InputSystem.h"
-#include "engine/ScriptedInput.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/ui/EventSystem.h"
 #include "model/Member_DataInfo.h"
 #include "platform/SignInToken.h"
 #include "shell/ui_head_judge.h"

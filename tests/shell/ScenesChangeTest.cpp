@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "HubFixture.h"
-#include "engine/Image.h"
-#include "engine/Text.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "model/Member_Farm_Event.h"
 #include "model/Member_Farm_Land.h"
 #include "shell/scenes_change.h"

@@ -14,13 +14,13 @@
 #include "app/LinkLayers.h"
 #include "app/Registrations.h"
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/SceneManager.h"
-#include "platform/Services.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "platform/services/Services.h"
 #include "state/earth_sql.h"
 #include "state/link/earth_sql_link.h"
-#include "ui/save_last_ui.h"
 #include "tests/support/ManualEngine.h"
+#include "ui/save_last_ui.h"
 
 namespace shelltest {
 

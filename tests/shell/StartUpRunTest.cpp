@@ -2,16 +2,16 @@
 #include <chrono>
 #include <thread>
 
-#include "engine/GameObject.h"
-#include "engine/Text.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
 #include "model/Es2_savelist.h"
 #include "model/user_temp_Info.h"
 #include "server/GameServer.h"
 #include "shell/ui_opening_loading.h"
 #include "tests/shell/StartupFixture.h"
+#include "tests/support/LocalServer.h"
 #include "ui/button_ani_public.h"
 #include "ui/ui_message_manager.h"
-#include "tests/support/LocalServer.h"
 
 namespace {
 

@@ -8,14 +8,14 @@
 #include "app/LinkLayers.h"
 #include "app/Registrations.h"
 #include "engine/Engine.h"
-#include "engine/SceneManager.h"
+#include "engine/core/SceneManager.h"
 #include "model/user_temp_Info.h"
-#include "platform/Services.h"
+#include "platform/services/Services.h"
 #include "state/earth_sql.h"
 #include "state/link/earth_sql_link.h"
+#include "tests/support/ManualEngine.h"
 #include "tests/support/TempFolder.h"
 #include "ui/save_last_ui.h"
-#include "tests/support/ManualEngine.h"
 
 namespace startuptest {
 

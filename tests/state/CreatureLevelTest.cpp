@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Random.h"
+#include "engine/core/Random.h"
 #include "model/Member_Mascot.h"
 #include "model/Member_Mascot_Event.h"
 #include "model/Sys_Mascot.h"

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "platform/Services.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "platform/services/Services.h"
 #include "state/earth_sql.h"
 #include "state/link/earth_sql_link.h"
 #include "state/ports/GetOrderMainPort.h"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/Component.h"
+#include "RulesFixture.h"
+#include "engine/core/Component.h"
 #include "model/Member_Farm_Event.h"
 #include "model/Member_Farm_Land.h"
 #include "model/Member_Farm_Tool.h"
@@ -13,7 +14,6 @@
 #include "state/earth_sql_shop.h"
 #include "state/earth_sql_tools.h"
 #include "state/earth_sql_weather.h"
-#include "RulesFixture.h"
 
 namespace rulestest {
 namespace {

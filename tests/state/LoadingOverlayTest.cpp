@@ -1,7 +1,7 @@
 // The blocking loading overlay: what each mode does when its reply comes, and panel creation.
 #include "tests/state/HubFixture.h"
 
-#include "engine/Transform.h"
+#include "engine/core/Transform.h"
 
 using namespace hubtest;
 using Mode = earth_sql::LoadingMode;

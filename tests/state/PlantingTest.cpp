@@ -4,7 +4,7 @@
 
 #include <map>
 
-#include "engine/Random.h"
+#include "engine/core/Random.h"
 #include "model/Member_Farm.h"
 #include "model/Member_Farm_Event.h"
 #include "model/Member_Farm_Land.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "model/LocalSchema.h"
 #include "model/LocalTables.h"
 #include "model/Member_Farm.h"
@@ -18,7 +18,7 @@
 #include "model/Sys_Seed.h"
 #include "model/Sys_Tool.h"
 #include "model/Sys_Weather_Event.h"
-#include "platform/Services.h"
+#include "platform/services/Services.h"
 #include "state/HubContext.h"
 #include "state/earth_sql.h"
 #include "state/earth_sql_creature.h"

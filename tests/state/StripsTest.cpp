@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
-#include "engine/Image.h"
+#include "RulesFixture.h"
 #include "engine/InterfaceComponents.h"
-#include "engine/Text.h"
-#include "engine/Transform.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "model/Member_Tool.h"
 #include "state/earth_sql_strips.h"
 #include "state/ports/seed_commodityPort.h"
 #include "state/ports/ui_seed_managerPort.h"
 #include "state/ports/ui_shop_managerPort.h"
-#include "RulesFixture.h"
 
 namespace rulestest {
 namespace {

@@ -10,12 +10,12 @@
 #include <thread>
 
 #include "ToolkitFixture.h"
-#include "engine/Button.h"
-#include "engine/Instantiate.h"
-#include "engine/Prefab.h"
-#include "engine/RawImage.h"
-#include "engine/Resources.h"
-#include "engine/SceneManager.h"
+#include "engine/core/Instantiate.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/Resources.h"
+#include "engine/core/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RawImage.h"
 #include "model/JsonSettings.h"
 #include "model/JsonWriter.h"
 #include "model/Sys_Gift_Order.h"

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "ToolkitFixture.h"
-#include "engine/Camera.h"
+#include "engine/draw/Camera.h"
 #include <cmath>
-#include "engine/Time.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/core/Time.h"
+#include "engine/draw/SpriteRenderer.h"
 #include "ui/MeterialSetting.h"
 #include "ui/ParticleSizing.h"
 #include "ui/ParticleUP.h"

@@ -3,21 +3,21 @@
 #include <gtest/gtest.h>
 
 #include "ToolkitFixture.h"
-#include "engine/Text.h"
-#include "engine/Time.h"
+#include "engine/core/Time.h"
 #include "engine/tween/TweenSystem.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/Text.h"
 #include "ui/AniButtonApear.h"
 #include "ui/BigSmallPro.h"
 #include "ui/MoveObjLoop.h"
 #include "ui/Move_Size_Target.h"
 #include "ui/button_ani_public.h"
 #include "ui/lerp_call_event.h"
+#include "ui/ports/sqlite_V6Port.h"
 #include "ui/shakeAni.h"
 #include "ui/size_con.h"
 #include "ui/text_type_public.h"
-#include "ui/ports/sqlite_V6Port.h"
 #include "ui/ui_button.h"
-#include "engine/RawImage.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "ToolkitFixture.h"
-#include "engine/Button.h"
-#include "engine/EventTrigger.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventTrigger.h"
 #include "ui/AutoSize_VerUltimate.h"
 #include "ui/AutoSize_judge.h"
 #include "ui/Public_Pos_Size_Judge.h"

@@ -6,9 +6,9 @@
 #include <filesystem>
 
 #include "ToolkitFixture.h"
-#include "engine/Instantiate.h"
-#include "engine/Prefab.h"
-#include "engine/Resources.h"
+#include "engine/core/Instantiate.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/Resources.h"
 #include "ui/lerp_move_ani_public.h"
 #include "ui/ui_message_manager.h"
 

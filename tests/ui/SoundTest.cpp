@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "ToolkitFixture.h"
-#include "engine/Camera.h"
-#include "engine/Toggle.h"
+#include "engine/draw/Camera.h"
+#include "engine/ui/Toggle.h"
 #include "model/Es2_savelist.h"
-#include "platform/Services.h"
+#include "platform/services/Services.h"
 #include "state/earth_sql.h"
 #include "ui/SoundManager.h"
 #include "ui/SoundSwitches.h"

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "ToolkitFixture.h"
-#include "engine/Camera.h"
-#include "engine/Font.h"
-#include "engine/InputField.h"
-#include "engine/Text.h"
+#include "engine/draw/Camera.h"
+#include "engine/draw/Font.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
 #include "ui/InputField_V001_public.h"
 #include "ui/MorePosSet.h"
 #include "ui/ShowText_Lerp.h"

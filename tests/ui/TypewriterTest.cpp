@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ToolkitFixture.h"
-#include "engine/Text.h"
+#include "engine/ui/Text.h"
 #include "ui/text_type_public.h"
 #include "ui/text_type_write_pro.h"
 #include "ui/text_typewriter.h"

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "ToolkitFixture.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/Text.h"
+#include "engine/draw/SpriteRenderer.h"
+#include "engine/ui/Text.h"
 #include "ui/AddAction.h"
 #include "ui/EnableWith.h"
 #include "ui/EnableWithV2.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/Vector3.h"
+#include "engine/core/Vector3.h"
 // The seed bar's strip picture: its closed and open positions.
 class SeedImgPort {
 public:

@@ -1,0 +1,112 @@
+#pragma once
+// The painter on SDL's renderer: either a window (the `sdl` backend) or an off-screen
+// surface drawn by SDL's software renderer (the `headless` backend and tests), which
+// needs no display and no video driver.
+#include <map>
+#include <memory>
+#include <optional>
+#include <tuple>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/draw/Painter.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_FRect;
+
+namespace engine {
+
+class SdlPainter final : public Painter {
+public:
+    // nullptr when the surface or renderer cannot be made (reason in the log).
+    static std::unique_ptr<SdlPainter> offscreen(int width, int height);
+    // A resizable window of the given size, shrunk to fit the display, keeping its shape.
+    static std::unique_ptr<SdlPainter> window(const std::string& title, int width, int height);
+    ~SdlPainter() override;
+    SdlPainter(const SdlPainter&) = delete;
+    SdlPainter& operator=(const SdlPainter&) = delete;
+
+    PixelSize size() const override;
+    void setResolution(int width, int height) override;
+    TextureId loadTexture(const std::string& file) override;
+    TextureId createTexture(int width, int height, const std::uint8_t* rgba) override;
+    void destroyTexture(TextureId texture) override;
+    PixelSize textureSize(TextureId texture) const override;
+    void clear(Color color) override;
+    void drawImage(TextureId texture, const ImageDraw& draw) override;
+    void drawTriangles(TextureId texture, std::span<const Vertex> vertices, std::span<const int> indices) override;
+    void setClip(const PixelRect* rect) override;
+    void present() override;
+    std::vector<std::uint8_t> readPixels() override;
+    bool savePng(const std::string& file) override;
+
+    SDL_Window* sdlWindow() const { return window_; }
+    // The real output's size (the window's drawing area or the off-screen surface).
+    PixelSize outputSize() const;
+
+private:
+    SdlPainter() = default;
+    TextureId keep(SDL_Texture* texture);
+    SDL_Texture* find(TextureId texture) const;
+
+    // A picture kept in memory for drawing straight into the off-screen surface, with each
+    // row's see-through edges and opaque middle (found when first drawn) so blending skips
+    // the clear parts and copies the opaque ones.
+    struct RowSpan {
+        int begin = 0, end = 0;              // columns that are not fully transparent
+        int opaqueBegin = 0, opaqueEnd = 0;  // the longest run of fully opaque columns
+    };
+    struct Pixels {
+        SDL_Surface* surface = nullptr;
+        std::vector<RowSpan> rows;
+    };
+    static std::vector<RowSpan> rowSpans(const SDL_Surface* surface);
+    // The software renderer blends unscaled pictures far faster than scaled ones, so it
+    // keeps scaled copies of what it draws at a steady size (a small cache, emptied when full).
+    struct Scaled {
+        Pixels pixels;
+        SDL_Texture* texture = nullptr;  // made when the renderer draws it
+    };
+    Scaled* scaledCopy(TextureId texture, const PixelRect& source, int width, int height);
+    void freeScaled(Scaled& s);
+    // True when drawing goes straight into the off-screen surface (software, at the
+    // surface's own resolution); SDL's queued drawing is flushed first to keep the order.
+    bool drawsDirect();
+    // Off-screen, unscaled and unrotated: blends straight into the surface (much faster
+    // than the renderer's general path). False when it does not apply.
+    bool blendDirect(Pixels& source, PixelRect from, int x, int y, Color tint);
+    // A flat rectangle blended straight into the surface exactly as SDL's software renderer
+    // fills one. False when it does not apply.
+    bool fillDirect(const SDL_FRect& rect, Color color);
+    // Triangles that pair up into unrotated, unmirrored textured rectangles of one colour
+    // (particles, polygons of four corners) drawn as pictures; false when any does not.
+    bool drawQuadsAsImages(TextureId texture, std::span<const Vertex> vertices, std::span<const int> indices);
+    // False when the rectangle (rotated by `angle` degrees about its centre) lies wholly
+    // outside the output or the clip.
+    bool mayShow(const SDL_FRect& rect, float angle);
+    struct ScaledKey {
+        TextureId texture;
+        int x, y, w, h, width, height;
+        friend bool operator<(const ScaledKey& a, const ScaledKey& b) {
+            return std::tie(a.texture, a.x, a.y, a.w, a.h, a.width, a.height) <
+                   std::tie(b.texture, b.x, b.y, b.w, b.h, b.width, b.height);
+        }
+    };
+    void dropScaledCopies(TextureId texture);
+
+    SDL_Window* window_ = nullptr;
+    bool software_ = false;
+    std::unordered_map<TextureId, Pixels> pixels_;  // sources of the scaled copies (software only)
+    std::map<ScaledKey, Scaled> scaled_;
+    std::optional<PixelRect> clip_;
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unordered_map<TextureId, SDL_Texture*> textures_;
+    TextureId nextId_ = 1;
+};
+
+}  // namespace engine

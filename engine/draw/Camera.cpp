@@ -1,0 +1,51 @@
+#include "engine/draw/Camera.h"
+
+#include <algorithm>
+
+#include "engine/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/draw/Screen.h"
+
+namespace engine {
+
+std::vector<Camera*> Camera::allCameras() {
+    std::vector<Camera*> out;
+    Engine* e = Engine::current();
+    if (!e) return out;
+    for (const auto& g : e->objects()) {
+        if (!g->activeInHierarchy() || g->isBeingDestroyed()) continue;
+        for (Camera* c : g->getComponents<Camera>())
+            if (c->enabled()) out.push_back(c);
+    }
+    std::stable_sort(out.begin(), out.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    return out;
+}
+
+Camera* Camera::main() {
+    std::vector<Camera*> all = allCameras();
+    for (auto it = all.rbegin(); it != all.rend(); ++it)
+        if ((*it)->gameObject()->compareTag("MainCamera")) return *it;
+    return all.empty() ? nullptr : all.back();
+}
+
+int Camera::pixelWidth() const { return Screen::width(); }
+int Camera::pixelHeight() const { return Screen::height(); }
+
+CameraView Camera::view() const {
+    CameraView v;
+    if (Transform* t = transform()) {
+        v.position = t->position();
+        v.rotation = t->rotation();
+    }
+    v.orthographic = orthographic;
+    v.orthographicSize = orthographicSize;
+    v.fieldOfView = fieldOfView;
+    v.nearClip = nearClipPlane;
+    v.farClip = farClipPlane;
+    v.pixelWidth = static_cast<float>(Screen::width());
+    v.pixelHeight = static_cast<float>(Screen::height());
+    return v;
+}
+
+}  // namespace engine

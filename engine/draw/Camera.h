@@ -1,0 +1,35 @@
+#pragma once
+// Camera: draws the world objects (sprite renderers and world-space canvases) seen from
+// its object. Orthographic or perspective; it looks along its object's +z. The main
+// camera is the enabled camera of an active object tagged "MainCamera" (the deepest one
+// when several are), else the deepest enabled camera.
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/draw/CameraView.h"
+#include "engine/draw/Color.h"
+
+namespace engine {
+
+class Camera : public Component {
+public:
+    bool orthographic = true;
+    float orthographicSize = 5;
+    float fieldOfView = 60;
+    float nearClipPlane = 0.3f, farClipPlane = 1000;
+    float depth = 0;  // cameras with a greater depth draw later (on top)
+    Color backgroundColor = Color::fromBytes(49, 77, 121);
+
+    static Camera* main();
+    // Enabled cameras on active objects, in drawing order (depth, then creation).
+    static std::vector<Camera*> allCameras();
+
+    int pixelWidth() const;
+    int pixelHeight() const;
+    CameraView view() const;
+    Vector3 worldToScreenPoint(Vector3 world) const { return view().worldToScreenPoint(world); }
+    Vector3 screenToWorldPoint(Vector3 screen) const { return view().screenToWorldPoint(screen); }
+    Ray screenPointToRay(Vector2 screen) const { return view().screenPointToRay(screen); }
+};
+
+}  // namespace engine

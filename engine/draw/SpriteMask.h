@@ -1,0 +1,22 @@
+#pragma once
+// SpriteMask: sprite renderers that ask for it show only inside (or only outside) this
+// sprite's rectangle, when their sorting order lies in the mask's range (back order
+// exclusive, front order inclusive; without a custom range, every order).
+#include "engine/core/Component.h"
+#include "engine/draw/Sprite.h"
+
+namespace engine {
+
+class SpriteMask : public Component {
+public:
+    SpritePtr sprite;
+    bool isCustomRangeActive = false;
+    int frontSortingOrder = 0;
+    int backSortingOrder = 0;
+
+    bool covers(int sortingOrder) const {
+        return !isCustomRangeActive || (sortingOrder > backSortingOrder && sortingOrder <= frontSortingOrder);
+    }
+};
+
+}  // namespace engine

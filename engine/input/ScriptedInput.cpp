@@ -1,0 +1,362 @@
+#include "engine/input/ScriptedInput.h"
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/SceneManager.h"
+#include "engine/draw/Camera.h"
+#include "engine/draw/DrawList.h"
+#include "engine/draw/Screen.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Toggle.h"
+
+namespace engine {
+
+namespace {
+bool readPoint(const nlohmann::json& j, Vector2& out) {
+    if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number()) return false;
+    out = {j[0].get<float>(), j[1].get<float>()};
+    return true;
+}
+
+bool isName(const nlohmann::json& j) { return j.is_string() && !j.get<std::string>().empty(); }
+
+// A step entry (one without "frame"); false with `error` when it is not one.
+bool readStep(const nlohmann::json& j, ScriptedInput::Step& out, std::string& error) {
+    using K = ScriptedInput::Step::Kind;
+    static const std::pair<const char*, K> kinds[] = {{"press", K::Press},
+                                                      {"fill", K::Fill},
+                                                      {"waitObject", K::WaitObject},
+                                                      {"waitScene", K::WaitScene},
+                                                      {"tap", K::Tap},
+                                                      {"drag", K::Drag},
+                                                      {"waitFrames", K::WaitFrames},
+                                                      {"screenshot", K::Screenshot},
+                                                      {"advanceClock", K::AdvanceClock},
+                                                      {"quit", K::Quit}};
+    int found = 0;
+    for (const auto& [name, kind] : kinds) {
+        if (!j.contains(name)) continue;
+        ++found;
+        out.kind = kind;
+        const nlohmann::json& value = j[name];
+        const std::string quoted = std::string("\"") + name + "\"";
+        if (kind == K::Drag) {
+            if (!value.is_array() || value.size() < 2 || !std::all_of(value.begin(), value.end(), isName))
+                return error = quoted + " names two objects or more", false;
+            out.target = value[0].get<std::string>();
+            for (std::size_t i = 1; i < value.size(); ++i) out.through.push_back(value[i].get<std::string>());
+        } else if (kind == K::WaitFrames) {
+            if (!value.is_number_integer() || value.get<long long>() < 1)
+                return error = quoted + " needs a whole number of frames above 0", false;
+            out.amount = static_cast<double>(value.get<long long>());
+        } else if (kind == K::AdvanceClock) {
+            if (!value.is_number() || value.get<double>() <= 0)
+                return error = quoted + " needs a number of seconds above 0", false;
+            out.amount = value.get<double>();
+        } else if (kind == K::Quit) {
+            if (value != true) return error = quoted + " is written \"quit\": true", false;
+        } else if (!isName(value)) {
+            return error = quoted + (kind == K::Screenshot ? " needs a name" : " names an object or scene"), false;
+        } else {
+            out.target = value.get<std::string>();
+        }
+    }
+    if (found != 1)
+        return error =
+                   "needs a \"frame\" or exactly one of press, fill, waitObject, waitScene, tap, drag, "
+                   "waitFrames, screenshot, advanceClock, quit",
+               false;
+    if (out.kind == K::Fill) {
+        if (!j.contains("text") || !j["text"].is_string()) return error = "\"fill\" needs a \"text\"", false;
+        out.text = j["text"].get<std::string>();
+    }
+    if (j.contains("timeout")) {
+        if (!j["timeout"].is_number() || j["timeout"].get<double>() <= 0)
+            return error = "\"timeout\" must be a number of seconds above 0", false;
+        out.timeout = j["timeout"].get<double>();
+    }
+    return true;
+}
+
+std::string describe(const ScriptedInput::Step& step) {
+    using K = ScriptedInput::Step::Kind;
+    switch (step.kind) {
+        case K::Press:
+            return "press \"" + step.target + "\"";
+        case K::Fill:
+            return "fill \"" + step.target + "\"";
+        case K::WaitObject:
+            return "wait for the object \"" + step.target + "\"";
+        case K::WaitScene:
+            return "wait for the scene \"" + step.target + "\"";
+        case K::Tap:
+            return "tap \"" + step.target + "\"";
+        case K::Drag:
+            return "drag from \"" + step.target + "\"";
+        case K::WaitFrames:
+            return "wait " + std::to_string(static_cast<long long>(step.amount)) + " frames";
+        case K::Screenshot:
+            return "screenshot \"" + step.target + "\"";
+        case K::AdvanceClock:
+            return "advance the clock";
+        case K::Quit:
+            return "quit";
+    }
+    return {};
+}
+}  // namespace
+
+bool ScriptedInput::load(const nlohmann::json& script, std::string& error) {
+    if (!script.is_object() || !script.contains("events") || !script["events"].is_array())
+        return error = "the script has no \"events\" list", false;
+    std::vector<Event> read;
+    std::vector<Step> steps;
+    for (std::size_t i = 0; i < script["events"].size(); ++i) {
+        const auto& j = script["events"][i];
+        std::string where = "event " + std::to_string(i) + ": ";
+        if (j.is_object() && !j.contains("frame")) {
+            Step step;
+            if (!readStep(j, step, error)) return error = where + error, false;
+            steps.push_back(std::move(step));
+            continue;
+        }
+        if (!j.is_object() || !j["frame"].is_number_integer() || j["frame"].get<long long>() < 1)
+            return error = where + "needs a \"frame\" of 1 or more", false;
+        Event e;
+        e.frame = j["frame"].get<long long>();
+        if (j.contains("id")) {
+            if (!j["id"].is_number_integer()) return error = where + "\"id\" must be a whole number", false;
+            e.id = j["id"].get<int>();
+        }
+        if (j.contains("down") || j.contains("move")) {
+            e.kind = j.contains("down") ? Event::Kind::Down : Event::Kind::Move;
+            if (!readPoint(j.contains("down") ? j["down"] : j["move"], e.position))
+                return error = where + "a position is [x, y]", false;
+        } else if (j.contains("up")) {
+            e.kind = Event::Kind::Up;
+        } else if (j.contains("cancel")) {
+            e.kind = Event::Kind::Cancel;
+        } else if (j.contains("keyDown") || j.contains("keyUp")) {
+            e.kind = j.contains("keyDown") ? Event::Kind::KeyDown : Event::Kind::KeyUp;
+            const auto& name = j.contains("keyDown") ? j["keyDown"] : j["keyUp"];
+            e.key = name.is_string() ? keyCodeFromName(name.get<std::string>()) : KeyCode::None;
+            if (e.key == KeyCode::None) return error = where + "unknown key " + name.dump(), false;
+        } else if (j.contains("text") && j["text"].is_string()) {
+            e.kind = Event::Kind::Text;
+            e.text = j["text"].get<std::string>();
+        } else {
+            return error = where + "expected down, move, up, cancel, keyDown, keyUp or text", false;
+        }
+        read.push_back(std::move(e));
+    }
+    for (Event& e : read) add(std::move(e));
+    for (Step& step : steps) addStep(std::move(step));
+    return true;
+}
+
+void ScriptedInput::addStep(Step step) { steps_.push_back(std::move(step)); }
+
+double ScriptedInput::now() const {
+    if (clock_) return clock_();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+bool ScriptedInput::ready(const Step& step, long long frame, GameObject*& object) {
+    object = nullptr;
+    if (step.kind == Step::Kind::WaitScene) {
+        Engine* engine = Engine::current();
+        return engine && engine->scenes().activeSceneName() == step.target;
+    }
+    if (step.kind == Step::Kind::WaitFrames || step.kind == Step::Kind::Screenshot ||
+        step.kind == Step::Kind::AdvanceClock || step.kind == Step::Kind::Quit)
+        return true;
+    for (const std::string& name : step.through) {
+        GameObject* next = GameObject::find(name);
+        if (!next || next->isBeingDestroyed()) return false;
+    }
+    GameObject* found = GameObject::find(step.target);
+    if (step.kind == Step::Kind::Press && found && !found->getComponent<Button>() && !found->getComponent<Toggle>() &&
+        !found->getComponent<InputField>())
+        found = nullptr;
+    if (step.kind == Step::Kind::Fill && found && !found->getComponent<InputField>()) found = nullptr;
+    if (!found || found->isBeingDestroyed()) {
+        seen_.reset();
+        return false;
+    }
+    if (seen_.get() != found) {
+        seen_ = found;
+        seenFrame_ = frame;
+    }
+    object = found;
+    return frame > seenFrame_;
+}
+
+bool ScriptedInput::screenPoint(const GameObject& object, Vector2& point) {
+    const Transform& t = *object.transform();
+    Affine2 toScreen;
+    if (const auto* rect = dynamic_cast<const RectTransform*>(&t); rect && DrawList::localToScreen(t, toScreen)) {
+        const Rect r = rect->rect();
+        float x = 0, y = 0;
+        toScreen.apply(r.x + r.width / 2, r.y + r.height / 2, x, y);
+        point = {x, static_cast<float>(Screen::height()) - y};
+        return true;
+    }
+    const Camera* camera = Camera::main();
+    if (!camera) return false;
+    const Vector3 p = camera->worldToScreenPoint(t.position());
+    point = {p.x, p.y};
+    return true;
+}
+
+void ScriptedInput::touchPath(const std::vector<Vector2>& points, long long frame) {
+    long long at = frame + 1;
+    add({at, Event::Kind::Down, 0, points.front(), KeyCode::None, {}});
+    for (std::size_t i = 1; i < points.size(); ++i)
+        for (int n = 1; n <= kFramesPerDragLeg; ++n) {
+            const float f = static_cast<float>(n) / kFramesPerDragLeg;
+            const Vector2 p = {points[i - 1].x + (points[i].x - points[i - 1].x) * f,
+                               points[i - 1].y + (points[i].y - points[i - 1].y) * f};
+            add({++at, Event::Kind::Move, 0, p, KeyCode::None, {}});
+        }
+    add({++at, Event::Kind::Up, 0, points.back(), KeyCode::None, {}});
+    busyUntil_ = at;
+}
+
+bool ScriptedInput::act(const Step& step, GameObject* object, long long frame) {
+    switch (step.kind) {
+        case Step::Kind::Press:
+            if (auto* button = object->getComponent<Button>()) {
+                button->press();
+            } else if (auto* toggle = object->getComponent<Toggle>()) {
+                if (toggle->isInteractable()) toggle->setIsOn(!toggle->isOn);
+            } else if (auto* field = object->getComponent<InputField>()) {
+                EventSystem::setSelected(object);
+                field->activateInputField();
+            }
+            break;
+        case Step::Kind::Fill:
+            if (auto* field = object->getComponent<InputField>()) field->setText(step.text);
+            break;
+        case Step::Kind::Tap:
+        case Step::Kind::Drag: {
+            std::vector<Vector2> points(1);
+            if (!screenPoint(*object, points.front()))
+                return stop("\"" + step.target + "\" is not on the screen"), false;
+            for (const std::string& name : step.through) {
+                points.emplace_back();
+                if (!screenPoint(*GameObject::find(name), points.back()))
+                    return stop("\"" + name + "\" is not on the screen"), false;
+            }
+            touchPath(points, frame);
+            break;
+        }
+        case Step::Kind::WaitFrames:
+            busyUntil_ = frame + static_cast<long long>(step.amount);
+            break;
+        case Step::Kind::Screenshot:
+            if (!screenshot_ || !screenshot_(step.target)) return stop("no screenshot was written"), false;
+            break;
+        case Step::Kind::AdvanceClock:
+            if (!advanceClock_ || !advanceClock_(step.amount)) return stop("the device clock cannot be moved"), false;
+            break;
+        case Step::Kind::Quit:
+            if (Engine* engine = Engine::current()) engine->quit();
+            break;
+        case Step::Kind::WaitObject:
+        case Step::Kind::WaitScene:
+            break;
+    }
+    return true;
+}
+
+void ScriptedInput::stop(const std::string& why) {
+    error_ = "input script: step " + std::to_string(nextStep_ + 1) + " (" + describe(steps_[nextStep_]) + ") " + why;
+    Log::error(error_);
+    if (Engine* engine = Engine::current()) engine->quit();
+}
+
+void ScriptedInput::playSteps(long long frame) {
+    // One step a frame at most: what a press opens gets a frame to appear.
+    if (stepsDone() || !error_.empty() || frame <= busyUntil_) return;
+    const Step& step = steps_[nextStep_];
+    if (!stepSince_) stepSince_ = now();
+    GameObject* object = nullptr;
+    if (ready(step, frame, object)) {
+        if (!act(step, object, frame)) return;
+        ++nextStep_;
+        stepSince_.reset();
+        seen_.reset();
+        return;
+    }
+    if (now() - *stepSince_ < step.timeout) return;
+    stop("timed out after " + std::to_string(static_cast<int>(step.timeout)) + " s");
+}
+
+bool ScriptedInput::loadFile(const std::string& file, std::string& error) {
+    std::ifstream in(file);
+    if (!in) return error = "cannot open the input script " + file, false;
+    nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+    if (j.is_discarded()) return error = file + ": not valid JSON", false;
+    if (!load(j, error)) return error = file + ": " + error, false;
+    return true;
+}
+
+void ScriptedInput::add(Event event) {
+    auto at = std::upper_bound(events_.begin(), events_.end(), event.frame,
+                               [](long long f, const Event& e) { return f < e.frame; });
+    events_.insert(at, std::move(event));
+}
+
+long long ScriptedInput::lastFrame() const { return events_.empty() ? 0 : events_.back().frame; }
+
+void ScriptedInput::feed(long long frame) {
+    std::vector<int> canceled;
+    auto first = std::lower_bound(events_.begin(), events_.end(), frame,
+                                  [](const Event& e, long long f) { return e.frame < f; });
+    for (auto it = first; it != events_.end() && it->frame == frame; ++it) {
+        const Event& e = *it;
+        auto pointer = std::find_if(down_.begin(), down_.end(), [&](const Input::Pointer& p) { return p.id == e.id; });
+        switch (e.kind) {
+            case Event::Kind::Down:
+            case Event::Kind::Move:
+                if (pointer != down_.end())
+                    pointer->position = e.position;
+                else
+                    down_.push_back({e.id, e.position});
+                break;
+            case Event::Kind::Cancel:
+                canceled.push_back(e.id);
+                [[fallthrough]];
+            case Event::Kind::Up:
+                if (pointer != down_.end()) down_.erase(pointer);
+                break;
+            case Event::Kind::KeyDown:
+                Input::setKey(e.key, true);
+                break;
+            case Event::Kind::KeyUp:
+                Input::setKey(e.key, false);
+                break;
+            case Event::Kind::Text:
+                Input::addText(e.text);
+                break;
+        }
+        if (e.id == 0 && (e.kind == Event::Kind::Down || e.kind == Event::Kind::Move))
+            Input::setMouse(e.position, true, false, false);
+        if (e.id == 0 && (e.kind == Event::Kind::Up || e.kind == Event::Kind::Cancel))
+            Input::setMouse(Input::mousePosition(), false, false, false);
+    }
+    Input::setPointers(down_, std::move(canceled));
+    playSteps(frame);
+}
+
+}  // namespace engine

@@ -1,0 +1,133 @@
+#pragma once
+// Input played from a script: what touches, keys and text happen on which frame, so a test
+// or `nurufarm --script FILE` drives the game without a person. JSON:
+//
+//   {"events": [
+//     {"frame": 1, "down": [360, 640]},            pointer 0 goes down (pixels, origin bottom-left)
+//     {"frame": 2, "move": [380, 640], "id": 0},   moves ("id" defaults to 0)
+//     {"frame": 4, "up": true},                    lifts ("cancel": true cancels instead)
+//     {"frame": 5, "keyDown": "b"}, {"frame": 6, "keyUp": "b"},
+//     {"frame": 7, "text": "123"}
+//   ]}
+//
+// Pointer 0 is also the left mouse button, as the window reports it. Frames count from 1.
+//
+// Entries without a "frame" are steps, played one after another whatever the frame: each
+// waits until the scene is ready for it, so a script survives scene loads and network waits
+// whose length in frames nobody knows.
+//
+//     {"press": "guest_login"}                 clicks the Button (flips the Toggle, focuses the
+//                                              InputField) of the active object of that name
+//     {"fill": "guset_name", "text": "小農"}    sets the text of that active InputField
+//     {"waitObject": "Creat_User/panel"}       waits until that object is active
+//     {"waitScene": "tpe_1"}                   waits until that scene is the active one
+//
+//     {"tap": "earth_5"}                       touches the object's point on the screen for one
+//                                              frame (an interface object's rectangle centre, a
+//                                              world object's position seen by the main camera)
+//     {"drag": ["sickle", "earth_1"]}          touches the first object, moves over each next one
+//                                              (10 frames apiece) and lifts on the last
+//     {"waitFrames": 60}                       lets that many frames pass
+//     {"screenshot": "planted"}                hands the name to the screenshot hook
+//     {"advanceClock": 3600}                   hands the seconds to the device-clock hook
+//     {"quit": true}                           asks the engine to quit (the run ends normally)
+//
+// Names are those of GameObject::find (a "/" path reaches a child). A step acts once its
+// object has been found active on two frames in a row, so the object's components have
+// started; the next step waits until a touch has been lifted. A screenshot or clock step
+// without its hook (or whose hook fails) stops the run like a time-out. "timeout" (seconds of real time, default 30) bounds each wait: a step that times
+// out logs an error naming it, stops the remaining steps and asks the engine to quit, so a
+// headless run ends at once without reaching the scene it waits for.
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/core/Ref.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputSource.h"
+
+namespace engine {
+
+class GameObject;
+
+class ScriptedInput : public InputSource {
+public:
+    struct Event {
+        long long frame = 0;
+        enum class Kind { Down, Move, Up, Cancel, KeyDown, KeyUp, Text } kind = Kind::Down;
+        int id = 0;
+        Vector2 position;
+        KeyCode key = KeyCode::None;
+        std::string text;
+    };
+
+    // False with `error` naming the event when the script does not read.
+    bool load(const nlohmann::json& script, std::string& error);
+    bool loadFile(const std::string& file, std::string& error);
+    void add(Event event);
+
+    struct Step {
+        enum class Kind { Press, Fill, WaitObject, WaitScene, Tap, Drag, WaitFrames, Screenshot, AdvanceClock, Quit };
+        Kind kind = Kind::Press;
+        // Object name or path; the scene name for WaitScene, the picture's name for Screenshot.
+        std::string target;
+        std::vector<std::string> through;  // Drag: the objects after the first
+        std::string text;
+        double amount = 0;  // WaitFrames: frames; AdvanceClock: seconds
+        double timeout = kDefaultTimeout;
+    };
+    static constexpr double kDefaultTimeout = 30;
+    static constexpr int kFramesPerDragLeg = 10;
+    using Clock = std::function<double()>;
+    // False when the picture could not be written.
+    using ScreenshotHook = std::function<bool(const std::string& name)>;
+    // False when the device clock cannot be moved.
+    using ClockHook = std::function<bool(double seconds)>;
+
+    void addStep(Step step);
+    // Seconds that time-outs are measured in; real time unless a test sets its own.
+    void setClock(Clock clock) { clock_ = std::move(clock); }
+    void setScreenshotHook(ScreenshotHook hook) { screenshot_ = std::move(hook); }
+    void setClockHook(ClockHook hook) { advanceClock_ = std::move(hook); }
+    // The object's point on the screen in input pixels (origin bottom-left); false when it
+    // is neither under a canvas nor seen by a main camera.
+    static bool screenPoint(const GameObject& object, Vector2& point);
+
+    // Feeds Input with the events of `frame` (call it before Input::nextFrame()) and plays
+    // the steps whose time has come.
+    void feed(long long frame) override;
+    // The last frame that has an event.
+    long long lastFrame() const;
+    // True once every step has been played.
+    bool stepsDone() const { return nextStep_ >= steps_.size(); }
+    // The time-out of a step, or empty.
+    const std::string& error() const { return error_; }
+
+private:
+    void playSteps(long long frame);
+    // True when the step's object or scene is there; `object` gets the object.
+    bool ready(const Step& step, long long frame, GameObject*& object);
+    // False with error_ set when the step could not be played.
+    bool act(const Step& step, GameObject* object, long long frame);
+    void touchPath(const std::vector<Vector2>& points, long long frame);
+    void stop(const std::string& why);
+    double now() const;
+
+    std::vector<Event> events_;
+    std::vector<Input::Pointer> down_;
+    std::vector<Step> steps_;
+    std::size_t nextStep_ = 0;
+    std::optional<double> stepSince_;
+    Ref<GameObject> seen_;
+    long long seenFrame_ = 0;
+    long long busyUntil_ = 0;  // steps wait while a touch path or a frame wait runs
+    Clock clock_;
+    ScreenshotHook screenshot_;
+    ClockHook advanceClock_;
+    std::string error_;
+};
+
+}  // namespace engine

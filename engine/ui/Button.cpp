@@ -1,0 +1,20 @@
+#include "engine/ui/Button.h"
+
+namespace engine {
+
+void Button::press() {
+    if (isActiveAndEnabled() && isInteractable()) onClick.invoke();
+}
+
+bool Button::handlesPointer(EventTriggerType type) const {
+    return type == EventTriggerType::PointerClick || Selectable::handlesPointer(type);
+}
+
+void Button::onPointer(EventTriggerType type, PointerEventData& data) {
+    if (type == EventTriggerType::PointerClick)
+        press();
+    else
+        Selectable::onPointer(type, data);
+}
+
+}  // namespace engine

@@ -1,0 +1,16 @@
+#pragma once
+// CanvasGroup: fades a whole interface subtree (alpha multiplies down nested groups) and
+// can make it ignore touches (blocksRaycasts) or its controls inert (interactable).
+#include "engine/core/Component.h"
+
+namespace engine {
+
+class CanvasGroup : public Component {
+public:
+    float alpha = 1;
+    bool blocksRaycasts = true;
+    bool interactable = true;
+    bool ignoreParentGroups = false;
+};
+
+}  // namespace engine

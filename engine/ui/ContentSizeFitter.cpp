@@ -1,0 +1,23 @@
+#include "engine/ui/ContentSizeFitter.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+
+void ContentSizeFitter::fit() {
+    auto* r = dynamic_cast<RectTransform*>(transform());
+    if (!r) return;
+    if (horizontalFit != FitMode::Unconstrained)
+        r->setSizeWithCurrentAnchors(
+            RectTransform::Axis::Horizontal,
+            horizontalFit == FitMode::MinSize && gameObject()->getComponent<Text>() ? 0 : preferredLayoutSize(*r, 0));
+    if (verticalFit != FitMode::Unconstrained)
+        r->setSizeWithCurrentAnchors(
+            RectTransform::Axis::Vertical,
+            verticalFit == FitMode::MinSize && gameObject()->getComponent<Text>() ? 0 : preferredLayoutSize(*r, 1));
+}
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+#include "engine/ui/Graphic.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/ui/Canvas.h"
+
+namespace engine {
+
+RectTransform* Graphic::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+
+Canvas* Graphic::canvas() const { return Canvas::of(*this); }
+
+bool Graphic::hitLocal(Vector2 local) const {
+    RectTransform* r = rectTransform();
+    return r && r->rect().contains(local);
+}
+
+Color Graphic::drawColor(float alpha) const {
+    Color c = color;
+    if (material && material->hasProperty("_Color")) c = c * material->getColor("_Color");
+    c.a *= alpha;
+    return c;
+}
+
+}  // namespace engine

@@ -1,0 +1,31 @@
+#include "engine/ui/LayoutRebuilder.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/LayoutGroup.h"
+
+namespace engine {
+
+namespace {
+void rebuild(RectTransform& r) {
+    GameObject* g = r.gameObject();
+    if (!g->activeInHierarchy()) return;
+    r.updateLayout();
+    for (Transform* c : r.children())
+        if (auto* child = dynamic_cast<RectTransform*>(c)) rebuild(*child);
+    ContentSizeFitter* fitter = g->getComponent<ContentSizeFitter>();
+    LayoutGroup* group = g->getComponent<LayoutGroup>();
+    if (fitter && fitter->enabled()) fitter->fit();
+    if (group && group->enabled()) {
+        group->arrange();
+        // Children sized by the group may have fitted contents of their own.
+        for (Transform* c : r.children())
+            if (auto* child = dynamic_cast<RectTransform*>(c)) child->updateLayout();
+    }
+}
+}  // namespace
+
+void LayoutRebuilder::forceRebuildLayoutImmediate(RectTransform& root) { rebuild(root); }
+
+}  // namespace engine

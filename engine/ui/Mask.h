@@ -1,0 +1,14 @@
+#pragma once
+// Mask: clips the interface below it to its object's rectangle (drawing and touches).
+// With showMaskGraphic false the object's own graphic is not drawn but still catches
+// touches. RectMask2D clips the same way without needing a graphic.
+#include "engine/core/Component.h"
+
+namespace engine {
+
+class Mask : public Component {
+public:
+    bool showMaskGraphic = true;
+};
+
+}  // namespace engine

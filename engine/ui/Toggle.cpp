@@ -1,0 +1,28 @@
+#include "engine/ui/Toggle.h"
+
+namespace engine {
+
+void Toggle::setIsOnWithoutNotify(bool on) {
+    isOn = on;
+    if (Graphic* g = graphic.get()) g->setEnabled(on);
+}
+
+void Toggle::setIsOn(bool on) {
+    bool changed = on != isOn;
+    setIsOnWithoutNotify(on);
+    if (changed) onValueChanged.invoke(on);
+}
+
+bool Toggle::handlesPointer(EventTriggerType type) const {
+    return type == EventTriggerType::PointerClick || Selectable::handlesPointer(type);
+}
+
+void Toggle::onPointer(EventTriggerType type, PointerEventData& data) {
+    if (type != EventTriggerType::PointerClick) {
+        Selectable::onPointer(type, data);
+        return;
+    }
+    if (isActiveAndEnabled() && isInteractable()) setIsOn(!isOn);
+}
+
+}  // namespace engine
