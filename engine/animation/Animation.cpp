@@ -6,6 +6,7 @@
 #include "engine/animation/ClipBinding.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Registry.h"
 #include "engine/core/Resources.h"
 
 namespace engine {
@@ -86,6 +87,13 @@ void Animation::advance(float dt) {
         }
     }
     if (ended && playing_ == &c) playing_ = nullptr;
+}
+
+void Animation::bind(TypeBuilder<Animation>& type) {
+    type.field("clips", &Animation::clips)
+        .field("clip", &Animation::clip)
+        .field("playAutomatically", &Animation::playAutomatically)
+        .method("stop", &Animation::stop);
 }
 
 }  // namespace engine

@@ -15,8 +15,12 @@
 
 namespace engine {
 
+template <class T> class TypeBuilder;
+
 class Animation : public Component {
 public:
+    static void bind(TypeBuilder<Animation>& type);
+
     std::vector<std::string> clips;
     std::string clip;
     bool playAutomatically = true;

@@ -133,4 +133,11 @@ void Animator::event(const AnimationEvent& e) {
     if (gameObject()) ClipBinding::send(*gameObject(), e);
 }
 
+void Animator::bind(TypeBuilder<Animator>& type) {
+    type.field("controller", &Animator::controller)
+        .field("speed", &Animator::speed)
+        .method("setTrigger", &Animator::setTrigger)
+        .method("resetTrigger", &Animator::resetTrigger);
+}
+
 }  // namespace engine

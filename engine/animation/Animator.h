@@ -18,8 +18,12 @@
 
 namespace engine {
 
+template <class T> class TypeBuilder;
+
 class Animator : public Component, private AnimatorStateMachine::Listener {
 public:
+    static void bind(TypeBuilder<Animator>& type);
+
     Animator() = default;
     Animator(const Animator& other);
     ~Animator() override;

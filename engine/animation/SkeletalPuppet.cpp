@@ -3,6 +3,7 @@
 #include "engine/animation/Animation.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Registry.h"
 #include "engine/core/Resources.h"
 #include "engine/draw/SpriteRenderer.h"
 
@@ -85,6 +86,14 @@ void SkeletalPuppet::whenReady(std::function<void()> action) {
         action();
     else
         waiting_.push_back(std::move(action));
+}
+
+void SkeletalPuppet::bind(TypeBuilder<SkeletalPuppet>& type) {
+    type.field("puppetName", &SkeletalPuppet::puppetName)
+        .field("meshes", &SkeletalPuppet::meshes)
+        .field("slots", &SkeletalPuppet::slots)
+        .field("textures", &SkeletalPuppet::textures)
+        .field("animation", &SkeletalPuppet::animation);
 }
 
 }  // namespace engine

@@ -18,8 +18,12 @@
 
 namespace engine {
 
+template <class T> class TypeBuilder;
+
 class SkeletalPuppet : public Component {
 public:
+    static void bind(TypeBuilder<SkeletalPuppet>& type);
+
     std::string puppetName;
     std::vector<std::string> meshes;
     std::vector<std::string> slots;

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Registry.h"
 #include "engine/core/Resources.h"
 
 namespace engine {
@@ -88,6 +89,16 @@ void AudioSource::advance(float dt) {
     elapsed_ += dt;
     // A silent clip (no file) counts as over after its frame.
     if (!loop && clip_ && elapsed_ >= clip_->length) playing_ = false;
+}
+
+void AudioSource::bind(TypeBuilder<AudioSource>& type) {
+    type.field("clip", &AudioSource::clip)
+        .field("playOnAwake", &AudioSource::playOnAwake)
+        .field("loop", &AudioSource::loop)
+        .field("volume", &AudioSource::volume)
+        .field("mute", &AudioSource::mute)
+        .method("play", &AudioSource::play)
+        .method("stop", &AudioSource::stop);
 }
 
 }  // namespace engine

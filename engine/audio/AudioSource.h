@@ -14,8 +14,12 @@
 
 namespace engine {
 
+template <class T> class TypeBuilder;
+
 class AudioSource : public Component {
 public:
+    static void bind(TypeBuilder<AudioSource>& type);
+
     AudioSource() = default;
     AudioSource(const AudioSource& other);
 

@@ -2,17 +2,13 @@
 
 #include "engine/core/RectTransform.h"
 #include "engine/core/Registry.h"
+#include "engine/core/Transform.h"
 
 namespace engine {
 
 void registerCoreComponents(Registry& registry) {
     registry.add<Transform>("Transform");
-    registry.add<RectTransform>("RectTransform")
-        .property("anchorMin", &RectTransform::setAnchorMin)
-        .property("anchorMax", &RectTransform::setAnchorMax)
-        .property("pivot", &RectTransform::setPivot)
-        .property("sizeDelta", &RectTransform::setSizeDelta)
-        .property("anchoredPosition", &RectTransform::setAnchoredPosition);
+    registry.add<RectTransform>("RectTransform");
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/core/RectTransform.h"
 
+#include "engine/core/Registry.h"
+
 namespace engine {
 
 std::unique_ptr<Transform> RectTransform::cloneDetached() const {
@@ -102,6 +104,14 @@ void RectTransform::updateLayout() {
     sync();
     for (Transform* c : children())
         if (auto* r = dynamic_cast<RectTransform*>(c)) r->updateLayout();
+}
+
+void RectTransform::bind(TypeBuilder<RectTransform>& type) {
+    type.property("anchorMin", &RectTransform::setAnchorMin)
+        .property("anchorMax", &RectTransform::setAnchorMax)
+        .property("pivot", &RectTransform::setPivot)
+        .property("sizeDelta", &RectTransform::setSizeDelta)
+        .property("anchoredPosition", &RectTransform::setAnchoredPosition);
 }
 
 }  // namespace engine

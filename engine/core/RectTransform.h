@@ -23,8 +23,12 @@ struct Rect {
     friend bool operator==(const Rect&, const Rect&) = default;
 };
 
+template <class T> class TypeBuilder;
+
 class RectTransform : public Transform {
 public:
+    static void bind(TypeBuilder<RectTransform>& type);
+
     enum class Axis { Horizontal, Vertical };
 
     RectTransform() = default;

@@ -18,7 +18,8 @@
 //
 // Each folder registers its types in one flat list (engine::registerCoreComponents, ...),
 // which app/ calls at start-up: `r.add<lerp_move_ani_public>("lerp_move_ani_public");`.
-// Members of a base class bind as they are (`&PlotFields::seed_code` in notian_info's bind).
+// Members of a base class bind as they are (`&PlotFields::seed_code` in notian_info's bind),
+// and a base's own table comes in with inherit (`type.inherit(&Graphic::bind)`).
 //
 // Field values come from JSON through FieldCodec<M>; the core knows bool, integers, enums,
 // floats, std::string, Vector2, Vector3, Ref<GameObject>, Ref<SomeComponent> (in data: the
@@ -260,6 +261,14 @@ public:
     template <class B>
     TypeBuilder& method(const std::string& name, void (B::*fn)(const std::string&)) requires std::derived_from<T, B> {
         type_.methods[name] = [fn](Component& c, const MethodArg& a) { (static_cast<T&>(c).*fn)(a.text); };
+        return *this;
+    }
+
+    // The fields and methods a base class binds for every type derived from it:
+    // `type.inherit(&Graphic::bind).field(...)`.
+    template <class B> TypeBuilder& inherit(void (*bindBase)(TypeBuilder<B>&)) requires std::derived_from<T, B> {
+        TypeBuilder<B> base(type_);
+        bindBase(base);
         return *this;
     }
 

@@ -4,8 +4,10 @@
 
 #include "engine/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Registry.h"
 #include "engine/core/Transform.h"
 #include "engine/draw/Screen.h"
+#include "engine/ui/InterfaceFields.h"
 
 namespace engine {
 
@@ -46,6 +48,16 @@ CameraView Camera::view() const {
     v.pixelWidth = static_cast<float>(Screen::width());
     v.pixelHeight = static_cast<float>(Screen::height());
     return v;
+}
+
+void Camera::bind(TypeBuilder<Camera>& type) {
+    type.field("orthographic", &Camera::orthographic)
+        .field("orthographicSize", &Camera::orthographicSize)
+        .field("fieldOfView", &Camera::fieldOfView)
+        .field("nearClipPlane", &Camera::nearClipPlane)
+        .field("farClipPlane", &Camera::farClipPlane)
+        .field("depth", &Camera::depth)
+        .field("backgroundColor", &Camera::backgroundColor);
 }
 
 }  // namespace engine

@@ -11,8 +11,12 @@
 
 namespace engine {
 
+template <class T> class TypeBuilder;
+
 class Camera : public Component {
 public:
+    static void bind(TypeBuilder<Camera>& type);
+
     bool orthographic = true;
     float orthographicSize = 5;
     float fieldOfView = 60;

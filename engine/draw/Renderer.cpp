@@ -1,6 +1,8 @@
 #include "engine/draw/Renderer.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Registry.h"
+#include "engine/ui/InterfaceFields.h"
 
 namespace engine {
 
@@ -9,6 +11,12 @@ void Renderer::markVisible(bool visible) {
     visible_ = visible;
     if (GameObject* g = gameObject())
         for (const auto& c : g->components()) c->sendVisibility(visible);
+}
+
+void Renderer::bind(TypeBuilder<Renderer>& type) {
+    type.field("sortingLayerName", &Renderer::sortingLayerName)
+        .field("sortingOrder", &Renderer::sortingOrder)
+        .field("material", &Renderer::material);
 }
 
 }  // namespace engine

@@ -17,8 +17,12 @@ namespace engine {
 
 class RenderContext;
 
+template <class T> class TypeBuilder;
+
 class Renderer : public Component {
 public:
+    static void bind(TypeBuilder<Renderer>& type);
+
     std::string sortingLayerName = "Default";
     int sortingOrder = 0;
     MaterialPtr material;

@@ -7,8 +7,12 @@
 
 namespace engine {
 
+template <class T> class TypeBuilder;
+
 class SpriteMask : public Component {
 public:
+    static void bind(TypeBuilder<SpriteMask>& type);
+
     SpritePtr sprite;
     bool isCustomRangeActive = false;
     int frontSortingOrder = 0;

@@ -1,7 +1,9 @@
 #include "engine/draw/SpriteRenderer.h"
 
+#include "engine/core/Registry.h"
 #include "engine/draw/QuadDrawing.h"
 #include "engine/draw/RenderContext.h"
+#include "engine/ui/InterfaceFields.h"
 
 namespace engine {
 
@@ -22,6 +24,15 @@ void SpriteRenderer::draw(RenderContext& ctx, const Affine2& m, float alpha) {
     tint.a *= alpha;
     PixelRect src = sprite->isPlaceholder() ? PixelRect{} : sprite->rect;
     drawLocalRect(ctx.painter(), ctx.texture(*sprite), src, r, map, tint);
+}
+
+void SpriteRenderer::bind(TypeBuilder<SpriteRenderer>& type) {
+    type.inherit(&Renderer::bind)
+        .field("sprite", &SpriteRenderer::sprite)
+        .field("color", &SpriteRenderer::color)
+        .field("flipX", &SpriteRenderer::flipX)
+        .field("flipY", &SpriteRenderer::flipY)
+        .field("maskInteraction", &SpriteRenderer::maskInteraction);
 }
 
 }  // namespace engine

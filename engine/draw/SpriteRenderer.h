@@ -10,8 +10,12 @@ namespace engine {
 
 enum class SpriteMaskInteraction { None = 0, VisibleInsideMask = 1, VisibleOutsideMask = 2 };
 
+template <class T> class TypeBuilder;
+
 class SpriteRenderer : public Renderer {
 public:
+    static void bind(TypeBuilder<SpriteRenderer>& type);
+
     SpritePtr sprite;
     Color color;
     bool flipX = false, flipY = false;

@@ -2,8 +2,10 @@
 
 #include <cmath>
 
+#include "engine/core/Registry.h"
 #include "engine/core/Transform.h"
 #include "engine/draw/RenderContext.h"
+#include "engine/particles/ParticleFields.h"
 
 namespace engine {
 
@@ -66,6 +68,15 @@ void LineRenderer::draw(RenderContext& context, const Affine2& localToScreen, fl
         for (int k : {0, 1, 2, 0, 2, 3}) indices.push_back(base + k);
     }
     context.painter().drawTriangles(noTexture, vertices, indices);
+}
+
+void LineRenderer::bind(TypeBuilder<LineRenderer>& type) {
+    type.inherit(&Renderer::bind)
+        .field("positions", &LineRenderer::positions)
+        .field("useWorldSpace", &LineRenderer::useWorldSpace)
+        .field("startWidth", &LineRenderer::startWidth)
+        .field("endWidth", &LineRenderer::endWidth)
+        .field("colorGradient", &LineRenderer::colorGradient);
 }
 
 }  // namespace engine

@@ -15,8 +15,12 @@
 
 namespace engine {
 
+template <class T> class TypeBuilder;
+
 class LineRenderer : public Renderer {
 public:
+    static void bind(TypeBuilder<LineRenderer>& type);
+
     std::vector<Vector3> positions;
     bool useWorldSpace = true;
     float startWidth = 1;

@@ -6,8 +6,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/Registry.h"
 #include "engine/draw/RenderContext.h"
+#include "engine/particles/ParticleFields.h"
 #include "engine/particles/ParticleSystems.h"
+#include "engine/ui/InterfaceFields.h"
 
 namespace engine {
 
@@ -253,6 +256,41 @@ void ParticleSystem::draw(RenderContext& context, const Affine2& localToScreen, 
         for (int i : {0, 1, 2, 0, 2, 3}) indices.push_back(base + i);
     }
     context.painter().drawTriangles(texture, vertices, indices);
+}
+
+void ParticleSystem::bind(TypeBuilder<ParticleSystem>& type) {
+    type.inherit(&Renderer::bind)
+        .field("duration", &ParticleSystem::duration)
+        .field("looping", &ParticleSystem::looping)
+        .field("playOnAwake", &ParticleSystem::playOnAwake)
+        .field("maxParticles", &ParticleSystem::maxParticles)
+        .field("startLifetime", &ParticleSystem::startLifetime)
+        .field("startSpeed", &ParticleSystem::startSpeed)
+        .field("startSize", &ParticleSystem::startSize)
+        .field("startRotation", &ParticleSystem::startRotation)
+        .field("gravityModifier", &ParticleSystem::gravityModifier)
+        .field("simulationSpace", &ParticleSystem::simulationSpace)
+        .field("scalingMode", &ParticleSystem::scalingMode)
+        .field("useUnscaledTime", &ParticleSystem::useUnscaledTime)
+        .field("emissionEnabled", &ParticleSystem::emissionEnabled)
+        .field("rateOverTimeMultiplier", &ParticleSystem::rateOverTimeMultiplier)
+        .field("bursts", &ParticleSystem::bursts)
+        .field("shapeAngle", &ParticleSystem::shapeAngle)
+        .field("shapeRadius", &ParticleSystem::shapeRadius)
+        .field("colorOverLifetimeEnabled", &ParticleSystem::colorOverLifetimeEnabled)
+        .field("colorOverLifetime", &ParticleSystem::colorOverLifetime)
+        .field("textureSheetEnabled", &ParticleSystem::textureSheetEnabled)
+        .field("tilesX", &ParticleSystem::tilesX)
+        .field("tilesY", &ParticleSystem::tilesY)
+        .field("animation", &ParticleSystem::animation)
+        .field("rowIndex", &ParticleSystem::rowIndex)
+        .field("cycleCount", &ParticleSystem::cycleCount)
+        .field("sprites", &ParticleSystem::sprites)
+        .field("trailsEnabled", &ParticleSystem::trailsEnabled)
+        .field("trailMaterial", &ParticleSystem::trailMaterial)
+        .field("trailWidth", &ParticleSystem::trailWidth)
+        .field("startColor", &ParticleSystem::startColor)
+        .field("sprite", &ParticleSystem::sprite);
 }
 
 }  // namespace engine

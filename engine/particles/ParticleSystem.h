@@ -49,8 +49,12 @@ enum class ParticleSpace { Local = 0, World = 1 };
 enum class ParticleScaling { Hierarchy = 0, Local = 1, Shape = 2 };
 enum class SheetAnimation { WholeSheet = 0, SingleRow = 1 };
 
+template <class T> class TypeBuilder;
+
 class ParticleSystem : public Renderer {
 public:
+    static void bind(TypeBuilder<ParticleSystem>& type);
+
     static constexpr const char* hiddenShader = "UI/Particles/Hidden";
 
     // main

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/Registry.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
@@ -34,6 +35,10 @@ bool BoxCollider::intersect(Vector3 origin, Vector3 direction, float& distance) 
     }
     distance = enter;
     return true;
+}
+
+void BoxCollider::bind(TypeBuilder<BoxCollider>& type) {
+    type.inherit(&Collider3D::bind).field("size", &BoxCollider::size);
 }
 
 }  // namespace engine

@@ -6,8 +6,12 @@
 
 namespace engine {
 
+template <class T> class TypeBuilder;
+
 class CapsuleCollider2D : public Collider2D {
 public:
+    static void bind(TypeBuilder<CapsuleCollider2D>& type);
+
     Vector2 size{0.5f, 1};
     bool vertical = true;
 

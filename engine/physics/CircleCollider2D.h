@@ -6,8 +6,12 @@
 
 namespace engine {
 
+template <class T> class TypeBuilder;
+
 class CircleCollider2D : public Collider2D {
 public:
+    static void bind(TypeBuilder<CircleCollider2D>& type);
+
     float radius = 0.5f;
 
 protected:

@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Registry.h"
 #include "engine/physics/PhysicsSystem2D.h"
 #include "engine/physics/Rigidbody2D.h"
 
@@ -93,6 +94,13 @@ bool Collider2D::overlapPoint(Vector2 point) const {
     for (int id : w->overlapPointAll({point.x, point.y}, kAllLayers))
         if (id == collider_) return true;
     return false;
+}
+
+void Collider2D::bind(TypeBuilder<Collider2D>& type) {
+    type.field("isTrigger", &Collider2D::isTrigger)
+        .field("offset", &Collider2D::offset)
+        .field("friction", &Collider2D::friction)
+        .field("bounciness", &Collider2D::bounciness);
 }
 
 }  // namespace engine

@@ -12,8 +12,12 @@ namespace engine {
 
 class Rigidbody2D;
 
+template <class T> class TypeBuilder;
+
 class Collider2D : public Component {
 public:
+    static void bind(TypeBuilder<Collider2D>& type);
+
     bool isTrigger = false;
     Vector2 offset;
     float friction = 0.4f;

@@ -8,8 +8,12 @@
 
 namespace engine {
 
+template <class T> class TypeBuilder;
+
 class Collider3D : public Component {
 public:
+    static void bind(TypeBuilder<Collider3D>& type);
+
     Vector3 center;
     bool isTrigger = false;
 

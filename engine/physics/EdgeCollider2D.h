@@ -6,8 +6,12 @@
 
 namespace engine {
 
+template <class T> class TypeBuilder;
+
 class EdgeCollider2D : public Collider2D {
 public:
+    static void bind(TypeBuilder<EdgeCollider2D>& type);
+
     std::vector<Vector2> points{{-0.5f, 0}, {0.5f, 0}};
 
 protected:

@@ -1,5 +1,7 @@
 #include "engine/physics/PolygonCollider2D.h"
 
+#include "engine/core/Registry.h"
+
 namespace engine {
 
 void PolygonCollider2D::fitTo(Vector2 outlineSize, Vector2 outlineCenter) {
@@ -13,6 +15,10 @@ ColliderShape2D PolygonCollider2D::shape() const {
     s.kind = ShapeKind2D::Polygon;
     for (Vector2 p : points) s.points.push_back({p.x, p.y});
     return s;
+}
+
+void PolygonCollider2D::bind(TypeBuilder<PolygonCollider2D>& type) {
+    type.inherit(&Collider2D::bind).field("points", &PolygonCollider2D::points);
 }
 
 }  // namespace engine

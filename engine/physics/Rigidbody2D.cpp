@@ -1,6 +1,7 @@
 #include "engine/physics/Rigidbody2D.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Registry.h"
 #include "engine/physics/PhysicsSystem2D.h"
 
 namespace engine {
@@ -99,6 +100,14 @@ Vector2 Rigidbody2D::position() const {
     if (!w) return {};
     const b2Vec2 p = w->position(body_);
     return {p.x, p.y};
+}
+
+void Rigidbody2D::bind(TypeBuilder<Rigidbody2D>& type) {
+    type.field("bodyType", &Rigidbody2D::bodyType)
+        .field("mass", &Rigidbody2D::mass)
+        .field("gravityScale", &Rigidbody2D::gravityScale)
+        .field("constraints", &Rigidbody2D::constraints)
+        .field("simulated", &Rigidbody2D::simulated);
 }
 
 }  // namespace engine

@@ -14,8 +14,12 @@ namespace engine {
 
 enum class ForceMode2D { Force, Impulse };
 
+template <class T> class TypeBuilder;
+
 class Rigidbody2D : public Component {
 public:
+    static void bind(TypeBuilder<Rigidbody2D>& type);
+
     Rigidbody2D() = default;
     Rigidbody2D(const Rigidbody2D& other);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Registry.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
@@ -20,6 +21,10 @@ bool SphereCollider::intersect(Vector3 origin, Vector3 direction, float& distanc
     if (disc < 0) return false;
     distance = std::max(0.0f, -b - std::sqrt(disc));
     return true;
+}
+
+void SphereCollider::bind(TypeBuilder<SphereCollider>& type) {
+    type.inherit(&Collider3D::bind).field("radius", &SphereCollider::radius);
 }
 
 }  // namespace engine

@@ -5,8 +5,12 @@
 
 namespace engine {
 
+template <class T> class TypeBuilder;
+
 class SphereCollider : public Collider3D {
 public:
+    static void bind(TypeBuilder<SphereCollider>& type);
+
     float radius = 0.5f;
     bool intersect(Vector3 origin, Vector3 direction, float& distance) const override;
 };

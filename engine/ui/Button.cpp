@@ -1,5 +1,7 @@
 #include "engine/ui/Button.h"
 
+#include "engine/core/Registry.h"
+
 namespace engine {
 
 void Button::press() {
@@ -15,6 +17,10 @@ void Button::onPointer(EventTriggerType type, PointerEventData& data) {
         press();
     else
         Selectable::onPointer(type, data);
+}
+
+void Button::bind(TypeBuilder<Button>& type) {
+    type.inherit(&Selectable::bind).field("onClick", &Button::onClick).method("Press", &Button::press);
 }
 
 }  // namespace engine

@@ -6,8 +6,12 @@
 
 namespace engine {
 
+template <class T> class TypeBuilder;
+
 class Button : public Selectable {
 public:
+    static void bind(TypeBuilder<Button>& type);
+
     EventList<> onClick;
 
     void press();

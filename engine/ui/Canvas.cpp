@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/Registry.h"
 #include "engine/draw/Screen.h"
 
 namespace engine {
@@ -54,6 +55,13 @@ void Canvas::fitToScreen() {
     r->setAnchorMax({0.5f, 0.5f});
     r->setPivot({0.5f, 0.5f});
     r->setSizeDelta({static_cast<float>(Screen::width()) / s, static_cast<float>(Screen::height()) / s});
+}
+
+void Canvas::bind(TypeBuilder<Canvas>& type) {
+    type.field("renderMode", &Canvas::renderMode)
+        .field("sortingOrder", &Canvas::sortingOrder)
+        .field("overrideSorting", &Canvas::overrideSorting)
+        .field("sortingLayerName", &Canvas::sortingLayerName);
 }
 
 }  // namespace engine

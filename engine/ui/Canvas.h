@@ -14,8 +14,12 @@ class RectTransform;
 
 enum class RenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpace = 2 };
 
+template <class T> class TypeBuilder;
+
 class Canvas : public Component {
 public:
+    static void bind(TypeBuilder<Canvas>& type);
+
     static constexpr float referenceHeight = 1280;
 
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;

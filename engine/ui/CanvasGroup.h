@@ -5,8 +5,12 @@
 
 namespace engine {
 
+template <class T> class TypeBuilder;
+
 class CanvasGroup : public Component {
 public:
+    static void bind(TypeBuilder<CanvasGroup>& type);
+
     float alpha = 1;
     bool blocksRaycasts = true;
     bool interactable = true;

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/Registry.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"
 
@@ -18,6 +19,11 @@ void ContentSizeFitter::fit() {
         r->setSizeWithCurrentAnchors(
             RectTransform::Axis::Vertical,
             verticalFit == FitMode::MinSize && gameObject()->getComponent<Text>() ? 0 : preferredLayoutSize(*r, 1));
+}
+
+void ContentSizeFitter::bind(TypeBuilder<ContentSizeFitter>& type) {
+    type.field("horizontalFit", &ContentSizeFitter::horizontalFit)
+        .field("verticalFit", &ContentSizeFitter::verticalFit);
 }
 
 }  // namespace engine

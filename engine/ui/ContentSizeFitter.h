@@ -5,8 +5,12 @@
 
 namespace engine {
 
+template <class T> class TypeBuilder;
+
 class ContentSizeFitter : public Component {
 public:
+    static void bind(TypeBuilder<ContentSizeFitter>& type);
+
     enum class FitMode { Unconstrained = 0, MinSize = 1, PreferredSize = 2 };
     FitMode horizontalFit = FitMode::Unconstrained;
     FitMode verticalFit = FitMode::Unconstrained;

@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/Registry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -89,6 +90,16 @@ void Dropdown::onPointer(EventTriggerType type, PointerEventData& data) {
         hide();
     else
         show();
+}
+
+void Dropdown::bind(TypeBuilder<Dropdown>& type) {
+    type.inherit(&Selectable::bind)
+        .field("options", &Dropdown::options)
+        .field("value", &Dropdown::value)
+        .field("captionText", &Dropdown::captionText)
+        .field("onValueChanged", &Dropdown::onValueChanged)
+        .method("Show", &Dropdown::show)
+        .method("Hide", &Dropdown::hide);
 }
 
 }  // namespace engine

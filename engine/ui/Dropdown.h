@@ -11,8 +11,12 @@
 
 namespace engine {
 
+template <class T> class TypeBuilder;
+
 class Dropdown : public Selectable {
 public:
+    static void bind(TypeBuilder<Dropdown>& type);
+
     std::vector<std::string> options;
     int value = 0;  // written directly by scene data (no notification)
     Ref<Text> captionText;

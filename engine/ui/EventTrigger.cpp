@@ -1,5 +1,7 @@
 #include "engine/ui/EventTrigger.h"
 
+#include "engine/core/Registry.h"
+
 namespace engine {
 
 EventTrigger::Entry& EventTrigger::add(EventTriggerType type, std::function<void(PointerEventData&)> fn) {
@@ -25,5 +27,7 @@ bool FieldCodec<EventTrigger::Entry>::read(const nlohmann::json& j, EventTrigger
     if (!j.contains("callback")) return true;
     return FieldCodec<EventList<PointerEventData&>>::read(j["callback"], out.callback, ctx, error);
 }
+
+void EventTrigger::bind(TypeBuilder<EventTrigger>& type) { type.field("triggers", &EventTrigger::triggers); }
 
 }  // namespace engine

@@ -10,8 +10,12 @@
 
 namespace engine {
 
+template <class T> class TypeBuilder;
+
 class EventTrigger : public Component, public PointerHandler {
 public:
+    static void bind(TypeBuilder<EventTrigger>& type);
+
     struct Entry {
         EventTriggerType eventID = EventTriggerType::PointerClick;
         EventList<PointerEventData&> callback;

@@ -2,7 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/Registry.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/InterfaceFields.h"
 
 namespace engine {
 
@@ -20,6 +22,12 @@ Color Graphic::drawColor(float alpha) const {
     if (material && material->hasProperty("_Color")) c = c * material->getColor("_Color");
     c.a *= alpha;
     return c;
+}
+
+void Graphic::bind(TypeBuilder<Graphic>& type) {
+    type.field("color", &Graphic::color)
+        .field("raycastTarget", &Graphic::raycastTarget)
+        .field("material", &Graphic::material);
 }
 
 }  // namespace engine

@@ -13,8 +13,12 @@ class Canvas;
 class RectTransform;
 class RenderContext;
 
+template <class T> class TypeBuilder;
+
 class Graphic : public Component {
 public:
+    static void bind(TypeBuilder<Graphic>& type);
+
     Color color;
     bool raycastTarget = true;
     MaterialPtr material;

@@ -4,8 +4,12 @@
 
 namespace engine {
 
+template <class T> class TypeBuilder;
+
 class HorizontalLayoutGroup : public LayoutGroup {
 public:
+    static void bind(TypeBuilder<HorizontalLayoutGroup>& type);
+
     HorizontalLayoutGroup() : LayoutGroup(0) {}
 };
 

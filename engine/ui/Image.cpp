@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "engine/core/RectTransform.h"
+#include "engine/core/Registry.h"
 #include "engine/draw/QuadDrawing.h"
 #include "engine/draw/RenderContext.h"
+#include "engine/ui/InterfaceFields.h"
 
 namespace engine {
 
@@ -119,6 +121,18 @@ void Image::drawGraphic(RenderContext& ctx, const Affine2& m, float alpha) {
         points.push_back(boundary(r, centre, a));
     }
     drawLocalPolygon(ctx.painter(), texture, src, r, points.data(), static_cast<int>(points.size()), m, tint);
+}
+
+void Image::bind(TypeBuilder<Image>& type) {
+    type.inherit(&Graphic::bind)
+        .field("sprite", &Image::sprite)
+        .field("type", &Image::type)
+        .field("fillMethod", &Image::fillMethod)
+        .field("fillOrigin", &Image::fillOrigin)
+        .field("fillAmount", &Image::fillAmount)
+        .field("fillClockwise", &Image::fillClockwise)
+        .field("preserveAspect", &Image::preserveAspect)
+        .method("SetNativeSize", &Image::setNativeSize);
 }
 
 }  // namespace engine

@@ -6,8 +6,12 @@
 
 namespace engine {
 
+template <class T> class TypeBuilder;
+
 class Image : public Graphic {
 public:
+    static void bind(TypeBuilder<Image>& type);
+
     enum class Type { Simple = 0, Sliced = 1, Tiled = 2, Filled = 3 };
     enum class FillMethod { Horizontal = 0, Vertical = 1, Radial90 = 2, Radial180 = 3, Radial360 = 4 };
     // fillOrigin: Horizontal left 0 / right 1; Vertical bottom 0 / top 1; Radial90 the

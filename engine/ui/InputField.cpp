@@ -1,5 +1,6 @@
 #include "engine/ui/InputField.h"
 
+#include "engine/core/Registry.h"
 #include "engine/core/Utf8.h"
 #include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
@@ -103,6 +104,19 @@ void InputField::show() {
                       ? std::string(decodeUtf8(text).size(), '*')
                       : text;
     if (Graphic* p = placeholder.get()) p->setEnabled(text.empty());
+}
+
+void InputField::bind(TypeBuilder<InputField>& type) {
+    type.inherit(&Selectable::bind)
+        .field("text", &InputField::text)
+        .field("contentType", &InputField::contentType)
+        .field("characterLimit", &InputField::characterLimit)
+        .field("textComponent", &InputField::textComponent)
+        .field("placeholder", &InputField::placeholder)
+        .field("onValueChanged", &InputField::onValueChanged)
+        .field("onEndEdit", &InputField::onEndEdit)
+        .method("ActivateInputField", &InputField::activateInputField)
+        .method("DeactivateInputField", &InputField::deactivateInputField);
 }
 
 }  // namespace engine

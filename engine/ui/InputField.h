@@ -13,8 +13,12 @@
 
 namespace engine {
 
+template <class T> class TypeBuilder;
+
 class InputField : public Selectable {
 public:
+    static void bind(TypeBuilder<InputField>& type);
+
     enum class ContentType {
         Standard = 0,
         Autocorrected = 1,

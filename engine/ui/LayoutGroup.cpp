@@ -5,7 +5,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/Registry.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InterfaceFields.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -92,6 +94,16 @@ void LayoutGroup::arrange() {
         c->setAnchoredPosition({left + pivot.x * s.x, -(top + (1 - pivot.y) * s.y)});
         cursor += (axis_ == 0 ? s.x : s.y) + spacing;
     }
+}
+
+void LayoutGroup::bind(TypeBuilder<LayoutGroup>& type) {
+    type.field("padding", &LayoutGroup::padding)
+        .field("spacing", &LayoutGroup::spacing)
+        .field("childAlignment", &LayoutGroup::childAlignment)
+        .field("childControlWidth", &LayoutGroup::childControlWidth)
+        .field("childControlHeight", &LayoutGroup::childControlHeight)
+        .field("childForceExpandWidth", &LayoutGroup::childForceExpandWidth)
+        .field("childForceExpandHeight", &LayoutGroup::childForceExpandHeight);
 }
 
 }  // namespace engine

@@ -16,8 +16,12 @@ struct Padding {
     int left = 0, right = 0, top = 0, bottom = 0;
 };
 
+template <class T> class TypeBuilder;
+
 class LayoutGroup : public Component {
 public:
+    static void bind(TypeBuilder<LayoutGroup>& type);
+
     Padding padding;
     float spacing = 0;
     TextAnchor childAlignment = TextAnchor::UpperLeft;

@@ -6,8 +6,12 @@
 
 namespace engine {
 
+template <class T> class TypeBuilder;
+
 class Mask : public Component {
 public:
+    static void bind(TypeBuilder<Mask>& type);
+
     bool showMaskGraphic = true;
 };
 

@@ -2,8 +2,10 @@
 
 #include <cmath>
 
+#include "engine/core/Registry.h"
 #include "engine/draw/QuadDrawing.h"
 #include "engine/draw/RenderContext.h"
+#include "engine/ui/InterfaceFields.h"
 
 namespace engine {
 
@@ -19,6 +21,10 @@ void RawImage::drawGraphic(RenderContext& ctx, const Affine2& m, float alpha) {
         if (src.w <= 0 || src.h <= 0) return;
     }
     drawLocalRect(ctx.painter(), t, src, rt->rect(), m, drawColor(alpha));
+}
+
+void RawImage::bind(TypeBuilder<RawImage>& type) {
+    type.inherit(&Graphic::bind).field("texture", &RawImage::texture).field("uvRect", &RawImage::uvRect);
 }
 
 }  // namespace engine

@@ -6,8 +6,12 @@
 
 namespace engine {
 
+template <class T> class TypeBuilder;
+
 class RawImage : public Graphic {
 public:
+    static void bind(TypeBuilder<RawImage>& type);
+
     SpritePtr texture;
     Rect uvRect{0, 0, 1, 1};  // 0..1 of the texture, from its bottom-left corner
 

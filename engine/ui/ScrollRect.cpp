@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Registry.h"
 #include "engine/core/Time.h"
 #include "engine/draw/DrawList.h"
 
@@ -220,6 +221,22 @@ void ScrollRect::syncScrollbars() {
         s->size = c.height > 0 ? std::clamp(v.height / c.height, 0.0f, 1.0f) : 1;
         s->setValueWithoutNotify(n.y);
     }
+}
+
+void ScrollRect::bind(TypeBuilder<ScrollRect>& type) {
+    type.field("content", &ScrollRect::content)
+        .field("viewport", &ScrollRect::viewport)
+        .field("horizontal", &ScrollRect::horizontal)
+        .field("vertical", &ScrollRect::vertical)
+        .field("movementType", &ScrollRect::movementType)
+        .field("elasticity", &ScrollRect::elasticity)
+        .field("inertia", &ScrollRect::inertia)
+        .field("decelerationRate", &ScrollRect::decelerationRate)
+        .field("scrollSensitivity", &ScrollRect::scrollSensitivity)
+        .field("horizontalScrollbar", &ScrollRect::horizontalScrollbar)
+        .field("verticalScrollbar", &ScrollRect::verticalScrollbar)
+        .field("onValueChanged", &ScrollRect::onValueChanged)
+        .method("StopMovement", &ScrollRect::stopMovement);
 }
 
 }  // namespace engine

@@ -11,8 +11,12 @@
 
 namespace engine {
 
+template <class T> class TypeBuilder;
+
 class ScrollRect : public Component, public PointerHandler {
 public:
+    static void bind(TypeBuilder<ScrollRect>& type);
+
     enum class MovementType { Unrestricted = 0, Elastic = 1, Clamped = 2 };
 
     Ref<RectTransform> content;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Registry.h"
 #include "engine/draw/DrawList.h"
 
 namespace engine {
@@ -51,6 +52,15 @@ void Scrollbar::onPointer(EventTriggerType type, PointerEventData& data) {
     float n = std::clamp((along - handle / 2) / span, 0.0f, 1.0f);
     if (direction == SliderDirection::RightToLeft || direction == SliderDirection::TopToBottom) n = 1 - n;
     setValue(n);
+}
+
+void Scrollbar::bind(TypeBuilder<Scrollbar>& type) {
+    type.inherit(&Selectable::bind)
+        .field("value", &Scrollbar::value)
+        .field("size", &Scrollbar::size)
+        .field("direction", &Scrollbar::direction)
+        .field("handleRect", &Scrollbar::handleRect)
+        .field("onValueChanged", &Scrollbar::onValueChanged);
 }
 
 }  // namespace engine

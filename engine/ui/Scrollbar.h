@@ -8,8 +8,12 @@
 
 namespace engine {
 
+template <class T> class TypeBuilder;
+
 class Scrollbar : public Selectable {
 public:
+    static void bind(TypeBuilder<Scrollbar>& type);
+
     float value = 0;  // written directly by scene data (no notification)
     float size = 0.2f;
     SliderDirection direction = SliderDirection::LeftToRight;

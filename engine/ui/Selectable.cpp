@@ -1,6 +1,7 @@
 #include "engine/ui/Selectable.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Registry.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
@@ -44,6 +45,10 @@ void Selectable::onPointer(EventTriggerType type, PointerEventData&) {
         default:
             break;
     }
+}
+
+void Selectable::bind(TypeBuilder<Selectable>& type) {
+    type.field("interactable", &Selectable::interactable).field("targetGraphic", &Selectable::targetGraphic);
 }
 
 }  // namespace engine

@@ -8,8 +8,12 @@
 
 namespace engine {
 
+template <class T> class TypeBuilder;
+
 class Selectable : public Component, public PointerHandler {
 public:
+    static void bind(TypeBuilder<Selectable>& type);
+
     bool interactable = true;
     Ref<Graphic> targetGraphic;
 

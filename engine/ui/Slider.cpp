@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Registry.h"
 #include "engine/draw/DrawList.h"
 
 namespace engine {
@@ -76,6 +77,18 @@ void Slider::onPointer(EventTriggerType type, PointerEventData& data) {
     Selectable::onPointer(type, data);
     if (!isInteractable()) return;
     if (type == EventTriggerType::PointerDown || type == EventTriggerType::Drag) follow(data);
+}
+
+void Slider::bind(TypeBuilder<Slider>& type) {
+    type.inherit(&Selectable::bind)
+        .field("minValue", &Slider::minValue)
+        .field("maxValue", &Slider::maxValue)
+        .field("wholeNumbers", &Slider::wholeNumbers)
+        .field("value", &Slider::value)
+        .field("direction", &Slider::direction)
+        .field("fillRect", &Slider::fillRect)
+        .field("handleRect", &Slider::handleRect)
+        .field("onValueChanged", &Slider::onValueChanged);
 }
 
 }  // namespace engine

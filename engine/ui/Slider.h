@@ -9,8 +9,12 @@ namespace engine {
 
 enum class SliderDirection { LeftToRight = 0, RightToLeft = 1, BottomToTop = 2, TopToBottom = 3 };
 
+template <class T> class TypeBuilder;
+
 class Slider : public Selectable {
 public:
+    static void bind(TypeBuilder<Slider>& type);
+
     float minValue = 0, maxValue = 1;
     bool wholeNumbers = false;
     float value = 0;  // written directly by scene data (no notification)

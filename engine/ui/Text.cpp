@@ -1,6 +1,7 @@
 #include "engine/ui/Text.h"
 
 #include "engine/core/RectTransform.h"
+#include "engine/core/Registry.h"
 #include "engine/draw/RenderContext.h"
 
 namespace engine {
@@ -107,6 +108,17 @@ void Text::drawGraphic(RenderContext& ctx, const Affine2& m, float alpha) {
     m.apply(box.x, box.yMax(), boxToScreen.tx, boxToScreen.ty);
     Color tint = material && material->hasProperty("_Color") ? material->getColor("_Color") : Color::white();
     glyphs->draw(l, fontSize, boxToScreen, alpha * tint.a);
+}
+
+void Text::bind(TypeBuilder<Text>& type) {
+    type.inherit(&Graphic::bind)
+        .field("text", &Text::text)
+        .field("fontSize", &Text::fontSize)
+        .field("alignment", &Text::alignment)
+        .field("horizontalOverflow", &Text::horizontalOverflow)
+        .field("verticalOverflow", &Text::verticalOverflow)
+        .field("lineSpacing", &Text::lineSpacing)
+        .field("supportRichText", &Text::supportRichText);
 }
 
 }  // namespace engine

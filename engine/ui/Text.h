@@ -16,8 +16,12 @@
 
 namespace engine {
 
+template <class T> class TypeBuilder;
+
 class Text : public Graphic {
 public:
+    static void bind(TypeBuilder<Text>& type);
+
     std::string text;
     int fontSize = 14;
     TextAnchor alignment = TextAnchor::UpperLeft;

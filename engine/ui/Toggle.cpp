@@ -1,5 +1,7 @@
 #include "engine/ui/Toggle.h"
 
+#include "engine/core/Registry.h"
+
 namespace engine {
 
 void Toggle::setIsOnWithoutNotify(bool on) {
@@ -23,6 +25,13 @@ void Toggle::onPointer(EventTriggerType type, PointerEventData& data) {
         return;
     }
     if (isActiveAndEnabled() && isInteractable()) setIsOn(!isOn);
+}
+
+void Toggle::bind(TypeBuilder<Toggle>& type) {
+    type.inherit(&Selectable::bind)
+        .field("isOn", &Toggle::isOn)
+        .field("graphic", &Toggle::graphic)
+        .field("onValueChanged", &Toggle::onValueChanged);
 }
 
 }  // namespace engine

@@ -6,8 +6,12 @@
 
 namespace engine {
 
+template <class T> class TypeBuilder;
+
 class Toggle : public Selectable {
 public:
+    static void bind(TypeBuilder<Toggle>& type);
+
     bool isOn = true;  // written directly by scene data (no notification)
     Ref<Graphic> graphic;
     EventList<bool> onValueChanged;

@@ -4,8 +4,12 @@
 
 namespace engine {
 
+template <class T> class TypeBuilder;
+
 class VerticalLayoutGroup : public LayoutGroup {
 public:
+    static void bind(TypeBuilder<VerticalLayoutGroup>& type);
+
     VerticalLayoutGroup() : LayoutGroup(1) {}
 };
 

@@ -58,6 +58,13 @@ public:
 // Has no bind of its own: registering it must not pick up Plot's table.
 class BarePlot : public Plot {};
 
+// Takes Plot's table and adds its own field.
+class SownPlot : public Plot {
+public:
+    static void bind(engine::TypeBuilder<SownPlot>& type) { type.inherit(&Plot::bind).field("seed", &SownPlot::seed); }
+    std::string seed;
+};
+
 struct RegistryFixture : ::testing::Test {
     engine::Engine eng{enginetest::manualOptions()};
     void SetUp() override {
@@ -138,7 +145,7 @@ TEST_F(RegistryFixture, InvokeCallsARegisteredMethodLater) {
     EXPECT_EQ(s->calls, (std::vector<std::string>{"play"}));
 }
 
-TEST_F(RegistryFixture, AddCallsTheTypesOwnBindWhichMayNameBaseMembers) {
+TEST_F(RegistryFixture, AddCallsTheTypesOwnBindWhichMayNameBaseMembersOrTakeABasesTable) {
     eng.registry().add<Plot>("Plot");
     eng.registry().add<BarePlot>("BarePlot");
     const engine::ComponentType* type = eng.registry().find("Plot");
@@ -160,6 +167,17 @@ TEST_F(RegistryFixture, AddCallsTheTypesOwnBindWhichMayNameBaseMembers) {
     ASSERT_NE(bare, nullptr);
     EXPECT_TRUE(bare->fields.empty());
     EXPECT_TRUE(bare->methods.empty());
+
+    eng.registry().add<SownPlot>("SownPlot");
+    const engine::ComponentType* sownType = eng.registry().find("SownPlot");
+    ASSERT_NE(sownType, nullptr);
+    auto* sown = GameObject::create("sown")->addComponent<SownPlot>();
+    ASSERT_TRUE(sownType->field("seed")->read(*sown, nlohmann::json("fruit_6"), ctx, error)) << error;
+    ASSERT_TRUE(sownType->field("code")->read(*sown, nlohmann::json(9), ctx, error)) << error;
+    EXPECT_EQ(sown->seed, "fruit_6");
+    EXPECT_EQ(sown->code, 9);
+    EXPECT_TRUE(eng.registry().call(*sown, "clear"));
+    EXPECT_EQ(sown->code, -1);
 }
 
 }  // namespace
