@@ -36,6 +36,36 @@ function(nurufarm_library name)
   target_link_libraries(nf_${name} PUBLIC ${L_LIBS})
 endfunction()
 
+# The steps of the reset of all static state (tests/support/Statics.h), lowest layer first; the
+# hub's side of the server link (state_link) sits above the link. A program resets the steps up
+# to the highest library it links: nurufarm_static_steps(<target> <libs>) defines
+# NURUFARM_STATICS_<STEP> for each of them.
+set(NURUFARM_STATIC_STEPS engine platform model state net state_link ui shell farm)
+function(nurufarm_static_steps target)
+  list(LENGTH NURUFARM_STATIC_STEPS all)
+  set(count 0)
+  foreach(lib IN LISTS ARGN)
+    string(REGEX REPLACE "^nf_" "" step "${lib}")
+    if(step STREQUAL "app")
+      set(n ${all})
+    else()
+      list(FIND NURUFARM_STATIC_STEPS "${step}" i)
+      math(EXPR n "${i} + 1")
+    endif()
+    if(n GREATER count)
+      set(count ${n})
+    endif()
+  endforeach()
+  if(count GREATER 0)
+    math(EXPR last "${count} - 1")
+    foreach(i RANGE ${last})
+      list(GET NURUFARM_STATIC_STEPS ${i} step)
+      string(TOUPPER "${step}" step)
+      target_compile_definitions(${target} PRIVATE NURUFARM_STATICS_${step})
+    endforeach()
+  endif()
+endfunction()
+
 # nurufarm_tests(<label> [LIBS ...]): one GoogleTest executable <label>_tests from every
 # .cpp under the current folder; each test carries the CTest label <label> and runs
 # from the repository root. NURUFARM_TEST_DATA is the folder's data/ directory.
@@ -51,6 +81,7 @@ function(nurufarm_tests label)
   target_compile_definitions(${label}_tests PRIVATE
     NURUFARM_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     NURUFARM_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data")
+  nurufarm_static_steps(${label}_tests ${T_LIBS})
   gtest_discover_tests(${label}_tests
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
     PROPERTIES LABELS ${label}

@@ -28,6 +28,14 @@ void qeltoken_creat::radom() {
     xyz = x + y + z;
 }
 
+void qeltoken_creat::reset() {
+    x.clear();
+    y.clear();
+    z.clear();
+    xyz.clear();
+    strToken.clear();
+}
+
 void qeltoken_creat::qeltoken_ct(int mode) { qeltoken_ct(mode, engine::DeviceClock::now()); }
 
 void qeltoken_creat::qeltoken_ct(int mode, const engine::DateTime& now) {

@@ -22,4 +22,6 @@ public:
     static void qeltoken_ct(int mode, const engine::DateTime& now);
     // Draws the three digits from the secure random source.
     static void radom();
+    // No build yet (tests).
+    static void reset();
 };

@@ -26,6 +26,11 @@ QelPhoton_ManagerPort*& registered() {
     return link;
 }
 
+Unlinked& unlinked() {
+    static Unlinked link;
+    return link;
+}
+
 template <class T> bool read(const std::string& sql, const std::vector<SQLiteValue>& params, std::vector<T>& rows) {
     std::string error;
     LocalDatabase& db = earth_sql::database();
@@ -44,9 +49,11 @@ template <class T> bool read(const std::string& sql, const std::vector<SQLiteVal
 
 void HubContext::setLink(QelPhoton_ManagerPort* link) { registered() = link; }
 
-QelPhoton_ManagerPort& HubContext::link() {
-    static Unlinked unlinked;
-    return registered() ? *registered() : unlinked;
+QelPhoton_ManagerPort& HubContext::link() { return registered() ? *registered() : unlinked(); }
+
+void HubContext::reset() {
+    registered() = nullptr;
+    unlinked() = Unlinked();
 }
 
 Member_DataInfo& HubContext::member() { return link().CurrentMemberData(); }

@@ -31,6 +31,8 @@ public:
     // While none is registered the member record is a local one and uploads go nowhere.
     static void setLink(QelPhoton_ManagerPort* link);
     static QelPhoton_ManagerPort& link();
+    // No link registered and a fresh local member record (tests).
+    static void reset();
     static Member_DataInfo& member();
     // The newcomer tutorial is finished (`mbr_new_player` not 0).
     static bool tutorialDone();

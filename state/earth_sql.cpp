@@ -138,7 +138,7 @@ void earth_sql::reset() {
     initOK = false;
     ReConnect = false;
     main_canvas.reset();
-    wwwTitle = platform::Services::current().settings.pictureHostProduction();
+    wwwTitle.clear();
     DebugApear = false;
     pubMemberFarmLand.clear();
     pubMemberFarm.clear();

@@ -84,6 +84,8 @@ std::map<std::string, engine::SpritePtr>& seedPictures() {
 
 }  // namespace
 
+void earth_sql_strips::reset() { seedPictures().clear(); }
+
 void earth_sql_strips::shop_get_data_2(engine::GameObject& shopPanel) {
     auto* shop = shopPanel.getComponent<ui_shop_managerPort>();
     engine::GameObject* templ = shop ? shop->show_item() : nullptr;

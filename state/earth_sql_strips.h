@@ -23,4 +23,6 @@ public:
     // The living fruit of the store as a strip of the panel (of its "fruit_pos" in the fruit
     // exchange); the number of fruit items made.
     static std::int32_t UI_elf_eat_fruit(engine::GameObject& panel);
+    // Forgets the seed pictures kept for the planting bar (tests).
+    static void reset();
 };

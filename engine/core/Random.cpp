@@ -14,6 +14,11 @@ std::uint64_t splitmix(std::uint64_t& x) {
     return z ^ (z >> 31);
 }
 
+Random& fallback() {
+    static Random generator;
+    return generator;
+}
+
 }  // namespace
 
 void Random::setSeed(std::uint32_t seed) {
@@ -66,9 +71,10 @@ float Random::range(float a, float b) {
 }
 
 Random& Random::shared() {
-    static Random fallback;
     if (Engine* e = Engine::current()) return e->random();
-    return fallback;
+    return fallback();
 }
+
+void Random::resetFallback() { fallback() = Random(); }
 
 }  // namespace engine

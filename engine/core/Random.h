@@ -25,8 +25,10 @@ public:
         return items[static_cast<std::size_t>(range(0, static_cast<int>(items.size())))];
     }
 
-    // The current engine's generator.
+    // The current engine's generator; while no engine runs, one of the process's own.
     static Random& shared();
+    // The process's own generator back to its first sequence (tests).
+    static void resetFallback();
 
 private:
     std::uint32_t below(std::uint32_t n);  // uniform in [0, n)

@@ -47,4 +47,6 @@ bool Screen::takeRequestedResolution(int& width, int& height) {
 const std::string& Screen::deviceModel() { return state().model; }
 void Screen::setDeviceModel(std::string model) { state().model = std::move(model); }
 
+void Screen::reset() { state() = State{}; }
+
 }  // namespace engine

@@ -24,6 +24,9 @@ public:
 
     static const std::string& deviceModel();
     static void setDeviceModel(std::string model);
+
+    // The start-of-run size, model and no requested resolution (tests).
+    static void reset();
 };
 
 }  // namespace engine

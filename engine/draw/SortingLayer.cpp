@@ -5,8 +5,9 @@
 namespace engine {
 
 namespace {
+std::vector<std::string> defaults() { return {"Default", "New Layer"}; }
 std::vector<std::string>& list() {
-    static std::vector<std::string> names{"Default", "New Layer"};
+    static std::vector<std::string> names = defaults();
     return names;
 }
 }  // namespace
@@ -25,5 +26,7 @@ void SortingLayer::setNames(std::vector<std::string> names) {
     if (std::find(names.begin(), names.end(), "Default") == names.end()) names.insert(names.begin(), "Default");
     list() = std::move(names);
 }
+
+void SortingLayer::reset() { list() = defaults(); }
 
 }  // namespace engine

@@ -14,6 +14,8 @@ public:
     static const std::vector<std::string>& names();
     // Replaces the list ("Default" stays first when it is not named).
     static void setNames(std::vector<std::string> names);
+    // The start-of-run list, without the names added since (tests).
+    static void reset();
 };
 
 }  // namespace engine

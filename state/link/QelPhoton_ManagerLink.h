@@ -24,6 +24,9 @@ public:
     void WriteMemberHarvest(const std::vector<Member_Harvest>& list) override;
     void DelMemberHarvest(const std::vector<Member_Harvest>& list) override;
 
+    // A fresh local member record (tests).
+    void reset() { unlinked_ = Member_DataInfo(); }
+
 private:
     Member_DataInfo unlinked_;
 };

@@ -1,0 +1,17 @@
+#include "farm/FarmStatics.h"
+
+#include "farm/FarmCamera.h"
+#include "farm/LoadInti.h"
+#include "farm/ToolInfo.h"
+#include "farm/get_map_name.h"
+
+namespace farm {
+
+void resetStatics() {
+    ToolInfo::reset();
+    LoadInti::reset();
+    get_map_name::Map_code.clear();
+    FarmCamera::MoveEnable = true;
+}
+
+}  // namespace farm
