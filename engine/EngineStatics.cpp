@@ -1,13 +1,13 @@
 #include "engine/EngineStatics.h"
 
-#include "engine/EventSystem.h"
-#include "engine/Input.h"
-#include "engine/Log.h"
-#include "engine/Random.h"
-#include "engine/Screen.h"
-#include "engine/SortingLayer.h"
-#include "engine/Sprite.h"
-#include "engine/Text.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/draw/Screen.h"
+#include "engine/draw/SortingLayer.h"
+#include "engine/draw/Sprite.h"
+#include "engine/input/Input.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Text.h"
 
 namespace engine {
 

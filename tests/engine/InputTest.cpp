@@ -8,15 +8,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "tests/engine/TestEngine.h"
+#include "tests/support/CleanWorld.h"
 
 using namespace engine;
 
 namespace {
-class InputTest : public ::testing::Test {
-protected:
-    void SetUp() override { Input::reset(); }
-    void TearDown() override { Input::reset(); }
-};
+class InputTest : public testsupport::CleanWorld {};
 }  // namespace
 
 TEST_F(InputTest, TouchPhasesAndMovementsFollowThePointers) {

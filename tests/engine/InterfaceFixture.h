@@ -19,10 +19,11 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "tests/support/CleanWorld.h"
 
 namespace enginetest {
 
-class InterfaceFixture : public ::testing::Test {
+class InterfaceFixture : public testsupport::CleanWorld {
 protected:
     // Resources come from the test data folder.
     static engine::EngineOptions options() {
@@ -33,20 +34,12 @@ protected:
 
     // 360 × 640 pixels: half the reference size, so one canvas unit is half a pixel.
     explicit InterfaceFixture(int width = 360, int height = 640) {
-        engine::Input::reset();
-        engine::EventSystem::reset();
         painter = engine::SdlPainter::offscreen(width, height);
         font = engine::Font::open(engine::Font::defaultPath);
         engine::Text::setDefaultFont(font);
         eng.addSystem(std::make_unique<engine::InputSystem>());
         draw = static_cast<engine::DrawSystem*>(&eng.addSystem(std::make_unique<engine::DrawSystem>(*painter, font)));
     }
-    ~InterfaceFixture() override {
-        engine::Input::reset();
-        engine::EventSystem::reset();
-        engine::Text::setDefaultFont(nullptr);
-    }
-
     static engine::RectTransform* rect(engine::GameObject* g) {
         return static_cast<engine::RectTransform*>(g->transform());
     }

@@ -11,15 +11,15 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/ui/Canvas.h"
 #include "tests/engine/TestEngine.h"
+#include "tests/support/CleanWorld.h"
 
 using namespace engine;
 
 namespace {
 
-class ScriptedTouchTest : public ::testing::Test {
+class ScriptedTouchTest : public testsupport::CleanWorld {
 protected:
     ScriptedTouchTest() {
-        Input::reset();
         // 100 pixels a unit on the 720 x 1280 screen.
         GameObject* camera = GameObject::create("Main Camera");
         camera->setTag("MainCamera");
@@ -32,7 +32,6 @@ protected:
         button->setSizeDelta({80, 40});
         button->setAnchoredPosition({-100, 300});
     }
-    ~ScriptedTouchTest() override { Input::reset(); }
 
     void load(const char* json) {
         std::string error;

@@ -11,6 +11,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "farm/FarmCamera.h"
+#include "tests/support/CleanWorld.h"
 #include "tests/support/ManualEngine.h"
 
 namespace {
@@ -26,11 +27,9 @@ engine::EngineOptions options() {
     return testsupport::manualOptions(1, engine::DateTime::fromParts(2024, 5, 1, 8, 0, 0));
 }
 
-class FarmCameraTest : public ::testing::Test {
+class FarmCameraTest : public testsupport::CleanWorld {
 protected:
     FarmCameraTest() {
-        engine::Input::reset();
-        engine::Screen::setSize(720, 1280);
         eng.addSystem(std::make_unique<engine::InputSystem>());
         camObject = engine::GameObject::create("Main Camera");
         camObject->setTag("MainCamera");
@@ -41,9 +40,7 @@ protected:
         rig->camaMax_z = -10;
         rig->camaMin_z = -40;
         rig->speed_m = 10;
-        FarmCamera::MoveEnable = true;
     }
-    ~FarmCameraTest() override { engine::Input::reset(); }
 
     void place(engine::Vector3 p) { camObject->transform()->setPosition(p); }
     engine::Vector3 pos() const { return camObject->transform()->position(); }

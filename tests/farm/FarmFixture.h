@@ -38,6 +38,7 @@
 #include "state/ports/earth_info_conPort.h"
 #include "state/ports/s_elf_AIPort.h"
 #include "state/ports/ui_message_managerPort.h"
+#include "tests/support/CleanWorld.h"
 #include "tests/support/ManualEngine.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestGuid.h"
@@ -92,7 +93,7 @@ inline Sys_Seed seedRow(const char* id, const char* code, const char* name, int 
     return s;
 }
 
-class FarmTest : public ::testing::Test {
+class FarmTest : public testsupport::CleanWorld {
 protected:
     FarmTest() {
         std::filesystem::create_directories(temp.path() / "data");
@@ -100,8 +101,6 @@ protected:
         settings.set("data_dir", (temp.path() / "data").string());
         settings.set("database_key", "0123456789");
         platform::Services::install(std::make_unique<platform::Services>(settings));
-        earth_sql::reset();
-        earth_sql_upload::reset();
         HubContext::setLink(&link);
         std::string error;
         LocalDatabase& db = earth_sql::database();
@@ -135,12 +134,7 @@ protected:
         gauge = engine::GameObject::create("earth_info")->addComponent<Gauge>();
         templates();
     }
-    ~FarmTest() override {
-        HubContext::setLink(nullptr);
-        earth_sql::reset();
-        earth_sql_upload::reset();
-        platform::Services::reset();
-    }
+    ~FarmTest() override { HubContext::setLink(nullptr); }
 
     static engine::EngineOptions options() {
         return testsupport::manualOptions(42, engine::DateTime::fromParts(2024, 5, 1, 8, 0, 0), NURUFARM_TEST_DATA);

@@ -52,14 +52,7 @@ protected:
               if (!server->start(error)) throw std::runtime_error(error);
               testsupport::pointSettingsAt(settings, *server);
           }) {
-        print_Etc::reset();
-        earth_sql_upload::reset();
         engine::Log::setSink([](engine::LogLevel, std::string_view) {});
-    }
-    ~FarmRoundTripTest() override {
-        engine::Log::setSink(nullptr);
-        earth_sql_upload::reset();
-        print_Etc::reset();
     }
 
     bool reported(E e, S s) const {

@@ -32,13 +32,14 @@
 #include "state/earth_sql.h"
 #include "state/link/earth_sql_link.h"
 #include "tests/farm/FarmFixture.h"
+#include "tests/support/CleanWorld.h"
 #include "tests/support/ManualEngine.h"
 #include "tests/support/TempFolder.h"
 #include "ui/save_last_ui.h"
 
 namespace farmtest {
 
-class FarmSceneTest : public ::testing::Test {
+class FarmSceneTest : public testsupport::CleanWorld {
 protected:
     FarmSceneTest() {
         platform::Settings settings =
@@ -48,11 +49,6 @@ protected:
         settings.set("asset_dir", NURUFARM_SOURCE_DIR "/assets");
         platform::Services::install(std::make_unique<platform::Services>(settings));
         platform::Services::current().device.setPlatformKind(platform::PlatformKind::Android);
-        earth_sql::reset();
-        earth_sql_link::reset();
-        save_last_ui::reset();
-        engine::Input::reset();
-        engine::Screen::setSize(720, 1280);
         std::filesystem::create_directories(temp.path() / "data");
         std::filesystem::copy_file(std::string(NURUFARM_SOURCE_DIR "/assets/") + SQLiteFile::kFileName,
                                    earth_sql::getSQLitePath());
@@ -101,11 +97,6 @@ protected:
     }
     ~FarmSceneTest() override {
         for (engine::GameObject* root : eng.rootObjects()) eng.destroyImmediate(root);
-        engine::Input::reset();
-        save_last_ui::reset();
-        earth_sql::reset();
-        earth_sql_link::reset();
-        platform::Services::reset();
     }
 
     static engine::EngineOptions options() {

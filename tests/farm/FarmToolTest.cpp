@@ -27,12 +27,10 @@ const char* kOtherFarm = "aaaaaaaa-0000-0000-0000-000000000002";
 class FarmToolTest : public HudTest {
 protected:
     FarmToolTest() {
-        ToolInfo::reset();
         catalogue({}, {rulestest::toolRow(kMumuId, "prop_14", "肥料努嚕", 30),
                        rulestest::toolRow(kRainId, "prop_15", "雨雨", 40),
                        rulestest::toolRow(kDirtyId, "prop_16", "髒髒", 45)});
     }
-    ~FarmToolTest() override { ToolInfo::reset(); }
 
     void hold(const char* toolId, const char* farmId = rulestest::kFarm) {
         Member_Farm_Tool t;

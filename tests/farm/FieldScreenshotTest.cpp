@@ -30,6 +30,7 @@
 #include "state/HubContext.h"
 #include "state/earth_sql.h"
 #include "state/link/earth_sql_link.h"
+#include "tests/support/CleanWorld.h"
 #include "tests/support/ManualEngine.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestGuid.h"
@@ -52,7 +53,7 @@ engine::EngineOptions manualOptions() {
 
 using testsupport::guid;
 
-class FieldScreenshotTest : public ::testing::Test {
+class FieldScreenshotTest : public testsupport::CleanWorld {
 protected:
     FieldScreenshotTest() {
         platform::Settings settings =
@@ -61,9 +62,6 @@ protected:
         settings.set("data_dir", (temp.path() / "data").string());
         settings.set("asset_dir", NURUFARM_SOURCE_DIR "/assets");
         platform::Services::install(std::make_unique<platform::Services>(settings));
-        earth_sql::reset();
-        earth_sql_link::reset();
-        save_last_ui::reset();
         app::registerAllComponents(eng.registry());
         app::linkLayers();
         eng.registry().add<Rain>("ScreenshotRain");
@@ -102,12 +100,6 @@ protected:
     }
     ~FieldScreenshotTest() override {
         for (engine::GameObject* root : eng.rootObjects()) eng.destroyImmediate(root);
-        engine::Text::setDefaultFont(nullptr);
-        engine::Screen::setSize(720, 1280);
-        save_last_ui::reset();
-        earth_sql::reset();
-        earth_sql_link::reset();
-        platform::Services::reset();
     }
 
     // Moves the main camera to a depth (the touch controller keeps it within its range).

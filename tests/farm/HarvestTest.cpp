@@ -44,7 +44,6 @@ protected:
     HarvestTest() {
         ui::registerUiComponents(engine.registry());
         engine.addSystem(std::make_unique<engine::InputSystem>());
-        engine::Input::reset();
         platform::Services::current().device.setPlatformKind(platform::PlatformKind::Android);
         creature().mm_capacity = 20;
         engine::GameObject* cam = engine::GameObject::create("Main Camera");
@@ -64,7 +63,6 @@ protected:
         club->particle_exe = exe;
         cheer = engine::GameObject::create("s_elf")->addComponent<Cheer>();
     }
-    ~HarvestTest() override { engine::Input::reset(); }
 
     Member_Mascot& creature() { return earth_sql::pubMemberMascot.front(); }
 

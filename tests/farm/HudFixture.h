@@ -22,23 +22,16 @@ namespace hudtest {
 class HudTest : public rulestest::RulesTest {
 protected:
     HudTest() {
-        save_last_ui::reset();
         engine::registerCoreComponents(engine.registry());
         engine::registerInterfaceComponents(engine.registry());
         engine::registerMotionComponents(engine.registry());
         ui::registerUiComponents(engine.registry());
         farm::registerFarmComponents(engine.registry());
         app::linkLayers();
-        engine::Input::reset();
         engine.addSystem(std::make_unique<engine::InputSystem>());
         mainCanvas = engine::GameObject::createRect("main_canvas");
         mainCanvas->addComponent<engine::Canvas>();
     }
-    ~HudTest() override {
-        engine::Input::reset();
-        save_last_ui::reset();
-    }
-
     engine::GameObject* object(const std::string& name, engine::Vector3 position = {}) {
         engine::GameObject* g = engine::GameObject::create(name);
         g->transform()->setPosition(position);

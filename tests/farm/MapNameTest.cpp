@@ -10,6 +10,7 @@
 #include "state/HubContext.h"
 #include "state/earth_sql.h"
 #include "state/ports/get_map_namePort.h"
+#include "tests/support/CleanWorld.h"
 
 namespace {
 
@@ -43,10 +44,9 @@ TEST(MapNameViewpoint, TableAndTallScreenBands) {
 // The touch controller's camera movement on the main camera.
 struct CameraStandIn : engine::Component, FarmCamera {};
 
-class MapNameTest : public ::testing::Test {
+class MapNameTest : public testsupport::CleanWorld {
 protected:
     MapNameTest() {
-        get_map_name::Map_code.clear();
         earth_sql::Aspectratio = 2.0f;
         engine::GameObject* cam = engine::GameObject::create("Main Camera");
         cam->setTag("MainCamera");
@@ -54,7 +54,6 @@ protected:
         camera = cam->addComponent<CameraStandIn>();
         camera->come_close_pos = {1, 2, 3};
     }
-    ~MapNameTest() override { earth_sql::Aspectratio = 0; }
 
     get_map_name* addManager(const std::string& code) {
         auto* name = engine::GameObject::create("Game_manager")->addComponent<get_map_name>();

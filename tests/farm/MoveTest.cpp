@@ -45,8 +45,6 @@ struct Creature : engine::Component, s_elf_AIPort {
 class Planting : public FarmTest {
 protected:
     Planting() {
-        engine::Screen::setSize(720, 1280);
-        engine::Input::reset();
         engine.addSystem(std::make_unique<engine::InputSystem>());
         for (int n = 1; n <= 3; ++n) plots.push_back(fieldPlot(n, {-1.5f + 1.5f * (n - 1), 0, 0}));
         water = gaugeText("earth_info_water_text_p", "80%");
@@ -74,7 +72,6 @@ protected:
         controller->seed_dis = 5;
         engine.step(1);
     }
-    ~Planting() override { engine::Input::reset(); }
 
     notian_info* fieldPlot(int n, engine::Vector3 at) {
         notian_info* p = plot(n);

@@ -33,7 +33,6 @@ struct Canvas {
 class PagerScreenshotTest : protected Canvas, public rulestest::RulesTest {
 protected:
     PagerScreenshotTest() {
-        save_last_ui::reset();
         app::registerAllComponents(engine.registry());
         app::linkLayers();
         engine::Screen::setSize(kWidth, kHeight);
@@ -42,9 +41,6 @@ protected:
     }
     ~PagerScreenshotTest() override {
         for (engine::GameObject* root : engine.rootObjects()) engine.destroyImmediate(root);
-        engine::Text::setDefaultFont(nullptr);
-        engine::Screen::setSize(720, 1280);
-        save_last_ui::reset();
     }
     void plant(int number, int fruit, int pests, int hoursLeft) {
         Member_Farm_Land row;

@@ -60,7 +60,6 @@ TEST_F(SeedBarTest, HeldStripDoesNotSpringBack) {
     engine.step(1);
     EXPECT_TRUE(strip->touch_up);
     EXPECT_FLOAT_EQ(strip->transform()->localPosition().x, 48);
-    engine::Input::reset();
 }
 
 TEST_F(SeedBarTest, BlockCoversTheBarOnlyWhileAllNinePlotsArePlanted) {

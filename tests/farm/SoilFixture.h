@@ -27,6 +27,7 @@
 #include "state/earth_sql_plots.h"
 #include "state/earth_sql_upload.h"
 #include "state/ports/notian_infoPort.h"
+#include "tests/support/CleanWorld.h"
 #include "tests/support/ManualEngine.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestGuid.h"
@@ -80,7 +81,7 @@ protected:
     }
 };
 
-class SoilTest : public ::testing::Test {
+class SoilTest : public testsupport::CleanWorld {
 protected:
     // `assets`: the folder with resources/ the scene loads from.
     explicit SoilTest(const std::string& assets = NURUFARM_SOURCE_DIR "/assets") : eng(options(assets)) {
@@ -90,8 +91,6 @@ protected:
         platform::Settings settings;
         settings.set("data_dir", (temp.path() / "data").string());
         platform::Services::install(std::make_unique<platform::Services>(settings));
-        earth_sql::reset();
-        earth_sql_upload::reset();
         HubContext::setLink(&link);
         earth_sql::mbr_gu_id = kMember;
         earth_sql::mf_gu_id = kFarm;
@@ -113,12 +112,7 @@ protected:
         earth_sql::st_name = {"肥料精靈", "雨雨精靈", "髒髒精靈"};
         earth_sql::st_target = {"2", "2", "2"};
     }
-    ~SoilTest() override {
-        HubContext::setLink(nullptr);
-        earth_sql::reset();
-        earth_sql_upload::reset();
-        platform::Services::reset();
-    }
+    ~SoilTest() override { HubContext::setLink(nullptr); }
 
     static engine::EngineOptions options(const std::string& assets) {
         return testsupport::manualOptions(42, engine::DateTime::fromParts(2024, 5, 1, 8, 0, 0), assets);

@@ -33,6 +33,7 @@
 #include "server/RoomPlugin.h"
 #include "state/earth_sql.h"
 #include "state/link/earth_sql_link.h"
+#include "tests/support/CleanWorld.h"
 #include "tests/support/ManualEngine.h"
 #include "tests/support/RealTimePump.h"
 
@@ -123,7 +124,7 @@ inline engine::EngineOptions options() {
     return testsupport::manualOptions(1, engine::DateTime::fromParts(2024, 3, 1, 8, 30, 15), NURUFARM_TEST_DATA);
 }
 
-class LinkTest : public ::testing::Test {
+class LinkTest : public testsupport::CleanWorld {
 protected:
     explicit LinkTest(bool withHost = false, const std::function<void(platform::Settings&)>& configure = {}) {
         // The configured key: the packaged database in the asset folder is encrypted under it.
@@ -147,8 +148,6 @@ protected:
         }
         if (configure) configure(settings);
         platform::Services::install(std::make_unique<platform::Services>(settings));
-        earth_sql::reset();
-        earth_sql_link::reset();
         holders.install();
         link = engine::GameObject::create("PhotonManager")->addComponent<QelPhoton_Manager>();
         subscription = link->QelEventCallBack.add([this](Enum_QelEvent e, Enum_EventStatus s, const std::string& t) {
@@ -157,11 +156,7 @@ protected:
     }
     ~LinkTest() override {
         engine.destroyImmediate(link->gameObject());
-        QelPhoton_Manager::neighbours = {};
-        earth_sql::reset();
-        earth_sql_link::reset();
         if (host) host->close();
-        platform::Services::reset();
     }
 
     // Frames of the engine, with the host serviced between them, until `done` or a bound. Each

@@ -3,6 +3,7 @@
 
 #include "engine/core/Log.h"
 
+#include "tests/support/CleanWorld.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -23,10 +24,8 @@ Services& installFor(const TempFolder& temp) {
     return Services::current();
 }
 
-class ServicesTest : public ::testing::Test {
+class ServicesTest : public testsupport::CleanWorld {
 protected:
-    ~ServicesTest() override { Services::reset(); }
-
     TempFolder temp;
     Services& services = installFor(temp);
 };

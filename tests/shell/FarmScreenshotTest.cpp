@@ -29,8 +29,6 @@ protected:
     }
     ~FarmScreenshotTest() override {
         eng.removeSystem(*drawing);  // its textures belong to the painter, which goes first
-        engine::Text::setDefaultFont(nullptr);
-        engine::Screen::setSize(720, 1280);
     }
     std::array<int, 4> at(const std::vector<std::uint8_t>& px, int x, int y) const {
         const std::uint8_t* p = &px[(static_cast<std::size_t>(y) * kWidth + static_cast<std::size_t>(x)) * 4];

@@ -63,10 +63,6 @@ struct Gauge : engine::Component, earth_info_conPort {
 class HubFixture : public ShellFixture {
 protected:
     HubFixture() {
-        print_Etc::reset();
-        battle_goble_value::reset();
-        earth_sql_upload::reset();
-        user_temp_Info::reset();
         print_Etc::neighbours = {&stand_ins, &stand_ins, &stand_ins, &stand_ins};
         std::string error;
         LocalDatabase& db = earth_sql::database();
@@ -114,13 +110,6 @@ protected:
         m.mbr_new_player = 1;
         saveAppRecord(1, "token-gu");
     }
-    ~HubFixture() override {
-        print_Etc::reset();
-        battle_goble_value::reset();
-        earth_sql_upload::reset();
-        user_temp_Info::reset();
-    }
-
     void saveAppRecord(std::int32_t loginState, const std::string& token) {
         Es2_savelist record;
         record.CurrentLoginState = loginState;

@@ -66,7 +66,6 @@ protected:
               if (!server->start(error)) throw std::runtime_error(error);
               testsupport::pointSettingsAt(settings, *server);
           }) {
-        print_Etc::reset();
         engine::Screen::setDeviceModel("Phone9,1");
         link = engine::GameObject::create("PhotonManager")->addComponent<QelPhoton_Manager>();
         link->QelEventCallBack.add([this](E e, S s, const std::string& t) {
@@ -79,11 +78,6 @@ protected:
             if (e == E::InitDataEvent) link->CheckSysVersion();
         });
     }
-    ~HubServerTest() override {
-        engine::Screen::setDeviceModel("");
-        print_Etc::reset();
-    }
-
     bool reported(E e, S s) const {
         return std::find(reports.begin(), reports.end(), std::pair{e, s}) != reports.end();
     }

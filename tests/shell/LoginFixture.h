@@ -38,6 +38,7 @@
 #include "shell/sqlite_V6.h"
 #include "state/earth_sql.h"
 #include "state/link/earth_sql_link.h"
+#include "tests/support/CleanWorld.h"
 #include "tests/support/LocalServer.h"
 #include "tests/support/ManualEngine.h"
 #include "tests/support/RealTimePump.h"
@@ -51,7 +52,7 @@ inline engine::EngineOptions engineOptions() {
                                       NURUFARM_SOURCE_DIR "/assets");
 }
 
-class LoginTest : public ::testing::Test {
+class LoginTest : public testsupport::CleanWorld {
 protected:
     // `serverKey` is the key the server checks sign-in tokens with (the settings' key by default).
     explicit LoginTest(std::string serverKey = "") {
@@ -68,10 +69,6 @@ protected:
         if (!server->start(error)) throw std::runtime_error(error);
         testsupport::pointSettingsAt(settings, *server);
         platform::Services::install(std::make_unique<platform::Services>(settings));
-        earth_sql::reset();
-        earth_sql_link::reset();
-        user_temp_Info::reset();
-        sqlite_V6::resetStatics();
         engine::registerMotionComponents(eng.registry());
         engine::registerInterfaceComponents(eng.registry());
         ui::registerUiComponents(eng.registry());
@@ -80,10 +77,7 @@ protected:
     }
     ~LoginTest() override {
         engine::Log::setSink(nullptr);
-        engine::Text::setDefaultFont(nullptr);
         server->stop();
-        earth_sql::reset();
-        platform::Services::reset();
     }
 
     void enableDrawing(int width, int height) {

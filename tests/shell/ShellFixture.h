@@ -19,6 +19,7 @@
 #include "platform/services/Services.h"
 #include "state/earth_sql.h"
 #include "state/link/earth_sql_link.h"
+#include "tests/support/CleanWorld.h"
 #include "tests/support/ManualEngine.h"
 #include "ui/save_last_ui.h"
 
@@ -29,7 +30,7 @@ inline engine::EngineOptions manualOptions() {
                                       NURUFARM_SOURCE_DIR "/assets");
 }
 
-class ShellFixture : public ::testing::Test {
+class ShellFixture : public testsupport::CleanWorld {
 protected:
     // `configure` may change the settings before the services are installed.
     explicit ShellFixture(const std::function<void(platform::Settings&)>& configure = {}) {
@@ -41,18 +42,11 @@ protected:
         settings.set("asset_dir", NURUFARM_SOURCE_DIR "/assets");
         if (configure) configure(settings);
         platform::Services::install(std::make_unique<platform::Services>(settings));
-        earth_sql::reset();
-        earth_sql_link::reset();
-        save_last_ui::reset();
         app::registerAllComponents(eng.registry());
         app::linkLayers();
     }
     ~ShellFixture() override {
         for (engine::GameObject* root : eng.rootObjects()) eng.destroyImmediate(root);
-        save_last_ui::reset();
-        earth_sql::reset();
-        earth_sql_link::reset();
-        platform::Services::reset();
     }
 
     // Loads a scene by name at once; fails the test with the loader's message otherwise.

@@ -13,6 +13,7 @@
 #include "platform/services/Services.h"
 #include "state/earth_sql.h"
 #include "state/link/earth_sql_link.h"
+#include "tests/support/CleanWorld.h"
 #include "tests/support/ManualEngine.h"
 #include "tests/support/TempFolder.h"
 #include "ui/save_last_ui.h"
@@ -24,19 +25,14 @@ inline engine::EngineOptions manualOptions() {
                                       NURUFARM_SOURCE_DIR "/assets");
 }
 
-class StartupFixture : public ::testing::Test {
+class StartupFixture : public testsupport::CleanWorld {
 protected:
     StartupFixture() {
         install(baseSettings());
-        earth_sql::reset();
-        earth_sql_link::reset();
-        user_temp_Info::reset();
-        save_last_ui::reset();
         app::registerAllComponents(eng.registry());
         app::linkLayers();
         eng.scenes().readBuildList();
     }
-    ~StartupFixture() override { platform::Services::reset(); }
 
     // The shipped settings (their key opens the packaged database) on this test's folders; no
     // server listens at their address, so a connection a scene starts fails instead of finding one.

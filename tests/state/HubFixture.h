@@ -29,6 +29,7 @@
 #include "state/ports/save_last_uiPort.h"
 #include "state/ports/ui_ChangeCheckPort.h"
 #include "state/ports/ui_message_managerPort.h"
+#include "tests/support/CleanWorld.h"
 #include "tests/support/ManualEngine.h"
 
 namespace hubtest {
@@ -140,7 +141,7 @@ inline engine::EngineOptions options() {
 }
 
 // The hub in a farm-like scene: a main canvas, the input mask and its canvas, a message box.
-class HubTest : public ::testing::Test {
+class HubTest : public testsupport::CleanWorld {
 protected:
     HubTest() {
         // The configured key: the packaged database in the asset folder is encrypted under it.
@@ -150,8 +151,6 @@ protected:
         settings.set("data_dir", (temp.path() / "data").string());
         settings.set("asset_dir", NURUFARM_SOURCE_DIR "/assets");
         platform::Services::install(std::make_unique<platform::Services>(settings));
-        earth_sql::reset();
-        earth_sql_link::reset();
         engine.registry().add<Spinner>("loading_v3");
         engine.registry().add<MessagePub>("Message_Pub");
         engine.registry()
@@ -168,12 +167,6 @@ protected:
         earth_sql::neighbours.MailUpdate = &mail;
         earth_sql::neighbours.save_last_ui = &windows;
     }
-    ~HubTest() override {
-        earth_sql::reset();
-        earth_sql_link::reset();
-        platform::Services::reset();
-    }
-
     // Ends the frame so that destroys take effect.
     void endFrame() { engine.step(1); }
     engine::GameObject* overlay() const { return engine::GameObject::find(earth_sql::kOverlayObject); }

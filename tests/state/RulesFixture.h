@@ -26,6 +26,7 @@
 #include "state/ports/QelPhoton_ManagerPort.h"
 #include "state/ports/earth_info_conPort.h"
 #include "state/ports/notian_infoPort.h"
+#include "tests/support/CleanWorld.h"
 #include "tests/support/ManualEngine.h"
 #include "tests/support/TestGuid.h"
 
@@ -104,7 +105,7 @@ struct Plot : engine::Component, notian_infoPort {
 inline const char* kMember = "11111111-0000-0000-0000-000000000001";
 inline const char* kFarm = "aaaaaaaa-0000-0000-0000-000000000001";
 
-class RulesTest : public ::testing::Test {
+class RulesTest : public testsupport::CleanWorld {
 protected:
     RulesTest() {
         folder = std::filesystem::temp_directory_path() /
@@ -114,9 +115,6 @@ protected:
         settings.set("data_dir", (folder / "data").string());
         settings.set("database_key", "0123456789");
         platform::Services::install(std::make_unique<platform::Services>(settings));
-        earth_sql::reset();
-        earth_sql_upload::reset();
-        earth_sql_creature::decay().reset();
         HubContext::setLink(&link);
         std::string error;
         LocalDatabase& db = earth_sql::database();
@@ -149,9 +147,6 @@ protected:
     }
     ~RulesTest() override {
         HubContext::setLink(nullptr);
-        earth_sql::reset();
-        earth_sql_upload::reset();
-        platform::Services::reset();
         std::error_code ignored;
         std::filesystem::remove_all(folder, ignored);
     }

@@ -1,6 +1,7 @@
 #pragma once
 // Engine options for headless tests: both clocks manual, so frames and the device's date move
-// only when a test moves them, and the generator seeded.
+// only when a test moves them, and the generator seeded. Resources come from the game's own
+// assets unless a test names a folder, wherever the test program is started.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -11,7 +12,7 @@
 namespace testsupport {
 
 inline engine::EngineOptions manualOptions(std::uint32_t seed, engine::DateTime deviceNow,
-                                           std::filesystem::path assetsRoot = "assets") {
+                                           std::filesystem::path assetsRoot = NURUFARM_SOURCE_DIR "/assets") {
     engine::EngineOptions o;
     o.seed = seed;
     o.assetsRoot = std::move(assetsRoot);

@@ -151,9 +151,7 @@ protected:
         eng.step();
     }
     ~ConfirmActions() override {
-        OrderCancelRefund::reset();
         earth_sql_link::LogOutWithPhoton();
-        earth_sql_link::reset();
         if (QelPhoton_Manager* l = link.get()) eng.destroyImmediate(l->gameObject());
         host->close();
     }

@@ -20,7 +20,6 @@ namespace {
 class TextLayoutTest : public uitest::ToolkitFixture {
 protected:
     TextLayoutTest() { engine::Text::setDefaultFont(engine::Font::open(engine::Font::defaultPath)); }
-    ~TextLayoutTest() override { engine::Text::setDefaultFont(nullptr); }
 
     engine::Text* text(const std::string& s, engine::Vector2 at = {30, 40}) {
         engine::GameObject* g = engine::GameObject::createRect("label", mainCanvas->transform());

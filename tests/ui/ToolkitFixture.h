@@ -34,6 +34,7 @@
 #include "engine/ui/Text.h"
 #include "platform/services/Services.h"
 #include "state/earth_sql.h"
+#include "tests/support/CleanWorld.h"
 #include "tests/support/ManualEngine.h"
 #include "ui/UiComponents.h"
 #include "ui/block_massk_can.h"
@@ -47,17 +48,13 @@ inline engine::EngineOptions manualOptions() {
                                       NURUFARM_SOURCE_DIR "/assets");
 }
 
-class ToolkitFixture : public ::testing::Test {
+class ToolkitFixture : public testsupport::CleanWorld {
 protected:
     ToolkitFixture() {
         platform::Settings settings;
         settings.set("data_dir", (temp.path() / "data").string());
         settings.set("asset_dir", (temp.path() / "assets").string());
         platform::Services::install(std::make_unique<platform::Services>(settings));
-        earth_sql::reset();
-        save_last_ui::reset();
-        engine::Screen::setSize(720, 1280);
-        engine::Screen::setDeviceModel("");
         earth_sql::Aspectratio = 1.77f;
         earth_sql::AutoSize = 1;
         engine::registerCoreComponents(eng.registry());
@@ -79,14 +76,6 @@ protected:
         mainCanvas->addComponent<engine::Canvas>();
         eng.step();
     }
-    ~ToolkitFixture() override {
-        if (font) engine::Text::setDefaultFont(nullptr);
-        save_last_ui::reset();
-        earth_sql::reset();
-        engine::Screen::setSize(720, 1280);
-        platform::Services::reset();
-    }
-
     engine::AudioSource* sound(const std::string& name) {
         engine::GameObject* g = engine::GameObject::create(name);
         auto* source = g->addComponent<engine::AudioSource>();
