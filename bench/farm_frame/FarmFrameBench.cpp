@@ -35,7 +35,9 @@
 #include "state/HubContext.h"
 #include "state/earth_sql.h"
 #include "state/link/earth_sql_link.h"
-#include "ui/save_last_ui.h"
+#include "tests/support/FarmPlayer.h"
+#include "tests/support/Statics.h"
+#include "tests/support/ShippedSettings.h"
 
 namespace {
 
@@ -51,23 +53,17 @@ void check(bool ok, const std::string& error) {
 
 // The player's lists in the hub and their rows in the local database, as the loading scene
 // leaves them after a download.
-void storePlayer(const Guid& member) {
+void storePlayer() {
     const DateTime now = HubContext::now();
     Member_Mascot creature;
     creature.gu_id = numbered("44444444", 1);
-    creature.mbr_gu_id = member;
     creature.mm_code = "m001";
     creature.mm_capacity = 50;
     Decimal::parse("90", creature.mm_hp);
     Decimal::parse("60", creature.mm_intimate);
-    Member_Farm farm;
-    farm.gu_id = numbered("aaaaaaaa", 1);
-    farm.mbr_gu_id = member;
-    farm.mf_map_code = "tpe_1";
-    farm.mf_unlock = 1;
-    farm.mf_water = 80;
-    farm.mf_muck = 80;
-    farm.mf_update_time = now;
+    testsupport::FarmPlayer player;
+    player.soil(80, 80).chargedNow().creature(creature);
+    const Member_Farm farm = player.farmRecord();
     // Nine crops of every fruit at different points of their growth, none ripe for hours.
     const char* const seeds[] = {"Seed_Watermelon", "Seed_Pineapple", "Seed_Banana", "Seed_Guava",     "Seed_Mango",
                                  "Seed_Tomato",     "Seed_Oranges",   "Seed_Orange", "Seed_Watermelon"};
@@ -90,7 +86,7 @@ void storePlayer(const Guid& member) {
     std::string error;
     check(earth_sql::database().open(error), error);
     LocalTables tables(earth_sql::database());
-    check(tables.setSQLite_MemberMascotList({creature}, true, error), error);
+    check(tables.setSQLite_MemberMascotList({player.creatureRecord()}, true, error), error);
     check(tables.setSQLite_MemberFarmList({farm}, true, error), error);
     check(tables.setSQLite_MemberFarmLandList(plots, true, error), error);
     earth_sql::pubMemberMascot = {creature};
@@ -105,19 +101,13 @@ struct FarmScene {
 
     // No drawing when `width` is 0.
     FarmScene(int width, int height) {
+        testsupport::resetAllStatics();
         engine::Log::setSink([](engine::LogLevel, std::string_view) {});
         const auto folder = std::filesystem::temp_directory_path() / "nurufarm-bench-farm-frame";
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
-        platform::Settings settings =
-            platform::Settings::load(NURUFARM_SOURCE_DIR "/config/settings.json",
-                                     [](const std::string&) { return std::optional<std::string>(); });
-        settings.set("data_dir", folder.string());
-        settings.set("asset_dir", NURUFARM_SOURCE_DIR "/assets");
+        platform::Settings settings = testsupport::shippedSettings(folder.string());
         platform::Services::install(std::make_unique<platform::Services>(settings));
-        earth_sql::reset();
-        earth_sql_link::reset();
-        save_last_ui::reset();
         // The loading scene's first copy of the packaged database.
         std::filesystem::copy_file(std::string(NURUFARM_SOURCE_DIR "/assets/") + SQLiteFile::kFileName,
                                    earth_sql::getSQLitePath());
@@ -149,7 +139,7 @@ struct FarmScene {
         record.CurrentLoginState = 1;
         record.QELtoken = "bench-gu";
         check(record.save(platform::Services::current().saveStore), "cannot save the app record");
-        storePlayer(member.gu_id);
+        storePlayer();
 
         check(engine->scenes().loadNow("tpe_1"), "cannot load tpe_1");
         // Past the first refresh, with every crop object made and its stage reached.
@@ -163,13 +153,7 @@ struct FarmScene {
     ~FarmScene() {
         for (engine::GameObject* root : engine->rootObjects()) engine->destroyImmediate(root);
         engine.reset();  // its draw system holds textures of the painter
-        engine::Text::setDefaultFont(nullptr);
-        engine::Screen::setSize(720, 1280);
-        save_last_ui::reset();
-        earth_sql::reset();
-        earth_sql_link::reset();
-        platform::Services::reset();
-        engine::Log::setSink(nullptr);
+        testsupport::resetAllStatics();
     }
     void frame() {
         engine->manualDeviceClock()->advance(1.0 / 60);

@@ -24,6 +24,7 @@
 #include "state/earth_sql_upload.h"
 #include "state/earth_sql_weather.h"
 #include "state/ports/notian_infoPort.h"
+#include "tests/support/Statics.h"
 
 namespace {
 
@@ -45,12 +46,12 @@ void HubTick(benchmark::State& state) {
     options.engineClock = std::make_unique<engine::ManualEngineClock>();
     options.deviceClock = std::make_unique<engine::ManualDeviceClock>(engine::DateTime::fromParts(2024, 5, 1, 8));
     engine::Engine engine(std::move(options));
+    testsupport::resetAllStatics();
     platform::Settings settings;
     const auto folder = std::filesystem::temp_directory_path() / "nurufarm-bench-hub-tick";
     std::filesystem::create_directories(folder);
     settings.set("data_dir", folder.string());
     platform::Services::install(std::make_unique<platform::Services>(settings));
-    earth_sql::reset();
 
     const DateTime start = HubContext::now();
     const std::string lamp = "00000000-0000-0000-0000-000000000008";
@@ -119,8 +120,7 @@ void HubTick(benchmark::State& state) {
         earth_sql_upload::markDirty(1.0f);
         benchmark::DoNotOptimize(water);
     }
-    earth_sql::reset();
-    platform::Services::reset();
+    testsupport::resetAllStatics();
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
 }

@@ -19,6 +19,8 @@
 #include "state/HubContext.h"
 #include "state/earth_sql.h"
 #include "state/ports/notian_infoPort.h"
+#include "tests/support/FarmPlayer.h"
+#include "tests/support/Statics.h"
 
 namespace {
 
@@ -44,35 +46,27 @@ struct Farm {
         options.engineClock = std::make_unique<engine::ManualEngineClock>();
         options.deviceClock = std::make_unique<engine::ManualDeviceClock>(engine::DateTime::fromParts(2024, 5, 1, 8));
         engine = std::make_unique<engine::Engine>(std::move(options));
+        testsupport::resetAllStatics();
         platform::Settings settings;
         const auto folder = std::filesystem::temp_directory_path() / "nurufarm-bench-soil-gauge";
         std::filesystem::create_directories(folder);
         settings.set("data_dir", folder.string());
         platform::Services::install(std::make_unique<platform::Services>(settings));
-        earth_sql::reset();
 
         const DateTime start = HubContext::now();
         earth_sql::st_gu = {numbered("cccccccc", 14).toString(), numbered("cccccccc", 15).toString()};
         earth_sql::st_code = {"prop_14", "prop_15"};
-        Member_Farm farm;
-        farm.gu_id = numbered("aaaaaaaa", 1);
-        farm.mf_map_code = "tpe_1";
-        farm.mf_unlock = 1;
-        farm.mf_water = 40;
-        farm.mf_muck = 90;
-        farm.mf_update_time = start;
-        earth_sql::pubMemberFarm = {farm};
-        earth_sql::mf_gu_id = farm.gu_id.toString();
-        earth_sql::nowMapCode = "tpe_1";
+        testsupport::FarmPlayer().soil(40, 90).chargedNow().unknown().enter();
+        const Guid farm = testsupport::guid(testsupport::kFarm);
         Member_Farm_Tool tool;
         tool.gu_id = numbered("dddddddd", 14);
-        tool.mf_gu_id = farm.gu_id;
+        tool.mf_gu_id = farm;
         tool.st_gu_id = numbered("cccccccc", 14);
         Decimal::parse("1000000", tool.mft_muck);
         earth_sql::pubMemberFarmTool.push_back(tool);
         for (int p = 1; p <= 9; ++p) {
             Member_Farm_Land land;
-            land.mf_gu_id = farm.gu_id;
+            land.mf_gu_id = farm;
             land.mfl_no = p;
             land.mfl_seed_code = "Seed_Guava";
             land.mfl_harvest_count = 12;
@@ -92,10 +86,7 @@ struct Farm {
         gauge = panel->addComponent<earth_info_con>();
         engine->step();
     }
-    ~Farm() {
-        earth_sql::reset();
-        platform::Services::reset();
-    }
+    ~Farm() { testsupport::resetAllStatics(); }
 };
 
 void PlainFrame(benchmark::State& state) {

@@ -28,6 +28,7 @@
 #include "platform/services/Services.h"
 #include "server/GameServer.h"
 #include "state/earth_sql.h"
+#include "tests/support/Statics.h"
 
 namespace {
 
@@ -140,8 +141,7 @@ void BM_ReturningPlayerStart(benchmark::State& state) {
         ++stepTimes().runs;
     }
     server.stop();
-    earth_sql::reset();
-    platform::Services::reset();
+    testsupport::resetAllStatics();
     std::filesystem::remove_all(root);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
+#include "tests/support/CapturedLog.h"
 #include "tests/support/ManualEngine.h"
 
 namespace enginetest {
@@ -16,19 +17,7 @@ inline engine::EngineOptions manualOptions(std::uint32_t seed = 7) {
     return testsupport::manualOptions(seed, engine::DateTime::fromParts(2024, 3, 1, 8, 0, 0));
 }
 
-// Captures the log for the life of the object (and keeps expected errors off the output).
-struct CapturedLog {
-    std::vector<std::string> lines;
-    CapturedLog() {
-        engine::Log::setSink([this](engine::LogLevel, std::string_view s) { lines.emplace_back(s); });
-    }
-    ~CapturedLog() { engine::Log::setSink(nullptr); }
-    bool contains(std::string_view part) const {
-        for (const auto& l : lines)
-            if (l.find(part) != std::string::npos) return true;
-        return false;
-    }
-};
+using testsupport::CapturedLog;
 
 // Appends "<label>.<callback>" to a shared journal.
 class Recorder : public engine::Component {

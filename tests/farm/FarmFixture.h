@@ -39,6 +39,8 @@
 #include "state/ports/s_elf_AIPort.h"
 #include "state/ports/ui_message_managerPort.h"
 #include "tests/support/CleanWorld.h"
+#include "tests/support/FarmPlayer.h"
+#include "tests/support/KeyedDatabase.h"
 #include "tests/support/ManualEngine.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestGuid.h"
@@ -48,8 +50,8 @@ namespace farmtest {
 
 using testsupport::guid;
 
-inline const char* kMember = "11111111-0000-0000-0000-000000000001";
-inline const char* kFarm = "aaaaaaaa-0000-0000-0000-000000000001";
+using testsupport::kFarm;
+using testsupport::kMember;
 inline const char* kMelon = "c6618d79-94c8-510f-bcaf-e7ade4e8ec1e";
 inline const char* kTomato = "4be3e567-b94e-5d27-9717-6f4db545c36f";
 
@@ -96,34 +98,11 @@ inline Sys_Seed seedRow(const char* id, const char* code, const char* name, int 
 class FarmTest : public testsupport::CleanWorld {
 protected:
     FarmTest() {
-        std::filesystem::create_directories(temp.path() / "data");
-        platform::Settings settings;
-        settings.set("data_dir", (temp.path() / "data").string());
-        settings.set("database_key", "0123456789");
-        platform::Services::install(std::make_unique<platform::Services>(settings));
+        testsupport::installKeyedDatabase(temp.path() / "data");
         HubContext::setLink(&link);
-        std::string error;
-        LocalDatabase& db = earth_sql::database();
-        EXPECT_TRUE(db.open(error)) << error;
-        EXPECT_TRUE(LocalSchema::create(*db.GetSQLitecon(), error)) << error;
         catalogue({seedRow(kMelon, "Seed_Watermelon", "西瓜", 60, 60, 60, 6, 0),
                    seedRow(kTomato, "Seed_Tomato", "番茄", 30, 30, 30, 4, 100)});
-        earth_sql::mbr_gu_id = kMember;
-        earth_sql::mf_gu_id = kFarm;
-        earth_sql::nowMapCode = "tpe_1";
-        link.member.gu_id = guid(kMember);
-        link.member.mbr_new_player = 1;
-        Member_Farm farm;
-        farm.gu_id = guid(kFarm);
-        farm.mf_map_code = "tpe_1";
-        farm.mf_unlock = 1;
-        farm.mf_water = 100;
-        farm.mf_muck = 100;
-        earth_sql::pubMemberFarm = {farm};
-        Member_Mascot creature;
-        creature.mbr_gu_id = guid(kMember);
-        earth_sql::pubMemberMascot = {creature};
-        earth_sql::pubMemberSeeds = std::make_shared<std::vector<Member_Seed>>();
+        testsupport::FarmPlayer().creature(Member_Mascot()).enter();
         engine::registerCoreComponents(engine.registry());
         engine::registerInterfaceComponents(engine.registry());
         engine::registerMotionComponents(engine.registry());

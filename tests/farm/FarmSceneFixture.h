@@ -33,8 +33,10 @@
 #include "state/link/earth_sql_link.h"
 #include "tests/farm/FarmFixture.h"
 #include "tests/support/CleanWorld.h"
+#include "tests/support/FarmPlayer.h"
 #include "tests/support/ManualEngine.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/ShippedSettings.h"
 #include "ui/save_last_ui.h"
 
 namespace farmtest {
@@ -42,11 +44,7 @@ namespace farmtest {
 class FarmSceneTest : public testsupport::CleanWorld {
 protected:
     FarmSceneTest() {
-        platform::Settings settings =
-            platform::Settings::load(NURUFARM_SOURCE_DIR "/config/settings.json",
-                                     [](const std::string&) { return std::optional<std::string>(); });
-        settings.set("data_dir", (temp.path() / "data").string());
-        settings.set("asset_dir", NURUFARM_SOURCE_DIR "/assets");
+        platform::Settings settings = testsupport::shippedSettings(temp.path() / "data");
         platform::Services::install(std::make_unique<platform::Services>(settings));
         platform::Services::current().device.setPlatformKind(platform::PlatformKind::Android);
         std::filesystem::create_directories(temp.path() / "data");
@@ -56,20 +54,9 @@ protected:
         app::linkLayers();
         eng.addSystem(std::make_unique<engine::InputSystem>());
 
-        earth_sql::mf_gu_id = kFarm;
-        earth_sql::nowMapCode = "tpe_1";
-        Member_Farm farm;
-        farm.gu_id = guid(kFarm);
-        farm.mf_map_code = "tpe_1";
-        farm.mf_unlock = 1;
-        farm.mf_water = 80;
-        farm.mf_muck = 80;
-        farm.mf_update_time = HubContext::now();
-        earth_sql::pubMemberFarm = {farm};
         Member_Mascot creature;
         creature.mm_capacity = 50;
-        earth_sql::pubMemberMascot = {creature};
-        earth_sql::pubMemberSeeds = std::make_shared<std::vector<Member_Seed>>();
+        testsupport::FarmPlayer().soil(80, 80).chargedNow().unknown().creature(creature).enter();
         std::vector<Sys_Seed> seeds;
         EXPECT_TRUE(HubContext::sysSeeds(seeds));
         for (const Sys_Seed& seed : seeds)
@@ -82,7 +69,7 @@ protected:
         for (int n : {1, 4, 5, 6}) {
             const double ago = n == 1 ? 10 : 70;  // minutes; ripe after 60
             Member_Farm_Land land;
-            land.mf_gu_id = farm.gu_id;
+            land.mf_gu_id = guid(kFarm);
             land.mfl_no = n;
             land.mfl_seed_code = "Seed_Tomato";
             land.mfl_seed_name = "番茄";

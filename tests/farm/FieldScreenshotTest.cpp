@@ -31,9 +31,11 @@
 #include "state/earth_sql.h"
 #include "state/link/earth_sql_link.h"
 #include "tests/support/CleanWorld.h"
+#include "tests/support/FarmPlayer.h"
 #include "tests/support/ManualEngine.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestGuid.h"
+#include "tests/support/ShippedSettings.h"
 #include "ui/save_last_ui.h"
 
 namespace {
@@ -56,11 +58,7 @@ using testsupport::guid;
 class FieldScreenshotTest : public testsupport::CleanWorld {
 protected:
     FieldScreenshotTest() {
-        platform::Settings settings =
-            platform::Settings::load(NURUFARM_SOURCE_DIR "/config/settings.json",
-                                     [](const std::string&) { return std::optional<std::string>(); });
-        settings.set("data_dir", (temp.path() / "data").string());
-        settings.set("asset_dir", NURUFARM_SOURCE_DIR "/assets");
+        platform::Settings settings = testsupport::shippedSettings(temp.path() / "data");
         platform::Services::install(std::make_unique<platform::Services>(settings));
         app::registerAllComponents(eng.registry());
         app::linkLayers();
@@ -72,20 +70,10 @@ protected:
         eng.addSystem(std::make_unique<engine::DrawSystem>(*painter, font));
 
         // A farm that has gone too dry, with three crops growing.
-        const std::string farmGuid = "aaaaaaaa-0000-0000-0000-000000000001";
-        earth_sql::mf_gu_id = farmGuid;
-        earth_sql::nowMapCode = "tpe_1";
-        Member_Farm farm;
-        farm.gu_id = guid(farmGuid);
-        farm.mf_map_code = "tpe_1";
-        farm.mf_unlock = 1;
-        farm.mf_water = 42;
-        farm.mf_muck = 85;
-        farm.mf_update_time = HubContext::now();
-        earth_sql::pubMemberFarm = {farm};
+        testsupport::FarmPlayer().soil(42, 85).chargedNow().unknown().enter();
         for (int n : {1, 5, 9}) {
             Member_Farm_Land land;
-            land.mf_gu_id = farm.gu_id;
+            land.mf_gu_id = guid(testsupport::kFarm);
             land.mfl_no = n;
             land.mfl_seed_code = "Seed_Tomato";
             land.mfl_seed_name = "番茄";

@@ -28,6 +28,7 @@
 #include "state/earth_sql_upload.h"
 #include "state/ports/notian_infoPort.h"
 #include "tests/support/CleanWorld.h"
+#include "tests/support/FarmPlayer.h"
 #include "tests/support/ManualEngine.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestGuid.h"
@@ -36,8 +37,8 @@ namespace soiltest {
 
 using testsupport::guid;
 
-inline const char* kMember = "11111111-0000-0000-0000-000000000001";
-inline const char* kFarm = "aaaaaaaa-0000-0000-0000-000000000001";
+using testsupport::kFarm;
+using testsupport::kMember;
 inline const char* kMuckTool = "cccccccc-0000-0000-0000-000000000014";
 inline const char* kRainTool = "cccccccc-0000-0000-0000-000000000015";
 inline const char* kDirtyTool = "cccccccc-0000-0000-0000-000000000016";
@@ -92,21 +93,7 @@ protected:
         settings.set("data_dir", (temp.path() / "data").string());
         platform::Services::install(std::make_unique<platform::Services>(settings));
         HubContext::setLink(&link);
-        earth_sql::mbr_gu_id = kMember;
-        earth_sql::mf_gu_id = kFarm;
-        earth_sql::nowMapCode = "tpe_1";
-        earth_sql::n_map_code = "tpe";
-        link.member.gu_id = guid(kMember);
-        link.member.mbr_new_player = 1;
-        Member_Farm farm;
-        farm.gu_id = guid(kFarm);
-        farm.mbr_gu_id = guid(kMember);
-        farm.mf_map_code = "tpe_1";
-        farm.mf_unlock = 1;
-        farm.mf_water = 100;
-        farm.mf_muck = 100;
-        farm.mf_update_time = now();
-        earth_sql::pubMemberFarm = {farm};
+        testsupport::FarmPlayer().chargedNow().enter();
         earth_sql::st_gu = {kMuckTool, kRainTool, kDirtyTool};
         earth_sql::st_code = {"prop_14", "prop_15", "prop_16"};
         earth_sql::st_name = {"肥料精靈", "雨雨精靈", "髒髒精靈"};

@@ -36,6 +36,7 @@
 #include "tests/support/CleanWorld.h"
 #include "tests/support/ManualEngine.h"
 #include "tests/support/RealTimePump.h"
+#include "tests/support/ShippedSettings.h"
 
 namespace linktest {
 
@@ -128,11 +129,7 @@ class LinkTest : public testsupport::CleanWorld {
 protected:
     explicit LinkTest(bool withHost = false, const std::function<void(platform::Settings&)>& configure = {}) {
         // The configured key: the packaged database in the asset folder is encrypted under it.
-        platform::Settings settings =
-            platform::Settings::load(NURUFARM_SOURCE_DIR "/config/settings.json",
-                                     [](const std::string&) { return std::optional<std::string>(); });
-        settings.set("data_dir", (temp.path() / "data").string());
-        settings.set("asset_dir", NURUFARM_SOURCE_DIR "/assets");
+        platform::Settings settings = testsupport::shippedSettings(temp.path() / "data");
         settings.set("request_timeout_seconds", "30");
         if (withHost) {
             server::HostConfig config;

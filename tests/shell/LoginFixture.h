@@ -40,6 +40,7 @@
 #include "state/link/earth_sql_link.h"
 #include "tests/support/CleanWorld.h"
 #include "tests/support/LocalServer.h"
+#include "tests/support/ShippedSettings.h"
 #include "tests/support/ManualEngine.h"
 #include "tests/support/RealTimePump.h"
 #include "tests/support/TempFolder.h"
@@ -57,10 +58,7 @@ protected:
     // `serverKey` is the key the server checks sign-in tokens with (the settings' key by default).
     explicit LoginTest(std::string serverKey = "") {
         engine::Log::setSink([this](engine::LogLevel, std::string_view line) { log.emplace_back(line); });
-        settings = platform::Settings::load(NURUFARM_SOURCE_DIR "/config/settings.json",
-                                            [](const std::string&) { return std::optional<std::string>(); });
-        settings.set("data_dir", (temp.path() / "data").string());
-        settings.set("asset_dir", NURUFARM_SOURCE_DIR "/assets");
+        settings = testsupport::shippedSettings(temp.path() / "data");
         server::GameServerConfig c = testsupport::localServerConfig(settings, temp.path() / "server");
         c.signInKey = serverKey.empty() ? settings.signInKey() : serverKey;
         c.clock = [] { return DateTime(2026, 12, 20, 9, 0, 0); };

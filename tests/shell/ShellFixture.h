@@ -21,6 +21,7 @@
 #include "state/link/earth_sql_link.h"
 #include "tests/support/CleanWorld.h"
 #include "tests/support/ManualEngine.h"
+#include "tests/support/ShippedSettings.h"
 #include "ui/save_last_ui.h"
 
 namespace shelltest {
@@ -34,12 +35,8 @@ class ShellFixture : public testsupport::CleanWorld {
 protected:
     // `configure` may change the settings before the services are installed.
     explicit ShellFixture(const std::function<void(platform::Settings&)>& configure = {}) {
-        platform::Settings settings =
-            platform::Settings::load(NURUFARM_SOURCE_DIR "/config/settings.json",
-                                     [](const std::string&) { return std::optional<std::string>(); });
         std::filesystem::create_directories(temp.path() / "data");
-        settings.set("data_dir", (temp.path() / "data").string());
-        settings.set("asset_dir", NURUFARM_SOURCE_DIR "/assets");
+        platform::Settings settings = testsupport::shippedSettings(temp.path() / "data");
         if (configure) configure(settings);
         platform::Services::install(std::make_unique<platform::Services>(settings));
         app::registerAllComponents(eng.registry());

@@ -16,6 +16,7 @@
 #include "tests/support/CleanWorld.h"
 #include "tests/support/ManualEngine.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/ShippedSettings.h"
 #include "ui/save_last_ui.h"
 
 namespace startuptest {
@@ -37,11 +38,7 @@ protected:
     // The shipped settings (their key opens the packaged database) on this test's folders; no
     // server listens at their address, so a connection a scene starts fails instead of finding one.
     platform::Settings baseSettings() {
-        platform::Settings settings =
-            platform::Settings::load(NURUFARM_SOURCE_DIR "/config/settings.json",
-                                     [](const std::string&) { return std::optional<std::string>(); });
-        settings.set("data_dir", (temp.path() / "data").string());
-        settings.set("asset_dir", NURUFARM_SOURCE_DIR "/assets");
+        platform::Settings settings = testsupport::shippedSettings(temp.path() / "data");
         for (const char* role : {"production", "review", "development"})
             settings.set(std::string("game_server_") + role, "127.0.0.1:1");
         return settings;

@@ -31,6 +31,7 @@
 #include "state/ports/ui_message_managerPort.h"
 #include "tests/support/CleanWorld.h"
 #include "tests/support/ManualEngine.h"
+#include "tests/support/ShippedSettings.h"
 
 namespace hubtest {
 
@@ -145,11 +146,7 @@ class HubTest : public testsupport::CleanWorld {
 protected:
     HubTest() {
         // The configured key: the packaged database in the asset folder is encrypted under it.
-        platform::Settings settings =
-            platform::Settings::load(NURUFARM_SOURCE_DIR "/config/settings.json",
-                                     [](const std::string&) { return std::optional<std::string>(); });
-        settings.set("data_dir", (temp.path() / "data").string());
-        settings.set("asset_dir", NURUFARM_SOURCE_DIR "/assets");
+        platform::Settings settings = testsupport::shippedSettings(temp.path() / "data");
         platform::Services::install(std::make_unique<platform::Services>(settings));
         engine.registry().add<Spinner>("loading_v3");
         engine.registry().add<MessagePub>("Message_Pub");

@@ -27,6 +27,8 @@
 #include "state/ports/earth_info_conPort.h"
 #include "state/ports/notian_infoPort.h"
 #include "tests/support/CleanWorld.h"
+#include "tests/support/FarmPlayer.h"
+#include "tests/support/KeyedDatabase.h"
 #include "tests/support/ManualEngine.h"
 #include "tests/support/TestGuid.h"
 
@@ -102,39 +104,17 @@ struct Plot : engine::Component, notian_infoPort {
     std::int32_t growth_stage() const override { return 0; }
 };
 
-inline const char* kMember = "11111111-0000-0000-0000-000000000001";
-inline const char* kFarm = "aaaaaaaa-0000-0000-0000-000000000001";
+using testsupport::kFarm;
+using testsupport::kMember;
 
 class RulesTest : public testsupport::CleanWorld {
 protected:
     RulesTest() {
         folder = std::filesystem::temp_directory_path() /
                  ("nurufarm-rules-" + std::to_string(::getpid()) + "-" + std::to_string(++serial()));
-        std::filesystem::create_directories(folder / "data");
-        platform::Settings settings;
-        settings.set("data_dir", (folder / "data").string());
-        settings.set("database_key", "0123456789");
-        platform::Services::install(std::make_unique<platform::Services>(settings));
+        testsupport::installKeyedDatabase(folder / "data");
         HubContext::setLink(&link);
-        std::string error;
-        LocalDatabase& db = earth_sql::database();
-        EXPECT_TRUE(db.open(error)) << error;
-        EXPECT_TRUE(LocalSchema::create(*db.GetSQLitecon(), error)) << error;
-        earth_sql::mbr_gu_id = kMember;
-        earth_sql::mf_gu_id = kFarm;
-        earth_sql::nowMapCode = "tpe_1";
-        earth_sql::n_map_code = "tpe";
-        link.member.gu_id = guid(kMember);
-        link.member.mbr_new_player = 1;
-        Member_Farm farm;
-        farm.gu_id = guid(kFarm);
-        farm.mf_map_code = "tpe_1";
-        farm.mf_unlock = 1;
-        farm.mf_water = 100;
-        farm.mf_muck = 100;
-        earth_sql::pubMemberFarm = {farm};
         Member_Mascot m;
-        m.mbr_gu_id = guid(kMember);
         m.add_time = DateTime(2024, 1, 1);
         m.mm_update = now();
         Decimal::parse("80", m.mm_str);
@@ -142,8 +122,7 @@ protected:
         Decimal::parse("50", m.mm_intimate);
         m.mm_vit = 40;
         m.mm_capacity = 20;
-        earth_sql::pubMemberMascot = {m};
-        earth_sql::pubMemberSeeds = std::make_shared<std::vector<Member_Seed>>();
+        testsupport::FarmPlayer().creature(m).enter();
     }
     ~RulesTest() override {
         HubContext::setLink(nullptr);

@@ -34,6 +34,7 @@
 #include "engine/ui/Text.h"
 #include "platform/services/Services.h"
 #include "state/earth_sql.h"
+#include "tests/support/CapturedLog.h"
 #include "tests/support/CleanWorld.h"
 #include "tests/support/ManualEngine.h"
 #include "ui/UiComponents.h"
@@ -111,18 +112,6 @@ protected:
 
 namespace uitest {
 
-// Captures the log for the life of the object.
-struct CapturedLog {
-    std::vector<std::string> lines;
-    CapturedLog() {
-        engine::Log::setSink([this](engine::LogLevel, std::string_view s) { lines.emplace_back(s); });
-    }
-    ~CapturedLog() { engine::Log::setSink(nullptr); }
-    bool contains(std::string_view part) const {
-        for (const auto& l : lines)
-            if (l.find(part) != std::string::npos) return true;
-        return false;
-    }
-};
+using testsupport::CapturedLog;
 
 }  // namespace uitest
