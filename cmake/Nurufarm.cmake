@@ -3,6 +3,12 @@ add_compile_options(-Wall -Wextra -Wpedantic)
 if(NURUFARM_WERROR)
   add_compile_options(-Werror)
 endif()
+# g++ 12's -Wrestrict misreads std::string's own copies once they are inlined (a one-character
+# assignment or "-" + std::to_string(n) is reported as an overlapping copy at -O2 and -O3,
+# compiler bug 105329, mended in g++ 13), so it is off for that compiler alone.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  add_compile_options(-Wno-restrict)
+endif()
 if(NURUFARM_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)

@@ -14,7 +14,9 @@ void login_test::creat_test_account() {
     if (!login) return;
     Member_DataInfo member;
     member.mbr_alias = kAlias;
-    member.mbr_sys_img = "A0";
+    // Moved in whole: g++ 12 at -O3 takes the in-place copy of a short literal for a read of
+    // the string's uninitialised buffer.
+    member.mbr_sys_img = std::string("A0");
     member.apple_id = "appleTest" + platform::SecureRandom::guid();
     // Signed as the local Apple sign-in signs, so the server accepts the made-up id.
     member.fb_token = platform::SignInToken::sign(platform::Services::current().settings.signInKey(),

@@ -41,7 +41,9 @@ const std::filesystem::path& installation() {
         platform::Services::install(std::make_unique<platform::Services>(settings));
         Member_DataInfo guest;
         guest.mbr_alias = "回鍋農夫";
-        guest.mbr_sys_img = "A0";
+        // Moved in whole: g++ 12 at -O3 takes the in-place copy of a short literal for a read of
+        // the string's uninitialised buffer.
+        guest.mbr_sys_img = std::string("A0");
         guest.login_method = Member_DataInfo::getLoginMethod_Value(Member_DataInfo::Enum_LoginMethod::Guest);
         const WebApi web(platform::Services::current().web, server.webApiAddress(), settings.webApiSecretKey());
         const WebApi::ApiParms parms = {
