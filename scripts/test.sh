@@ -7,8 +7,8 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 # Every C++ file keeps the project's format (.clang-format).
 git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format-14 --dry-run --Werror
-# CI has the machine to itself; on a shared developer machine keep builds small.
-if [ "${CI:-}" = true ]; then jobs=$(nproc); else jobs=${NURUFARM_JOBS:-4}; fi
+# Every core by default; NURUFARM_JOBS lowers it on a machine shared with other work.
+jobs=${NURUFARM_JOBS:-$(nproc)}
 # Several checkouts of this tree on one machine share compiled objects: paths are hashed
 # relative to the checkout's root.
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true
