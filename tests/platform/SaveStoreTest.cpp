@@ -106,23 +106,30 @@ TEST_F(SaveStoreTest, TemporaryFilesOfKilledSavesGoAtTheNextStart) {
         return names;
     };
     ASSERT_TRUE(store.save("player_info?tag=info_json", "kept"));
-    // A child saves a 200 KB entry over and over and is killed mid-save, until a kill has left
-    // a temporary file behind.
+    // Children are killed in the middle of saving a 200 KB entry: each has written and flushed
+    // its temporary file and not yet renamed it when the kill comes. (A kill at a random moment
+    // rarely lands there in a sanitizer build, where reading the old file dominates a save.)
     const std::string big(200 * 1024, 'x');
-    std::set<std::string> left;
-    for (int attempt = 0; attempt < 100 && left.empty(); ++attempt) {
+    for (int i = 0; i < 3; ++i) {
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
         pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            SaveStore saver(data);
-            for (;;) saver.save("LocalplayerInfo?tag=info_json", big);
+            ::close(ready[0]);
+            auto pending = platform::AtomicFile::prepare(data / "LocalplayerInfo", big);
+            if (!pending || ::write(ready[1], "s", 1) != 1) ::_exit(1);
+            for (;;) ::pause();
         }
-        ::usleep(static_cast<useconds_t>(3000 + attempt * 1700 % 5000));
+        ::close(ready[1]);
+        char signal = 0;
+        ASSERT_EQ(::read(ready[0], &signal, 1), 1);
+        ::close(ready[0]);
         ::kill(child, SIGKILL);
         ASSERT_EQ(::waitpid(child, nullptr, 0), child);
-        left = temporaries();
     }
-    ASSERT_FALSE(left.empty());
+    const std::set<std::string> left = temporaries();
+    ASSERT_EQ(left.size(), 3u);
     std::ofstream(data / "notes.tmp-1") << "not the writer's naming";
     std::ofstream(data / "player_info.tmp-ab") << "not the writer's naming";
 
