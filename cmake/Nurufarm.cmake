@@ -28,14 +28,15 @@ endif()
 find_package(PkgConfig REQUIRED)
 include(GoogleTest)
 
-# nurufarm_library(<name> [LIBS ...] [EXCLUDE <subdir> ...]): the static library nf_<name>
-# from every .cpp under the current folder (sub-folders named in EXCLUDE left out).
+# nurufarm_library(<name> [LIBS ...] [EXCLUDE <subdir or file> ...]): the static library
+# nf_<name> from every .cpp under the current folder (sub-folders and files named in EXCLUDE
+# left out).
 # Includes are written from the repository root: #include "engine/GameObject.h".
 function(nurufarm_library name)
   cmake_parse_arguments(L "" "" "LIBS;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   foreach(ex IN LISTS L_EXCLUDE)
-    list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${ex}/")
+    list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${ex}(/|$)")
   endforeach()
   add_library(nf_${name} STATIC ${sources})
   target_include_directories(nf_${name} PUBLIC ${PROJECT_SOURCE_DIR})

@@ -1,0 +1,11 @@
+# cmake -DEXECUTABLE=<file> -P NoWindowLibraries.cmake: fails when the executable loads SDL or Box2D.
+execute_process(COMMAND ldd ${EXECUTABLE} OUTPUT_VARIABLE libraries ERROR_VARIABLE problem RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "ldd ${EXECUTABLE} failed: ${problem}")
+endif()
+string(REGEX MATCHALL "[^\n\t ]*(libSDL2|libbox2d)[^\n\t ]*" found "${libraries}")
+if(found)
+  list(REMOVE_DUPLICATES found)
+  message(FATAL_ERROR "${EXECUTABLE} loads ${found}")
+endif()
+message(STATUS "${EXECUTABLE} loads neither SDL nor Box2D")
