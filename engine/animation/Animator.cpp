@@ -1,5 +1,7 @@
 #include "engine/animation/Animator.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/Engine.h"
 #include "engine/animation/AnimationSystem.h"
 #include "engine/animation/ClipBinding.h"
@@ -52,7 +54,7 @@ void Animator::buildBehaviours() {
                 Log::error("animator of \"", name(), "\": state behaviour type \"", data.type, "\" is unknown");
                 continue;
             }
-            for (const auto& [field, value] : data.fields.items()) {
+            for (const auto& [field, value] : data.fields->items()) {
                 const FieldInfo* info = type->field(field);
                 std::string error;
                 if (!info)

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <initializer_list>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 
@@ -108,7 +110,8 @@ bool AnimatorController::fromJson(const nlohmann::json& j, AnimatorController& o
                 StateBehaviourData data;
                 if (!b.is_object() || !onlyKnown(b, {"type", "fields"}, "behaviour", error)) return false;
                 if (!text(b, "type", data.type)) return error = "a behaviour of " + state.name + " needs a type", false;
-                data.fields = b.contains("fields") ? b["fields"] : nlohmann::json::object();
+                data.fields = std::make_shared<const nlohmann::json>(b.contains("fields") ? b["fields"]
+                                                                                          : nlohmann::json::object());
                 state.behaviours.push_back(std::move(data));
             }
         }

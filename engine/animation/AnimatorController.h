@@ -17,7 +17,7 @@
 
 #include "engine/animation/AnimationClip.h"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <memory>
 #include <string>
@@ -44,7 +44,7 @@ struct AnimatorCondition {
 
 struct StateBehaviourData {
     std::string type;
-    nlohmann::json fields;  // applied by whoever creates the behaviour
+    std::shared_ptr<const nlohmann::json> fields;  // an object, applied by whoever creates the behaviour
 };
 
 struct AnimatorState {

@@ -2,6 +2,8 @@
 
 #include <fstream>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 
@@ -24,7 +26,7 @@ std::shared_ptr<Prefab> Prefab::loadResource(const Resources& resources, std::st
     auto prefab = std::make_shared<Prefab>();
     prefab->path = std::string(path);
     prefab->file = file.string();
-    prefab->document = std::move(doc);
+    prefab->document = std::make_shared<const nlohmann::json>(std::move(doc));
     return prefab;
 }
 

@@ -23,7 +23,7 @@
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace engine {
 
@@ -31,9 +31,9 @@ class Resources;
 
 class Prefab {
 public:
-    std::string path;  // the resource path
-    std::string file;  // the file it came from (for error messages)
-    nlohmann::json document;
+    std::string path;                                // the resource path
+    std::string file;                                // the file it came from (for error messages)
+    std::shared_ptr<const nlohmann::json> document;  // never null once loaded
 
     std::string defaultRootName() const;
     // nullptr when missing; a file that is not valid JSON is logged and reads as missing.

@@ -1,9 +1,67 @@
 #include "engine/core/Registry.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 
 namespace engine {
+
+namespace detail {
+
+bool isNull(const nlohmann::json& j) { return j.is_null(); }
+bool isInteger(const nlohmann::json& j) { return j.is_number_integer(); }
+bool isNumber(const nlohmann::json& j) { return j.is_number(); }
+std::int64_t integerOf(const nlohmann::json& j) { return j.get<std::int64_t>(); }
+float floatOf(const nlohmann::json& j) { return j.get<float>(); }
+double doubleOf(const nlohmann::json& j) { return j.get<double>(); }
+
+bool arraySize(const nlohmann::json& j, std::size_t& size) {
+    if (!j.is_array()) return false;
+    size = j.size();
+    return true;
+}
+
+const nlohmann::json& itemOf(const nlohmann::json& j, std::size_t index) { return j[index]; }
+
+std::string dump(const nlohmann::json& j) { return j.dump(); }
+
+bool readFloats(const nlohmann::json& j, float* out, std::size_t n, std::string& error) {
+    if (!j.is_array() || j.size() != n) return error = "expected an array of " + std::to_string(n) + " numbers", false;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (!j[i].is_number()) return error = "expected an array of " + std::to_string(n) + " numbers", false;
+        out[i] = j[i].get<float>();
+    }
+    return true;
+}
+
+}  // namespace detail
+
+bool FieldCodec<bool>::read(const nlohmann::json& j, bool& out, const FieldContext&, std::string& error) {
+    if (!j.is_boolean()) return error = "expected true or false", false;
+    out = j.get<bool>();
+    return true;
+}
+
+bool FieldCodec<std::string>::read(const nlohmann::json& j, std::string& out, const FieldContext&, std::string& error) {
+    if (!j.is_string()) return error = "expected a text", false;
+    out = j.get<std::string>();
+    return true;
+}
+
+bool FieldCodec<Vector2>::read(const nlohmann::json& j, Vector2& out, const FieldContext&, std::string& error) {
+    float v[2];
+    if (!detail::readFloats(j, v, 2, error)) return false;
+    out = {v[0], v[1]};
+    return true;
+}
+
+bool FieldCodec<Vector3>::read(const nlohmann::json& j, Vector3& out, const FieldContext&, std::string& error) {
+    float v[3];
+    if (!detail::readFloats(j, v, 3, error)) return false;
+    out = {v[0], v[1], v[2]};
+    return true;
+}
 
 const FieldInfo* ComponentType::field(std::string_view fieldName) const {
     for (const auto& f : fields)

@@ -26,6 +26,7 @@
 // local id of an object of the same file) and std::vector of those. Other layers add
 // codecs by specialising FieldCodec for their own value types.
 #include <concepts>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -36,7 +37,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -74,93 +75,83 @@ concept HasRemap = requires(M& m, const RefRemap& r) {
 };
 }  // namespace detail
 
+namespace detail {
+// The JSON reads of the codecs here, out of line: this header reaches nearly every file
+// through Engine.h and so declares the JSON type only.
+bool isNull(const nlohmann::json& j);
+bool isInteger(const nlohmann::json& j);
+bool isNumber(const nlohmann::json& j);
+std::int64_t integerOf(const nlohmann::json& j);
+float floatOf(const nlohmann::json& j);
+double doubleOf(const nlohmann::json& j);
+// False when j is no array.
+bool arraySize(const nlohmann::json& j, std::size_t& size);
+const nlohmann::json& itemOf(const nlohmann::json& j, std::size_t index);
+std::string dump(const nlohmann::json& j);
+bool readFloats(const nlohmann::json& j, float* out, std::size_t n, std::string& error);
+}  // namespace detail
+
 template <> struct FieldCodec<bool> {
-    static bool read(const nlohmann::json& j, bool& out, const FieldContext&, std::string& error) {
-        if (!j.is_boolean()) return error = "expected true or false", false;
-        out = j.get<bool>();
-        return true;
-    }
+    static bool read(const nlohmann::json& j, bool& out, const FieldContext&, std::string& error);
 };
 
 template <class M> struct FieldCodec<M, std::enable_if_t<std::is_integral_v<M> && !std::is_same_v<M, bool>>> {
     static bool read(const nlohmann::json& j, M& out, const FieldContext&, std::string& error) {
-        if (!j.is_number_integer()) return error = "expected a whole number", false;
-        out = j.get<M>();
+        if (!detail::isInteger(j)) return error = "expected a whole number", false;
+        out = static_cast<M>(detail::integerOf(j));
         return true;
     }
 };
 
 template <class M> struct FieldCodec<M, std::enable_if_t<std::is_enum_v<M>>> {
     static bool read(const nlohmann::json& j, M& out, const FieldContext&, std::string& error) {
-        if (!j.is_number_integer()) return error = "expected the enumeration's number", false;
-        out = static_cast<M>(j.get<std::underlying_type_t<M>>());
+        if (!detail::isInteger(j)) return error = "expected the enumeration's number", false;
+        out = static_cast<M>(static_cast<std::underlying_type_t<M>>(detail::integerOf(j)));
         return true;
     }
 };
 
 template <class M> struct FieldCodec<M, std::enable_if_t<std::is_floating_point_v<M>>> {
     static bool read(const nlohmann::json& j, M& out, const FieldContext&, std::string& error) {
-        if (!j.is_number()) return error = "expected a number", false;
-        out = j.get<M>();
+        if (!detail::isNumber(j)) return error = "expected a number", false;
+        if constexpr (std::is_same_v<M, float>)
+            out = detail::floatOf(j);
+        else
+            out = static_cast<M>(detail::doubleOf(j));
         return true;
     }
 };
 
 template <> struct FieldCodec<std::string> {
-    static bool read(const nlohmann::json& j, std::string& out, const FieldContext&, std::string& error) {
-        if (!j.is_string()) return error = "expected a text", false;
-        out = j.get<std::string>();
-        return true;
-    }
+    static bool read(const nlohmann::json& j, std::string& out, const FieldContext&, std::string& error);
 };
 
-namespace detail {
-inline bool readFloats(const nlohmann::json& j, float* out, std::size_t n, std::string& error) {
-    if (!j.is_array() || j.size() != n) return error = "expected an array of " + std::to_string(n) + " numbers", false;
-    for (std::size_t i = 0; i < n; ++i) {
-        if (!j[i].is_number()) return error = "expected an array of " + std::to_string(n) + " numbers", false;
-        out[i] = j[i].get<float>();
-    }
-    return true;
-}
-}  // namespace detail
-
 template <> struct FieldCodec<Vector2> {
-    static bool read(const nlohmann::json& j, Vector2& out, const FieldContext&, std::string& error) {
-        float v[2];
-        if (!detail::readFloats(j, v, 2, error)) return false;
-        out = {v[0], v[1]};
-        return true;
-    }
+    static bool read(const nlohmann::json& j, Vector2& out, const FieldContext&, std::string& error);
 };
 
 template <> struct FieldCodec<Vector3> {
-    static bool read(const nlohmann::json& j, Vector3& out, const FieldContext&, std::string& error) {
-        float v[3];
-        if (!detail::readFloats(j, v, 3, error)) return false;
-        out = {v[0], v[1], v[2]};
-        return true;
-    }
+    static bool read(const nlohmann::json& j, Vector3& out, const FieldContext&, std::string& error);
 };
 
 // Ref<GameObject> or Ref<SomeComponent>: the local id of an object of the same file (for a
 // component, the first component of that type on it); null for an empty handle.
 template <class T> struct FieldCodec<Ref<T>> {
     static bool read(const nlohmann::json& j, Ref<T>& out, const FieldContext& ctx, std::string& error) {
-        if (j.is_null()) {
+        if (detail::isNull(j)) {
             out.reset();
             return true;
         }
         GameObject* g = ctx.object ? ctx.object(j, error) : nullptr;
         if (!g) {
-            if (error.empty()) error = "no object with id " + j.dump();
+            if (error.empty()) error = "no object with id " + detail::dump(j);
             return false;
         }
         if constexpr (std::is_same_v<T, GameObject>) {
             out = g;
         } else {
             T* c = g->getComponent<T>();
-            if (!c) return error = "object " + j.dump() + " has no component of the field's type", false;
+            if (!c) return error = "object " + detail::dump(j) + " has no component of the field's type", false;
             out = c;
         }
         return true;
@@ -175,10 +166,11 @@ template <class T> struct FieldCodec<Ref<T>> {
 
 template <class M> struct FieldCodec<std::vector<M>> {
     static bool read(const nlohmann::json& j, std::vector<M>& out, const FieldContext& ctx, std::string& error) {
-        if (!j.is_array()) return error = "expected an array", false;
-        std::vector<M> values(j.size());
-        for (std::size_t i = 0; i < j.size(); ++i) {
-            if (!FieldCodec<M>::read(j[i], values[i], ctx, error)) {
+        std::size_t size = 0;
+        if (!detail::arraySize(j, size)) return error = "expected an array", false;
+        std::vector<M> values(size);
+        for (std::size_t i = 0; i < size; ++i) {
+            if (!FieldCodec<M>::read(detail::itemOf(j, i), values[i], ctx, error)) {
                 error = "item " + std::to_string(i) + ": " + error;
                 return false;
             }

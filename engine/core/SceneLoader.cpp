@@ -3,6 +3,8 @@
 #include <map>
 #include <set>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -153,7 +155,7 @@ bool SceneLoader::build(const json& document, const std::string& file, Transform
 bool SceneLoader::buildPrefab(const Prefab& prefab, Transform* parent) {
     std::vector<GameObject*> roots;
     std::string rootName = prefab.defaultRootName();
-    if (!buildFile(prefab.document, prefab.file, parent, &rootName, roots)) {
+    if (!buildFile(*prefab.document, prefab.file, parent, &rootName, roots)) {
         rollback();
         return false;
     }
@@ -251,7 +253,7 @@ GameObject* SceneLoader::buildInclude(const json& entry, Transform* parent, File
     keep_.push_back(prefab);
     std::vector<GameObject*> roots;
     std::string rootName = prefab->defaultRootName();
-    if (!buildFile(prefab->document, prefab->file, parent, &rootName, roots)) return nullptr;
+    if (!buildFile(*prefab->document, prefab->file, parent, &rootName, roots)) return nullptr;
     if (entry.contains("overrides")) ctx.overrides.push_back({&entry["overrides"], roots.front(), objectPath});
     return roots.front();
 }

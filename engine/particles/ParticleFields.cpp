@@ -1,5 +1,7 @@
 #include "engine/particles/ParticleFields.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/ui/InterfaceFields.h"
 
 namespace engine {

@@ -1,5 +1,7 @@
 #include "engine/ui/EventTrigger.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Registry.h"
 
 namespace engine {

@@ -1,5 +1,7 @@
 #include "engine/ui/InterfaceFields.h"
 
+#include <nlohmann/json.hpp>
+
 namespace engine {
 
 bool FieldCodec<Color>::read(const nlohmann::json& j, Color& out, const FieldContext&, std::string& error) {

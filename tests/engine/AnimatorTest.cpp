@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "TestEngine.h"
 #include "engine/animation/Animation.h"
 #include "engine/core/GameObject.h"

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "TestEngine.h"
 #include "engine/InterfaceComponents.h"
 #include "engine/core/CoreComponents.h"

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "TestEngine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"

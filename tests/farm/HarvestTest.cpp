@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/animation/AnimatorController.h"
 #include "engine/draw/Camera.h"
 #include "engine/input/Input.h"
