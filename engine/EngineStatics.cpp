@@ -1,7 +1,6 @@
 #include "engine/EngineStatics.h"
 
-#include "engine/core/Log.h"
-#include "engine/core/Random.h"
+#include "engine/core/CoreStatics.h"
 #include "engine/draw/Screen.h"
 #include "engine/draw/SortingLayer.h"
 #include "engine/draw/Sprite.h"
@@ -18,9 +17,7 @@ void resetStatics() {
     Text::setDefaultFont(nullptr);
     SpriteLoader::set(nullptr);
     SortingLayer::reset();
-    Log::setSink(nullptr);
-    Log::setDebugEnabled(false);
-    Random::resetFallback();
+    resetCoreStatics();
 }
 
 }  // namespace engine

@@ -1,6 +1,6 @@
 #pragma once
 // The engine's static state: input, pointer events, the screen, the default font, the sprite
-// loader, the sorting layers, the log and the generator used while no engine runs.
+// loader, the sorting layers, and the core's (the log and the generator used while no engine runs).
 
 namespace engine {
 

@@ -3,6 +3,7 @@
 // reset of the test programs and benchmarks. A program resets the layers it is built on
 // (nurufarm_static_steps in cmake/Nurufarm.cmake defines NURUFARM_STATICS_<STEP> for them).
 #include "engine/EngineStatics.h"
+#include "engine/core/CoreStatics.h"
 #include "farm/FarmStatics.h"
 #include "model/ModelStatics.h"
 #include "net/NetStatics.h"
@@ -15,8 +16,10 @@
 namespace testsupport {
 
 inline void resetAllStatics() {
-#ifdef NURUFARM_STATICS_ENGINE
+#if defined(NURUFARM_STATICS_ENGINE)
     engine::resetStatics();
+#elif defined(NURUFARM_STATICS_ENGINE_CORE)
+    engine::resetCoreStatics();
 #endif
 #ifdef NURUFARM_STATICS_PLATFORM
     platform::resetStatics();

@@ -1,0 +1,14 @@
+#include "engine/core/CoreStatics.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+
+namespace engine {
+
+void resetCoreStatics() {
+    Log::setSink(nullptr);
+    Log::setDebugEnabled(false);
+    Random::resetFallback();
+}
+
+}  // namespace engine
