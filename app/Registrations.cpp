@@ -1,5 +1,6 @@
 #include "app/Registrations.h"
 
+#include "creature/CreatureComponents.h"
 #include "engine/InterfaceComponents.h"
 #include "engine/MotionComponents.h"
 #include "engine/core/CoreComponents.h"
@@ -18,6 +19,7 @@ void registerAllComponents(engine::Registry& registry) {
     ui::registerUiComponents(registry);
     shell::registerShellComponents(registry);
     farm::registerFarmComponents(registry);
+    creature::registerCreatureComponents(registry);
 }
 
 }  // namespace app

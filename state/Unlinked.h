@@ -19,6 +19,7 @@ public:
     void WriteMemberTool(const std::vector<Member_Tool>&) override {}
     void WriteMemberMascot(std::vector<Member_Mascot>&) override {}
     void WriteMemberMascotEvent(const std::vector<Member_Mascot_Event>&) override {}
+    void DelMemberMascotEvent(const std::vector<Guid>&) override {}
     void WriteMemberHarvest(const std::vector<Member_Harvest>&) override {}
     void DelMemberHarvest(const std::vector<Member_Harvest>&) override {}
     Member_DataInfo member;

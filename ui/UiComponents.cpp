@@ -3,6 +3,7 @@
 #include "engine/core/Registry.h"
 #include "ui/AddAction.h"
 #include "ui/AniButtonApear.h"
+#include "ui/animation_evnt.h"
 #include "ui/AudioSet.h"
 #include "ui/AutoSize_VerUltimate.h"
 #include "ui/AutoSize_judge.h"
@@ -155,6 +156,7 @@ void registerUiComponents(engine::Registry& r) {
     r.add<particle_v2>("particle_v2");
     r.add<particle_v1>("particle_v1");
     r.add<effect_move_to>("effect_move_to");
+    r.add<animation_evnt>("animation_evnt");
     r.add<MeterialSetting>("MeterialSetting");
     r.add<particle_move>("particle_move");
     r.add<particle_rota>("particle_rota");

@@ -63,6 +63,10 @@ void QelPhoton_ManagerLink::WriteMemberMascotEvent(const std::vector<Member_Masc
     if (QelPhoton_Manager* m = manager()) m->WriteMemberMascotEvent(list);
 }
 
+void QelPhoton_ManagerLink::DelMemberMascotEvent(const std::vector<Guid>& list) {
+    if (QelPhoton_Manager* m = manager()) m->DelMemberMascotEvent(list);
+}
+
 void QelPhoton_ManagerLink::WriteMemberHarvest(const std::vector<Member_Harvest>& list) {
     if (QelPhoton_Manager* m = manager()) m->WriteMemberHarvest(list);
 }

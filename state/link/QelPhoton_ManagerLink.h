@@ -21,6 +21,7 @@ public:
     void WriteMemberTool(const std::vector<Member_Tool>& list) override;
     void WriteMemberMascot(std::vector<Member_Mascot>& list) override;
     void WriteMemberMascotEvent(const std::vector<Member_Mascot_Event>& list) override;
+    void DelMemberMascotEvent(const std::vector<Guid>& list) override;
     void WriteMemberHarvest(const std::vector<Member_Harvest>& list) override;
     void DelMemberHarvest(const std::vector<Member_Harvest>& list) override;
 

@@ -31,6 +31,7 @@ public:
     virtual void WriteMemberTool(const std::vector<Member_Tool>& list) = 0;
     virtual void WriteMemberMascot(std::vector<Member_Mascot>& list) = 0;
     virtual void WriteMemberMascotEvent(const std::vector<Member_Mascot_Event>& list) = 0;
+    virtual void DelMemberMascotEvent(const std::vector<Guid>& list) = 0;
     virtual void WriteMemberHarvest(const std::vector<Member_Harvest>& list) = 0;
     virtual void DelMemberHarvest(const std::vector<Member_Harvest>& list) = 0;
 };

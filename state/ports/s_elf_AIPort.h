@@ -16,4 +16,7 @@ public:
     virtual void setPlanting_crop(std::int32_t count) = 0;
     // Its cheer for a harvest of that many fruit.
     virtual void update_time(std::int32_t fruit) = 0;
+    // The end of its watering and of its fertilising animation.
+    virtual void water_time_over() = 0;
+    virtual void muck_time_over() = 0;
 };

@@ -31,6 +31,8 @@ struct Cheer : engine::Component, s_elf_AIPort {
     std::int32_t planting_crop() const override { return 0; }
     void setPlanting_crop(std::int32_t) override {}
     void update_time(std::int32_t n) override { fruit.push_back(n); }
+    void water_time_over() override {}
+    void muck_time_over() override {}
 };
 
 // The sickle's drag and press as the touch controller on the camera forwards them.

@@ -38,6 +38,8 @@ struct Creature : engine::Component, s_elf_AIPort {
     std::int32_t planting_crop() const override { return plantings; }
     void setPlanting_crop(std::int32_t n) override { plantings = n; }
     void update_time(std::int32_t) override {}
+    void water_time_over() override {}
+    void muck_time_over() override {}
 };
 
 // The farm camera with the controller looking at three plots in a row, the seed bar with one

@@ -77,6 +77,7 @@ struct RecordingLink : QelPhoton_ManagerPort {
     void WriteMemberTool(const std::vector<Member_Tool>& l) override { add("Tool", l.size()); }
     void WriteMemberMascot(std::vector<Member_Mascot>& l) override { add("Mascot", l.size()); }
     void WriteMemberMascotEvent(const std::vector<Member_Mascot_Event>& l) override { add("MascotEvent", l.size()); }
+    void DelMemberMascotEvent(const std::vector<Guid>& l) override { add("DelMascotEvent", l.size()); }
     void WriteMemberHarvest(const std::vector<Member_Harvest>& l) override { add("Harvest", l.size()); }
     void DelMemberHarvest(const std::vector<Member_Harvest>& l) override {
         add("DelHarvest", l.size());

@@ -1,0 +1,50 @@
+#include "creature/CreatureComponents.h"
+
+#include "creature/ColdTimeText.h"
+#include "creature/CustomDie.h"
+#include "creature/ELFFoolproof.h"
+#include "creature/NubuBodyFollow.h"
+#include "creature/NubuMoodLook.h"
+#include "creature/NubuPosSet.h"
+#include "creature/UI_NewNubuTip.h"
+#include "creature/elf_obj.h"
+#include "creature/elf_rig_target.h"
+#include "creature/elf_rota_mid.h"
+#include "creature/elf_v2_pos.h"
+#include "creature/nubu_go_out_manager.h"
+#include "creature/nubu_move_str_reduce.h"
+#include "creature/nubu_warning.h"
+#include "creature/nubu_warning_touch.h"
+#include "creature/nubu_wearing_Local.h"
+#include "creature/s_elf_AI.h"
+#include "creature/s_elf_R.h"
+#include "creature/s_elf_ai_v2.h"
+#include "creature/s_elf_touch.h"
+#include "engine/Registry.h"
+
+namespace creature {
+
+void registerCreatureComponents(engine::Registry& r) {
+    r.add<s_elf_AI>("s_elf_AI");
+    r.add<s_elf_ai_v2>("s_elf_ai_v2");
+    r.add<s_elf_touch>("s_elf_touch");
+    r.add<nubu_warning>("nubu_warning");
+    r.add<nubu_warning_touch>("nubu_warning_touch");
+    r.add<nubu_wearing_Local>("nubu_wearing_Local");
+    r.add<nubu_move_str_reduce>("nubu_move_str_reduce");
+    r.add<elf_obj>("elf_obj");
+    r.add<elf_rig_target>("elf_rig_target");
+    r.add<elf_rota_mid>("elf_rota_mid");
+    r.add<elf_v2_pos>("elf_v2_pos");
+    r.add<s_elf_R>("s_elf_R");
+    r.add<NubuPosSet>("NubuPosSet");
+    r.add<NubuBodyFollow>("NubuBodyFollow");
+    r.add<NubuMoodLook>("NubuMoodLook");
+    r.add<nubu_go_out_manager>("nubu_go_out_manager");
+    r.add<UI_NewNubuTip>("UI_NewNubuTip");
+    r.add<CustomDie>("CustomDie");
+    r.add<ColdTimeText>("ColdTimeText");
+    r.add<ELFFoolproof>("ELFFoolproof");
+}
+
+}  // namespace creature

@@ -1,0 +1,13 @@
+#pragma once
+// NubuPosSet: remembers the map code of the farm scene the creature is in.
+#include <string>
+
+#include "engine/Component.h"
+
+class NubuPosSet : public engine::Component {
+public:
+    std::string MapCode;
+
+protected:
+    void start() override;
+};

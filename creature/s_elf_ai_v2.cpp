@@ -1,0 +1,200 @@
+#include "creature/s_elf_ai_v2.h"
+
+#include <cmath>
+
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+#include "engine/Quaternion.h"
+#include "engine/Random.h"
+#include "engine/Registry.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/Transform.h"
+#include "engine/animation/Animator.h"
+#include "engine/particles/ParticleSystem.h"
+#include "farm/earth_5_look.h"
+#include "state/HubContext.h"
+#include "state/PlotFields.h"
+#include "ui/Easing.h"
+
+namespace {
+
+constexpr engine::Vector3 kWorkFromField{0, 6, 0};
+constexpr float kStep = 0.05f;
+constexpr float kWorkArrive = 0.5f;
+
+const engine::Quaternion& plainFacing() {
+    static const engine::Quaternion q = engine::Quaternion::euler({0, 0, -25});
+    return q;
+}
+const engine::Quaternion& turnedFacing() {
+    static const engine::Quaternion q = engine::Quaternion::euler({180, 0, -25});
+    return q;
+}
+
+}  // namespace
+
+void s_elf_ai_v2::start() {
+    s_elf_rig_target = engine::GameObject::find("s_elf_rig_target");
+    s_elf_rig_target_MX = engine::GameObject::find("s_elf_rig_target_MX");
+    if (engine::Transform* root = transform()->parent()) {
+        ElfRealPos = root->gameObject();
+        o_elf_pos = root->position();
+        elf_ani = root->gameObject()->getComponent<engine::Animator>();
+    }
+    if (engine::GameObject* look = engine::GameObject::find("earth_pos"))
+        earth_5_Look = look->getComponent<earth_5_look>();
+    notian = engine::GameObject::find("notian_dry");
+    muck_obj = engine::GameObject::find("muck_V1");
+    if (muck_obj) muck_obj->setActive(false);
+    water_obj = engine::GameObject::find("water_V1");
+    if (auto* particles = water_obj ? water_obj->getComponent<engine::ParticleSystem>() : nullptr)
+        particles->stop(true);
+    planting_crop = 0;
+    harvest_crop = 0;
+    loadTime = HubContext::clock() + 0.5f;
+}
+
+void s_elf_ai_v2::update() {
+    if (go_muck_test && elf_ani) elf_ani->setTrigger("happy");
+    if (engine::Camera* camera = engine::Camera::main()) t_pos = camera->transform()->position();
+    cameraStep();
+    muck();
+    if (HubContext::clock() > loadTime) {
+        int planted = 0;
+        for (PlotFields* plot : HubContext::plotObjects())
+            if (!plot->seed_code.empty()) ++planted;
+        harvest_crop = static_cast<float>(planted % 4);
+        loadTime = HubContext::clock() + 10000;
+    }
+    if (harvest_happy) go_harvest_happy();
+    // Nothing else ends a run here: with neither a run nor a cheer pending it is over.
+    if (planting_crop < 4 && !harvest_happy) muck_time = false;
+
+    engine::GameObject* b = body();
+    auto* sprite = b ? b->getComponent<engine::SpriteRenderer>() : nullptr;
+    const bool visible = sprite && sprite->isVisible();
+    if (visible && !bodyWasVisible_) move_speed = 0.03f;
+    if (!visible && bodyWasVisible_) {
+        follow = true;
+        x = HubContext::random().range(-ran, ran);
+        y = HubContext::random().range(-ran, ran);
+    }
+    bodyWasVisible_ = visible;
+}
+
+void s_elf_ai_v2::cameraStep() {
+    engine::GameObject* target = s_elf_rig_target_MX.get();
+    if (muck_time || !target) return;
+    engine::Transform* t = target->transform();
+    const float dx = t->position().x - t_pos.x;
+    auto faceCamera = [&] {
+        if (dx > 0)
+            face(false);
+        else if (dx < 0)
+            face(true);
+    };
+    if (earth_5_Look && earth_5_Look->goback) {
+        t->setPosition(ui::easeToward(t->position(), o_elf_pos, 0.03f));
+        const float fromHome = t->position().x - o_elf_pos.x;
+        if (std::fabs(fromHome) > 0.5f)
+            face(fromHome < 0);
+        else
+            faceCamera();
+    } else {
+        t_R_pos = {t_pos.x + x, t_pos.y + y, t_pos.z};
+        engine::Vector3 p = t->position();
+        const float f = ui::clamp01(move_speed);
+        p.x += (t_R_pos.x - p.x) * f;
+        p.y += (t_R_pos.y - p.y) * f;
+        p.z = 0;
+        t->setPosition(p);
+        faceCamera();
+    }
+}
+
+void s_elf_ai_v2::face(bool right) {
+    if (elf_ani) elf_ani->setBool("right", right);
+    rota_phy_v2(right);
+}
+
+void s_elf_ai_v2::rota_phy_v2(bool rota) {
+    engine::GameObject* target = s_elf_rig_target_MX.get();
+    if (!target) return;
+    const float qx = target->transform()->localRotation().x;
+    const engine::Quaternion* next = nullptr;
+    if (qx == 0 && rota)
+        next = &turnedFacing();
+    else if (qx == turnedFacing().x && !rota)
+        next = &plainFacing();
+    if (!next) return;
+    engine::GameObject* pivot = s_elf_rig_target.get();
+    if (pivot) pivot->transform()->setParent(target->transform(), true);
+    target->transform()->setLocalRotation(*next);
+    if (pivot) pivot->transform()->setParent(transform(), true);
+}
+
+void s_elf_ai_v2::muck() {
+    engine::GameObject* field = notian.get();
+    engine::GameObject* target = s_elf_rig_target_MX.get();
+    engine::GameObject* b = body();
+    if (planting_crop < 4 || !field || !target || !b) return;
+    muck_time = true;
+    engine::Transform* t = target->transform();
+    const engine::Vector3 rest = t->parent() ? t->parent()->position() : t->position();
+    const engine::Vector3 point = field->transform()->position() + kWorkFromField;
+    t->setPosition(ui::easeToward(t->position(), rest, kStep));
+    b->transform()->setPosition(ui::easeToward(b->transform()->position(), point, kStep));
+    if (engine::Vector3::distance(b->transform()->position(), point) >= kWorkArrive ||
+        engine::Vector3::distance(t->position(), rest) >= kWorkArrive)
+        return;
+    if (engine::GameObject* effect = muck_obj.get()) {
+        effect->setActive(true);
+        if (auto* particles = effect->getComponent<engine::ParticleSystem>()) {
+            particles->simulate(0, true, true);
+            particles->play();
+        }
+    }
+    if (elf_ani) elf_ani->setTrigger("happy");
+    planting_crop = 0;
+}
+
+void s_elf_ai_v2::update_time(std::int32_t fruit) {
+    const float now = HubContext::clock();
+    harvest_crop += static_cast<float>(fruit);
+    if (time <= now) {
+        time = now + 60;
+        return;
+    }
+    if (harvest_crop > 30) {
+        muck_time = true;
+        harvest_happy = true;
+    }
+}
+
+void s_elf_ai_v2::go_harvest_happy() {
+    engine::GameObject* target = s_elf_rig_target_MX.get();
+    engine::GameObject* b = body();
+    if (!target || !b) return;
+    engine::Transform* t = target->transform();
+    const engine::Vector3 rest = t->parent() ? t->parent()->position() : t->position();
+    t->setPosition(ui::easeToward(t->position(), rest, kStep));
+    b->transform()->setPosition(ui::easeToward(b->transform()->position(), o_elf_pos, kStep));
+    if (engine::Vector3::distance(t->position(), rest) >= kWorkArrive ||
+        engine::Vector3::distance(b->transform()->position(), o_elf_pos) >= kWorkArrive)
+        return;
+    if (elf_ani) elf_ani->setTrigger("harvest_happy");
+    harvest_crop = 0;
+    harvest_happy = false;
+    time = HubContext::clock() + 60;
+}
+
+engine::GameObject* s_elf_ai_v2::body() const { return engine::GameObject::find("elf_v7_3d"); }
+
+void s_elf_ai_v2::bind(engine::TypeBuilder<s_elf_ai_v2>& type) {
+    type.field("ran", &s_elf_ai_v2::ran)
+        .field("x", &s_elf_ai_v2::x)
+        .field("y", &s_elf_ai_v2::y)
+        .field("time", &s_elf_ai_v2::time)
+        .field("go_muck_test", &s_elf_ai_v2::go_muck_test)
+        .method("update_time", &s_elf_ai_v2::update_time);
+}
