@@ -19,6 +19,7 @@
 #include "engine/draw/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
+#include "engine/ui/Button.h"
 #include "farm/notian_info.h"
 #include "model/Member_Farm.h"
 #include "model/Member_Farm_Land.h"
@@ -54,8 +55,13 @@ protected:
         app::linkLayers();
         eng.addSystem(std::make_unique<engine::InputSystem>());
 
+        // A living creature: the farm scene's creature runs its needs decay from the start.
         Member_Mascot creature;
         creature.mm_capacity = 50;
+        creature.mm_hp = Decimal::fromInt(100);
+        creature.mm_str = Decimal::fromInt(80);
+        creature.add_time = HubContext::now();
+        creature.mm_update = HubContext::now();
         testsupport::FarmPlayer().soil(80, 80).chargedNow().unknown().creature(creature).enter();
         std::vector<Sys_Seed> seeds;
         EXPECT_TRUE(HubContext::sysSeeds(seeds));
@@ -110,6 +116,11 @@ protected:
             << (eng.scenes().lastError() ? eng.scenes().lastError()->describe() : std::string());
         HubContext::member().mbr_new_player = 1;
         eng.step(30);  // the plots settle, the tray slides out
+        // A player without a creature in the local database meets the new one first.
+        if (engine::GameObject* ok = engine::GameObject::find("UI_NewNubuTip(Clone)/ok")) {
+            ok->getComponent<engine::Button>()->press();
+            eng.step(90);
+        }
     }
     static int stock() {
         int count = 0;
