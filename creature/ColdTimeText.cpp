@@ -3,9 +3,9 @@
 #include <cmath>
 #include <string>
 
-#include "engine/InterfaceFields.h"
-#include "engine/Registry.h"
-#include "engine/Text.h"
+#include "engine/core/Registry.h"
+#include "engine/ui/InterfaceFields.h"
+#include "engine/ui/Text.h"
 #include "state/DeviceTime.h"
 #include "state/HubContext.h"
 #include "state/LocalInfo.h"

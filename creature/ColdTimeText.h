@@ -2,9 +2,9 @@
 // ColdTimeText: the countdown of the creature's order cool-down on the stage: the minutes in
 // a colour that warms as the end nears, and the time left as minutes and seconds. An ended
 // or unset cool-down shows nothing.
-#include "engine/Color.h"
-#include "engine/Component.h"
-#include "engine/Ref.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/draw/Color.h"
 #include "model/DateTime.h"
 
 namespace engine {

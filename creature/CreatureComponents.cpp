@@ -20,7 +20,7 @@
 #include "creature/s_elf_R.h"
 #include "creature/s_elf_ai_v2.h"
 #include "creature/s_elf_touch.h"
-#include "engine/Registry.h"
+#include "engine/core/Registry.h"
 
 namespace creature {
 

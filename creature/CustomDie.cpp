@@ -1,7 +1,7 @@
 #include "creature/CustomDie.h"
 
 #include "engine/Engine.h"
-#include "engine/Registry.h"
+#include "engine/core/Registry.h"
 
 void CustomDie::start() { engine::destroy(gameObject(), DelayTime); }
 

@@ -1,6 +1,6 @@
 #pragma once
 // CustomDie: removes its object DelayTime seconds after its first frame (templates carry it).
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 namespace engine {
 template <class T> class TypeBuilder;

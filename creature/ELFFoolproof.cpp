@@ -1,8 +1,8 @@
 #include "creature/ELFFoolproof.h"
 
 #include "creature/s_elf_AI.h"
-#include "engine/GameObject.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/core/GameObject.h"
+#include "engine/draw/SpriteRenderer.h"
 
 void ELFFoolproof::awake() {
     Sprite = getComponent<engine::SpriteRenderer>();

@@ -1,8 +1,8 @@
 #pragma once
 // ELFFoolproof: while the creature picture it sits on is shown, the farm creature's sitting
 // and sleeping sprites stay off, so the creature is never drawn twice.
-#include "engine/Component.h"
-#include "engine/Ref.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 class SpriteRenderer;

@@ -3,8 +3,8 @@
 // reads 180, and the parts that mirror it turn half round on y.
 #include <cmath>
 
-#include "engine/GameObject.h"
-#include "engine/Transform.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 
 namespace creature {
 

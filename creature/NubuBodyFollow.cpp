@@ -1,9 +1,9 @@
 #include "creature/NubuBodyFollow.h"
 
 #include "creature/s_elf_AI.h"
-#include "engine/GameObject.h"
-#include "engine/Registry.h"
-#include "engine/Transform.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Registry.h"
+#include "engine/core/Transform.h"
 #include "ui/Easing.h"
 
 void NubuBodyFollow::start() {

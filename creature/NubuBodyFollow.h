@@ -3,9 +3,9 @@
 // movement target, easing a fixed fraction of the way each frame, except while the creature
 // is at work, when its runs move the body themselves. A target put down somewhere else in
 // one frame (a restored rest spot, the return from an outing) takes the body along at once.
-#include "engine/Component.h"
-#include "engine/Ref.h"
-#include "engine/Vector3.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Vector3.h"
 
 namespace engine {
 class GameObject;

@@ -1,10 +1,10 @@
 #include "creature/NubuMoodLook.h"
 
 #include "creature/s_elf_AI.h"
-#include "engine/GameObject.h"
-#include "engine/InterfaceFields.h"
-#include "engine/Registry.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Registry.h"
+#include "engine/draw/SpriteRenderer.h"
+#include "engine/ui/InterfaceFields.h"
 
 void NubuMoodLook::start() {
     sprite_ = getComponent<engine::SpriteRenderer>();

@@ -1,9 +1,9 @@
 #pragma once
 // NubuMoodLook (on the creature's body "elf_v7_3d"): the standing creature's picture shows
 // its mood, so the player sees at a glance that it is content, angry or in tears.
-#include "engine/Component.h"
-#include "engine/Ref.h"
-#include "engine/Sprite.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/draw/Sprite.h"
 
 namespace engine {
 class SpriteRenderer;

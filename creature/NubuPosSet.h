@@ -2,7 +2,7 @@
 // NubuPosSet: remembers the map code of the farm scene the creature is in.
 #include <string>
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 class NubuPosSet : public engine::Component {
 public:

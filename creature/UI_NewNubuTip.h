@@ -2,8 +2,8 @@
 // UI_NewNubuTip (the card "ui/UI_NewNubuTip"): introduces a new creature's kind, the first one
 // and each one after a death. Its button closes the card and sends the creature's picture
 // flying home to the farm creature, which then shows again as it rests.
-#include "engine/Component.h"
-#include "engine/Ref.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "model/Sys_Mascot.h"
 #include "state/ports/UI_NewNubuTipPort.h"
 

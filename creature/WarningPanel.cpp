@@ -1,8 +1,8 @@
 #include "creature/WarningPanel.h"
 
 #include "creature/nubu_warning.h"
-#include "engine/GameObject.h"
-#include "engine/Transform.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "farm/ports/ui_warn_des_managerPort.h"
 #include "state/earth_sql.h"
 

@@ -1,7 +1,7 @@
 #include "creature/elf_obj.h"
 
-#include "engine/GameObject.h"
-#include "engine/Registry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Registry.h"
 #include "model/Member_Mascot.h"
 #include "state/FloatText.h"
 #include "state/HubContext.h"

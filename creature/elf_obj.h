@@ -1,7 +1,7 @@
 #pragma once
 // elf_obj: the creature figure, living or, once its health is gone, the angel.
-#include "engine/Component.h"
-#include "engine/Ref.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 class GameObject;

@@ -1,7 +1,7 @@
 #include "creature/elf_rig_target.h"
 
-#include "engine/GameObject.h"
-#include "engine/Transform.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody2D.h"
 
 void elf_rig_target::start() {

@@ -1,8 +1,8 @@
 #pragma once
 // elf_rig_target: a loose part of the creature's rig that turns with the image group
 // "elf_img_clup" and is pushed to the right by its 2D body every frame.
-#include "engine/Component.h"
-#include "engine/Ref.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 class GameObject;

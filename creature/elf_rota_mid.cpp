@@ -1,7 +1,7 @@
 #include "creature/elf_rota_mid.h"
 
-#include "engine/GameObject.h"
-#include "engine/Transform.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 
 void elf_rota_mid::start() {
     s_elf_rig_target = engine::GameObject::find("s_elf_rig_target");

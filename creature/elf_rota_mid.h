@@ -1,9 +1,9 @@
 #pragma once
 // elf_rota_mid: a rig part that keeps the offset it had from the creature's facing pivot
 // "s_elf_rig_target" at the start.
-#include "engine/Component.h"
-#include "engine/Ref.h"
-#include "engine/Vector3.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Vector3.h"
 
 namespace engine {
 class GameObject;

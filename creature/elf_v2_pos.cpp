@@ -1,7 +1,7 @@
 #include "creature/elf_v2_pos.h"
 
-#include "engine/GameObject.h"
-#include "engine/Transform.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 
 void elf_v2_pos::start() {
     UI_elf = engine::GameObject::find("UI_elf");

@@ -1,8 +1,8 @@
 #pragma once
 // elf_v2_pos: a rig part that keeps the offset it had from "UI_elf" at the start.
-#include "engine/Component.h"
-#include "engine/Ref.h"
-#include "engine/Vector3.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Vector3.h"
 
 namespace engine {
 class GameObject;

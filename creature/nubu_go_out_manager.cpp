@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "creature/s_elf_AI.h"
-#include "engine/GameObject.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/Transform.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/draw/SpriteRenderer.h"
 #include "model/Member_Mascot.h"
 #include "state/HubContext.h"
 #include "state/LocalInfo.h"

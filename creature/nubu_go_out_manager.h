@@ -5,8 +5,8 @@
 // deleted. A dead creature's errands end at once.
 #include <cstdint>
 
-#include "engine/Component.h"
-#include "engine/Ref.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "model/DateTime.h"
 #include "state/ports/nubu_go_out_managerPort.h"
 

@@ -1,7 +1,7 @@
 #include "creature/nubu_move_str_reduce.h"
 
-#include "engine/Registry.h"
-#include "engine/Transform.h"
+#include "engine/core/Registry.h"
+#include "engine/core/Transform.h"
 #include "state/earth_sql_creature.h"
 
 void nubu_move_str_reduce::update() {

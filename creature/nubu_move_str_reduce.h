@@ -2,8 +2,8 @@
 // nubu_move_str_reduce: the creature's walking cost. It adds up the distance its object moves
 // in steps longer than 0.13 a frame and charges a small effort for every 100 units. The
 // first frame only takes the starting place.
-#include "engine/Component.h"
-#include "engine/Vector3.h"
+#include "engine/core/Component.h"
+#include "engine/core/Vector3.h"
 
 namespace engine {
 template <class T> class TypeBuilder;

@@ -1,8 +1,8 @@
 #include "creature/nubu_warning.h"
 
-#include "engine/GameObject.h"
-#include "engine/Registry.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Registry.h"
+#include "engine/draw/SpriteRenderer.h"
 #include "state/earth_sql_creature.h"
 
 void nubu_warning::start() {

@@ -4,8 +4,8 @@
 // while either is used up and the creature's plain sprite is shown.
 #include <cstdint>
 
-#include "engine/Component.h"
-#include "engine/Ref.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "state/ports/nubu_warningPort.h"
 
 namespace engine {

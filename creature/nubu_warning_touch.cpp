@@ -3,9 +3,9 @@
 #include "creature/Facing.h"
 #include "creature/WarningPanel.h"
 #include "creature/nubu_warning.h"
-#include "engine/Image.h"
-#include "engine/Registry.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/core/Registry.h"
+#include "engine/draw/SpriteRenderer.h"
+#include "engine/ui/Image.h"
 
 void nubu_warning_touch::start() {
     if (engine::GameObject* sign = engine::GameObject::find("nubu_wearing")) {

@@ -1,8 +1,8 @@
 #pragma once
 // nubu_warning_touch: the tap image over the creature's warning sign. It takes taps exactly
 // while the sign shows, mirrors the creature's facing, and a tap opens the warning panel.
-#include "engine/Component.h"
-#include "engine/Ref.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 class GameObject;

@@ -3,9 +3,9 @@
 #include "creature/WarningPanel.h"
 #include "creature/nubu_warning.h"
 #include "engine/Engine.h"
-#include "engine/Image.h"
-#include "engine/Registry.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/core/Registry.h"
+#include "engine/draw/SpriteRenderer.h"
+#include "engine/ui/Image.h"
 
 void nubu_wearing_Local::start() {
     if (engine::GameObject* sign = engine::GameObject::find("nubu_wearing")) nubu_ = sign->getComponent<nubu_warning>();

@@ -2,8 +2,8 @@
 // nubu_wearing_Local (the template "ui/nubu_wearing(Local)"): the warning sign put on the
 // sprite of a sitting or sleeping creature. It shows with its tap image while the creature
 // carries no water or no fertiliser, and goes when its rest sprite is hidden.
-#include "engine/Component.h"
-#include "engine/Ref.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 class Image;

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/Ref.h"
-#include "engine/Vector3.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Vector3.h"
 #include "model/DateTime.h"
 #include "state/LocalInfo.h"
 #include "state/Nubu_Mood.h"

@@ -1,8 +1,8 @@
 #include "creature/s_elf_R.h"
 
-#include "engine/GameObject.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/Transform.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/draw/SpriteRenderer.h"
 
 void s_elf_R::start() {
     if (engine::GameObject* image = engine::GameObject::find("elf_img_clup_R"))

@@ -1,8 +1,8 @@
 #pragma once
 // s_elf_R: the right-hand side of the creature's rig: its image "elf_img_clup_R" is hidden
 // and its target "elf_rig_target_R" kept on the left-hand target "elf_rig_target_L".
-#include "engine/Component.h"
-#include "engine/Ref.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 class GameObject;

@@ -2,14 +2,14 @@
 
 #include <cmath>
 
-#include "engine/Camera.h"
-#include "engine/GameObject.h"
-#include "engine/Quaternion.h"
-#include "engine/Random.h"
-#include "engine/Registry.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/Transform.h"
 #include "engine/animation/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Quaternion.h"
+#include "engine/core/Random.h"
+#include "engine/core/Registry.h"
+#include "engine/core/Transform.h"
+#include "engine/draw/Camera.h"
+#include "engine/draw/SpriteRenderer.h"
 #include "engine/particles/ParticleSystem.h"
 #include "farm/earth_5_look.h"
 #include "state/HubContext.h"

@@ -4,9 +4,9 @@
 // the field after four plantings without spending anything, and cheers after a big harvest.
 #include <cstdint>
 
-#include "engine/Component.h"
-#include "engine/Ref.h"
-#include "engine/Vector3.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Vector3.h"
 
 namespace engine {
 class Animator;

@@ -4,8 +4,8 @@
 // creature's farm sprite off the field while the stage shows it.
 #include <memory>
 
-#include "engine/Component.h"
-#include "engine/Ref.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 class GameObject;

@@ -1,8 +1,8 @@
 #include "ui/animation_evnt.h"
 
-#include "engine/GameObject.h"
-#include "engine/Registry.h"
-#include "engine/Transform.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Registry.h"
+#include "engine/core/Transform.h"
 #include "state/ports/s_elf_AIPort.h"
 
 namespace {

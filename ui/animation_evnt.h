@@ -2,7 +2,7 @@
 // animation_evnt: the receiver of animation events and button actions that reach other parts
 // of the game. On the farm creature's root object it ends the creature's work runs when their
 // animations end.
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 namespace engine {
 template <class T> class TypeBuilder;

@@ -7,13 +7,13 @@
 #include <filesystem>
 
 #include "CreatureSceneFixture.h"
-#include "engine/Camera.h"
-#include "engine/DrawSystem.h"
-#include "engine/Font.h"
-#include "engine/Placeholder.h"
-#include "engine/SdlPainter.h"
-#include "engine/Text.h"
 #include "engine/animation/Animator.h"
+#include "engine/backend/SdlPainter.h"
+#include "engine/draw/Camera.h"
+#include "engine/draw/DrawSystem.h"
+#include "engine/draw/Font.h"
+#include "engine/draw/Placeholder.h"
+#include "engine/ui/Text.h"
 
 namespace creaturetest {
 namespace {

@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "CreatureFixture.h"
-#include "engine/Time.h"
+#include "engine/core/Time.h"
 #include "model/Member_Farm.h"
 
 namespace creaturetest {

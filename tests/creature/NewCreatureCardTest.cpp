@@ -7,10 +7,10 @@
 
 #include "CreatureSceneFixture.h"
 #include "creature/UI_NewNubuTip.h"
-#include "engine/Button.h"
-#include "engine/Log.h"
-#include "engine/Text.h"
 #include "engine/animation/Animator.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 
 namespace creaturetest {
 namespace {

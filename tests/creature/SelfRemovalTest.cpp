@@ -6,7 +6,7 @@
 #include "creature/ColdTimeText.h"
 #include "creature/CustomDie.h"
 #include "creature/ELFFoolproof.h"
-#include "engine/Text.h"
+#include "engine/ui/Text.h"
 #include "ui/go_die_in_3ss.h"
 
 namespace creaturetest {

@@ -13,7 +13,7 @@
 #include "creature/nubu_wearing_Local.h"
 #include "creature/s_elf_R.h"
 #include "creature/s_elf_touch.h"
-#include "engine/Image.h"
+#include "engine/ui/Image.h"
 #include "farm/ports/ui_warn_des_managerPort.h"
 #include "ui/lerp_move_ani_public.h"
 
