@@ -42,7 +42,11 @@ TEST(CatalogueContentTest, EveryFarmMapHasOneRow) {
     for (const Sys_Farm& f : content<Sys_Farm>()) {
         codes.insert(f.sf_map_code);
         EXPECT_TRUE(f.sf_area.ends_with("市") || f.sf_area.ends_with("縣")) << f.sf_area;
-        EXPECT_GT(f.sf_water, 50) << f.sf_map_code;
+        // A new farm starts inside the gauges' healthy range: water 50 to 100, fertiliser 50 to 100.
+        EXPECT_GE(f.sf_water, 50) << f.sf_map_code;
+        EXPECT_LE(f.sf_water, 100) << f.sf_map_code;
+        EXPECT_GE(f.sf_muck, 50) << f.sf_map_code;
+        EXPECT_LE(f.sf_muck, 100) << f.sf_map_code;
     }
     EXPECT_EQ(codes, (std::multiset<std::string>{"tpe_1", "tph_1", "txg_1", "khh_1", "iuh_1", "cwh_1", "tnn_1", "chy_1",
                                                  "tyc_1", "cwh_2", "mal_1"}));
