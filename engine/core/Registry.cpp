@@ -92,6 +92,13 @@ const ComponentType* Registry::find(std::string_view name) const {
     return it == byName_.end() ? nullptr : it->second;
 }
 
+std::vector<std::string> Registry::names() const {
+    std::vector<std::string> out;
+    out.reserve(byName_.size());
+    for (const auto& [name, type] : byName_) out.push_back(name);
+    return out;
+}
+
 const ComponentType* Registry::find(std::type_index type) const {
     auto it = byType_.find(type);
     return it == byType_.end() ? nullptr : it->second;

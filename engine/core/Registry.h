@@ -295,6 +295,8 @@ public:
 
     const ComponentType* find(std::string_view name) const;
     const ComponentType* find(std::type_index type) const;
+    // Every registered name, in order.
+    std::vector<std::string> names() const;
     // The entry of a component's exact type, nullptr when unregistered.
     const ComponentType* typeOf(const Component& component) const { return find(std::type_index(typeid(component))); }
 
