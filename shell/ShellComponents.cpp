@@ -16,6 +16,8 @@
 #include "shell/login_test.h"
 #include "shell/logonSet.h"
 #include "shell/m_FrieBase.h"
+#include "shell/move_head_chos.h"
+#include "shell/move_img.h"
 #include "shell/print_Etc.h"
 #include "shell/print_head_img.h"
 #include "shell/scenes_change.h"
@@ -38,6 +40,8 @@ void registerShellComponents(engine::Registry& r) {
     r.add<fb_login>("fb_login");
     r.add<ui_head_judge>("ui_head_judge");
     r.add<ui_control>("ui_control");
+    r.add<move_head_chos>("move_head_chos");
+    r.add<move_img>("move_img");
     r.add<initial_head>("initial_head");
     r.add<print_head_img>("print_head_img");
     r.add<Creat_UI_go>("Creat_UI_go");

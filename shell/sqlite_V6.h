@@ -18,6 +18,7 @@
 #include "model/Enum_ApiCode.h"
 #include "model/Member_DataInfo.h"
 #include "model/WebApi.h"
+#include "ui/ports/sqlite_V6Port.h"
 
 namespace engine {
 template <class T> class TypeBuilder;
@@ -26,7 +27,7 @@ template <class T> class TypeBuilder;
 class QelPhoton_Manager;
 class ui_head_judge;
 
-class sqlite_V6 : public engine::Component {
+class sqlite_V6 : public engine::Component, public sqlite_V6Port {
 public:
     static void bind(engine::TypeBuilder<sqlite_V6>& type);
 
@@ -81,6 +82,9 @@ public:
     // One web-interface operation; `answer` gets the token or the refusal text. The member
     // record's password is cleared once the request is made.
     bool callWebApi(Enum_ApiCode code, Member_DataInfo& member, std::string& answer);
+
+    // The social-picture button clears the chosen avatar (ui_button.useFBHead).
+    void setHead_id(const std::string& id) override { head_id = id; }
 
     static void resetStatics();
 

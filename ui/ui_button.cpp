@@ -5,6 +5,7 @@
 #include "engine/core/Registry.h"
 #include "engine/core/Transform.h"
 #include "engine/draw/Sprite.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "platform/services/Services.h"
 #include "ui/SceneObjects.h"
@@ -26,8 +27,9 @@ void ui_button::small() {
 
 void ui_button::useFBHead() {
     engine::GameObject* head = engine::GameObject::find("head");
-    auto* picture = head ? head->getComponent<engine::RawImage>() : nullptr;
-    if (!picture) return;
+    auto* raw = head ? head->getComponent<engine::RawImage>() : nullptr;
+    auto* image = head ? head->getComponent<engine::Image>() : nullptr;
+    if (!raw && !image) return;
     std::optional<std::filesystem::path> file = platform::Services::current().dataFiles.resolve("Pic.png");
     std::shared_ptr<engine::Sprite> sprite = file ? engine::Sprite::fromPng("Pic", file->string()) : nullptr;
     // Without a readable picture the chosen avatar stays.
@@ -35,7 +37,10 @@ void ui_button::useFBHead() {
         engine::Log::info("profile picture: no readable Pic.png in the data folder");
         return;
     }
-    picture->texture = sprite;
+    if (raw)
+        raw->texture = sprite;
+    else
+        image->sprite = sprite;
     engine::GameObject* manager = engine::GameObject::find("Game_MANAGER");
     if (auto* login = manager ? manager->getComponent<sqlite_V6Port>() : nullptr) login->setHead_id("");
 }

@@ -3,11 +3,14 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/ui/EventSystem.h"
 #include "model/Member_DataInfo.h"
 #include "platform/SignInToken.h"
+#include "shell/move_head_chos.h"
+#include "shell/move_img.h"
 #include "shell/ui_head_judge.h"
 #include "tests/shell/LoginFixture.h"
 
@@ -289,4 +292,51 @@ TEST_F(LoginTest, AnAndroidPlatformSignInCreatesAGoogleIdAccount) {
     const std::string token = appRecord().QELtoken;
     EXPECT_EQ(token.substr(token.size() - 2), "gi");
     EXPECT_TRUE(serverKnows(token));
+}
+
+TEST_F(LoginTest, TheSocialPictureButtonShowsTheCachedPictureInPlaceOfTheChosenAvatar) {
+    openScene();
+    press("fb_button");
+    ASSERT_TRUE(shown("fb_head"));
+    press("fb_head");  // no picture kept yet: the avatar stays
+    EXPECT_EQ(login->head_id, "A0");
+    std::filesystem::copy_file(NURUFARM_SOURCE_DIR "/assets/resources/farm/soil_meter.png",
+                               platform::Services::current().folders.persistentData() / "Pic.png");
+    press("fb_head");
+    EXPECT_EQ(login->head_id, "");
+    ASSERT_TRUE(login->head && login->head->sprite);
+    EXPECT_EQ(login->head->sprite->name(), "Pic");
+}
+
+// The second avatar row: its tiles' drag moves it with one finger, and once let go it eases
+// back within its fixed bounds.
+TEST_F(LoginTest, TheSecondAvatarRowDragsWithOneFingerAndSpringsBackIntoItsBounds) {
+    openScene();
+    press("guest_button");
+    control<engine::Toggle>("agree")->setIsOn(true);
+    press("guest_confirm");
+    engine::GameObject* strip = engine::GameObject::find("head_choose_more");
+    ASSERT_NE(strip, nullptr);
+    auto* bounds = strip->getComponent<move_head_chos>();
+    auto* drag = strip->getComponent<move_img>();
+    ASSERT_TRUE(bounds && drag);
+    const float start = strip->transform()->localPosition().x;
+
+    bounds->down_T();
+    engine::Input::setPointers({{0, {300, 400}}});
+    engine::Input::nextFrame();
+    engine::Input::setPointers({{0, {200, 400}}});
+    engine::Input::nextFrame();
+    drag->drop_img();
+    EXPECT_FLOAT_EQ(strip->transform()->localPosition().x, start - 100 * earth_sql::TouchSpeed);
+    engine::Input::reset();
+
+    strip->transform()->setLocalPosition({-700, 0, 0});
+    eng.step(1);
+    EXPECT_FLOAT_EQ(strip->transform()->localPosition().x, -700);  // held
+    bounds->up_T();
+    eng.step(1);
+    EXPECT_FLOAT_EQ(strip->transform()->localPosition().x, -700 + (-638.5f + 700) * 0.2f);
+    eng.step(60);
+    EXPECT_NEAR(strip->transform()->localPosition().x, -638.5f, 0.01f);
 }
