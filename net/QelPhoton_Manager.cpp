@@ -7,6 +7,7 @@
 #include "engine/core/Registry.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "model/AppRecord.h"
 #include "model/JsonWriter.h"
 #include "model/LocalDatabase.h"
 #include "platform/SecureRandom.h"
@@ -129,10 +130,18 @@ void QelPhoton_Manager::InitConnect() {
         post(Enum_QelEvent::QelConnect, Enum_EventStatus::Success, "遊戲伺服器已連線。");
         return;
     }
-    if (reviewServer_)
+    if (reviewServer_) {
         ConnectToReview();
-    else
+    } else {
+        presentHeldToken();
         client_->connectUsingSettings();
+    }
+}
+
+void QelPhoton_Manager::presentHeldToken() {
+    AppRecordClass record;  // a missing record holds no token
+    AppRecord(platform::Services::current().saveStore).getAppRecord(record, false);
+    client_->setToken(record.QELtoken);
 }
 
 void QelPhoton_Manager::ConnectToReview() {
@@ -149,6 +158,7 @@ void QelPhoton_Manager::ConnectToReview() {
         engine::Log::error("review server address is not host:port");
         return;
     }
+    presentHeldToken();
     client_->connectToMaster(address->host, address->port);
 }
 

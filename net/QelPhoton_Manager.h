@@ -285,6 +285,9 @@ private:
 
     static std::string recordJson(const RecordDescriptor& d, const void* record);
     std::string activeSceneName() const;
+    // The next hello carries the token of the app record, so that the server knows the player
+    // from the connection's first frame (also when it comes back after a drop).
+    void presentHeldToken();
     // Reports an event that will never be answered: the chain step or the request fails.
     void failRequest(Enum_QelEvent event);
     void expireRequests();

@@ -2,8 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <sodium.h>
-
 #include "engine/core/Log.h"
 #include "model/JsonReader.h"
 #include "model/JsonWriter.h"
@@ -93,45 +91,20 @@ const GamePlugin::Binding* GamePlugin::byToken(Request& r) {
     return &bind(r.sender, member->gu_id, member->mbr_id);
 }
 
-namespace {
-
-// The resume key is a bearer secret: only its hash is stored.
-std::string resumeHash(const std::string& key) {
-    unsigned char hash[crypto_generichash_BYTES];
-    crypto_generichash(hash, sizeof hash, reinterpret_cast<const unsigned char*>(key.data()), key.size(), nullptr, 0);
-    char hex[sizeof hash * 2 + 1];
-    sodium_bin2hex(hex, sizeof hex, hash, sizeof hash);
-    return hex;
-}
-
-}  // namespace
-
 GamePlugin::Binding& GamePlugin::bind(const SessionInfo& sender, const Guid& member, const std::string& memberId) {
     Binding& b = bindings_[sender.id];
     b.member = member;
     b.memberId = memberId;
-    if (!sender.resumeKey.empty()) {
-        std::string error;
-        if (!store_.execute("INSERT OR REPLACE INTO session_resume (key_hash, member) VALUES (?, ?)",
-                            {resumeHash(sender.resumeKey), member.toString()}, error))
-            engine::Log::warning("game plug-in: the session of ", sender.id, " cannot be kept for a reconnection");
-    }
     return b;
 }
 
-void GamePlugin::resume(const SessionInfo& sender) {
-    if (sender.resumeKey.empty() || bindings_.count(sender.id)) return;
-    std::string error;
-    const SQLiteValue value =
-        store_.scalar("SELECT member FROM session_resume WHERE key_hash = ?", {resumeHash(sender.resumeKey)}, error);
-    const std::string* text = std::get_if<std::string>(&value);
-    Guid member;
-    if (!text || !Guid::parse(*text, member)) return;
-    auto record = accounts_.byGuid(member);
-    if (!record) return;
-    Binding& b = bindings_[sender.id];
-    b.member = record->gu_id;
-    b.memberId = record->mbr_id;
+void GamePlugin::onSessionOpened(MessagingHost& /*host*/, const SessionInfo& session, const std::string& token) {
+    if (token.empty()) return;
+    if (auto member = accounts_.byToken(token)) bind(session, member->gu_id, member->mbr_id);
+}
+
+void GamePlugin::onSessionClosed(MessagingHost& host, const SessionInfo& session) {
+    if (bindings_.erase(session.id) > 0) pushOnline(host);
 }
 
 const GamePlugin::Binding* GamePlugin::byOwnGuid(Request& r) {
@@ -159,15 +132,7 @@ std::set<Guid> GamePlugin::farmsOf(const Guid& member) {
 void GamePlugin::onEvent(MessagingHost& host, const std::string& room, const SessionInfo& sender, int /*senderActor*/,
                          std::uint8_t code, const platform::EventPayload& payload) {
     Request r{host, room, sender, static_cast<Enum_QelEvent>(code), payload};
-    resume(sender);
     dispatch(r);
-}
-
-void GamePlugin::onPlayerLeft(MessagingHost& host, const std::string& /*room*/, const SessionInfo& session,
-                              const platform::Player& /*player*/) {
-    // Leaving a room keeps the session (and its binding); a closed connection ends both.
-    if (host.findSession(session.id)) return;
-    if (bindings_.erase(session.id) > 0) pushOnline(host);
 }
 
 void GamePlugin::dispatch(Request& r) {

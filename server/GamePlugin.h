@@ -20,11 +20,11 @@
 namespace server {
 
 // The game's side of every room: answers the numbered events for the member the session is
-// bound to. A session is bound by the token it presents (at the member fetch, or at any later
-// token request while unbound); every other request must name that member or is refused.
-// A binding is also kept under a hash of the client's resume key, so that a client whose
-// connection dropped (or whose server restarted) is bound again when it comes back: its
-// re-entry refresh names the member by GUID or id only.
+// bound to. A session is bound by the token its hello carries, so that a client coming back
+// after a dropped connection is known to its re-entry refresh, which names the member by GUID
+// or id only; a wrong or missing token leaves it unbound until a token request (the member
+// fetch, or any later one while unbound) binds it. Every other request must name the bound
+// member or is refused.
 // Payloads are read strictly through the records' field tables and answers are written from
 // them. A refused or unreadable request is answered without a payload (the game's failure
 // report) and logged by event number and reason only, never with its content.
@@ -37,8 +37,8 @@ public:
 
     void onEvent(MessagingHost& host, const std::string& room, const SessionInfo& sender, int senderActor,
                  std::uint8_t code, const platform::EventPayload& payload) override;
-    void onPlayerLeft(MessagingHost& host, const std::string& room, const SessionInfo& session,
-                      const platform::Player& player) override;
+    void onSessionOpened(MessagingHost& host, const SessionInfo& session, const std::string& token) override;
+    void onSessionClosed(MessagingHost& host, const SessionInfo& session) override;
 
 private:
     struct Binding {
@@ -65,10 +65,7 @@ private:
     const Binding* byOwnGuid(Request& r);
     const Binding* byOwnId(Request& r);
     const Binding* bound(const SessionInfo& sender) const;
-    // Binds the session to the member and remembers the binding under its resume key.
     Binding& bind(const SessionInfo& sender, const Guid& member, const std::string& memberId);
-    // An unbound session whose resume key names a member is bound to it again.
-    void resume(const SessionInfo& sender);
     std::set<Guid> farmsOf(const Guid& member);
 
     void systemInfo(Request& r);

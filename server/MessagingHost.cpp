@@ -173,10 +173,21 @@ void MessagingHost::onDisconnect(ENetPeer* peer) {
     Session* session = sessionOf(peer);
     peer->data = nullptr;
     if (session == nullptr) return;
-    const SessionId id = session->info.id;
+    const SessionInfo closed = session->info;
     session->peer = nullptr;
-    purge(id);
-    sessions_.erase(id);
+    purge(closed.id);
+    sessions_.erase(closed.id);
+    if (!closed.userId.empty()) {  // it said hello
+        notifyPlugins(registeredPlugins(), "session closed",
+                      [&](RoomPlugin& plugin) { plugin.onSessionClosed(*this, closed); });
+    }
+}
+
+std::vector<std::shared_ptr<RoomPlugin>> MessagingHost::registeredPlugins() const {
+    std::vector<std::shared_ptr<RoomPlugin>> distinct;
+    for (const auto& [name, plugin] : plugins_)
+        if (std::find(distinct.begin(), distinct.end(), plugin) == distinct.end()) distinct.push_back(plugin);
+    return distinct;
 }
 
 void MessagingHost::drop(Session& session, RefusalCode code, const std::string& reason) {
@@ -245,13 +256,18 @@ void MessagingHost::onHello(Session& session, WireReader& in) {
         return drop(session, RefusalCode::BadApplicationId, "wrong application id");
     }
     session.info.appVersion = std::move(appVersion);
-    if (auto resume = properties.find(platform::protocol::kResumeProperty); resume != properties.end()) {
-        if (resume->second.size() <= platform::protocol::kResumeKeyMaxBytes) session.info.resumeKey = resume->second;
-        properties.erase(resume);
+    // The token goes to the plug-ins alone; it is neither kept nor shown to other players.
+    std::string token;
+    if (auto held = properties.find(platform::protocol::kTokenProperty); held != properties.end()) {
+        token = std::move(held->second);
+        properties.erase(held);
     }
     session.info.properties = std::move(properties);
     session.info.userId = "u" + std::to_string(session.info.id);
     session.phase = Phase::Master;
+    const SessionInfo opened = session.info;
+    notifyPlugins(registeredPlugins(), "session opened",
+                  [&](RoomPlugin& plugin) { plugin.onSessionOpened(*this, opened, token); });
     WireWriter welcome(Kind::Welcome);
     welcome.text(session.info.userId);
     sendFrame({session.info.id}, welcome.bytes(), platform::protocol::kSystemChannel, true);

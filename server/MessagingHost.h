@@ -91,6 +91,8 @@ private:
     // The list is a copy: a plug-in's call may change the room it came from.
     void notifyPlugins(std::vector<std::shared_ptr<RoomPlugin>> plugins, const std::string& what,
                        const std::function<void(RoomPlugin&)>& call);
+    // Each registered plug-in once, also when it serves under several names.
+    std::vector<std::shared_ptr<RoomPlugin>> registeredPlugins() const;
     Session* sessionOf(_ENetPeer* peer);
     std::size_t sendFrame(const std::vector<SessionId>& sessions, const std::vector<std::uint8_t>& bytes,
                           std::uint8_t channel, bool reliable);

@@ -20,8 +20,7 @@ struct SessionInfo {
     std::string userId;
     std::string appVersion;
     std::map<std::string, std::string> properties;
-    std::string key;        // set by a plug-in, such as the player's member id
-    std::string resumeKey;  // the client's resume key (platform::protocol::kResumeProperty), or ""
+    std::string key;  // set by a plug-in, such as the player's member id
 };
 
 // The server side of a room: rooms name their plug-ins when they are created. One plug-in
@@ -31,6 +30,12 @@ class RoomPlugin {
 public:
     virtual ~RoomPlugin() = default;
 
+    // A session said hello, presenting `token` ("" when it holds none). Every registered
+    // plug-in is told, before the session can enter a room.
+    virtual void onSessionOpened(MessagingHost& /*host*/, const SessionInfo& /*session*/,
+                                 const std::string& /*token*/) {}
+    // A session's connection is gone, after the rooms it was in were told.
+    virtual void onSessionClosed(MessagingHost& /*host*/, const SessionInfo& /*session*/) {}
     // An event a player addressed to actor 0, with the sender as the host knows it.
     virtual void onEvent(MessagingHost& host, const std::string& room, const SessionInfo& sender, int senderActor,
                          std::uint8_t code, const platform::EventPayload& payload) = 0;

@@ -26,8 +26,6 @@ std::unique_ptr<ServerStore> ServerStore::open(const std::filesystem::path& file
                      error) ||
         !db->execute("CREATE TABLE IF NOT EXISTS slot_records (owner TEXT NOT NULL, add_time TEXT NOT NULL, "
                      "record TEXT NOT NULL)",
-                     error) ||
-        !db->execute("CREATE TABLE IF NOT EXISTS session_resume (key_hash TEXT PRIMARY KEY, member TEXT NOT NULL)",
                      error))
         return nullptr;
     return std::unique_ptr<ServerStore>(new ServerStore(std::move(db)));

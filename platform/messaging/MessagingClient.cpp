@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <iostream>
-#include <random>
 #include <utility>
 
 #include "platform/messaging/EnetLibrary.h"
@@ -35,9 +34,6 @@ DisconnectCause causeFromServer(std::uint32_t data) {
 MessagingClient::MessagingClient(MessagingSettings settings, MessagingLog log)
     : settings_(std::move(settings)), log_(std::move(log)) {
     if (!log_) log_ = [](const std::string& line) { std::cerr << "[messaging] " << line << '\n'; };
-    std::random_device random;
-    static constexpr char kHex[] = "0123456789abcdef";
-    for (int i = 0; i < 32; ++i) resumeKey_ += kHex[random() % 16];
     ensureEnetInitialized();
 }
 
@@ -155,7 +151,7 @@ void MessagingClient::handleConnect() {
     transportUp_ = true;
     WireWriter hello(Kind::Hello);
     std::map<std::string, std::string> properties = settings_.playerProperties;
-    properties[protocol::kResumeProperty] = resumeKey_;
+    if (!token_.empty()) properties[protocol::kTokenProperty] = token_;
     hello.u16(protocol::kVersion).text(settings_.applicationId).text(settings_.appVersion).properties(properties);
     send(hello.bytes(), protocol::kSystemChannel, true);
 }

@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/messaging/MessagingCallbacks.h"
@@ -62,8 +63,8 @@ public:
     // "address:port" of the master server connected to last.
     std::string masterAddress() const;
     const std::string& userId() const { return userId_; }
-    // The resume key this client presents at every connection (see protocol::kResumeProperty).
-    const std::string& resumeKey() const { return resumeKey_; }
+    // The access token the next hellos carry (protocol::kTokenProperty); "" carries none.
+    void setToken(std::string token) { token_ = std::move(token); }
 
     bool joinLobby();
     bool createRoom(const std::string& name, const RoomOptions& options);
@@ -115,7 +116,7 @@ private:
     std::string masterHost_;
     std::uint16_t masterPort_ = 0;
     std::string userId_;
-    std::string resumeKey_;
+    std::string token_;
     std::string roomName_;
     int localActor_ = 0;
     int nextObjectNumber_ = 1;

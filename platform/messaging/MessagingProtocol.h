@@ -10,11 +10,11 @@ namespace platform::protocol {
 
 inline constexpr std::uint16_t kVersion = 1;
 
-// The hello's player property under this name is the client's resume key: random, made once
-// per client and kept across its reconnections, so that the server can tell a dropped player
-// coming back. The host takes it out of the properties, so no other player ever sees it.
-inline constexpr const char* kResumeProperty = "#resume";
-inline constexpr std::size_t kResumeKeyMaxBytes = 64;
+// The hello's player property under this name is the access token the client holds, when it
+// holds one: the host binds the session to that token's member from its first frame, so that a
+// client coming back after a dropped connection is known before it asks for anything. The host
+// takes it out of the properties, so no other player ever sees it.
+inline constexpr const char* kTokenProperty = "#token";
 
 // ENet keeps order within a channel only. Room membership, networked objects and their remote
 // calls share the system channel, so that a call never overtakes the join or the object it

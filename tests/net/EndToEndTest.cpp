@@ -10,6 +10,7 @@
 #include "model/Chat_PrivateInfo.h"
 #include "model/Member_Friend.h"
 #include "model/QelShare.h"
+#include "model/TransferInfo.h"
 #include "platform/SecureRandom.h"
 #include "platform/messaging/ServerAddress.h"
 #include "server/GameServer.h"
@@ -138,49 +139,6 @@ TEST_F(EndToEnd, AnEventWithoutAnAnswerTimesOutAndARequestOutsideARoomFailsAtOnc
     reports.clear();
     link->GetmemberFriend();
     EXPECT_EQ(reports, (std::vector<Report>{{E::GetMemberFriend, S::Fail, "代碼：MMAIL002"}}));
-}
-
-TEST_F(EndToEnd, TheHubReconnectsAfterTheServerDropsTheConnection) {
-    const std::string token = signUpGuest("重連者");
-    saveAppRecord(token);
-    link->InitConnect();
-    ASSERT_TRUE(started());
-    ASSERT_TRUE(reported(E::UpdateDataEvent, S::Success)) << tail(reports);
-    link->QelEventCallBack.remove(loading);
-    earth_sql_link::photonLink();
-    link->GetMemberID();
-    ASSERT_TRUE(pump([&] { return reported(E::GetMemberAuthID, S::Success); }));
-    earth_sql::ReConnect = true;  // a farm scene has started
-
-    // The server goes away and comes back on the same ports.
-    const auto messagingPort = server->messagingPort();
-    const auto webPort = server->webPort();
-    server.reset();
-    ASSERT_TRUE(pump([&] { return reported(E::QelConnect, S::Fail); }));
-    auto config = serverConfig(serverData(), platform::Services::current().settings);
-    config.messagingPort = messagingPort;
-    config.webPort = webPort;
-    server = std::make_unique<server::GameServer>(config);
-    std::string error;
-    ASSERT_TRUE(server->start(error)) << error;
-
-    reports.clear();
-    for (int i = 0; i < 50 && !reported(E::QelConnect, S::Success); ++i) {
-        engine.step(1, earth_sql_link::kReconnectDelay);
-        pump([&] { return reported(E::QelConnect, S::Success); }, 100);
-    }
-    ASSERT_TRUE(reported(E::QelConnect, S::Success)) << tail(reports);
-    // Re-entering the room asks again for what may have been missed: the id announcement, both
-    // chat histories, both mailboxes and the friends. The new session presents no token, yet the
-    // restarted server knows the client again and answers each for the member (a refused one
-    // would come back empty and fail under the download's event).
-    EXPECT_TRUE(pump([&] {
-        return reported(E::FriendChatRecord, S::Success) && reported(E::GetMemberFriend, S::Success);
-    })) << tail(reports);
-    pump([] { return false; }, 200);
-    for (const E e : {E::UpdateDataEvent, E::SendID, E::InitChatRecord, E::FriendChatRecord, E::GetMemberMail,
-                      E::GetSysMail, E::GetMemberFriend})
-        EXPECT_FALSE(reported(e, S::Fail)) << static_cast<int>(e) << " " << tail(reports);
 }
 
 namespace {
@@ -313,4 +271,138 @@ TEST_F(EndToEnd, TwoPlayersBefriendEachOtherChatAndSendAGift) {
     b.send(E::NoticeMemberMailUpdate, a.mbr_id);
     ASSERT_TRUE(serviceB([&] { return !earth_sql::pubMemberMail.empty(); })) << tail(reports);
     EXPECT_EQ(earth_sql::pubMemberMail.front().MbrMailMain.mmm_subject, "來自乙的禮物");
+}
+
+TEST_F(EndToEnd, AfterTheServerDropsTheConnectionTheReentryRefreshBringsBackThePlayersOwnData) {
+    const std::string tokenA = signUpGuest("重連者");
+    saveAppRecord(tokenA);
+    link->InitConnect();
+    ASSERT_TRUE(started());
+    ASSERT_TRUE(reported(E::UpdateDataEvent, S::Success)) << tail(reports);
+    link->QelEventCallBack.remove(loading);
+    earth_sql_link::photonLink();
+    link->GetMemberID();
+    ASSERT_TRUE(pump([&] { return reported(E::GetMemberAuthID, S::Success); }));
+    const Member_DataInfo a = link->CurrentMemberData;
+
+    // What the refresh should bring back: a friend, its private message and its mail, and the
+    // player's public chat line.
+    OtherPlayer b(server->gameServerAddress());
+    const auto serviceB = [&](const std::function<bool()>& done) {
+        return pump([&] {
+            b.client.service();
+            return done();
+        });
+    };
+    const std::string tokenB = signUpGuest("友");
+    b.client.connectUsingSettings();
+    ASSERT_TRUE(serviceB([&] { return b.master; }));
+    platform::RoomOptions options;
+    options.plugins = {QelPhoton_Manager::kPluginName};
+    b.client.joinOrCreateRoom(link->client()->roomName(), options);
+    ASSERT_TRUE(serviceB([&] { return b.joined; }));
+    b.send(E::GetMemberData, tokenB);
+    std::optional<platform::EventPayload> answer;
+    ASSERT_TRUE(serviceB([&] { return (answer = b.take(E::GetMemberData)).has_value(); }));
+    TransferInfo envelopeB;
+    ASSERT_TRUE(QelShare().getTransferInfo(envelopeB, std::get<std::string>(*answer)));
+    Member_DataInfo memberB;
+    ASSERT_TRUE(QelShare().getTransferInfo_MemberDataInfo(memberB, envelopeB.data.at(0), nullptr));
+    b.send(E::GetMemberAuthID, memberB.gu_id.toString());
+    ASSERT_TRUE(serviceB([&] { return (answer = b.take(E::GetMemberAuthID)).has_value(); }));
+    const std::string idB = std::get<std::string>(*answer);
+    b.send(E::SendID, idB);
+
+    Member_Friend mine, theirs;
+    Guid::parse(platform::SecureRandom::guid(), mine.gu_id);
+    mine.mbr_gu_id = a.gu_id;
+    mine.mf_gu_id = memberB.gu_id;
+    Guid::parse(platform::SecureRandom::guid(), theirs.gu_id);
+    theirs.mbr_gu_id = memberB.gu_id;
+    theirs.mf_gu_id = a.gu_id;
+    mine.mf_status = 0;
+    theirs.mf_status = 2;
+    link->AddFriend({mine, theirs}, idB);
+    ASSERT_TRUE(pump([&] { return reported(E::WriteMemberFriend, S::Success); })) << tail(reports);
+    mine.mf_status = theirs.mf_status = 1;
+    b.send(E::WriteMemberFriend, std::vector<std::string>{JsonWriter::write(theirs), JsonWriter::write(mine)});
+    b.send(E::NotiFriendUpdate, a.mbr_id);
+    ASSERT_TRUE(serviceB([&] { return reported(E::GetMemberFriend, S::Success); })) << tail(reports);
+    Chat_PrivateInfo note;
+    note.ChatTime = DateTime(2026, 12, 20, 10, 0, 0);
+    note.ChatContent = "澆水了嗎";
+    note.ChatCode = Chat_PrivateInfo::ChatCodeOf(idB, a.mbr_id);
+    note.From_MemberID = idB;
+    note.From_MemberAlias = "友";
+    note.To_MemberID = a.mbr_id;
+    note.To_MemberAlias = "重連者";
+    b.send(E::UpdateFriendChat, JsonWriter::write(note));
+    Mbr_Mail gift;
+    gift.MbrMailMain.mbr_gu_id = a.gu_id;
+    gift.MbrMailMain.mmm_type = 2;
+    gift.MbrMailMain.mmm_subject = "來自友的禮物";
+    gift.MbrMailMain.mmm_start = DateTime(2026, 12, 1, 0, 0, 0);
+    gift.MbrMailMain.mmm_end = DateTime(2027, 1, 1, 0, 0, 0);
+    b.send(E::WriteMemberMail, JsonWriter::write(gift));
+    b.send(E::NoticeMemberMailUpdate, a.mbr_id);
+    ASSERT_TRUE(serviceB([&] { return !earth_sql::pubMemberMail.empty(); })) << "mail " << tail(reports);
+    link->SendChat("大家好");
+    ASSERT_TRUE(pump([&] { return reported(E::UpdatePublicChat, S::Success); }));
+    earth_sql::ReConnect = true;  // a farm scene has started
+
+    // The server goes away and comes back on the same ports; what the refresh fills is emptied.
+    const auto messagingPort = server->messagingPort();
+    const auto webPort = server->webPort();
+    server.reset();
+    ASSERT_TRUE(pump([&] { return reported(E::QelConnect, S::Fail); }));
+    // (The friend list stays: the private history keeps only messages of known friends.)
+    holders.players.clear();
+    holders.chats.clear();
+    holders.publicChats.clear();
+    earth_sql::pubMemberMail.clear();
+    earth_sql::pubSysMail.clear();
+    auto config = serverConfig(serverData(), platform::Services::current().settings);
+    config.messagingPort = messagingPort;
+    config.webPort = webPort;
+    server = std::make_unique<server::GameServer>(config);
+    std::string error;
+    ASSERT_TRUE(server->start(error)) << error;
+
+    reports.clear();
+    for (int i = 0; i < 50 && !reported(E::QelConnect, S::Success); ++i) {
+        engine.step(1, earth_sql_link::kReconnectDelay);
+        pump([&] { return reported(E::QelConnect, S::Success); }, 100);
+    }
+    ASSERT_TRUE(reported(E::QelConnect, S::Success)) << tail(reports);
+    // Re-entering the room sends the id (104) and asks for both chat histories (109, 110), both
+    // mailboxes (79, 78) and the friends (28), naming the player by id or GUID alone: the new
+    // session is known by the token of its hello, so each is answered with the player's data.
+    const auto has = [](const auto& list, const auto& match) { return std::any_of(list.begin(), list.end(), match); };
+    const auto friendBack = [&] {
+        return has(reports, [&](const Report& r) {
+            return r.event == E::GetMemberFriend && r.status == S::Success && r.text.find(idB) != std::string::npos;
+        });
+    };
+    const auto messageBack = [&] {
+        return has(holders.chats, [](const Chat_PrivateInfo& c) { return c.ChatContent == "澆水了嗎"; });
+    };
+    const auto lineBack = [&] {
+        return has(holders.publicChats, [](const Chat_PublicInfo& c) { return c.ChatContent == "大家好"; });
+    };
+    const auto mailBack = [&] {
+        return has(earth_sql::pubMemberMail,
+                   [](const Mbr_Mail& m) { return m.MbrMailMain.mmm_subject == "來自友的禮物"; });
+    };
+    const auto systemMailBack = [&] { return !earth_sql::pubSysMail.empty(); };
+    pump([&] { return friendBack() && messageBack() && lineBack() && mailBack() && systemMailBack(); });
+    EXPECT_TRUE(friendBack()) << "28";
+    EXPECT_TRUE(messageBack()) << "110";
+    EXPECT_TRUE(lineBack()) << "109";
+    EXPECT_TRUE(mailBack()) << "79";
+    EXPECT_TRUE(systemMailBack()) << "78";
+    // The id announcement was taken: the server's list of who is online names the player.
+    EXPECT_TRUE(pump([&] { return has(holders.players, [&](const std::string& id) { return id == a.mbr_id; }); }));
+    for (const E e : {E::UpdateDataEvent, E::SendID, E::InitChatRecord, E::FriendChatRecord, E::GetMemberMail,
+                      E::GetSysMail, E::GetMemberFriend})
+        EXPECT_FALSE(reported(e, S::Fail)) << static_cast<int>(e) << " " << tail(reports);
 }

@@ -212,15 +212,26 @@ TEST_F(TrustTest, GiftOrdersAreNumberedByTheServerUntilSoldOut) {
 
 }  // namespace
 
-TEST_F(TrustTest, AClientWhoseConnectionDroppedIsKnownAgainAndNoOtherIs) {
-    a_->messaging().disconnect();
-    ASSERT_TRUE(a_->pump([&] { return a_->messaging().state() == platform::ClientState::Disconnected; }));
-    ASSERT_TRUE(a_->enter());
-    // The re-entry refresh names the member without a token.
-    EXPECT_FALSE(absent(a_->request(79, me_.gu_id.toString())));
-    EXPECT_FALSE(absent(a_->request(28, me_.gu_id.toString())));
-    EXPECT_TRUE(absent(a_->request(79, you_.gu_id.toString())));
-
-    Client& stranger = enteredClient();
-    EXPECT_TRUE(absent(stranger.request(79, me_.gu_id.toString())));
+// A session is bound from its hello by the token it carries, so that the re-entry refresh,
+// which names the member by GUID or id only, is answered; a wrong or missing token leaves the
+// session unbound.
+TEST_F(TrustTest, TheHellosTokenBindsTheSessionToItsMember) {
+    struct Case {
+        const char* what;
+        std::string token;
+        bool bound;
+    };
+    for (const Case& c :
+         {Case{"own token", tokenA_, true}, Case{"unknown token", "not-a-token", false}, Case{"no token", "", false}}) {
+        SCOPED_TRACE(c.what);
+        Client& fresh = client();
+        fresh.messaging().setToken(c.token);
+        ASSERT_TRUE(fresh.enter());
+        EXPECT_EQ(absent(fresh.request(79, me_.gu_id.toString())), !c.bound);
+        EXPECT_EQ(absent(fresh.request(28, me_.gu_id.toString())), !c.bound);
+        EXPECT_EQ(absent(fresh.request(110, me_.mbr_id)), !c.bound);
+        const auto id = fresh.request(104, me_.mbr_id);
+        EXPECT_EQ(id, c.bound ? platform::EventPayload(me_.mbr_id) : platform::EventPayload(std::monostate{}));
+        EXPECT_TRUE(absent(fresh.request(79, you_.gu_id.toString())));
+    }
 }

@@ -12,6 +12,7 @@ TEST(HostRooms, ConnectLobbyCreateAndJoinOrCreate) {
     Testbed bed;
     ASSERT_TRUE(bed.opened);
     auto& a = bed.addClient(3000, {{"name", "阿明"}});
+    a.client.setToken("a-secret-token");  // for the host's plug-ins only
     ASSERT_TRUE(a.client.connectUsingSettings());
     EXPECT_FALSE(a.client.isConnected());
     ASSERT_TRUE(bed.pump([&] { return a.recorder.count("master") == 1; }));
@@ -45,7 +46,7 @@ TEST(HostRooms, ConnectLobbyCreateAndJoinOrCreate) {
     EXPECT_EQ(a.client.localActor(), 2);
     EXPECT_EQ(a.client.players().size(), 2u);
     EXPECT_EQ(b.recorder.entered[0].actorNumber, 2);
-    EXPECT_EQ(b.recorder.entered[0].properties.at("name"), "阿明");
+    EXPECT_EQ(b.recorder.entered[0].properties, (std::map<std::string, std::string>{{"name", "阿明"}}));
     EXPECT_EQ(b.client.players().size(), 2u);
 
     const auto rooms = bed.host->roomNames();

@@ -125,6 +125,7 @@ TEST(MessagingClient, HandshakeSaysVersionAndApplication) {
     MessagingClient client(settings(server.port));
     Recorder recorder;
     client.addCallbacks(recorder);
+    client.setToken("the-held-token");
     client.connectUsingSettings();
     ASSERT_TRUE(pumpUntil(
         [&] {
@@ -136,7 +137,7 @@ TEST(MessagingClient, HandshakeSaysVersionAndApplication) {
     expected.u16(platform::protocol::kVersion)
         .text("nurufarm-test")
         .text("1.0.0")
-        .properties({{platform::protocol::kResumeProperty, client.resumeKey()}});
+        .properties({{platform::protocol::kTokenProperty, "the-held-token"}});
     EXPECT_EQ(server.frames[0], expected.bytes());
     EXPECT_FALSE(client.isConnected());
     server.send(welcome());
