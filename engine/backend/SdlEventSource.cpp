@@ -82,7 +82,17 @@ void SdlEventSource::feed(long long frame) {
             case SDL_MOUSEBUTTONUP:
                 if (e.button.which == SDL_TOUCH_MOUSEID) break;
                 mouse_ = toScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
-                if (int b = buttonIndex(e.button.button); b >= 0) buttons_[b] = e.type == SDL_MOUSEBUTTONDOWN;
+                if (int b = buttonIndex(e.button.button); b >= 0) {
+                    const bool down = e.type == SDL_MOUSEBUTTONDOWN;
+                    if (down) {
+                        pressedThisFeed_[b] = true;
+                        if (b == 0) pressedAt_ = mouse_;
+                    } else if (pressedThisFeed_[b]) {
+                        Input::addClick(b);
+                        if (b == 0) Input::addTap({0, pressedAt_});
+                    }
+                    buttons_[b] = down;
+                }
                 break;
             case SDL_MOUSEWHEEL:
                 Input::addWheel(static_cast<float>(e.wheel.y));
@@ -91,14 +101,18 @@ void SdlEventSource::feed(long long frame) {
             case SDL_FINGERMOTION: {
                 Vector2 p{e.tfinger.x * static_cast<float>(out.w), (1 - e.tfinger.y) * static_cast<float>(out.h)};
                 auto it = fingers_.find(e.tfinger.fingerId);
-                if (it == fingers_.end())
+                if (it == fingers_.end()) {
                     fingers_[e.tfinger.fingerId] = {nextFinger_++, p};
-                else
+                    fingersBegun_.insert(e.tfinger.fingerId);
+                } else
                     it->second.second = p;
                 break;
             }
             case SDL_FINGERUP:
-                fingers_.erase(e.tfinger.fingerId);
+                if (auto it = fingers_.find(e.tfinger.fingerId); it != fingers_.end()) {
+                    if (fingersBegun_.count(e.tfinger.fingerId)) Input::addTap({it->second.first, it->second.second});
+                    fingers_.erase(it);
+                }
                 break;
             case SDL_KEYDOWN:
             case SDL_KEYUP:
@@ -111,6 +125,8 @@ void SdlEventSource::feed(long long frame) {
                 break;
         }
     }
+    for (bool& pressed : pressedThisFeed_) pressed = false;
+    fingersBegun_.clear();
     if (fingers_.empty()) nextFinger_ = 1;
     std::vector<Input::Pointer> down;
     if (buttons_[0]) down.push_back({0, mouse_});

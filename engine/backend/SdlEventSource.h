@@ -3,10 +3,12 @@
 // (a phone's single finger, for playing on a desktop), real touch-screen fingers are
 // touches 1 and up; keys, typed text and the wheel go to Input as they are. Closing the
 // window asks the engine to quit. With an input script the script's touches and keys are
-// played over the window's.
+// played over the window's. A press released before the frame that would see it (a quick
+// click, a touchpad tap) still reaches the game as a tap.
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 
 #include "engine/core/Vector3.h"
 #include "engine/input/InputSource.h"
@@ -28,8 +30,11 @@ private:
     std::unique_ptr<InputSource> script_;
     Vector2 mouse_;
     bool buttons_[3] = {false, false, false};
+    bool pressedThisFeed_[3] = {false, false, false};
+    Vector2 pressedAt_;
     std::map<std::int64_t, std::pair<int, Vector2>> fingers_;  // SDL finger -> (touch id, position)
     int nextFinger_ = 1;
+    std::set<std::int64_t> fingersBegun_;  // fingers that went down in this feed
 };
 
 }  // namespace engine

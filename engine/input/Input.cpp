@@ -12,6 +12,8 @@ struct State {
     // Fed by the source.
     std::vector<Input::Pointer> pointers;
     std::vector<int> canceled;
+    std::vector<Input::Pointer> taps;
+    std::array<bool, 3> clicks{};
     Vector2 mouse;
     bool mouseSeen = false;
     std::array<bool, 3> buttons{};
@@ -99,6 +101,10 @@ void Input::setPointers(std::vector<Pointer> down, std::vector<int> canceled) {
     state().pointers = std::move(down);
     state().canceled = std::move(canceled);
 }
+void Input::addTap(Pointer pointer) { state().taps.push_back(pointer); }
+void Input::addClick(int button) {
+    if (button >= 0 && button < 3) state().clicks[button] = true;
+}
 void Input::setMouse(Vector2 position, bool left, bool right, bool middle) {
     State& s = state();
     if (!s.mouseSeen) s.frameMouse = position;  // no jump of the axes on the first report
@@ -119,8 +125,13 @@ void Input::setMousePresent(bool on) { state().mousePresent = on; }
 
 void Input::nextFrame() {
     State& s = state();
+    // A tap is down for this frame only: absent from the next frame's pointers, it ends there.
+    std::vector<Pointer> down = s.pointers;
+    for (const Pointer& t : s.taps)
+        if (std::none_of(down.begin(), down.end(), [&](const Pointer& p) { return p.id == t.id; })) down.push_back(t);
+    s.taps.clear();
     std::vector<Touch> touches;
-    for (const Pointer& p : s.pointers) {
+    for (const Pointer& p : down) {
         auto was = std::find_if(s.previous.begin(), s.previous.end(), [&](const Pointer& q) { return q.id == p.id; });
         Touch t{p.id, p.position, {}, TouchPhase::Began};
         if (was != s.previous.end()) {
@@ -130,7 +141,7 @@ void Input::nextFrame() {
         touches.push_back(t);
     }
     for (const Pointer& q : s.previous) {
-        bool still = std::any_of(s.pointers.begin(), s.pointers.end(), [&](const Pointer& p) { return p.id == q.id; });
+        bool still = std::any_of(down.begin(), down.end(), [&](const Pointer& p) { return p.id == q.id; });
         if (still) continue;
         bool canceled = std::find(s.canceled.begin(), s.canceled.end(), q.id) != s.canceled.end();
         touches.push_back({q.id, q.position, {}, canceled ? TouchPhase::Canceled : TouchPhase::Ended});
@@ -154,7 +165,8 @@ void Input::nextFrame() {
     s.previousMouse = s.frameMouse;
     s.frameMouse = s.mouse;
     s.previousButtons = s.frameButtons;
-    s.frameButtons = s.buttons;
+    for (std::size_t b = 0; b < s.buttons.size(); ++b) s.frameButtons[b] = s.buttons[b] || s.clicks[b];
+    s.clicks = {};
     s.frameWheel = s.wheel;
     s.wheel = 0;
     s.previousKeys = s.frameKeys;

@@ -110,6 +110,11 @@ public:
     // The pointers (fingers) down now; ids that vanished end this frame. `canceled` ids end
     // as canceled instead.
     static void setPointers(std::vector<Pointer> down, std::vector<int> canceled = {});
+    // A pointer that went down and came up again since the last nextFrame() (a quick click or
+    // tap within one frame): it still begins in the next frame and ends in the one after.
+    static void addTap(Pointer pointer);
+    // Likewise a mouse button pressed and released since the last nextFrame().
+    static void addClick(int button);
     static void setMouse(Vector2 position, bool left, bool right, bool middle);
     static void addWheel(float notches);
     static void setKey(KeyCode key, bool down);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <fstream>
 
 #include <nlohmann/json.hpp>
@@ -257,6 +258,12 @@ bool ScriptedInput::act(const Step& step, GameObject* object, long long frame) {
                 if (!screenPoint(*GameObject::find(name), points.back()))
                     return stop("\"" + name + "\" is not on the screen"), false;
             }
+            // The points, in pixels from the bottom-left, let a run with a real pointer follow the
+            // same path (the window test drives one from these).
+            std::string at;
+            for (const Vector2& p : points)
+                at += " " + std::to_string(std::lround(p.x)) + "," + std::to_string(std::lround(p.y));
+            Log::debug("input script: ", describe(step), " at", at);
             touchPath(points, frame);
             break;
         }
@@ -321,11 +328,14 @@ long long ScriptedInput::lastFrame() const { return events_.empty() ? 0 : events
 
 void ScriptedInput::feed(long long frame) {
     std::vector<int> canceled;
+    bool pointersMoved = false;
     auto first = std::lower_bound(events_.begin(), events_.end(), frame,
                                   [](const Event& e, long long f) { return e.frame < f; });
     for (auto it = first; it != events_.end() && it->frame == frame; ++it) {
         const Event& e = *it;
         auto pointer = std::find_if(down_.begin(), down_.end(), [&](const Input::Pointer& p) { return p.id == e.id; });
+        pointersMoved = pointersMoved || e.kind == Event::Kind::Down || e.kind == Event::Kind::Move ||
+                        e.kind == Event::Kind::Up || e.kind == Event::Kind::Cancel;
         switch (e.kind) {
             case Event::Kind::Down:
             case Event::Kind::Move:
@@ -355,7 +365,8 @@ void ScriptedInput::feed(long long frame) {
         if (e.id == 0 && (e.kind == Event::Kind::Up || e.kind == Event::Kind::Cancel))
             Input::setMouse(Input::mousePosition(), false, false, false);
     }
-    Input::setPointers(down_, std::move(canceled));
+    // While the script has no touch of its own, the window's pointers stay as they are.
+    if (pointersMoved || !down_.empty()) Input::setPointers(down_, std::move(canceled));
     playSteps(frame);
 }
 

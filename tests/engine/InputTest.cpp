@@ -46,6 +46,31 @@ TEST_F(InputTest, TouchPhasesAndMovementsFollowThePointers) {
     EXPECT_EQ(Input::touchCount(), 0);
 }
 
+// A press and its release fed between two frames (a quick click, a touchpad tap) still make a
+// tap: the pointer begins in one frame and ends in the next, the button goes down then up.
+TEST_F(InputTest, APressReleasedWithinOneFrameKeepsBothPhases) {
+    Input::setPointers({{3, {50, 60}}});  // another finger stays down throughout
+    Input::addTap({0, {10, 20}});
+    Input::addClick(0);
+    Input::nextFrame();
+    ASSERT_EQ(Input::touchCount(), 2);
+    EXPECT_EQ(Input::getTouch(1).fingerId, 0);
+    EXPECT_EQ(Input::getTouch(1).phase, TouchPhase::Began);
+    EXPECT_EQ(Input::getTouch(1).position, (Vector2{10, 20}));
+    EXPECT_TRUE(Input::getMouseButtonDown(0));
+    EXPECT_TRUE(Input::getMouseButton(0));
+
+    Input::nextFrame();
+    ASSERT_EQ(Input::touchCount(), 2);
+    EXPECT_EQ(Input::getTouch(0).phase, TouchPhase::Stationary);
+    EXPECT_EQ(Input::getTouch(1).phase, TouchPhase::Ended);
+    EXPECT_TRUE(Input::getMouseButtonUp(0));
+
+    Input::nextFrame();
+    EXPECT_EQ(Input::touchCount(), 1);
+    EXPECT_FALSE(Input::getMouseButton(0));
+}
+
 TEST_F(InputTest, EdgesOfButtonsAndKeysAndTheMouseAxes) {
     Input::setMouse({100, 100}, false, false, false);
     Input::nextFrame();
@@ -102,6 +127,32 @@ TEST_F(InputTest, ScriptPlaysTouchesKeysAndText) {
         }
     }
     EXPECT_EQ(phases, (std::vector<TouchPhase>{TouchPhase::Began, TouchPhase::Moved, TouchPhase::Ended}));
+}
+
+// Played over a window, a script without a touch of its own leaves the window's pointer alone.
+TEST_F(InputTest, AScriptWithoutTouchesLeavesTheWindowsPointers) {
+    ScriptedInput script;
+    std::string error;
+    ASSERT_TRUE(script.load(nlohmann::json::parse(R"({"events": [
+        {"frame": 3, "down": [10, 10]},
+        {"frame": 4, "up": true}
+    ]})"),
+                            error))
+        << error;
+    std::vector<std::pair<float, TouchPhase>> seen;
+    for (long long f = 1; f <= 5; ++f) {
+        Input::setPointers({{0, {50, 50}}});  // the window's mouse, held down
+        script.feed(f);
+        Input::nextFrame();
+        ASSERT_EQ(Input::touchCount(), 1) << f;
+        seen.emplace_back(Input::getTouch(0).position.x, Input::getTouch(0).phase);
+    }
+    // Frames 3 and 4 are the script's (its touch, then its lift); the others the window's.
+    EXPECT_EQ(seen, (std::vector<std::pair<float, TouchPhase>>{{50, TouchPhase::Began},
+                                                               {50, TouchPhase::Stationary},
+                                                               {10, TouchPhase::Moved},
+                                                               {10, TouchPhase::Ended},
+                                                               {50, TouchPhase::Began}}));
 }
 
 TEST_F(InputTest, BadScriptsAreRefusedWithTheEventNamed) {

@@ -84,6 +84,17 @@ TEST_F(PointerEvents, ButtonsClickOnlyWhileInteractable) {
     EXPECT_EQ(clicks, 2);
 }
 
+TEST_F(PointerEvents, APressAndReleaseWithinOneFrameClickAButton) {
+    GameObject* c = canvas("c");
+    auto* button = image(c, "button", {0, 0}, {100, 60})->gameObject()->addComponent<Button>();
+    int clicks = 0;
+    button->onClick.addListener([&] { ++clicks; });
+    engine::Input::addTap({0, screenOf({0, 0})});
+    eng.step();
+    eng.step();
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(PointerEvents, InputFieldFocusTypingLimitsAndEndEdit) {
     GameObject* c = canvas("c");
     Image* box = image(c, "count", {0, 0}, {200, 60});
