@@ -2,10 +2,10 @@
 // the screen mask's watchdog, and the gauges of a first farm made from the packaged catalogue.
 #include <gtest/gtest.h>
 
-#include "engine/Canvas.h"
-#include "engine/Image.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/Text.h"
+#include "engine/draw/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "farm/SetOrder_Crop.h"
 #include "tests/farm/FarmSceneFixture.h"
 #include "ui/SceneObjects.h"

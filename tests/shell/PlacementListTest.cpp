@@ -11,7 +11,7 @@
 #include <string>
 
 #include "app/Registrations.h"
-#include "engine/Registry.h"
+#include "engine/core/Registry.h"
 
 namespace {
 
