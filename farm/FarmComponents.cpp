@@ -15,6 +15,12 @@
 #include "farm/SetOrder_Crop.h"
 #include "farm/Sickle_Sprite.h"
 #include "farm/UI_seed.h"
+#include "farm/BattleMessage.h"
+#include "farm/BattleSituation.h"
+#include "farm/BattleTip.h"
+#include "farm/BirdMessage.h"
+#include "farm/FarmEventCheck.h"
+#include "farm/SubBattleSituation.h"
 #include "farm/crop_dead.h"
 #include "farm/crop_info.h"
 #include "farm/earth_5_look.h"
@@ -99,6 +105,12 @@ void registerFarmComponents(engine::Registry& r) {
     r.add<notian_info>("notian_info");
     r.add<move>("move");
     r.add<get_map_name>("get_map_name");
+    r.add<FarmEventCheck>("FarmEventCheck");
+    r.add<BattleMessage>("BattleMessage");
+    r.add<BattleSituation>("BattleSituation");
+    r.add<SubBattleSituation>("SubBattleSituation");
+    r.add<BirdMessage>("BirdMessage");
+    r.add<BattleTip>("BattleTip");
 }
 
 }  // namespace farm

@@ -7,6 +7,7 @@
 #include "model/Member_DataInfo.h"
 #include "model/Member_Farm.h"
 #include "model/Member_Mascot.h"
+#include "model/Sys_Bug.h"
 #include "model/Sys_Mascot.h"
 #include "model/Sys_Seed.h"
 #include "model/Sys_Tool.h"
@@ -122,6 +123,8 @@ bool HubContext::sysSeeds(std::vector<Sys_Seed>& rows) { return read("select * f
 bool HubContext::sysTools(std::vector<Sys_Tool>& rows) { return read("select * from Sys_Tool", {}, rows); }
 
 bool HubContext::sysMascots(std::vector<Sys_Mascot>& rows) { return read("select * from Sys_Mascot", {}, rows); }
+
+bool HubContext::sysBugs(std::vector<Sys_Bug>& rows) { return read("select * from Sys_Bug", {}, rows); }
 
 bool HubContext::weatherEvents(const std::string& area, std::vector<Sys_Weather_Event>& rows) {
     return read("select * from Sys_Weather_Event where swe_area = ?", {SQLiteValue(area)}, rows);

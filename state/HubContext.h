@@ -11,6 +11,7 @@ struct Member_DataInfo;
 struct Member_Farm;
 struct Member_Mascot;
 struct PlotFields;
+struct Sys_Bug;
 struct Sys_Mascot;
 struct Sys_Seed;
 struct Sys_Tool;
@@ -61,6 +62,7 @@ public:
     static bool sysSeeds(std::vector<Sys_Seed>& rows);
     static bool sysTools(std::vector<Sys_Tool>& rows);
     static bool sysMascots(std::vector<Sys_Mascot>& rows);
+    static bool sysBugs(std::vector<Sys_Bug>& rows);
     static bool weatherEvents(const std::string& area, std::vector<Sys_Weather_Event>& rows);
 
     template <class Port> static Port* portOn(const std::string& objectName) {

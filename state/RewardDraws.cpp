@@ -64,3 +64,17 @@ int RewardDraws::battlePrize(const std::vector<std::int32_t>& weights, engine::R
     std::iota(all.begin(), all.end(), 0);
     return heaviest(weights, all);
 }
+
+int RewardDraws::reportPrizeCount(engine::Random& random) { return random.rangeInclusive(1, 3); }
+
+int RewardDraws::reportPrize(const std::vector<std::int32_t>& weights, engine::Random& random) {
+    std::vector<int> left(weights.size());
+    std::iota(left.begin(), left.end(), 0);
+    for (int pass = 0; left.size() > 1 && pass < kReportPasses; ++pass) {
+        for (std::size_t pos = 0; pos < left.size() && left.size() > 1; ++pos) {
+            if (weights[static_cast<std::size_t>(left[pos])] < random.rangeInclusive(0, 100))
+                left.erase(left.begin() + static_cast<std::ptrdiff_t>(pos));
+        }
+    }
+    return left.empty() ? -1 : left.front();
+}

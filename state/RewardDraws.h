@@ -22,6 +22,15 @@ public:
     // One battle prize: the index of the winner, -1 for an empty pool.
     static int battlePrize(const std::vector<std::int32_t>& weights, engine::Random& random);
 
+    // Passes after which a report prize draw takes the first candidate left.
+    static constexpr int kReportPasses = 101;
+    // How many prizes a fight won while away pays: 1 … 3.
+    static int reportPrizeCount(engine::Random& random);
+    // One such prize: passes over the candidates in order, each removed when its weight is
+    // below a draw of 0 … 100, the one moving into its place passed over; the last candidate is
+    // never removed. The index of the prize, -1 without candidates.
+    static int reportPrize(const std::vector<std::int32_t>& weights, engine::Random& random);
+
 private:
     // The first candidate of the highest weight among `indexes` (candidate 0 when none is above 0).
     static int heaviest(const std::vector<std::int32_t>& weights, const std::vector<int>& indexes);

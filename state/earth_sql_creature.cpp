@@ -87,6 +87,18 @@ void earth_sql_creature::NubuDeadLostFruit() {
     HubContext::link().WriteMemberHarvest(earth_sql::pubMemberHarvest);
 }
 
+void earth_sql_creature::NubuKilledByBug() {
+    Member_Mascot* m = HubContext::creature();
+    if (!m) return;
+    m->mm_hp = Decimal::fromInt(0);
+    m->mm_dead_time = HubContext::now();
+    earth_sql::nubu_hp = 0;
+    LocalInfo info = earth_sql::LoadLoacalInfo();
+    info.CauseOfDeath = "他殺";
+    earth_sql::ChangeLocalInfo(info);
+    NubuDeadLostFruit();
+}
+
 void earth_sql_creature::update_belly(const std::string& seedCode, std::int32_t count) {
     FruitStore::store(earth_sql::pubMemberHarvest, seedCode, count, ownerGuid(), HubContext::now());
     earth_sql_upload::markDirty(1.5f);

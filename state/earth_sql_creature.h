@@ -21,6 +21,9 @@ public:
     static void change_map_reduce_str(const std::string& targetArea);
     static double GetDistance(double lat1, double lon1, double lat2, double lon2);
     static void NubuDeadLostFruit();
+    // Killed by a pest, in a raid while away or in the battle scene alike: no hit points, the
+    // time of death, the belly's fruit dead and the cause kept on the device.
+    static void NubuKilledByBug();
     static void update_belly(const std::string& seedCode, std::int32_t count);
     static bool BellyHaveSpace();
     static float get_intimate();
