@@ -50,6 +50,10 @@ std::unique_ptr<Backend> startBackend(const Options& options, const std::string&
             shifted->advance(seconds);
             return true;
         });
+        script->setSeedHook([&engine](std::uint32_t seed) {
+            engine.random().setSeed(seed);
+            return true;
+        });
 #endif
         source = std::move(script);
     }

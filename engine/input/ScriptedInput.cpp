@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <fstream>
 
 #include <nlohmann/json.hpp>
@@ -43,6 +44,7 @@ bool readStep(const nlohmann::json& j, ScriptedInput::Step& out, std::string& er
                                                       {"waitFrames", K::WaitFrames},
                                                       {"screenshot", K::Screenshot},
                                                       {"advanceClock", K::AdvanceClock},
+                                                      {"seed", K::Seed},
                                                       {"quit", K::Quit}};
     int found = 0;
     for (const auto& [name, kind] : kinds) {
@@ -64,6 +66,10 @@ bool readStep(const nlohmann::json& j, ScriptedInput::Step& out, std::string& er
             if (!value.is_number() || value.get<double>() <= 0)
                 return error = quoted + " needs a number of seconds above 0", false;
             out.amount = value.get<double>();
+        } else if (kind == K::Seed) {
+            if (!value.is_number_unsigned() || value.get<std::uint64_t>() > UINT32_MAX)
+                return error = quoted + " needs a whole number from 0 to 4294967295", false;
+            out.amount = static_cast<double>(value.get<std::uint64_t>());
         } else if (kind == K::Quit) {
             if (value != true) return error = quoted + " is written \"quit\": true", false;
         } else if (!isName(value)) {
@@ -75,7 +81,7 @@ bool readStep(const nlohmann::json& j, ScriptedInput::Step& out, std::string& er
     if (found != 1)
         return error =
                    "needs a \"frame\" or exactly one of press, fill, waitObject, waitScene, tap, drag, "
-                   "waitFrames, screenshot, advanceClock, quit",
+                   "waitFrames, screenshot, advanceClock, seed, quit",
                false;
     if (out.kind == K::Fill) {
         if (!j.contains("text") || !j["text"].is_string()) return error = "\"fill\" needs a \"text\"", false;
@@ -110,6 +116,8 @@ std::string describe(const ScriptedInput::Step& step) {
             return "screenshot \"" + step.target + "\"";
         case K::AdvanceClock:
             return "advance the clock";
+        case K::Seed:
+            return "seed the generator";
         case K::Quit:
             return "quit";
     }
@@ -179,7 +187,7 @@ bool ScriptedInput::ready(const Step& step, long long frame, GameObject*& object
         return engine && engine->scenes().activeSceneName() == step.target;
     }
     if (step.kind == Step::Kind::WaitFrames || step.kind == Step::Kind::Screenshot ||
-        step.kind == Step::Kind::AdvanceClock || step.kind == Step::Kind::Quit)
+        step.kind == Step::Kind::AdvanceClock || step.kind == Step::Kind::Seed || step.kind == Step::Kind::Quit)
         return true;
     for (const std::string& name : step.through) {
         GameObject* next = GameObject::find(name);
@@ -275,6 +283,10 @@ bool ScriptedInput::act(const Step& step, GameObject* object, long long frame) {
             break;
         case Step::Kind::AdvanceClock:
             if (!advanceClock_ || !advanceClock_(step.amount)) return stop("the device clock cannot be moved"), false;
+            break;
+        case Step::Kind::Seed:
+            if (!seed_ || !seed_(static_cast<std::uint32_t>(step.amount)))
+                return stop("the generator cannot be seeded"), false;
             break;
         case Step::Kind::Quit:
             if (Engine* engine = Engine::current()) engine->quit();

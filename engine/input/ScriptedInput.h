@@ -30,14 +30,18 @@
 //     {"waitFrames": 60}                       lets that many frames pass
 //     {"screenshot": "planted"}                hands the name to the screenshot hook
 //     {"advanceClock": 3600}                   hands the seconds to the device-clock hook
+//     {"seed": 7}                              hands the number to the generator hook, so what
+//                                              chance decides after it no longer depends on
+//                                              how many frames the waits before it took
 //     {"quit": true}                           asks the engine to quit (the run ends normally)
 //
 // Names are those of GameObject::find (a "/" path reaches a child). A step acts once its
 // object has been found active on two frames in a row, so the object's components have
-// started; the next step waits until a touch has been lifted. A screenshot or clock step
+// started; the next step waits until a touch has been lifted. A screenshot, clock or seed step
 // without its hook (or whose hook fails) stops the run like a time-out. "timeout" (seconds of real time, default 30) bounds each wait: a step that times
 // out logs an error naming it, stops the remaining steps and asks the engine to quit, so a
 // headless run ends at once without reaching the scene it waits for.
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -70,13 +74,25 @@ public:
     void add(Event event);
 
     struct Step {
-        enum class Kind { Press, Fill, WaitObject, WaitScene, Tap, Drag, WaitFrames, Screenshot, AdvanceClock, Quit };
+        enum class Kind {
+            Press,
+            Fill,
+            WaitObject,
+            WaitScene,
+            Tap,
+            Drag,
+            WaitFrames,
+            Screenshot,
+            AdvanceClock,
+            Seed,
+            Quit
+        };
         Kind kind = Kind::Press;
         // Object name or path; the scene name for WaitScene, the picture's name for Screenshot.
         std::string target;
         std::vector<std::string> through;  // Drag: the objects after the first
         std::string text;
-        double amount = 0;  // WaitFrames: frames; AdvanceClock: seconds
+        double amount = 0;  // WaitFrames: frames; AdvanceClock: seconds; Seed: the seed
         double timeout = kDefaultTimeout;
     };
     static constexpr double kDefaultTimeout = 30;
@@ -86,12 +102,15 @@ public:
     using ScreenshotHook = std::function<bool(const std::string& name)>;
     // False when the device clock cannot be moved.
     using ClockHook = std::function<bool(double seconds)>;
+    // False when the generator cannot be seeded.
+    using SeedHook = std::function<bool(std::uint32_t seed)>;
 
     void addStep(Step step);
     // Seconds that time-outs are measured in; real time unless a test sets its own.
     void setClock(Clock clock) { clock_ = std::move(clock); }
     void setScreenshotHook(ScreenshotHook hook) { screenshot_ = std::move(hook); }
     void setClockHook(ClockHook hook) { advanceClock_ = std::move(hook); }
+    void setSeedHook(SeedHook hook) { seed_ = std::move(hook); }
     // The object's point on the screen in input pixels (origin bottom-left); false when it
     // is neither under a canvas nor seen by a main camera.
     static bool screenPoint(const GameObject& object, Vector2& point);
@@ -127,6 +146,7 @@ private:
     Clock clock_;
     ScreenshotHook screenshot_;
     ClockHook advanceClock_;
+    SeedHook seed_;
     std::string error_;
 };
 

@@ -86,14 +86,16 @@ TEST_F(ScriptedTouchTest, FrameWaitsScreenshotsTheClockAndQuitPlayInOrder) {
     script.setScreenshotHook([&](const std::string& name) { return calls.push_back("shot " + name), true; });
     script.setClockHook(
         [&](double s) { return calls.push_back("clock " + std::to_string(static_cast<int>(s))), true; });
-    load(R"({"events": [{"screenshot": "before"}, {"advanceClock": 7200}, {"waitFrames": 5}, {"screenshot": "after"},
-                        {"quit": true}]})");
+    script.setSeedHook([&](std::uint32_t n) { return calls.push_back("seed " + std::to_string(n)), true; });
+    load(R"({"events": [{"screenshot": "before"}, {"advanceClock": 7200}, {"seed": 4294967295}, {"waitFrames": 5},
+                        {"screenshot": "after"}, {"quit": true}]})");
     feed();
     feed();
-    EXPECT_EQ(calls, (std::vector<std::string>{"shot before", "clock 7200"}));
+    feed();
+    EXPECT_EQ(calls, (std::vector<std::string>{"shot before", "clock 7200", "seed 4294967295"}));
     // The wait plays on the next frame, then five frames pass.
     for (int i = 0; i < 6; ++i) feed();
-    EXPECT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls.size(), 3u);
     feed();
     EXPECT_EQ(calls.back(), "shot after");
     EXPECT_FALSE(eng.quitRequested());
@@ -108,6 +110,7 @@ TEST_F(ScriptedTouchTest, AStepWithoutItsHookOrTargetOnTheScreenStopsTheRun) {
         const char* error;
     } cases[] = {
         {R"({"events": [{"advanceClock": 60}]})", "step 1 (advance the clock) the device clock cannot be moved"},
+        {R"({"events": [{"seed": 3}]})", "step 1 (seed the generator) the generator cannot be seeded"},
         {R"({"events": [{"waitFrames": 1}, {"screenshot": "a"}]})", "step 2 (screenshot \"a\") no screenshot"},
         {R"({"events": [{"tap": "loose"}]})", "step 1 (tap \"loose\") \"loose\" is not on the screen"},
     };
@@ -138,6 +141,8 @@ TEST_F(ScriptedTouchTest, BadTouchAndHookStepsAreRefused) {
         {R"({"events": [{"waitFrames": 0}]})", "event 0: \"waitFrames\" needs a whole number"},
         {R"({"events": [{"waitFrames": 1.5}]})", "event 0: \"waitFrames\" needs a whole number"},
         {R"({"events": [{"advanceClock": -1}]})", "event 0: \"advanceClock\" needs a number of seconds"},
+        {R"({"events": [{"seed": -1}]})", "event 0: \"seed\" needs a whole number"},
+        {R"({"events": [{"seed": 4294967296}]})", "event 0: \"seed\" needs a whole number"},
         {R"({"events": [{"screenshot": ""}]})", "event 0: \"screenshot\" needs a name"},
         {R"({"events": [{"tap": "a", "screenshot": "b"}]})", "event 0: needs a \"frame\" or exactly one"},
         {R"({"events": [{"quit": false}]})", "event 0: \"quit\" is written"},
