@@ -39,16 +39,6 @@ constexpr float kRestStep = 0.05f;
 constexpr float kArrive = 0.05f;
 constexpr float kWorkArrive = 0.5f;
 
-// The movement target's two facings: plain, and turned over on x so the figure looks right.
-const engine::Quaternion& plainFacing() {
-    static const engine::Quaternion q = engine::Quaternion::euler({0, 0, -40.78f});
-    return q;
-}
-const engine::Quaternion& turnedFacing() {
-    static const engine::Quaternion q = engine::Quaternion::euler({180, 0, -40.78f});
-    return q;
-}
-
 engine::GameObject* fieldObject() {
     engine::GameObject* field = engine::GameObject::find("notian_dry");
     return field ? field : engine::GameObject::find("notian_wet");
@@ -408,56 +398,18 @@ void s_elf_AI::followCamera() {
     muck();
 }
 
+NubuRig s_elf_AI::rig() {
+    return {s_elf_rig_target_MX.get(), s_elf_rig_target.get(), transform(), elf_ani.get(), -40.78f};
+}
+
 void s_elf_AI::cameraStep() {
-    engine::GameObject* target = s_elf_rig_target_MX.get();
-    if (TestBool || muck_time || !target) return;
-    engine::Transform* t = target->transform();
-    const float dx = t->position().x - t_pos.x;
-    auto faceCamera = [&] {
-        if (dx > 0)
-            face(false);
-        else if (dx < 0)
-            face(true);
-    };
-    if (earth_5_Look && earth_5_Look->goback) {
-        t->setPosition(ui::easeToward(t->position(), o_elf_pos, 0.03f));
-        const float fromHome = t->position().x - o_elf_pos.x;
-        if (std::fabs(fromHome) > 0.5f)
-            face(fromHome < 0);
-        else
-            faceCamera();
-    } else {
-        t_R_pos = {t_pos.x + x, t_pos.y + y, t_pos.z};
-        engine::Vector3 p = t->position();
-        const float f = ui::clamp01(move_speed);
-        p.x += (t_R_pos.x - p.x) * f;
-        p.y += (t_R_pos.y - p.y) * f;
-        p.z = 0;
-        t->setPosition(p);
-        faceCamera();
-    }
+    if (TestBool || muck_time) return;
+    rig().follow(t_pos, {x, y, 0}, move_speed, earth_5_Look.get(), o_elf_pos, t_R_pos);
 }
 
-void s_elf_AI::face(bool right) {
-    if (elf_ani) elf_ani->setBool("right", right);
-    rota_phy_v2(right);
-}
+void s_elf_AI::face(bool right) { rig().face(right); }
 
-void s_elf_AI::rota_phy_v2(bool rota) {
-    engine::GameObject* target = s_elf_rig_target_MX.get();
-    if (!target) return;
-    const float qx = target->transform()->localRotation().x;
-    const engine::Quaternion* next = nullptr;
-    if (qx == 0 && rota)
-        next = &turnedFacing();
-    else if (qx == turnedFacing().x && !rota)
-        next = &plainFacing();
-    if (!next) return;
-    engine::GameObject* pivot = s_elf_rig_target.get();
-    if (pivot) pivot->transform()->setParent(target->transform(), true);
-    target->transform()->setLocalRotation(*next);
-    if (pivot) pivot->transform()->setParent(transform(), true);
-}
+void s_elf_AI::rota_phy_v2(bool rota) { rig().turn(rota); }
 
 bool s_elf_AI::stepTarget(const engine::Vector3& to, float fraction, float arrive) {
     engine::GameObject* target = s_elf_rig_target_MX.get();

@@ -13,6 +13,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector3.h"
+#include "creature/NubuRig.h"
 #include "model/DateTime.h"
 #include "state/LocalInfo.h"
 #include "state/Nubu_Mood.h"
@@ -120,6 +121,7 @@ private:
     void objectsEvery5s();
     void CheckInplace();
     void followCamera();
+    NubuRig rig();
     void cameraStep();
     void face(bool right);
     void SitDownPro();

@@ -22,15 +22,6 @@ constexpr engine::Vector3 kWorkFromField{0, 6, 0};
 constexpr float kStep = 0.05f;
 constexpr float kWorkArrive = 0.5f;
 
-const engine::Quaternion& plainFacing() {
-    static const engine::Quaternion q = engine::Quaternion::euler({0, 0, -25});
-    return q;
-}
-const engine::Quaternion& turnedFacing() {
-    static const engine::Quaternion q = engine::Quaternion::euler({180, 0, -25});
-    return q;
-}
-
 }  // namespace
 
 void s_elf_ai_v2::start() {
@@ -82,56 +73,18 @@ void s_elf_ai_v2::update() {
     bodyWasVisible_ = visible;
 }
 
+NubuRig s_elf_ai_v2::rig() {
+    return {s_elf_rig_target_MX.get(), s_elf_rig_target.get(), transform(), elf_ani.get(), -25};
+}
+
 void s_elf_ai_v2::cameraStep() {
-    engine::GameObject* target = s_elf_rig_target_MX.get();
-    if (muck_time || !target) return;
-    engine::Transform* t = target->transform();
-    const float dx = t->position().x - t_pos.x;
-    auto faceCamera = [&] {
-        if (dx > 0)
-            face(false);
-        else if (dx < 0)
-            face(true);
-    };
-    if (earth_5_Look && earth_5_Look->goback) {
-        t->setPosition(ui::easeToward(t->position(), o_elf_pos, 0.03f));
-        const float fromHome = t->position().x - o_elf_pos.x;
-        if (std::fabs(fromHome) > 0.5f)
-            face(fromHome < 0);
-        else
-            faceCamera();
-    } else {
-        t_R_pos = {t_pos.x + x, t_pos.y + y, t_pos.z};
-        engine::Vector3 p = t->position();
-        const float f = ui::clamp01(move_speed);
-        p.x += (t_R_pos.x - p.x) * f;
-        p.y += (t_R_pos.y - p.y) * f;
-        p.z = 0;
-        t->setPosition(p);
-        faceCamera();
-    }
+    if (muck_time) return;
+    rig().follow(t_pos, {x, y, 0}, move_speed, earth_5_Look.get(), o_elf_pos, t_R_pos);
 }
 
-void s_elf_ai_v2::face(bool right) {
-    if (elf_ani) elf_ani->setBool("right", right);
-    rota_phy_v2(right);
-}
+void s_elf_ai_v2::face(bool right) { rig().face(right); }
 
-void s_elf_ai_v2::rota_phy_v2(bool rota) {
-    engine::GameObject* target = s_elf_rig_target_MX.get();
-    if (!target) return;
-    const float qx = target->transform()->localRotation().x;
-    const engine::Quaternion* next = nullptr;
-    if (qx == 0 && rota)
-        next = &turnedFacing();
-    else if (qx == turnedFacing().x && !rota)
-        next = &plainFacing();
-    if (!next) return;
-    engine::GameObject* pivot = s_elf_rig_target.get();
-    if (pivot) pivot->transform()->setParent(target->transform(), true);
-    target->transform()->setLocalRotation(*next);
-    if (pivot) pivot->transform()->setParent(transform(), true);
-}
+void s_elf_ai_v2::rota_phy_v2(bool rota) { rig().turn(rota); }
 
 void s_elf_ai_v2::muck() {
     engine::GameObject* field = notian.get();

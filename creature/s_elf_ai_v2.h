@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector3.h"
+#include "creature/NubuRig.h"
 
 namespace engine {
 class Animator;
@@ -49,6 +50,7 @@ protected:
     void update() override;
 
 private:
+    NubuRig rig();
     void cameraStep();
     void face(bool right);
     void muck();
