@@ -6,11 +6,16 @@
 #include "creature/NubuBodyFollow.h"
 #include "creature/NubuMoodLook.h"
 #include "creature/NubuPosSet.h"
+#include "creature/NuruStage_manager.h"
+#include "creature/Nuru_Eat.h"
+#include "creature/Nuru_FalseToTrue.h"
+#include "creature/Nuru_Info.h"
 #include "creature/UI_NewNubuTip.h"
 #include "creature/elf_obj.h"
 #include "creature/elf_rig_target.h"
 #include "creature/elf_rota_mid.h"
 #include "creature/elf_v2_pos.h"
+#include "creature/find_nubu_check.h"
 #include "creature/nubu_go_out_manager.h"
 #include "creature/nubu_move_str_reduce.h"
 #include "creature/nubu_warning.h"
@@ -45,6 +50,11 @@ void registerCreatureComponents(engine::Registry& r) {
     r.add<CustomDie>("CustomDie");
     r.add<ColdTimeText>("ColdTimeText");
     r.add<ELFFoolproof>("ELFFoolproof");
+    r.add<NuruStage_manager>("NuruStage_manager");
+    r.add<find_nubu_check>("find_nubu_check");
+    r.add<Nuru_Info>("Nuru_Info");
+    r.add<Nuru_Eat>("Nuru_Eat");
+    r.add<Nuru_FalseToTrue>("Nuru_FalseToTrue");
 }
 
 }  // namespace creature

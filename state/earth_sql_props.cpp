@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "model/Member_DataInfo.h"
@@ -158,7 +159,8 @@ void earth_sql_props::use_Prop9(std::int32_t count) {
     info.NubuMood = Nubu_Mood::None;
     earth_sql::ChangeLocalInfo(info);
     if (auto* elf = HubContext::portOn<s_elf_AIPort>("s_elf")) elf->setNowNubuMood(Nubu_Mood::None);
-    if (auto* panel = stage ? stage->getComponent<find_nubuV2Port>() : nullptr) {
+    engine::Transform* controller = stage ? stage->transform()->find("find_nubu_manager") : nullptr;
+    if (auto* panel = controller ? controller->gameObject()->getComponent<find_nubuV2Port>() : nullptr) {
         panel->get_intimate_prop9();
         panel->init_go_(static_cast<float>(count) * value);
     }

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Registry.h"
+#include "engine/ui/Text.h"
 #include "ui/Easing.h"
 #include "ui/go_die_in_3ss.h"
 

@@ -9,4 +9,6 @@ public:
     // A prop is being dragged out of the bar: the farm camera does not pan meanwhile. A bar
     // that places no tools never is.
     virtual bool useing_tool() const { return false; }
+    // Empties the strip (the creature stage closing).
+    virtual void des_obj() {}
 };

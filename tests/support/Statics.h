@@ -3,6 +3,7 @@
 // reset of the test programs and benchmarks. A program resets the layers it is built on
 // (nurufarm_static_steps in cmake/Nurufarm.cmake defines NURUFARM_STATICS_<STEP> for them).
 #include "engine/EngineStatics.h"
+#include "creature/CreatureStatics.h"
 #include "engine/core/CoreStatics.h"
 #include "farm/FarmStatics.h"
 #include "model/ModelStatics.h"
@@ -44,6 +45,9 @@ inline void resetAllStatics() {
 #endif
 #ifdef NURUFARM_STATICS_FARM
     farm::resetStatics();
+#endif
+#ifdef NURUFARM_STATICS_CREATURE
+    creature::resetStatics();
 #endif
 }
 
