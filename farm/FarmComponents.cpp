@@ -21,6 +21,12 @@
 #include "farm/BirdMessage.h"
 #include "farm/FarmEventCheck.h"
 #include "farm/SubBattleSituation.h"
+#include "farm/battle_atk_pow.h"
+#include "farm/battle_atk_power_set.h"
+#include "farm/battle_button_manager.h"
+#include "farm/battlt_game_manager.h"
+#include "farm/bug_atk_choose.h"
+#include "farm/drop_crop.h"
 #include "farm/crop_dead.h"
 #include "farm/crop_info.h"
 #include "farm/earth_5_look.h"
@@ -111,6 +117,12 @@ void registerFarmComponents(engine::Registry& r) {
     r.add<SubBattleSituation>("SubBattleSituation");
     r.add<BirdMessage>("BirdMessage");
     r.add<BattleTip>("BattleTip");
+    r.add<battlt_game_manager>("battlt_game_manager");
+    r.add<battle_button_manager>("battle_button_manager");
+    r.add<bug_atk_choose>("bug_atk_choose");
+    r.add<battle_atk_power_set>("battle_atk_power_set");
+    r.add<battle_atk_pow>("battle_atk_pow");
+    r.add<drop_crop>("drop_crop");
 }
 
 }  // namespace farm

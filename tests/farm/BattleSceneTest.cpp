@@ -1,0 +1,240 @@
+// The pest battle scene "Battle" loaded from its files over the packaged database: its set-up
+// (creature, pest, member of the token), the attack and the pest's blow over tables of values,
+// the gauge, the side roll with a seeded generator, and the ways back to the farm.
+#include <gtest/gtest.h>
+
+#include "engine/animation/Animator.h"
+#include "engine/core/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "farm/BattleNumbers.h"
+#include "farm/battle_atk_power_set.h"
+#include "farm/battle_button_manager.h"
+#include "farm/battlt_game_manager.h"
+#include "farm/bug_atk_choose.h"
+#include "model/Member_Farm_Event.h"
+#include "model/SQLiteConnection.h"
+#include "model/SQLitePlainConnection.h"
+#include "model/Sys_Bug.h"
+#include "shell/battle_goble_value.h"
+#include "state/FloatText.h"
+#include "tests/farm/FarmSceneFixture.h"
+
+namespace farmtest {
+namespace {
+
+class BattleSceneTest : public FarmSceneTest {
+protected:
+    BattleSceneTest() {
+        EXPECT_TRUE(eng.scenes().readBuildList());
+        HubContext::creature()->mm_hp = Decimal::fromDoubleShortestText(80.04);
+        HubContext::creature()->mm_vit = 40;
+        battle_goble_value::scene_int = eng.scenes().buildIndexOf("tph_1");
+        battle_goble_value::scene_name = "tph_1";
+    }
+    void battle() {
+        ASSERT_TRUE(eng.scenes().loadNow("Battle"))
+            << (eng.scenes().lastError() ? eng.scenes().lastError()->describe() : std::string());
+        eng.step();
+    }
+    static battlt_game_manager* setup() { return HubContext::portOn<battlt_game_manager>("game_manager"); }
+    static battle_button_manager* turns() { return HubContext::portOn<battle_button_manager>("button_manager"); }
+    static battle_atk_power_set* gauge() { return HubContext::portOn<battle_atk_power_set>("UI_NubuAtk"); }
+    static bug_atk_choose* roll() { return HubContext::portOn<bug_atk_choose>("bug_atk_img"); }
+    static std::string text(const char* object) { return HubContext::portOn<engine::Text>(object)->text; }
+    static float creatureHp() { return FloatText::toFloat(HubContext::creature()->mm_hp); }
+    // Frames until the scene loaded after this one is active.
+    std::string sceneAfterFrames(int frames) {
+        for (int i = 0; i < frames; ++i) eng.step();
+        return eng.scenes().activeSceneName();
+    }
+};
+
+TEST(BattleFormula, TheAttackUsesTheGaugeVitalityStartingHpAndLevel) {
+    struct Case {
+        float power;
+        int vitality;
+        double startHp;
+        int level;
+        float damage;
+    };
+    for (const Case& c : {Case{10, 50, 40, 0, 30}, Case{0, 80, 40, 0, 0}, Case{7, 60, 45.04, 0, 23.1},
+                          Case{10, 80, 100, 0, 0}, Case{10, 0, 20, 0, 0}, Case{5, 100, 50, 20, 30}}) {
+        SCOPED_TRACE(c.power * 1000 + c.vitality);
+        EXPECT_NEAR(battle_button_manager::attackDamage(c.power, c.vitality, c.startHp, c.level), c.damage, 1e-4);
+    }
+}
+
+TEST(BattleFormula, ThePestsBlowUsesItsAttackAndCurrentHp) {
+    struct Case {
+        int vitality;
+        double attack;
+        double hp;
+        float damage;
+    };
+    for (const Case& c : {Case{20, 8, 40, 2.56f}, Case{100, 20, 90, 0}, Case{0, 10, 100, 10}, Case{40, 15, 0, 0},
+                          Case{50, 6, 70, 2.1f}}) {
+        SCOPED_TRACE(c.vitality);
+        EXPECT_NEAR(bug_atk_choose::blowDamage(c.vitality, c.attack, c.hp), c.damage, 1e-5);
+    }
+}
+
+TEST_F(BattleSceneTest, TheSetUpTakesTheCreatureAPestAndItsPictures) {
+    battle();
+    ASSERT_FALSE(HasFatalFailure());
+    battlt_game_manager* s = setup();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->map_code, "tph_1");
+    EXPECT_FLOAT_EQ(s->mm_hp, 80.0f);
+    EXPECT_EQ(s->mm_vit, 40);
+    EXPECT_EQ(text("hp_text"), "80.0%");
+    EXPECT_FLOAT_EQ(HubContext::portOn<engine::Image>("hp_img")->fillAmount, 0.8f);
+
+    std::vector<Sys_Bug> bugs;
+    ASSERT_TRUE(HubContext::sysBugs(bugs));
+    const auto pest = std::find_if(bugs.begin(), bugs.end(), [&](const Sys_Bug& b) { return b.sb_code == s->sb_code; });
+    ASSERT_NE(pest, bugs.end());
+    EXPECT_DOUBLE_EQ(s->bug_hp_, pest->sb_hp.toDouble());
+    EXPECT_DOUBLE_EQ(s->bug_atk_, pest->sb_atk);
+    EXPECT_EQ(text("bug_name"), pest->sb_name);
+    EXPECT_EQ(text("bug_atk_text"), "攻擊力" + std::to_string(pest->sb_atk) + "%");
+    EXPECT_EQ(text("bug_hp_text"), farm::tenthsText(s->bug_hp_) + "%");
+    ASSERT_NE(s->bugBoss.get(), nullptr);
+    EXPECT_EQ(s->bugBoss->name(), s->sb_code + "(Clone)");
+    EXPECT_EQ(s->bugBoss->transform()->position(), battlt_game_manager::kBossAt);
+    engine::GameObject* strike = engine::GameObject::find("def_ani");
+    ASSERT_NE(strike, nullptr);
+    EXPECT_EQ(strike->transform()->position(), battlt_game_manager::kStrikeAt);
+    // The turn controller starts in the attack turn with its collect button hidden.
+    EXPECT_EQ(turns()->GetTurn, battle_button_manager::Turn::ATK);
+    EXPECT_EQ(engine::GameObject::find("take_button"), nullptr);
+}
+
+TEST_F(BattleSceneTest, TheMemberOfTheTokenIsReadWithTheTokenBound) {
+    std::string error;
+    ASSERT_TRUE(earth_sql::data_open_check(error)) << error;
+    SQLiteConnection& db = *earth_sql::data().connection();
+    ASSERT_TRUE(db.execute("insert into Member_Data (gu_id, qeltoken) values (?, ?), (?, ?)",
+                           {SQLiteValue("m-1"), SQLiteValue("tok'en"), SQLiteValue("m-2"), SQLiteValue("other")},
+                           error))
+        << error;
+    earth_sql::colse_data();
+    EXPECT_EQ(battlt_game_manager::memberOfToken("tok'en"), "m-1");
+    EXPECT_EQ(battlt_game_manager::memberOfToken("other"), "m-2");
+    // Text that would change a pasted statement matches nothing.
+    EXPECT_EQ(battlt_game_manager::memberOfToken("x' or '1'='1"), "");
+}
+
+TEST_F(BattleSceneTest, TheGaugeClimbsToTenAndFallsBackAndTheAttackStopsIt) {
+    battle();
+    ASSERT_FALSE(HasFatalFailure());
+    battle_atk_power_set* g = gauge();
+    std::vector<int> seen;
+    for (int frame = 0; frame < 4.6 * 60; ++frame) {
+        eng.step();
+        if (seen.empty() || seen.back() != static_cast<int>(g->GetPow)) seen.push_back(static_cast<int>(g->GetPow));
+    }
+    // The first frame of the scene made the first step.
+    const std::vector<int> upAndDown = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0, 1};
+    ASSERT_GE(seen.size(), upAndDown.size()) << ::testing::PrintToString(seen);
+    EXPECT_EQ(std::vector<int>(seen.begin(), seen.begin() + upAndDown.size()), upAndDown);
+
+    while (g->GetPow != 7) eng.step();
+    battlt_game_manager* s = setup();
+    turns()->atk_button();
+    const float expected = battle_button_manager::attackDamage(7, s->mm_vit, s->bug_hp_, 0);
+    EXPECT_FALSE(g->PowChojoMove);
+    EXPECT_EQ(text("bug_damage"), "-" + farm::tenthsText(expected));
+    EXPECT_FLOAT_EQ(turns()->pow_, farm::roundedToTenth(expected));
+    EXPECT_EQ(turns()->GetTurn, battle_button_manager::Turn::DEF);
+    EXPECT_EQ(turns()->TotalTurn, 1);
+    eng.step(30);
+    EXPECT_EQ(g->GetPow, 7);
+}
+
+TEST_F(BattleSceneTest, TheSideRollEndsOnThePestsSideAndHandsTheTurnBack) {
+    battle();
+    ASSERT_FALSE(HasFatalFailure());
+    int same = 0, other = 0;
+    for (int round = 0; round < 8; ++round) {
+        SCOPED_TRACE(round);
+        turns()->atk_button();
+        const float before = creatureHp();
+        turns()->def_right();
+        bug_atk_choose* r = roll();
+        ASSERT_TRUE(r->bug_atk);
+        const int pestSide = r->L_R;
+        // A second press during the roll, or after it in the same turn, changes nothing.
+        turns()->def_left();
+        EXPECT_EQ(turns()->nubu_l_r, 1);
+        while (r->bug_atk) eng.step();
+        turns()->def_left();
+        EXPECT_EQ(r->nubu_def, 1);
+        EXPECT_EQ(turns()->GetTurn, battle_button_manager::Turn::ATK);
+        EXPECT_TRUE(gauge()->PowChojoMove);
+        EXPECT_FLOAT_EQ(r->spac_time, r->o_spac_time);
+        eng.step();
+        EXPECT_TRUE(HubContext::portOn<engine::Animator>("def_ani")->isInState(pestSide == 1 ? "hit" : "miss"));
+        if (pestSide == 1) {
+            ++same;
+            const float blow = bug_atk_choose::blowDamage(setup()->mm_vit, setup()->bug_atk_, setup()->bug_hp_);
+            EXPECT_NEAR(creatureHp(), before - blow, 1e-3);
+            EXPECT_FLOAT_EQ(earth_sql::nubu_hp, creatureHp());
+            EXPECT_EQ(text("nubu_dmg"), "-" + farm::tenthsText(blow));
+        } else {
+            ++other;
+            EXPECT_FLOAT_EQ(creatureHp(), before);
+        }
+        eng.step(120);
+    }
+    EXPECT_GT(same, 0);
+    EXPECT_GT(other, 0);
+}
+
+TEST_F(BattleSceneTest, TheWaysOutLeadToTheFarmItCameFromOrToIndexThree) {
+    battle();
+    ASSERT_FALSE(HasFatalFailure());
+    turns()->WinAndGet();
+    EXPECT_EQ(sceneAfterFrames(2), "tph_1");
+
+    battle();
+    ASSERT_FALSE(HasFatalFailure());
+    turns()->back_scence();
+    EXPECT_EQ(sceneAfterFrames(2), eng.scenes().buildList()[battle_button_manager::kBackScene]);
+}
+
+TEST_F(BattleSceneTest, TheFarmsBattleControlEntersTheBattleAndItsWinLeadsBack) {
+    load();
+    ASSERT_FALSE(HasFatalFailure());
+    Member_Farm_Event raid;
+    raid.gu_id = guid("77777777-0000-0000-0000-000000000001");
+    raid.mf_gu_id = guid(kFarm);
+    earth_sql::pubmemberFarmEvent = {raid};
+    earth_sql::event_guid = raid.gu_id.toString();
+    engine::GameObject* control = engine::GameObject::find("battle_buton");
+    ASSERT_NE(control, nullptr);
+    control->getComponent<engine::Button>()->press();
+    EXPECT_TRUE(earth_sql::pubmemberFarmEvent.empty());
+    EXPECT_EQ(sceneAfterFrames(2), "Battle");
+    EXPECT_EQ(battle_goble_value::scene_int, eng.scenes().buildIndexOf("tpe_1"));
+    EXPECT_EQ(setup()->map_code, "tpe_1");
+    turns()->WinAndGet();
+    EXPECT_EQ(sceneAfterFrames(2), "tpe_1");
+}
+
+TEST_F(BattleSceneTest, AnEmptyPestCatalogueLeavesTheBattleForTheFarm) {
+    std::string error;
+    ASSERT_TRUE(earth_sql::data_open_check(error)) << error;
+    ASSERT_TRUE(earth_sql::data().connection()->execute("delete from Sys_Bug", error)) << error;
+    earth_sql::colse_data();
+    ASSERT_TRUE(eng.scenes().loadNow("Battle"));
+    ASSERT_NE(setup(), nullptr);
+    EXPECT_TRUE(setup()->sb_code.empty());
+    EXPECT_EQ(setup()->bugBoss.get(), nullptr);
+    EXPECT_EQ(engine::GameObject::find("def_ani"), nullptr);
+    EXPECT_EQ(sceneAfterFrames(1), "tph_1");
+}
+
+}  // namespace
+}  // namespace farmtest
