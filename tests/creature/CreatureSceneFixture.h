@@ -33,6 +33,7 @@
 #include "state/earth_sql.h"
 #include "state/earth_sql_creature.h"
 #include "state/link/earth_sql_link.h"
+#include "tests/support/CleanWorld.h"
 #include "tests/support/ManualEngine.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestGuid.h"
@@ -40,7 +41,7 @@
 
 namespace creaturetest {
 
-class CreatureSceneTest : public ::testing::Test {
+class CreatureSceneTest : public testsupport::CleanWorld {
 protected:
     static constexpr const char* kMember = "11111111-0000-0000-0000-000000000001";
     static constexpr const char* kFarm = "aaaaaaaa-0000-0000-0000-000000000001";
