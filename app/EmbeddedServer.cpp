@@ -26,6 +26,7 @@ std::unique_ptr<server::GameServer> startEmbeddedServer(platform::Settings& sett
         settings.set(std::string("picture_host_") + role, host + "/");
     }
     settings.set("ip_echo_address", host + "/ip");
+    settings.set("game_server_public_key", server->publicKey());
     return server;
 }
 

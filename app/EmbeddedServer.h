@@ -1,7 +1,7 @@
 #pragma once
 // The local game server inside the game's own process, for settings that name no server: it
-// keeps its database in the persistent-data folder's "server" folder, listens on free
-// loopback ports, and the settings are pointed at it.
+// keeps its database and its key in the persistent-data folder's "server" folder, listens on
+// free loopback ports, and the settings are pointed at it and pin its key.
 #include <memory>
 #include <string>
 

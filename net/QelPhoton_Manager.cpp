@@ -51,6 +51,7 @@ platform::MessagingSettings messagingSettings() {
     }
     m.applicationId = s.messagingAppId();
     m.appVersion = s.appVersion();
+    m.hostPublicKey = s.gameServerPublicKey();
     return m;
 }
 

@@ -46,6 +46,9 @@ public:
     std::string gameServerReview() const { return text("game_server_review"); }
     std::string gameServerDevelopment() const { return text("game_server_development"); }
     std::string messagingAppId() const { return text("messaging_app_id"); }
+    // The game server's public key (64 hex digits) that the client pins; the game sets it to
+    // its embedded server's key itself.
+    std::string gameServerPublicKey() const { return text("game_server_public_key"); }
 
     // Web interface endpoints (path "/api/game") and the picture hosts that go with each server.
     std::string webApiProduction() const { return text("web_api_production"); }
@@ -94,6 +97,8 @@ public:
     // maintenance pause with its text, and the game version it announces (empty: app_version).
     std::string serverDataDir() const { return text("server_data_dir"); }
     std::string serverDatabaseKey() const { return text("server_database_key"); }
+    // The secret half of the game server's key (empty: a key file in its data folder).
+    std::string gameServerSecretKey() const { return text("game_server_secret_key"); }
     bool serverPause() const { return boolean("server_pause"); }
     std::string serverPauseText() const { return text("server_pause_text"); }
     std::string serverGameVersion() const { return text("server_game_version"); }

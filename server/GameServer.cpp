@@ -29,6 +29,7 @@
 #include "model/Sys_Work_Event.h"
 #include "server/Catalogue.h"
 #include "server/GamePlugin.h"
+#include "server/HostKeyFile.h"
 #include "server/HostThread.h"
 #include "server/MemberAccounts.h"
 #include "server/MessagingHost.h"
@@ -71,6 +72,11 @@ bool GameServer::start(std::string& error) {
         store_.reset();
         return false;
     }
+    auto hostKey = HostKeyFile::load(config_.hostSecretKey, config_.dataDir, error);
+    if (!hostKey) {
+        store_.reset();
+        return false;
+    }
     catalogue_ = std::make_unique<Catalogue>();
     std::vector<std::string> problems;
     if (!catalogue_->load(config_.assetDir / "data", problems)) {
@@ -85,6 +91,7 @@ bool GameServer::start(std::string& error) {
     HostConfig host;
     host.listeners = {ListenerConfig{config_.address, config_.messagingPort}};
     host.applicationId = config_.applicationId;
+    host.key = *hostKey;
     host.timeoutMs = config_.messagingTimeoutMs;
     host.log = config_.log;
     host_ = std::make_unique<MessagingHost>(host);
@@ -102,6 +109,7 @@ bool GameServer::start(std::string& error) {
         return false;
     }
     hostThread_ = std::make_unique<HostThread>(*host_);
+    publicKey_ = hostKey->publicHex();
     running_ = true;
     log("game server on " + gameServerAddress() + ", web interface on " + webApiAddress());
     return true;
@@ -119,12 +127,15 @@ void GameServer::stop() {
     accounts_.reset();
     catalogue_.reset();
     store_.reset();
+    publicKey_.clear();
     running_ = false;
     log("game server stopped");
 }
 
 std::uint16_t GameServer::messagingPort() const { return host_ ? host_->port() : 0; }
 std::uint16_t GameServer::webPort() const { return web_ ? web_->port() : 0; }
+
+std::string GameServer::publicKey() const { return publicKey_; }
 
 std::string GameServer::gameServerAddress() const { return config_.address + ":" + std::to_string(messagingPort()); }
 

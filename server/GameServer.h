@@ -40,6 +40,9 @@ public:
     // "http://host:port/api/game" for the web interface.
     std::string gameServerAddress() const;
     std::string webApiAddress() const;
+    // The messaging host's public key, as clients pin it (game_server_public_key); "" when
+    // the server is not running.
+    std::string publicKey() const;
 
 private:
     void log(const std::string& line) const;
@@ -52,6 +55,7 @@ private:
     std::unique_ptr<MessagingHost> host_;
     std::unique_ptr<HostThread> hostThread_;
     std::unique_ptr<WebInterface> web_;
+    std::string publicKey_;
     bool running_ = false;
 };
 

@@ -45,6 +45,7 @@ GameServerConfig GameServerConfig::fromSettings(const platform::Settings& settin
     c.signInKey = settings.signInKey();
     c.dataDir = settings.serverDataDir();
     c.databaseKey = settings.serverDatabaseKey();
+    c.hostSecretKey = settings.gameServerSecretKey();
     c.assetDir = settings.assetDir();
     return c;
 }

@@ -33,6 +33,9 @@ struct GameServerConfig {
     // The server's database lives here; the catalogue is read from the asset folder's data/.
     std::filesystem::path dataDir = "server-data";
     std::string databaseKey;
+    // The messaging host's long-term key as 64 hex digits; empty: the data folder's key file,
+    // made at the first start.
+    std::string hostSecretKey;
     std::filesystem::path assetDir = "assets";
     PasswordHasher::Strength passwordStrength = PasswordHasher::Strength::Interactive;
     // Wrong access codes a token may try before it has to wait out the window.

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/messaging/HostKey.h"
 #include "platform/messaging/MessagingProtocol.h"
 
 namespace server {
@@ -29,9 +30,14 @@ struct HostConfig {
     // The first is the main server; a second one serves the review and development roles.
     std::vector<ListenerConfig> listeners{ListenerConfig{}};
     std::string applicationId;
+    // The long-term key that clients pin; the host does not open without one.
+    std::optional<platform::HostKey> key;
+    // Frames unsealed, with no key exchange: only for measuring what the sealing costs, against
+    // clients configured the same way. The game server never sets it.
+    bool plaintext = false;
     std::size_t maxPeersPerListener = 1024;
-    // A silent client is dropped after this long; a connection that has not said hello by
-    // then is dropped too.
+    // A silent client is dropped after this long; a connection that has not finished the
+    // handshake (key offer and hello) by then is dropped too.
     std::uint32_t timeoutMs = 10000;
     std::size_t maxFrameBytes = platform::protocol::kDefaultMaxFrameBytes;
     // Everything a player brings into a room is repeated to every newcomer, so it is bounded:

@@ -9,6 +9,8 @@
 
 #include "platform/messaging/EnetLibrary.h"
 #include "platform/messaging/MessagingProtocol.h"
+#include "platform/messaging/SecureHandshake.h"
+#include "platform/messaging/SecureSession.h"
 #include "platform/messaging/WireReader.h"
 #include "platform/messaging/WireWriter.h"
 
@@ -57,6 +59,10 @@ void MessagingHost::registerPlugin(const std::string& name, std::shared_ptr<Room
 
 bool MessagingHost::open() {
     if (isOpen()) return true;
+    if (!config_.plaintext && !config_.key) {
+        log("no host key: the host does not open without one");
+        return false;
+    }
     for (const ListenerConfig& listener : config_.listeners) {
         ENetAddress address{};
         address.port = listener.port;
@@ -74,7 +80,7 @@ bool MessagingHost::open() {
         }
         // Frames somewhat over the limit still arrive, to be refused, logged and their sender
         // dropped; ENet itself discards anything past twice the limit.
-        host->maximumPacketSize = 2 * config_.maxFrameBytes;
+        host->maximumPacketSize = 2 * (config_.maxFrameBytes + platform::SecureSession::kOverhead);
         listeners_.push_back(host);
     }
     return true;
@@ -124,7 +130,7 @@ void MessagingHost::service(int timeoutMs) {
                 case ENET_EVENT_TYPE_RECEIVE: {
                     Session* session = sessionOf(event.peer);
                     if (session != nullptr && session->phase != Phase::Closing) {
-                        onFrame(*session, event.channelID, event.packet->data, event.packet->dataLength);
+                        onPacket(*session, event.channelID, event.packet->data, event.packet->dataLength);
                     }
                     enet_packet_destroy(event.packet);
                     break;
@@ -195,6 +201,32 @@ void MessagingHost::drop(Session& session, RefusalCode code, const std::string& 
     purge(session.info.id);
     session.phase = Phase::Closing;
     if (session.peer != nullptr) enet_peer_disconnect(session.peer, static_cast<std::uint32_t>(code));
+}
+
+void MessagingHost::onPacket(Session& session, std::uint8_t channel, const std::uint8_t* data, std::size_t size) {
+    if (config_.plaintext) return onFrame(session, channel, data, size);
+    if (!session.secure) return onKeyOffer(session, data, size);
+    if (size > config_.maxFrameBytes + platform::SecureSession::kOverhead) {
+        return drop(session, RefusalCode::ProtocolError, "frame of " + std::to_string(size) + " bytes");
+    }
+    std::vector<std::uint8_t> plain;
+    const auto failure = session.secure->open(channel, data, size, plain);
+    if (failure == platform::SecureSession::Failure::DoesNotOpen && session.phase == Phase::Handshake) {
+        return drop(session, RefusalCode::KeyMismatch, "the hello does not open: the client pins another host key");
+    }
+    if (failure != platform::SecureSession::Failure::None) {
+        return drop(session, RefusalCode::BadSeal, platform::SecureSession::describe(failure));
+    }
+    onFrame(session, channel, plain.data(), plain.size());
+}
+
+void MessagingHost::onKeyOffer(Session& session, const std::uint8_t* data, std::size_t size) {
+    RefusalCode code = RefusalCode::None;
+    std::string why;
+    const auto answer = platform::answerKeyOffer(data, size, *config_.key, code, why);
+    if (!answer) return drop(session, code, why);
+    session.secure = std::make_unique<platform::SecureSession>(answer->keys);
+    platform::sendFrame(session.peer, platform::protocol::kSystemChannel, answer->challenge, true);
 }
 
 void MessagingHost::onFrame(Session& session, std::uint8_t channel, const std::uint8_t* data, std::size_t size) {
@@ -422,7 +454,8 @@ void MessagingHost::expire() {
         if (session.phase == Phase::Handshake && current - session.connectedAtMs >= config_.timeoutMs)
             silent.push_back(id);
     }
-    for (SessionId id : silent) drop(sessions_[id], RefusalCode::HandshakeTimeout, "no hello in time");
+    for (SessionId id : silent)
+        drop(sessions_[id], RefusalCode::HandshakeTimeout, "the handshake was not finished in time");
 
     std::vector<std::pair<std::string, int>> stale;
     for (const auto& [name, room] : rooms_) {
@@ -564,15 +597,20 @@ std::size_t MessagingHost::sendFrame(const std::vector<SessionId>& sessions, con
         log("frame of " + std::to_string(bytes.size()) + " bytes is over the limit; not sent");
         return 0;
     }
-    std::vector<ENetPeer*> peers;
-    peers.reserve(sessions.size());
+    std::vector<ENetPeer*> plain;
+    std::size_t sealed = 0;
     for (SessionId id : sessions) {
         const auto found = sessions_.find(id);
-        if (found != sessions_.end() && found->second.peer != nullptr && found->second.phase != Phase::Closing) {
-            peers.push_back(found->second.peer);
+        if (found == sessions_.end() || found->second.peer == nullptr || found->second.phase == Phase::Closing)
+            continue;
+        Session& session = found->second;
+        if (config_.plaintext) {
+            plain.push_back(session.peer);
+        } else if (session.secure) {  // each peer its own sealing; nothing goes out unsealed
+            if (platform::sendFrame(session.peer, channel, session.secure->seal(channel, bytes), reliable)) ++sealed;
         }
     }
-    return platform::sendFrameToAll(peers, channel, bytes, reliable);
+    return sealed + platform::sendFrameToAll(plain, channel, bytes, reliable);
 }
 
 bool MessagingHost::sendToSession(SessionId session, std::uint8_t code, const platform::EventPayload& payload) {

@@ -17,8 +17,9 @@ struct _ENetHost;
 struct _ENetPeer;
 
 namespace platform {
+class SecureSession;
 class WireReader;
-}
+}  // namespace platform
 
 namespace server {
 
@@ -67,12 +68,16 @@ private:
         std::string room;
         int actor = 0;
         std::int64_t connectedAtMs = 0;
+        // Made from the key offer; until then the session is only waiting for one.
+        std::unique_ptr<platform::SecureSession> secure;
     };
 
     std::int64_t now() const;
     void log(const std::string& line) const;
     void onConnect(_ENetPeer* peer, std::size_t listener);
     void onDisconnect(_ENetPeer* peer);
+    void onPacket(Session& session, std::uint8_t channel, const std::uint8_t* data, std::size_t size);
+    void onKeyOffer(Session& session, const std::uint8_t* data, std::size_t size);
     void onFrame(Session& session, std::uint8_t channel, const std::uint8_t* data, std::size_t size);
     void onHello(Session& session, platform::WireReader& in);
     void onRoomRequest(Session& session, platform::protocol::Kind kind, platform::WireReader& in);

@@ -38,10 +38,15 @@ std::string ServerOptions::usage() {
            "  --game-version V       game version to announce (setting server_game_version; default\n"
            "                         app_version)\n"
            "  --log-debug            also log each web interface call and ignored event\n"
+           "  --print-public-key     print the public key that clients pin (their setting\n"
+           "                         game_server_public_key) and exit\n"
            "\n"
-           "The database key (server_database_key), the web interface's key (web_api_secret_key) and\n"
-           "the hidden switch's access code (hidden_switch_code) come from the settings or the\n"
-           "environment only, never from the command line.\n";
+           "Every session is sealed with keys agreed against the server's long-term key: the setting\n"
+           "game_server_secret_key (64 hex digits; the settings file must then be owner-only), or\n"
+           "else the file messaging-host.key of the data folder, made at the first start.\n"
+           "The database key (server_database_key), the web interface's key (web_api_secret_key),\n"
+           "the hidden switch's access code (hidden_switch_code) and the server's secret key come\n"
+           "from the settings or the environment only, never from the command line.\n";
 }
 
 bool ServerOptions::parse(const std::vector<std::string>& args, ServerOptions& out, std::string& error) {
@@ -60,6 +65,8 @@ bool ServerOptions::parse(const std::vector<std::string>& args, ServerOptions& o
             out.help = true;
         } else if (a == "--log-debug") {
             out.logDebug = true;
+        } else if (a == "--print-public-key") {
+            out.printPublicKey = true;
         } else if (a == "--settings") {
             if (!value(out.settingsFile)) return false;
         } else if (a == "--address") {

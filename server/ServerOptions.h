@@ -12,6 +12,8 @@ namespace server {
 struct ServerOptions {
     std::string settingsFile = "config/settings.json";
     bool help = false;
+    // Print the public key that clients pin (making the key at the first start) and exit.
+    bool printPublicKey = false;
     bool logDebug = false;
     // "name=value" pairs of the options, applied to the settings in order.
     std::vector<std::pair<std::string, std::string>> overrides;

@@ -45,13 +45,15 @@ struct Results {
 // One simulated player: a messaging client driven as a small state machine.
 class Player : public platform::MessagingCallbacks {
 public:
-    Player(std::uint16_t port, std::uint16_t webPort) : webPort_(webPort), client_(settings(port)) {
+    Player(std::uint16_t port, std::uint16_t webPort, const std::string& hostKey)
+        : webPort_(webPort), client_(settings(port, hostKey)) {
         client_.addCallbacks(*this);
     }
 
-    static platform::MessagingSettings settings(std::uint16_t port) {
+    static platform::MessagingSettings settings(std::uint16_t port, const std::string& hostKey) {
         platform::MessagingSettings s;
         s.serverPort = port;
+        s.hostPublicKey = hostKey;
         s.applicationId = kAppId;
         s.appVersion = "1.0.0";
         s.timeoutMs = 20000;
@@ -238,7 +240,8 @@ void BM_ServerLoad(benchmark::State& state) {
             threads.emplace_back([&, t] {
                 std::vector<std::unique_ptr<Player>> mine;
                 for (int k = t; k < players; k += kThreads)
-                    mine.push_back(std::make_unique<Player>(gameServer->messagingPort(), gameServer->webPort()));
+                    mine.push_back(std::make_unique<Player>(gameServer->messagingPort(), gameServer->webPort(),
+                                                            gameServer->publicKey()));
                 for (auto& p : mine) p->begin();
                 // Start-ups first, then the upload period of every player, then the last answers.
                 Clock::time_point uploadUntil = Clock::time_point::max();

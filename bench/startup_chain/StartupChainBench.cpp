@@ -67,6 +67,7 @@ void BM_ReturningPlayerStart(benchmark::State& state) {
         return;
     }
     settings.set("game_server_production", server.gameServerAddress());
+    settings.set("game_server_public_key", server.publicKey());
     settings.set("web_api_production", server.webApiAddress());
     platform::Services::install(std::make_unique<platform::Services>(settings));
 

@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "platform/messaging/EnetLibrary.h"
+#include "platform/messaging/SecureHandshake.h"
+#include "platform/messaging/SecureSession.h"
 #include "platform/messaging/WireReader.h"
 #include "platform/messaging/WireWriter.h"
 
@@ -24,6 +26,10 @@ DisconnectCause causeFromServer(std::uint32_t data) {
             return DisconnectCause::ProtocolError;
         case RefusalCode::ServerShutdown:
             return DisconnectCause::ServerShutdown;
+        case RefusalCode::KeyMismatch:
+            return DisconnectCause::KeyMismatch;
+        case RefusalCode::BadSeal:
+            return DisconnectCause::BadSeal;
         default:
             return DisconnectCause::DisconnectByServer;
     }
@@ -67,6 +73,16 @@ bool MessagingClient::connectTo(const std::string& address, std::uint16_t port) 
     masterHost_ = address;
     masterPort_ = port;
     cause_ = DisconnectCause::None;
+    if (!settings_.plaintext) {
+        const auto pinned = HostKey::publicFromHex(settings_.hostPublicKey);
+        if (!pinned) {
+            log_("no host key to pin for " + masterAddress() +
+                 " (the server's public key, 64 hex digits, from nurufarm-server --print-public-key)");
+            pendingDisconnects_.push_back(DisconnectCause::ConnectFailed);
+            return false;
+        }
+        pinnedKey_ = *pinned;
+    }
     ENetAddress target{};
     target.port = port;
     if (enet_address_set_host(&target, address.c_str()) != 0) {
@@ -80,7 +96,7 @@ bool MessagingClient::connectTo(const std::string& address, std::uint16_t port) 
         pendingDisconnects_.push_back(DisconnectCause::ConnectFailed);
         return false;
     }
-    host_->maximumPacketSize = settings_.maxFrameBytes + 1;
+    host_->maximumPacketSize = settings_.maxFrameBytes + SecureSession::kOverhead + 1;
     peer_ = enet_host_connect(host_, &target, protocol::kChannelCount, 0);
     if (peer_ == nullptr) {
         teardown();
@@ -99,6 +115,8 @@ void MessagingClient::teardown() {
     host_ = nullptr;
     peer_ = nullptr;
     transportUp_ = false;
+    handshake_.reset();
+    secure_.reset();
     state_ = ClientState::Disconnected;
     clearRoom();
 }
@@ -137,18 +155,56 @@ void MessagingClient::service() {
                 // Copy out and destroy first: handling may tear the host down.
                 std::vector<std::uint8_t> frame(event.packet->data, event.packet->data + event.packet->dataLength);
                 enet_packet_destroy(event.packet);
-                handleFrame(frame.data(), frame.size());
+                if (settings_.plaintext) {
+                    handleFrame(frame.data(), frame.size());
+                } else {
+                    handleSealed(event.channelID, frame.data(), frame.size());
+                }
                 break;
             }
             case ENET_EVENT_TYPE_NONE:
                 break;
         }
     }
+    // A server that takes the connection but never finishes the handshake is given up too.
+    if (host_ != nullptr && transportUp_ && state_ == ClientState::Connecting &&
+        std::chrono::steady_clock::now() >= handshakeDeadline_) {
+        dropConnection(RefusalCode::HandshakeTimeout, DisconnectCause::Timeout,
+                       "the server did not finish the handshake in time");
+    }
     if (host_ != nullptr) enet_host_flush(host_);
 }
 
 void MessagingClient::handleConnect() {
     transportUp_ = true;
+    handshakeDeadline_ = std::chrono::steady_clock::now() + std::chrono::milliseconds(settings_.timeoutMs);
+    if (settings_.plaintext) return sendHello();
+    handshake_ = std::make_unique<ClientHandshake>();
+    sendFrame(peer_, protocol::kSystemChannel, handshake_->offer(), true);
+}
+
+void MessagingClient::handleSealed(std::uint8_t channel, const std::uint8_t* data, std::size_t size) {
+    if (handshake_) {
+        std::string why;
+        const auto keys = handshake_->accept(data, size, pinnedKey_, why);
+        handshake_.reset();
+        if (!keys) return protocolFailure(why);
+        secure_ = std::make_unique<SecureSession>(*keys);
+        return sendHello();
+    }
+    if (!secure_) return;  // a frame after the connection was dropped inside this pass
+    if (size > settings_.maxFrameBytes + SecureSession::kOverhead) return protocolFailure("bad frame size");
+    std::vector<std::uint8_t> plain;
+    const SecureSession::Failure failure = secure_->open(channel, data, size, plain);
+    if (failure != SecureSession::Failure::None) {
+        return dropConnection(RefusalCode::BadSeal, DisconnectCause::BadSeal,
+                              std::string("refused a frame from the server (") + SecureSession::describe(failure) +
+                                  "); dropping the connection");
+    }
+    handleFrame(plain.data(), plain.size());
+}
+
+void MessagingClient::sendHello() {
     WireWriter hello(Kind::Hello);
     std::map<std::string, std::string> properties = settings_.playerProperties;
     if (!token_.empty()) properties[protocol::kTokenProperty] = token_;
@@ -171,12 +227,17 @@ void MessagingClient::handleDisconnect(std::uint32_t data) {
 }
 
 void MessagingClient::protocolFailure(const std::string& what) {
-    log_("refused a frame from the server (" + what + "); dropping the connection");
-    if (peer_ != nullptr) enet_peer_disconnect_now(peer_, static_cast<std::uint32_t>(RefusalCode::ProtocolError));
+    dropConnection(RefusalCode::ProtocolError, DisconnectCause::ProtocolError,
+                   "refused a frame from the server (" + what + "); dropping the connection");
+}
+
+void MessagingClient::dropConnection(RefusalCode code, DisconnectCause cause, const std::string& why) {
+    log_(why);
+    if (peer_ != nullptr) enet_peer_disconnect_now(peer_, static_cast<std::uint32_t>(code));
     peer_ = nullptr;
     teardown();
-    cause_ = DisconnectCause::ProtocolError;
-    notify([](MessagingCallbacks& c) { c.onDisconnected(DisconnectCause::ProtocolError); });
+    cause_ = cause;
+    notify([cause](MessagingCallbacks& c) { c.onDisconnected(cause); });
 }
 
 void MessagingClient::clearRoom() {
@@ -319,7 +380,9 @@ bool MessagingClient::send(const std::vector<std::uint8_t>& bytes, std::uint8_t 
         log_("frame of " + std::to_string(bytes.size()) + " bytes is over the limit; not sent");
         return false;
     }
-    return sendFrame(peer_, channel, bytes, reliable);
+    if (settings_.plaintext) return sendFrame(peer_, channel, bytes, reliable);
+    // Nothing but the key offer ever leaves unsealed.
+    return secure_ && sendFrame(peer_, channel, secure_->seal(channel, bytes), reliable);
 }
 
 bool MessagingClient::joinLobby() {

@@ -1,14 +1,17 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "platform/messaging/HostKey.h"
 #include "platform/messaging/MessagingCallbacks.h"
 #include "platform/messaging/MessagingProtocol.h"
 #include "platform/messaging/MessagingTypes.h"
@@ -18,15 +21,25 @@ struct _ENetPeer;
 
 namespace platform {
 
+class ClientHandshake;
+class SecureSession;
+
 struct MessagingSettings {
     std::string serverAddress = "127.0.0.1";
     std::uint16_t serverPort = 0;
     std::string applicationId;
     std::string appVersion;
     std::map<std::string, std::string> playerProperties;
-    // A silent server is given up after this long; also bounds a connection attempt.
+    // The server's long-term public key (64 hex digits) that the session keys are agreed
+    // against; a server that does not hold its secret half never gets past the handshake.
+    std::string hostPublicKey;
+    // A silent server is given up after this long; also bounds a connection attempt and, once
+    // connected, the handshake.
     std::uint32_t timeoutMs = 10000;
     std::size_t maxFrameBytes = protocol::kDefaultMaxFrameBytes;
+    // Frames unsealed, with no key exchange: only for measuring what the sealing costs, against
+    // a host configured the same way. The game never sets it.
+    bool plaintext = false;
 };
 
 using MessagingLog = std::function<void(const std::string&)>;
@@ -98,8 +111,11 @@ private:
     void teardown();
     void handleConnect();
     void handleDisconnect(std::uint32_t data);
+    void handleSealed(std::uint8_t channel, const std::uint8_t* data, std::size_t size);
     void handleFrame(const std::uint8_t* data, std::size_t size);
+    void sendHello();
     void protocolFailure(const std::string& what);
+    void dropConnection(RefusalCode code, DisconnectCause cause, const std::string& why);
     bool send(const std::vector<std::uint8_t>& bytes, std::uint8_t channel, bool reliable);
     bool requestRoom(protocol::Kind kind, const std::string& name, const RoomOptions* options);
     void clearRoom();
@@ -110,6 +126,10 @@ private:
     _ENetHost* host_ = nullptr;
     _ENetPeer* peer_ = nullptr;
     bool transportUp_ = false;
+    HostKey::Bytes pinnedKey_{};
+    std::unique_ptr<ClientHandshake> handshake_;
+    std::unique_ptr<SecureSession> secure_;
+    std::chrono::steady_clock::time_point handshakeDeadline_;
     ClientState state_ = ClientState::Disconnected;
     ClientState stateBeforeJoin_ = ClientState::ConnectedToMaster;
     DisconnectCause cause_ = DisconnectCause::None;

@@ -8,7 +8,8 @@
 // followed by UTF-8.
 namespace platform::protocol {
 
-inline constexpr std::uint16_t kVersion = 1;
+// 2: sessions are sealed (a key offer and challenge in the clear, then only sealed frames).
+inline constexpr std::uint16_t kVersion = 2;
 
 // The hello's player property under this name is the access token the client holds, when it
 // holds one: the host binds the session to that token's member from its first frame, so that a
@@ -23,6 +24,8 @@ inline constexpr std::uint8_t kSystemChannel = 0;
 inline constexpr std::uint8_t kReliableChannel = 1;
 inline constexpr std::uint8_t kUnreliableChannel = 2;
 inline constexpr std::size_t kChannelCount = 3;
+// Everything on these channels is sent reliably, so ENet delivers all of it, once, in order.
+constexpr bool isReliableChannel(std::uint8_t channel) { return channel != kUnreliableChannel; }
 
 inline constexpr std::size_t kDefaultMaxFrameBytes = 4u * 1024u * 1024u;
 
@@ -31,7 +34,7 @@ inline constexpr std::size_t kDefaultMaxFrameBytes = 4u * 1024u * 1024u;
 inline constexpr int kObjectIdsPerActor = 1000;
 
 enum class Kind : std::uint8_t {
-    // client to host
+    // client to host; the key offer travels in the clear, everything after it is sealed
     Hello = 1,
     JoinLobby = 2,
     CreateRoom = 3,
@@ -41,7 +44,8 @@ enum class Kind : std::uint8_t {
     RaiseEvent = 7,
     Instantiate = 8,
     RemoteCall = 9,
-    // host to client
+    KeyOffer = 16,
+    // host to client; the key challenge travels in the clear, everything after it is sealed
     Welcome = 64,
     LobbyJoined = 65,
     RoomJoined = 66,
@@ -53,6 +57,7 @@ enum class Kind : std::uint8_t {
     ObjectDestroyed = 72,
     Event = 73,
     RemoteCallDelivery = 74,
+    KeyChallenge = 80,
 };
 
 enum class RoomOperation : std::uint8_t { Create = 0, Join = 1 };

@@ -28,6 +28,10 @@ const char* refusalName(RefusalCode code) {
             return "ServerShutdown";
         case RefusalCode::HandshakeTimeout:
             return "HandshakeTimeout";
+        case RefusalCode::KeyMismatch:
+            return "KeyMismatch";
+        case RefusalCode::BadSeal:
+            return "BadSeal";
     }
     return "Unknown";
 }
@@ -52,6 +56,10 @@ const char* disconnectCauseName(DisconnectCause cause) {
             return "ServerShutdown";
         case DisconnectCause::DisconnectByServer:
             return "DisconnectByServer";
+        case DisconnectCause::KeyMismatch:
+            return "KeyMismatch";
+        case DisconnectCause::BadSeal:
+            return "BadSeal";
     }
     return "Unknown";
 }

@@ -70,6 +70,10 @@ enum class RefusalCode : std::uint8_t {
     ProtocolError = 9,
     ServerShutdown = 10,
     HandshakeTimeout = 11,
+    // The client's hello did not open: it pins another host key than this host's.
+    KeyMismatch = 12,
+    // A sealed frame did not open, or came again or out of order.
+    BadSeal = 13,
 };
 
 const char* refusalName(RefusalCode code);
@@ -84,6 +88,8 @@ enum class DisconnectCause : std::uint8_t {
     ProtocolError,  // a frame was malformed, on either side
     ServerShutdown,
     DisconnectByServer,
+    KeyMismatch,  // the server could not open the hello: the pinned host key is not its key
+    BadSeal,      // a sealed frame did not open or came again, on either side
 };
 
 const char* disconnectCauseName(DisconnectCause cause);

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "platform/Settings.h"
 #include "server/GameServer.h"
+#include "server/HostKeyFile.h"
 #include "server/ServerOptions.h"
 
 namespace {
@@ -42,6 +43,24 @@ int main(int argc, char** argv) {
     if (options.webPort >= 0) config.webPort = static_cast<std::uint16_t>(options.webPort);
     if (!options.address.empty()) config.address = options.address;
     for (const auto& problem : problems) engine::Log::warning(problem);
+    // A secret key from the settings file is only as safe as the file.
+    const bool keyFromEnvironment =
+        platform::Settings::processEnvironment()(platform::Settings::environmentName("game_server_secret_key"))
+            .has_value();
+    if (!config.hostSecretKey.empty() && !keyFromEnvironment &&
+        !server::HostKeyFile::ownerOnly(options.settingsFile, error)) {
+        engine::Log::error("nurufarm-server: ", error);
+        return 1;
+    }
+    if (options.printPublicKey) {
+        const auto key = server::HostKeyFile::load(config.hostSecretKey, config.dataDir, error);
+        if (!key) {
+            engine::Log::error("nurufarm-server: ", error);
+            return 1;
+        }
+        std::cout << key->publicHex() << '\n';
+        return 0;
+    }
 
     struct sigaction action {};
     action.sa_handler = onSignal;

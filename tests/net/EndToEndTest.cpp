@@ -152,6 +152,7 @@ struct OtherPlayer : platform::MessagingCallbacks {
         s.serverAddress = parsed->host;
         s.serverPort = parsed->port;
         s.applicationId = platform::Services::current().settings.messagingAppId();
+        s.hostPublicKey = platform::Services::current().settings.gameServerPublicKey();
         s.appVersion = "1.0.0";
         return s;
     }

@@ -134,6 +134,8 @@ protected:
         if (withHost) {
             server::HostConfig config;
             config.applicationId = settings.messagingAppId();
+            config.key = platform::HostKey::generate();
+            settings.set("game_server_public_key", config.key->publicHex());
             host = std::make_unique<server::MessagingHost>(config);
             plugin = std::make_shared<ScriptedPlugin>();
             host->registerPlugin(QelPhoton_Manager::kPluginName, plugin);

@@ -53,7 +53,8 @@ struct Answer {
 
 class Client {
 public:
-    explicit Client(std::uint16_t port) : client_(testbed::TestClient::settingsFor(port, 3000, testbed::kAppId, {})) {
+    Client(std::uint16_t port, std::string hostKey)
+        : client_(testbed::TestClient::settingsFor(port, std::move(hostKey), 3000, testbed::kAppId, {})) {
         client_.addCallbacks(recorder);
     }
 
@@ -164,7 +165,7 @@ protected:
     }
 
     Client& client() {
-        clients_.push_back(std::make_unique<Client>(server_->messagingPort()));
+        clients_.push_back(std::make_unique<Client>(server_->messagingPort(), server_->publicKey()));
         return *clients_.back();
     }
     Client& enteredClient(const std::string& room = "努嚕" + platform::SecureRandom::guid()) {

@@ -148,7 +148,7 @@ TEST(HostRooms, RoomRefusalsCarryTheirCodes) {
 
 TEST(HostRooms, HandshakeRefusalsDisconnectWithTheirCause) {
     Testbed bed;
-    testbed::TestClient wrongApp(bed.host->port(), 3000, "another-app");
+    testbed::TestClient wrongApp(bed.host->port(), bed.publicKey(), 3000, "another-app");
     wrongApp.client.connectUsingSettings();
     ASSERT_TRUE(bed.pump([&] {
         wrongApp.client.service();

@@ -30,6 +30,21 @@ Bytes joinVillage() {
 
 Bytes raw(std::initializer_list<std::uint8_t> bytes) { return Bytes(bytes); }
 
+// A raw connection that has agreed keys with the bed's host.
+std::unique_ptr<RawPeer> sealedPeer(Testbed& bed) {
+    auto peer = std::make_unique<RawPeer>(bed.host->port());
+    EXPECT_TRUE(bed.pump([&] {
+        peer->service();
+        return peer->connected;
+    }));
+    peer->offerKeys(bed.key->publicKey());
+    EXPECT_TRUE(bed.pump([&] {
+        peer->service();
+        return peer->sealed();
+    }));
+    return peer;
+}
+
 Bytes withTail(Bytes bytes, std::initializer_list<std::uint8_t> tail) {
     bytes.insert(bytes.end(), tail);
     return bytes;
@@ -93,17 +108,13 @@ TEST(HostSafety, MalformedFramesDropTheSessionWithoutACrash) {
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.what);
-        RawPeer peer(bed.host->port());
+        const auto peer = sealedPeer(bed);
+        for (const Bytes& frame : test.frames) peer->send(frame);
         ASSERT_TRUE(bed.pump([&] {
-            peer.service();
-            return peer.connected;
+            peer->service();
+            return peer->disconnected;
         }));
-        for (const Bytes& frame : test.frames) peer.send(frame);
-        ASSERT_TRUE(bed.pump([&] {
-            peer.service();
-            return peer.disconnected;
-        }));
-        EXPECT_EQ(peer.disconnectData, static_cast<std::uint32_t>(test.code));
+        EXPECT_EQ(peer->disconnectData, static_cast<std::uint32_t>(test.code));
         EXPECT_NE(bed.hostLog.back().find("dropping session"), std::string::npos);
     }
     // The host carried on: the well-behaved client still gets its answers, and nobody is left
@@ -146,11 +157,8 @@ TEST(HostSafety, ASilentConnectionIsDroppedAfterTheTimeout) {
 TEST(HostSafety, ObjectsCannotBeCreatedInAnotherActorsName) {
     Testbed bed;
     auto& a = bed.clientInRoom("NuTribe");
-    RawPeer peer(bed.host->port());
-    ASSERT_TRUE(bed.pump([&] {
-        peer.service();
-        return peer.connected;
-    }));
+    const auto sealed = sealedPeer(bed);
+    RawPeer& peer = *sealed;
     peer.send(hello());
     peer.send(joinVillage());
     ASSERT_TRUE(bed.pump([&] {
@@ -218,7 +226,7 @@ TEST(HostSafety, HostDropsAClientThatVanished) {
     config.timeoutMs = 800;
     Testbed bed(config);
     auto& a = bed.clientInRoom("NuTribe");
-    testbed::TestClient quiet(bed.host->port());
+    testbed::TestClient quiet(bed.host->port(), bed.publicKey());
     quiet.client.connectUsingSettings();
     ASSERT_TRUE(bed.pump([&] {
         quiet.client.service();

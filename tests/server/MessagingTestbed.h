@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -116,18 +117,20 @@ struct TestPlugin : server::RoomPlugin {
     void onRoomClosed(server::MessagingHost&, const std::string& room) override { notes.push_back("closed " + room); }
 };
 
+// A client pinning `hostKey` (the host's public key in hex).
 struct TestClient {
-    TestClient(std::uint16_t port, std::uint32_t timeoutMs = 3000, std::string appId = kAppId,
+    TestClient(std::uint16_t port, std::string hostKey, std::uint32_t timeoutMs = 3000, std::string appId = kAppId,
                std::map<std::string, std::string> properties = {})
-        : client(settingsFor(port, timeoutMs, std::move(appId), std::move(properties)),
+        : client(settingsFor(port, std::move(hostKey), timeoutMs, std::move(appId), std::move(properties)),
                  [this](const std::string& line) { logLines.push_back(line); }) {
         client.addCallbacks(recorder);
     }
 
-    static platform::MessagingSettings settingsFor(std::uint16_t port, std::uint32_t timeoutMs, std::string appId,
-                                                   std::map<std::string, std::string> properties) {
+    static platform::MessagingSettings settingsFor(std::uint16_t port, std::string hostKey, std::uint32_t timeoutMs,
+                                                   std::string appId, std::map<std::string, std::string> properties) {
         platform::MessagingSettings settings;
         settings.serverPort = port;
+        settings.hostPublicKey = std::move(hostKey);
         settings.applicationId = std::move(appId);
         settings.appVersion = "1.0.0";
         settings.timeoutMs = timeoutMs;
@@ -144,6 +147,8 @@ class Testbed {
 public:
     explicit Testbed(server::HostConfig config = {}) {
         config.applicationId = kAppId;
+        if (!config.key) config.key = platform::HostKey::generate();
+        key = *config.key;
         if (!config.log) config.log = [this](const std::string& line) { hostLog.push_back(line); };
         host = std::make_unique<server::MessagingHost>(std::move(config));
         plugin = std::make_shared<TestPlugin>();
@@ -152,7 +157,8 @@ public:
     }
 
     TestClient& addClient(std::uint32_t timeoutMs = 3000, std::map<std::string, std::string> properties = {}) {
-        clients.push_back(std::make_unique<TestClient>(host->port(), timeoutMs, kAppId, std::move(properties)));
+        clients.push_back(
+            std::make_unique<TestClient>(host->port(), publicKey(), timeoutMs, kAppId, std::move(properties)));
         return *clients.back();
     }
 
@@ -191,7 +197,11 @@ public:
         return options;
     }
 
+    // The public key that clients pin.
+    std::string publicKey() const { return key->publicHex(); }
+
     std::vector<std::string> hostLog;
+    std::optional<platform::HostKey> key;
     std::unique_ptr<server::MessagingHost> host;
     std::shared_ptr<TestPlugin> plugin;
     std::vector<std::unique_ptr<TestClient>> clients;

@@ -1,6 +1,7 @@
 #pragma once
 // A local game server for tests that play against one: set up from the game's own settings
-// (quick password hashing, quiet log), and the settings pointed at it once it listens.
+// (quick password hashing, quiet log), and the settings pointed at it, and pinning its key,
+// once it listens.
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -28,6 +29,7 @@ inline void pointSettingsAt(platform::Settings& settings, const server::GameServ
         settings.set(std::string("game_server_") + role, server.gameServerAddress());
         settings.set(std::string("web_api_") + role, server.webApiAddress());
     }
+    settings.set("game_server_public_key", server.publicKey());
 }
 
 }  // namespace testsupport

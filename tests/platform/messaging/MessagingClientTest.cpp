@@ -2,12 +2,16 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <thread>
 
 #include <enet/enet.h>
 
 #include "platform/messaging/EnetLibrary.h"
+#include "platform/messaging/HostKey.h"
 #include "platform/messaging/MessagingClient.h"
+#include "platform/messaging/SecureHandshake.h"
+#include "platform/messaging/SecureSession.h"
 #include "platform/messaging/WireWriter.h"
 
 namespace {
@@ -18,10 +22,13 @@ using platform::MessagingClient;
 using platform::WireWriter;
 using platform::protocol::Kind;
 
-// A bare ENet server on a free loopback port that answers with whatever a test gives it.
+// A bare ENet server on a free loopback port with a key of its own: it answers the key offer
+// as the host does, keeps the frames it opens, and seals whatever a test gives it.
 class RawServer {
 public:
-    RawServer() {
+    using Bytes = std::vector<std::uint8_t>;
+
+    RawServer() : key(platform::HostKey::generate()) {
         platform::ensureEnetInitialized();
         ENetAddress address{};
         enet_address_set_host(&address, "127.0.0.1");
@@ -35,33 +42,64 @@ public:
     void service() {
         ENetEvent event;
         while (enet_host_service(host_, &event, 0) > 0) {
-            if (event.type == ENET_EVENT_TYPE_CONNECT) peer = event.peer;
+            if (event.type == ENET_EVENT_TYPE_CONNECT) {
+                peer = event.peer;
+                secure_.reset();
+            }
             if (event.type == ENET_EVENT_TYPE_DISCONNECT) {
                 peer = nullptr;
                 disconnectData = event.data;
                 disconnected = true;
             }
             if (event.type == ENET_EVENT_TYPE_RECEIVE) {
-                frames.emplace_back(event.packet->data, event.packet->data + event.packet->dataLength);
+                receive(event.channelID, Bytes(event.packet->data, event.packet->data + event.packet->dataLength));
                 enet_packet_destroy(event.packet);
             }
         }
         enet_host_flush(host_);
     }
 
-    void send(const std::vector<std::uint8_t>& bytes) {
+    bool sealed() const { return secure_ != nullptr; }
+    Bytes seal(const Bytes& bytes) { return secure_->seal(0, bytes); }
+    void send(const Bytes& bytes) { sendRaw(seal(bytes)); }
+    void sendRaw(const Bytes& bytes) {
         platform::sendFrame(peer, 0, bytes, true);
         enet_host_flush(host_);
     }
 
+    platform::HostKey key;
+    bool answerOffers = true;
     std::uint16_t port = 0;
     ENetPeer* peer = nullptr;
     bool disconnected = false;
     std::uint32_t disconnectData = 0;
-    std::vector<std::vector<std::uint8_t>> frames;
+    std::vector<Bytes> offers;
+    std::vector<Bytes> frames;  // opened
+    int unopened = 0;
 
 private:
+    void receive(std::uint8_t channel, Bytes bytes) {
+        if (!secure_) {
+            offers.push_back(bytes);
+            if (!answerOffers) return;
+            platform::RefusalCode code{};
+            std::string why;
+            const auto answer = platform::answerKeyOffer(bytes.data(), bytes.size(), key, code, why);
+            if (!answer) return;
+            secure_ = std::make_unique<platform::SecureSession>(answer->keys);
+            sendRaw(answer->challenge);
+            return;
+        }
+        Bytes plain;
+        if (secure_->open(channel, bytes.data(), bytes.size(), plain) == platform::SecureSession::Failure::None) {
+            frames.push_back(std::move(plain));
+        } else {
+            ++unopened;
+        }
+    }
+
     ENetHost* host_ = nullptr;
+    std::unique_ptr<platform::SecureSession> secure_;
 };
 
 struct Recorder : platform::MessagingCallbacks {
@@ -78,9 +116,11 @@ struct Recorder : platform::MessagingCallbacks {
     }
 };
 
-platform::MessagingSettings settings(std::uint16_t port, std::uint32_t timeoutMs = 3000) {
+platform::MessagingSettings settings(std::uint16_t port, const platform::HostKey& pinned,
+                                     std::uint32_t timeoutMs = 3000) {
     platform::MessagingSettings s;
     s.serverPort = port;
+    s.hostPublicKey = pinned.publicHex();
     s.applicationId = "nurufarm-test";
     s.appVersion = "1.0.0";
     s.timeoutMs = timeoutMs;
@@ -107,7 +147,8 @@ TEST(MessagingClient, UnreachableServerIsReportedWithinTheTimeout) {
         port = gone.port;
     }
     std::vector<std::string> log;
-    MessagingClient client(settings(port, 500), [&](const std::string& line) { log.push_back(line); });
+    MessagingClient client(settings(port, platform::HostKey::generate(), 500),
+                           [&](const std::string& line) { log.push_back(line); });
     Recorder recorder;
     client.addCallbacks(recorder);
     const auto start = std::chrono::steady_clock::now();
@@ -122,7 +163,7 @@ TEST(MessagingClient, UnreachableServerIsReportedWithinTheTimeout) {
 
 TEST(MessagingClient, HandshakeSaysVersionAndApplication) {
     RawServer server;
-    MessagingClient client(settings(server.port));
+    MessagingClient client(settings(server.port, server.key));
     Recorder recorder;
     client.addCallbacks(recorder);
     client.setToken("the-held-token");
@@ -133,6 +174,9 @@ TEST(MessagingClient, HandshakeSaysVersionAndApplication) {
             server.service();
         },
         [&] { return !server.frames.empty(); }));
+    // A key offer in the clear first, then the hello sealed.
+    ASSERT_EQ(server.offers.size(), 1u);
+    EXPECT_EQ(server.offers[0][0], static_cast<std::uint8_t>(Kind::KeyOffer));
     WireWriter expected(Kind::Hello);
     expected.u16(platform::protocol::kVersion)
         .text("nurufarm-test")
@@ -169,7 +213,8 @@ TEST(MessagingClient, MalformedServerFramesDropTheConnection) {
         SCOPED_TRACE(what);
         RawServer server;
         std::vector<std::string> log;
-        MessagingClient client(settings(server.port), [&](const std::string& line) { log.push_back(line); });
+        MessagingClient client(settings(server.port, server.key),
+                               [&](const std::string& line) { log.push_back(line); });
         Recorder recorder;
         client.addCallbacks(recorder);
         client.connectUsingSettings();
@@ -178,7 +223,7 @@ TEST(MessagingClient, MalformedServerFramesDropTheConnection) {
                 client.service();
                 server.service();
             },
-            [&] { return server.peer != nullptr; }));
+            [&] { return server.sealed(); }));
         server.send(frame);
         ASSERT_TRUE(pumpUntil(
             [&] {
@@ -192,9 +237,122 @@ TEST(MessagingClient, MalformedServerFramesDropTheConnection) {
     }
 }
 
+TEST(MessagingClient, ServerFramesThatDoNotOpenOrComeAgainDropTheConnection) {
+    using Bytes = std::vector<std::uint8_t>;
+    const Bytes event = WireWriter(Kind::Event).u8(7).i32(0).u8(1).text("a private message").bytes();
+    struct Case {
+        const char* what;
+        std::function<void(RawServer&)> misbehave;
+        DisconnectCause cause;
+        const char* reason;
+    };
+    const std::vector<Case> cases = {
+        {"a flipped byte",
+         [&](RawServer& s) {
+             Bytes sealed = s.seal(event);
+             sealed[sealed.size() / 2] ^= 0x40;
+             s.sendRaw(sealed);
+         },
+         DisconnectCause::BadSeal, "does not open"},
+        {"a frame again",
+         [&](RawServer& s) {
+             const Bytes sealed = s.seal(event);
+             s.sendRaw(sealed);
+             s.sendRaw(sealed);
+         },
+         DisconnectCause::BadSeal, "a replayed frame"},
+        {"an unsealed frame", [&](RawServer& s) { s.sendRaw(welcome()); }, DisconnectCause::BadSeal, "too short"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        RawServer server;
+        std::vector<std::string> log;
+        MessagingClient client(settings(server.port, server.key),
+                               [&](const std::string& line) { log.push_back(line); });
+        Recorder recorder;
+        client.addCallbacks(recorder);
+        client.connectUsingSettings();
+        const auto both = [&] {
+            client.service();
+            server.service();
+        };
+        ASSERT_TRUE(pumpUntil(both, [&] { return !server.frames.empty(); }));
+        server.send(welcome());
+        ASSERT_TRUE(pumpUntil(both, [&] { return client.isConnected(); }));
+        test.misbehave(server);
+        ASSERT_TRUE(pumpUntil(both, [&] { return server.disconnected; }));
+        EXPECT_EQ(server.disconnectData, static_cast<std::uint32_t>(platform::RefusalCode::BadSeal));
+        EXPECT_EQ(recorder.disconnects, std::vector<DisconnectCause>{test.cause});
+        EXPECT_NE(log.back().find(test.reason), std::string::npos) << log.back();
+        for (const auto& line : log) EXPECT_EQ(line.find("private"), std::string::npos) << line;
+    }
+}
+
+TEST(MessagingClient, NoServerButTheOneWhoseKeyIsPinnedGetsPastTheHandshake) {
+    // A server of another key answers the offer as the true one would, then welcomes.
+    RawServer impostor;
+    std::vector<std::string> log;
+    MessagingClient client(settings(impostor.port, platform::HostKey::generate()),
+                           [&](const std::string& line) { log.push_back(line); });
+    Recorder recorder;
+    client.addCallbacks(recorder);
+    client.connectUsingSettings();
+    const auto both = [&] {
+        client.service();
+        impostor.service();
+    };
+    ASSERT_TRUE(pumpUntil(both, [&] { return impostor.unopened == 1; }));  // the hello
+    impostor.send(welcome());
+    ASSERT_TRUE(pumpUntil(both, [&] { return !recorder.disconnects.empty(); }));
+    EXPECT_EQ(recorder.disconnects, std::vector<DisconnectCause>{DisconnectCause::BadSeal});
+    EXPECT_TRUE(recorder.order == std::vector<std::string>{"disconnected"});
+    EXPECT_TRUE(impostor.frames.empty());
+
+    // A first answer that is no key challenge.
+    RawServer confused;
+    confused.answerOffers = false;
+    MessagingClient second(settings(confused.port, confused.key),
+                           [&](const std::string& line) { log.push_back(line); });
+    Recorder secondRecorder;
+    second.addCallbacks(secondRecorder);
+    second.connectUsingSettings();
+    const auto both2 = [&] {
+        second.service();
+        confused.service();
+    };
+    ASSERT_TRUE(pumpUntil(both2, [&] { return !confused.offers.empty(); }));
+    confused.sendRaw(welcome());
+    ASSERT_TRUE(pumpUntil(both2, [&] { return !secondRecorder.disconnects.empty(); }));
+    EXPECT_EQ(secondRecorder.disconnects, std::vector<DisconnectCause>{DisconnectCause::ProtocolError});
+    EXPECT_NE(log.back().find("no key challenge"), std::string::npos) << log.back();
+}
+
+TEST(MessagingClient, AServerThatNeverFinishesTheHandshakeIsGivenUp) {
+    RawServer silent;
+    silent.answerOffers = false;
+    std::vector<std::string> log;
+    MessagingClient client(settings(silent.port, silent.key, 500),
+                           [&](const std::string& line) { log.push_back(line); });
+    Recorder recorder;
+    client.addCallbacks(recorder);
+    client.connectUsingSettings();
+    const auto both = [&] {
+        client.service();
+        silent.service();
+    };
+    ASSERT_TRUE(pumpUntil(both, [&] { return !silent.offers.empty(); }));
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(pumpUntil(both, [&] { return !recorder.disconnects.empty(); }));
+    EXPECT_LE(std::chrono::steady_clock::now() - start, 500ms + 300ms);
+    EXPECT_EQ(recorder.disconnects, std::vector<DisconnectCause>{DisconnectCause::Timeout});
+    EXPECT_NE(log.back().find("did not finish the handshake"), std::string::npos) << log.back();
+    ASSERT_TRUE(pumpUntil(both, [&] { return silent.disconnected; }));
+    EXPECT_EQ(silent.disconnectData, static_cast<std::uint32_t>(platform::RefusalCode::HandshakeTimeout));
+}
+
 TEST(MessagingClient, DisconnectIsReportedInServiceAndAllowsAnImmediateReconnect) {
     RawServer server;
-    MessagingClient client(settings(server.port));
+    MessagingClient client(settings(server.port, server.key));
     Recorder recorder;
     client.addCallbacks(recorder);
     client.connectUsingSettings();
@@ -229,7 +387,7 @@ TEST(MessagingClient, DisconnectIsReportedInServiceAndAllowsAnImmediateReconnect
 
 TEST(MessagingClient, CallbacksMayRemoveThemselvesAndOthersMidDispatch) {
     RawServer server;
-    MessagingClient client(settings(server.port));
+    MessagingClient client(settings(server.port, server.key));
     Recorder first, second, third;
     client.addCallbacks(first);
     client.addCallbacks(second);

@@ -1,0 +1,89 @@
+#include "platform/messaging/SecureSession.h"
+
+#include <cstdlib>
+#include <mutex>
+
+#include <sodium.h>
+
+namespace platform {
+namespace {
+
+static_assert(SecureSession::kTagBytes == crypto_aead_xchacha20poly1305_ietf_ABYTES);
+static_assert(sizeof(SecureSession::Key) == crypto_aead_xchacha20poly1305_ietf_KEYBYTES);
+
+using Nonce = std::array<std::uint8_t, crypto_aead_xchacha20poly1305_ietf_NPUBBYTES>;
+
+Nonce nonceOf(std::uint8_t channel, std::uint64_t counter) {
+    Nonce nonce{};
+    for (std::size_t k = 0; k < SecureSession::kCounterBytes; ++k)
+        nonce[k] = static_cast<std::uint8_t>(counter >> (8 * k));
+    nonce[SecureSession::kCounterBytes] = channel;
+    return nonce;
+}
+
+}  // namespace
+
+void ensureSodiumInitialized() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        // Without it nothing here can be trusted: no random keys, no sealing.
+        if (sodium_init() < 0) std::abort();
+    });
+}
+
+const char* SecureSession::describe(Failure failure) {
+    switch (failure) {
+        case Failure::None:
+            return "opened";
+        case Failure::Malformed:
+            return "a sealed frame too short or on an unknown channel";
+        case Failure::DoesNotOpen:
+            return "a frame that does not open (altered, or sealed with another key)";
+        case Failure::Replayed:
+            return "a replayed frame";
+        case Failure::OutOfOrder:
+            return "a frame out of order";
+    }
+    return "unknown";
+}
+
+SecureSession::SecureSession(const SessionKeys& keys) : sendKey_(keys.send), receiveKey_(keys.receive) {
+    ensureSodiumInitialized();
+}
+
+SecureSession::~SecureSession() {
+    sodium_memzero(sendKey_.data(), sendKey_.size());
+    sodium_memzero(receiveKey_.data(), receiveKey_.size());
+}
+
+std::vector<std::uint8_t> SecureSession::seal(std::uint8_t channel, const std::uint8_t* data, std::size_t size) {
+    const std::uint64_t counter = nextSent_.at(channel)++;
+    std::vector<std::uint8_t> out(kOverhead + size);
+    for (std::size_t k = 0; k < kCounterBytes; ++k) out[k] = static_cast<std::uint8_t>(counter >> (8 * k));
+    const Nonce nonce = nonceOf(channel, counter);
+    crypto_aead_xchacha20poly1305_ietf_encrypt(out.data() + kCounterBytes, nullptr, data, size, nullptr, 0, nullptr,
+                                               nonce.data(), sendKey_.data());
+    return out;
+}
+
+SecureSession::Failure SecureSession::open(std::uint8_t channel, const std::uint8_t* data, std::size_t size,
+                                           std::vector<std::uint8_t>& plain) {
+    if (channel >= protocol::kChannelCount || size < kOverhead) return Failure::Malformed;
+    std::uint64_t counter = 0;
+    for (std::size_t k = 0; k < kCounterBytes; ++k) counter |= static_cast<std::uint64_t>(data[k]) << (8 * k);
+    const Nonce nonce = nonceOf(channel, counter);
+    std::vector<std::uint8_t> opened(size - kOverhead);
+    // Opened first, so that only a frame the peer really sealed can count as replayed.
+    if (crypto_aead_xchacha20poly1305_ietf_decrypt(opened.data(), nullptr, nullptr, data + kCounterBytes,
+                                                   size - kCounterBytes, nullptr, 0, nonce.data(),
+                                                   receiveKey_.data()) != 0)
+        return Failure::DoesNotOpen;
+    std::uint64_t& next = nextReceived_[channel];
+    if (counter < next) return Failure::Replayed;
+    if (counter > next && protocol::isReliableChannel(channel)) return Failure::OutOfOrder;
+    next = counter + 1;
+    plain = std::move(opened);
+    return Failure::None;
+}
+
+}  // namespace platform
