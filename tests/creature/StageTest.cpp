@@ -165,6 +165,19 @@ TEST_F(Stage, OpeningTakesTheFarmCreatureAwayAndShowsTheHeart) {
     }
 }
 
+TEST_F(Stage, TheVillageVariantIsTheSameStage) {
+    load();
+    engine::GameObject* root = earth_sql::InsUI("ui/VL_find_nubuV2");
+    ASSERT_TRUE(root);
+    play(1);
+    EXPECT_EQ(root->name(), "find_nubuV2(Clone)") << "found by the same name wherever it came from";
+    NuruStage_manager* m = NuruStage_manager::NewSript.get();
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->gameObject()->transform()->parent()->gameObject(), root);
+    EXPECT_TRUE(m->Nuru_Info && m->Nuru_Eat && m->Nuru_HooToon && m->Nuru_FalseToTrue);
+    EXPECT_FALSE(m->heart_text->text.empty());
+}
+
 TEST_F(Stage, TheGraveShowsForADeadCreatureAndEasesIntoTheSmallLayout) {
     earth_sql::pubMemberMascot.front().mm_hp = Decimal::fromInt(0);
     load();
