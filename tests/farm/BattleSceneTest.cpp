@@ -88,6 +88,7 @@ TEST_F(BattleSceneTest, TheSetUpTakesTheCreatureAPestAndItsPictures) {
     EXPECT_EQ(s->map_code, "tph_1");
     EXPECT_FLOAT_EQ(s->mm_hp, 80.0f);
     EXPECT_EQ(s->mm_vit, 40);
+    EXPECT_EQ(s->mm_level, 0);  // no rule sets it: the attack's level factor stays 1
     EXPECT_EQ(text("hp_text"), "80.0%");
     EXPECT_FLOAT_EQ(HubContext::portOn<engine::Image>("hp_img")->fillAmount, 0.8f);
 
@@ -109,6 +110,19 @@ TEST_F(BattleSceneTest, TheSetUpTakesTheCreatureAPestAndItsPictures) {
     // The turn controller starts in the attack turn with its collect button hidden.
     EXPECT_EQ(turns()->GetTurn, battle_button_manager::Turn::ATK);
     EXPECT_EQ(engine::GameObject::find("take_button"), nullptr);
+}
+
+TEST_F(BattleSceneTest, WithoutACreatureRecordTheBattleRunsOnNeutralValues) {
+    earth_sql::pubMemberMascot.clear();
+    battle();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_FLOAT_EQ(setup()->mm_hp, 0);
+    EXPECT_EQ(setup()->mm_vit, 0);
+    EXPECT_EQ(text("hp_text"), "0.0%");
+    turns()->atk_button();
+    turns()->def_left();
+    for (int frame = 0; frame < 300; ++frame) eng.step();
+    EXPECT_EQ(turns()->GetTurn, battle_button_manager::Turn::ATK);
 }
 
 TEST_F(BattleSceneTest, TheMemberOfTheTokenIsReadWithTheTokenBound) {
