@@ -3,6 +3,7 @@
 #include "creature/ColdTimeText.h"
 #include "creature/CustomDie.h"
 #include "creature/ELFFoolproof.h"
+#include "creature/FindNubuBossMove.h"
 #include "creature/NubuBodyFollow.h"
 #include "creature/NubuMoodLook.h"
 #include "creature/NubuPosSet.h"
@@ -10,16 +11,23 @@
 #include "creature/Nuru_Eat.h"
 #include "creature/Nuru_FalseToTrue.h"
 #include "creature/Nuru_Info.h"
+#include "creature/TouchAddInti.h"
+#include "creature/TouchAddintiCry.h"
 #include "creature/UI_NewNubuTip.h"
+#include "creature/UpTitle.h"
 #include "creature/elf_obj.h"
 #include "creature/elf_rig_target.h"
 #include "creature/elf_rota_mid.h"
 #include "creature/elf_v2_pos.h"
 #include "creature/find_nubu_check.h"
+#include "creature/move_heart.h"
+#include "creature/music_drag.h"
 #include "creature/nubu_go_out_manager.h"
 #include "creature/nubu_move_str_reduce.h"
+#include "creature/nubu_talk_judge.h"
 #include "creature/nubu_warning.h"
 #include "creature/nubu_warning_touch.h"
+#include "creature/nubu_wash.h"
 #include "creature/nubu_wearing_Local.h"
 #include "creature/s_elf_AI.h"
 #include "creature/s_elf_R.h"
@@ -55,6 +63,14 @@ void registerCreatureComponents(engine::Registry& r) {
     r.add<Nuru_Info>("Nuru_Info");
     r.add<Nuru_Eat>("Nuru_Eat");
     r.add<Nuru_FalseToTrue>("Nuru_FalseToTrue");
+    r.add<TouchAddInti>("TouchAddInti");
+    r.add<TouchAddintiCry>("TouchAddintiCry");
+    r.add<UpTitle>("UpTitle");
+    r.add<FindNubuBossMove>("FindNubuBossMove");
+    r.add<move_heart>("move_heart");
+    r.add<nubu_wash>("nubu_wash");
+    r.add<nubu_talk_judge>("nubu_talk_judge");
+    r.add<music_drag>("music_drag");
 }
 
 }  // namespace creature

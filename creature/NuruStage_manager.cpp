@@ -171,6 +171,7 @@ void NuruStage_manager::start() {
 }
 
 void NuruStage_manager::update() {
+    update_intimate();
     if (firstFrame_) {
         firstFrame_ = false;
         placeWash();
@@ -356,6 +357,10 @@ void NuruStage_manager::init_go_(float AddIntimade) {
     const float n = FloatText::toFloat(m->mm_intimate);
     intimae = n;
     startRoutine(go_update_ini(o, n));
+    if (!name.empty() && engine::GameObject::find(name)) {
+        music();
+        if (engine::SpriteRenderer* sprite = find_nubu_boss.get()) sprite->setEnabled(false);
+    }
 }
 
 engine::Routine NuruStage_manager::go_update_ini(float o_inti, float n_inti) {
@@ -458,11 +463,6 @@ engine::Routine NuruStage_manager::sprr() {
     if (engine::SpriteRenderer* sprite = find_nubu_boss.get()) sprite->setEnabled(true);
 }
 
-void NuruStage_manager::check_music() {
-    engine::Transform* parent = transform()->parent();
-    if (auto* check = parent ? parent->gameObject()->getComponent<find_nubu_check>() : nullptr) check->close = true;
-}
-
 void NuruStage_manager::NubuBackScenes() {
     if (engine::AudioSource* music = backgroundMusic()) music->volume = 0.5f;
     for (const char* source : {"audio_nubuSound", "audio_nubu_wash"})
@@ -528,6 +528,9 @@ void NuruStage_manager::bind(engine::TypeBuilder<NuruStage_manager>& type) {
         .method("CallAddBellyUI", &NuruStage_manager::CallAddBellyUI)
         .method("BugFixShowAllIifo", &NuruStage_manager::BugFixShowAllIifo)
         .method("nubu_back", &NuruStage_manager::nubu_back)
+        .method("LisMusic", &NuruStage_manager::LisMusic)
+        .method("music", &NuruStage_manager::music)
+        .method("Closemusic", &NuruStage_manager::Closemusic)
         .method("check_music", &NuruStage_manager::check_music)
         .method("NubuBackScenes", &NuruStage_manager::NubuBackScenes)
         .method("desThis", &NuruStage_manager::desThis)

@@ -15,6 +15,7 @@
 #include "model/Sys_Mascot.h"
 #include "state/LocalInfo.h"
 #include "state/ports/find_nubuV2Port.h"
+#include "ui/ports/NuruStage_managerPort.h"
 #include "ui/ports/find_nubu_managerPort.h"
 
 namespace engine {
@@ -29,7 +30,10 @@ template <class T> class TypeBuilder;
 class lerp_move_ani_public;
 class nubu_go_out_manager;
 
-class NuruStage_manager : public engine::Component, public find_nubuV2Port, public find_nubu_managerPort {
+class NuruStage_manager : public engine::Component,
+                          public find_nubuV2Port,
+                          public find_nubu_managerPort,
+                          public NuruStage_managerPort {
 public:
     static void bind(engine::TypeBuilder<NuruStage_manager>& type);
 
@@ -95,7 +99,7 @@ public:
     bool InitSkin = false;
 
     // Tabs: status, feeding, exchange, interaction.
-    void but_ui_property() { openTab(Nuru_Info.get(), false); }
+    void but_ui_property() override { openTab(Nuru_Info.get(), false); }
     void but_ui_belly() { openTab(Nuru_Eat.get(), false); }
     void but_ui_FalseToTrue() { openTab(Nuru_FalseToTrue.get(), false); }
     void but_ui_hotoon() { openTab(Nuru_HooToon.get(), true); }
@@ -107,11 +111,16 @@ public:
     void init_go_(float AddIntimade) override;
     void ButNuruStyle();
     void CallAddBellyUI();
-    void BugFixShowAllIifo();
+    void BugFixShowAllIifo() override;
     void nubu_back();
     void NubuBackScenes();
     void desThis();
-    // Music mode: the closing sequence's first step (off without saving) and the tick.
+    // Music mode (creature/NuruStage_manager_music.cpp): the music panel or its refusal; music on,
+    // or off saving the shown intimacy; off saving (a feed, an accepted order); off unsaved,
+    // marking the panel for closing; the per-frame tick.
+    void LisMusic();
+    void music() override;
+    void Closemusic();
     void check_music();
     void update_intimate();
     // The item strip stays empty until the stage's items arrive.

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/Engine.h"
+#include "engine/core/Instantiate.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -147,6 +151,21 @@ void earth_sql_props::use_BottonOfWater(std::int32_t count) { carried(count, tru
 
 void earth_sql_props::use_BagOfMuck(std::int32_t count) { carried(count, false); }
 
+namespace {
+
+// The wash effect on the stage, in place of any earlier one; it ends by itself.
+void washOn(engine::GameObject& stage) {
+    if (engine::GameObject* old = engine::GameObject::find("nubu_wash")) engine::destroy(old);
+    auto effect = engine::Resources::load<engine::Prefab>("obj/nubu_wash");
+    engine::GameObject* wash = effect ? engine::instantiate(*effect, stage.transform()) : nullptr;
+    if (!wash) return;
+    wash->setName("nubu_wash");
+    wash->transform()->setLocalScale({17, 17, 1});
+    wash->transform()->setLocalPosition({12, 121, 0});
+}
+
+}  // namespace
+
 void earth_sql_props::use_Prop9(std::int32_t count) {
     if (count <= 0 || onErrand()) return;
     std::vector<Sys_Tool> tools;
@@ -154,7 +173,12 @@ void earth_sql_props::use_Prop9(std::int32_t count) {
     const Sys_Tool* bath = toolOfCode(tools, "prop_9");
     const float value = bath ? static_cast<float>(bath->st_value) : 0.0f;
     engine::GameObject* stage = engine::GameObject::find("find_nubuV2(Clone)");
-    if (!stage) stage = earth_sql::InsUI("ui/find_nubuV2", true);
+    if (!stage) {
+        stage = earth_sql::InsUI("ui/find_nubuV2", true);
+    } else if (engine::Transform* figure = stage->transform()->find("find_nubu_boss")) {
+        figure->gameObject()->setActive(false);
+    }
+    if (stage) washOn(*stage);
     LocalInfo info = earth_sql::LoadLoacalInfo();
     info.NubuMood = Nubu_Mood::None;
     earth_sql::ChangeLocalInfo(info);

@@ -24,5 +24,6 @@ void animation_evnt::muck_time_over() {
 
 void animation_evnt::bind(engine::TypeBuilder<animation_evnt>& type) {
     type.method("water_time_over", &animation_evnt::water_time_over)
-        .method("muck_time_over", &animation_evnt::muck_time_over);
+        .method("muck_time_over", &animation_evnt::muck_time_over)
+        .method("butMusic", &animation_evnt::butMusic);
 }
