@@ -80,7 +80,7 @@ bool MessagingHost::open() {
         }
         // Frames somewhat over the limit still arrive, to be refused, logged and their sender
         // dropped; ENet itself discards anything past twice the limit.
-        host->maximumPacketSize = 2 * (config_.maxFrameBytes + platform::SecureSession::kOverhead);
+        host->maximumPacketSize = 2 * platform::SecureSession::sealedLimit(config_.maxFrameBytes);
         listeners_.push_back(host);
     }
     return true;
@@ -133,6 +133,9 @@ void MessagingHost::service(int timeoutMs) {
                         onPacket(*session, event.channelID, event.packet->data, event.packet->dataLength);
                     }
                     enet_packet_destroy(event.packet);
+                    // Before ENet's next call sends the acknowledgement, so that the answers
+                    // travel in the same datagram.
+                    sendAllGathered();
                     break;
                 }
                 case ENET_EVENT_TYPE_NONE:
@@ -141,7 +144,21 @@ void MessagingHost::service(int timeoutMs) {
         }
     }
     expire();
+    sendAllGathered();
     for (ENetHost* host : listeners_) enet_host_flush(host);
+}
+
+void MessagingHost::sendAllGathered() {
+    for (SessionId id : std::exchange(gathering_, {})) {
+        const auto found = sessions_.find(id);
+        if (found != sessions_.end()) sendGathered(found->second);
+    }
+}
+
+void MessagingHost::sendGathered(Session& session) {
+    if (!session.secure || session.peer == nullptr) return;
+    for (auto& [channel, packet] : session.secure->flush())
+        platform::sendFrame(session.peer, channel, packet, platform::protocol::isReliableChannel(channel));
 }
 
 void MessagingHost::notifyPlugins(std::vector<std::shared_ptr<RoomPlugin>> plugins, const std::string& what,
@@ -199,6 +216,7 @@ std::vector<std::shared_ptr<RoomPlugin>> MessagingHost::registeredPlugins() cons
 void MessagingHost::drop(Session& session, RefusalCode code, const std::string& reason) {
     log("dropping session " + std::to_string(session.info.id) + " (" + platform::refusalName(code) + "): " + reason);
     purge(session.info.id);
+    sendGathered(session);
     session.phase = Phase::Closing;
     if (session.peer != nullptr) enet_peer_disconnect(session.peer, static_cast<std::uint32_t>(code));
 }
@@ -206,7 +224,7 @@ void MessagingHost::drop(Session& session, RefusalCode code, const std::string& 
 void MessagingHost::onPacket(Session& session, std::uint8_t channel, const std::uint8_t* data, std::size_t size) {
     if (config_.plaintext) return onFrame(session, channel, data, size);
     if (!session.secure) return onKeyOffer(session, data, size);
-    if (size > config_.maxFrameBytes + platform::SecureSession::kOverhead) {
+    if (size > platform::SecureSession::sealedLimit(config_.maxFrameBytes)) {
         return drop(session, RefusalCode::ProtocolError, "frame of " + std::to_string(size) + " bytes");
     }
     std::vector<std::uint8_t> plain;
@@ -217,7 +235,11 @@ void MessagingHost::onPacket(Session& session, std::uint8_t channel, const std::
     if (failure != platform::SecureSession::Failure::None) {
         return drop(session, RefusalCode::BadSeal, platform::SecureSession::describe(failure));
     }
-    onFrame(session, channel, plain.data(), plain.size());
+    const bool read = platform::SecureSession::frames(plain, [&](const std::uint8_t* frame, std::size_t length) {
+        onFrame(session, channel, frame, length);
+        return session.phase != Phase::Closing;
+    });
+    if (!read) drop(session, RefusalCode::ProtocolError, "a sealed packet that is no sequence of frames");
 }
 
 void MessagingHost::onKeyOffer(Session& session, const std::uint8_t* data, std::size_t size) {
@@ -606,8 +628,11 @@ std::size_t MessagingHost::sendFrame(const std::vector<SessionId>& sessions, con
         Session& session = found->second;
         if (config_.plaintext) {
             plain.push_back(session.peer);
-        } else if (session.secure) {  // each peer its own sealing; nothing goes out unsealed
-            if (platform::sendFrame(session.peer, channel, session.secure->seal(channel, bytes), reliable)) ++sealed;
+        } else if (session.secure) {  // each peer its own sealing, at the end of the pass; nothing goes out unsealed
+            if (!session.secure->pending()) gathering_.push_back(id);
+            const auto full =
+                session.secure->add(channel, bytes, config_.maxFrameBytes + platform::SecureSession::kLengthBytes);
+            if (!full || platform::sendFrame(session.peer, channel, *full, reliable)) ++sealed;
         }
     }
     return sealed + platform::sendFrameToAll(plain, channel, bytes, reliable);

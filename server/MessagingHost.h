@@ -79,6 +79,9 @@ private:
     void onPacket(Session& session, std::uint8_t channel, const std::uint8_t* data, std::size_t size);
     void onKeyOffer(Session& session, const std::uint8_t* data, std::size_t size);
     void onFrame(Session& session, std::uint8_t channel, const std::uint8_t* data, std::size_t size);
+    // Seals and queues the frames gathered for the session, or for every session that has some.
+    void sendGathered(Session& session);
+    void sendAllGathered();
     void onHello(Session& session, platform::WireReader& in);
     void onRoomRequest(Session& session, platform::protocol::Kind kind, platform::WireReader& in);
     void onLeave(Session& session, platform::WireReader& in);
@@ -108,6 +111,8 @@ private:
     std::map<SessionId, Session> sessions_;
     std::map<std::string, std::unique_ptr<Room>> rooms_;
     SessionId nextSession_ = 1;
+    // The sessions with frames gathered since their last packet.
+    std::vector<SessionId> gathering_;
 };
 
 }  // namespace server

@@ -96,7 +96,7 @@ bool MessagingClient::connectTo(const std::string& address, std::uint16_t port) 
         pendingDisconnects_.push_back(DisconnectCause::ConnectFailed);
         return false;
     }
-    host_->maximumPacketSize = settings_.maxFrameBytes + SecureSession::kOverhead + 1;
+    host_->maximumPacketSize = SecureSession::sealedLimit(settings_.maxFrameBytes) + 1;
     peer_ = enet_host_connect(host_, &target, protocol::kChannelCount, 0);
     if (peer_ == nullptr) {
         teardown();
@@ -131,6 +131,7 @@ void MessagingClient::disconnect() {
 void MessagingClient::service() {
     auto pending = std::exchange(pendingDisconnects_, {});
     for (DisconnectCause cause : pending) notify([cause](MessagingCallbacks& c) { c.onDisconnected(cause); });
+    sendGathered();
     ENetEvent event;
     // A callback may disconnect (host_ becomes null) or reconnect (a new host_); either way the
     // loop goes on with whatever host is current.
@@ -159,6 +160,9 @@ void MessagingClient::service() {
                     handleFrame(frame.data(), frame.size());
                 } else {
                     handleSealed(event.channelID, frame.data(), frame.size());
+                    // Before ENet's next call sends the acknowledgement, so that what the
+                    // callbacks sent travels in the same datagram.
+                    sendGathered();
                 }
                 break;
             }
@@ -172,6 +176,7 @@ void MessagingClient::service() {
         dropConnection(RefusalCode::HandshakeTimeout, DisconnectCause::Timeout,
                        "the server did not finish the handshake in time");
     }
+    sendGathered();
     if (host_ != nullptr) enet_host_flush(host_);
 }
 
@@ -184,7 +189,7 @@ void MessagingClient::handleConnect() {
 }
 
 void MessagingClient::handleSealed(std::uint8_t channel, const std::uint8_t* data, std::size_t size) {
-    if (handshake_) {
+    if (!secure_) {  // the host's first frame: its challenge to the offer sent on connecting
         std::string why;
         const auto keys = handshake_->accept(data, size, pinnedKey_, why);
         handshake_.reset();
@@ -192,8 +197,7 @@ void MessagingClient::handleSealed(std::uint8_t channel, const std::uint8_t* dat
         secure_ = std::make_unique<SecureSession>(*keys);
         return sendHello();
     }
-    if (!secure_) return;  // a frame after the connection was dropped inside this pass
-    if (size > settings_.maxFrameBytes + SecureSession::kOverhead) return protocolFailure("bad frame size");
+    if (size > SecureSession::sealedLimit(settings_.maxFrameBytes)) return protocolFailure("bad frame size");
     std::vector<std::uint8_t> plain;
     const SecureSession::Failure failure = secure_->open(channel, data, size, plain);
     if (failure != SecureSession::Failure::None) {
@@ -201,7 +205,20 @@ void MessagingClient::handleSealed(std::uint8_t channel, const std::uint8_t* dat
                               std::string("refused a frame from the server (") + SecureSession::describe(failure) +
                                   "); dropping the connection");
     }
-    handleFrame(plain.data(), plain.size());
+    // A callback may drop the connection or start another: the rest of the packet is then not
+    // this connection's any more.
+    const SecureSession* connection = secure_.get();
+    const bool read = SecureSession::frames(plain, [&](const std::uint8_t* frame, std::size_t length) {
+        handleFrame(frame, length);
+        return secure_.get() == connection;
+    });
+    if (!read) protocolFailure("a sealed packet that is no sequence of frames");
+}
+
+void MessagingClient::sendGathered() {
+    if (!secure_ || peer_ == nullptr) return;
+    for (auto& [channel, packet] : secure_->flush())
+        sendFrame(peer_, channel, packet, protocol::isReliableChannel(channel));
 }
 
 void MessagingClient::sendHello() {
@@ -222,7 +239,8 @@ void MessagingClient::handleDisconnect(std::uint32_t data) {
     peer_ = nullptr;  // ENet has reset it; nothing more is sent to it
     teardown();
     cause_ = cause;
-    log_(std::string("disconnected from ") + masterAddress() + ": " + disconnectCauseName(cause));
+    log_(std::string("disconnected from ") + masterAddress() + ": " + disconnectCauseName(cause) +
+         (cause == DisconnectCause::KeyMismatch ? " (the server is not the one whose key is pinned)" : ""));
     notify([cause](MessagingCallbacks& c) { c.onDisconnected(cause); });
 }
 
@@ -381,8 +399,12 @@ bool MessagingClient::send(const std::vector<std::uint8_t>& bytes, std::uint8_t 
         return false;
     }
     if (settings_.plaintext) return sendFrame(peer_, channel, bytes, reliable);
-    // Nothing but the key offer ever leaves unsealed.
-    return secure_ && sendFrame(peer_, channel, secure_->seal(channel, bytes), reliable);
+    // Nothing but the key offer ever leaves unsealed; the frames of one pass go out together
+    // when the client is next serviced.
+    if (!secure_) return false;
+    if (auto full = secure_->add(channel, bytes, settings_.maxFrameBytes + SecureSession::kLengthBytes))
+        return sendFrame(peer_, channel, *full, reliable);
+    return true;
 }
 
 bool MessagingClient::joinLobby() {

@@ -114,6 +114,8 @@ private:
     void handleSealed(std::uint8_t channel, const std::uint8_t* data, std::size_t size);
     void handleFrame(const std::uint8_t* data, std::size_t size);
     void sendHello();
+    // Seals and queues the frames gathered since the last pass.
+    void sendGathered();
     void protocolFailure(const std::string& what);
     void dropConnection(RefusalCode code, DisconnectCause cause, const std::string& why);
     bool send(const std::vector<std::uint8_t>& bytes, std::uint8_t channel, bool reliable);

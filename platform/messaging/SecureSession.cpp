@@ -56,7 +56,63 @@ SecureSession::~SecureSession() {
     sodium_memzero(receiveKey_.data(), receiveKey_.size());
 }
 
-std::vector<std::uint8_t> SecureSession::seal(std::uint8_t channel, const std::uint8_t* data, std::size_t size) {
+std::optional<SecureSession::Packet> SecureSession::add(std::uint8_t channel, const std::vector<std::uint8_t>& frame,
+                                                        std::size_t limit) {
+    std::vector<std::uint8_t>& gathered = gathered_.at(channel);
+    std::optional<Packet> early;
+    if (!gathered.empty() && gathered.size() + kLengthBytes + frame.size() > limit) {
+        early = seal(channel, gathered.data(), gathered.size());
+        gathered.clear();
+    }
+    for (std::size_t k = 0; k < kLengthBytes; ++k)
+        gathered.push_back(static_cast<std::uint8_t>(frame.size() >> (8 * k)));
+    gathered.insert(gathered.end(), frame.begin(), frame.end());
+    return early;
+}
+
+bool SecureSession::pending() const {
+    for (const auto& gathered : gathered_)
+        if (!gathered.empty()) return true;
+    return false;
+}
+
+std::vector<std::pair<std::uint8_t, SecureSession::Packet>> SecureSession::flush() {
+    std::vector<std::pair<std::uint8_t, Packet>> packets;
+    for (std::uint8_t channel = 0; channel < protocol::kChannelCount; ++channel) {
+        std::vector<std::uint8_t>& gathered = gathered_[channel];
+        if (gathered.empty()) continue;
+        packets.emplace_back(channel, seal(channel, gathered.data(), gathered.size()));
+        gathered.clear();
+    }
+    return packets;
+}
+
+bool SecureSession::frames(const std::vector<std::uint8_t>& plain,
+                           const std::function<bool(const std::uint8_t*, std::size_t)>& each) {
+    const auto lengthAt = [&](std::size_t at) {
+        std::size_t length = 0;
+        for (std::size_t k = 0; k < kLengthBytes; ++k) length |= static_cast<std::size_t>(plain[at + k]) << (8 * k);
+        return length;
+    };
+    // The whole packet is checked first: one that does not read changes nothing.
+    if (plain.empty()) return false;
+    for (std::size_t at = 0; at < plain.size();) {
+        if (plain.size() - at < kLengthBytes) return false;
+        const std::size_t length = lengthAt(at);
+        at += kLengthBytes;
+        if (length > plain.size() - at) return false;
+        at += length;
+    }
+    for (std::size_t at = 0; at < plain.size();) {
+        const std::size_t length = lengthAt(at);
+        at += kLengthBytes;
+        if (!each(plain.data() + at, length)) break;
+        at += length;
+    }
+    return true;
+}
+
+SecureSession::Packet SecureSession::seal(std::uint8_t channel, const std::uint8_t* data, std::size_t size) {
     const std::uint64_t counter = nextSent_.at(channel)++;
     std::vector<std::uint8_t> out(kOverhead + size);
     for (std::size_t k = 0; k < kCounterBytes; ++k) out[k] = static_cast<std::uint8_t>(counter >> (8 * k));

@@ -84,6 +84,7 @@ TEST(HostSealing, AClientPinningAnotherKeyIsRefused) {
     }));
     EXPECT_EQ(stranger.recorder.disconnects[0], platform::DisconnectCause::KeyMismatch);
     EXPECT_EQ(stranger.recorder.count("master"), 0);
+    EXPECT_NE(stranger.logLines.back().find("not the one whose key is pinned"), std::string::npos);
     EXPECT_TRUE(logged(bed, "(KeyMismatch): the hello does not open"));
     EXPECT_TRUE(bed.host->sessions().empty());
 
@@ -170,7 +171,8 @@ TEST(HostSealing, AnAlteredOrReorderedFrameDropsTheSession) {
         std::size_t flip;  // the byte flipped, from the front of the sealed frame
         const char* reason;
     };
-    const std::size_t sealedSize = platform::SecureSession::kOverhead + privateEvent().size();
+    const std::size_t sealedSize =
+        platform::SecureSession::kOverhead + platform::SecureSession::kLengthBytes + privateEvent().size();
     const std::vector<Case> cases = {
         {"its counter", 0, "does not open"},
         {"its first sealed byte", platform::SecureSession::kCounterBytes, "does not open"},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -63,7 +64,11 @@ public:
     // Sealed once keys are agreed; every frame as it went out is kept in `sent`.
     void send(const Bytes& bytes, std::uint8_t channel = 0) { sendRaw(seal(bytes, channel), channel); }
     // The frame as `send` would send it next, for a test to alter or hold back.
-    Bytes seal(const Bytes& bytes, std::uint8_t channel = 0) { return secure_ ? secure_->seal(channel, bytes) : bytes; }
+    Bytes seal(const Bytes& bytes, std::uint8_t channel = 0) {
+        if (!secure_) return bytes;
+        secure_->add(channel, bytes, SIZE_MAX);
+        return secure_->flush().front().second;
+    }
     void sendRaw(const Bytes& bytes, std::uint8_t channel = 0) {
         sent.push_back(bytes);
         if (peer_ != nullptr) platform::sendFrame(peer_, channel, bytes, true);
@@ -87,8 +92,12 @@ private:
         }
         if (secure_) {
             Bytes plain;
-            if (secure_->open(channel, bytes.data(), bytes.size(), plain) == platform::SecureSession::Failure::None)
-                frames.push_back(std::move(plain));
+            if (secure_->open(channel, bytes.data(), bytes.size(), plain) != platform::SecureSession::Failure::None)
+                return;
+            platform::SecureSession::frames(plain, [&](const std::uint8_t* frame, std::size_t length) {
+                frames.emplace_back(frame, frame + length);
+                return true;
+            });
             return;
         }
         frames.push_back(std::move(bytes));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <thread>
@@ -60,7 +61,10 @@ public:
     }
 
     bool sealed() const { return secure_ != nullptr; }
-    Bytes seal(const Bytes& bytes) { return secure_->seal(0, bytes); }
+    Bytes seal(const Bytes& bytes) {
+        secure_->add(0, bytes, SIZE_MAX);
+        return secure_->flush().front().second;
+    }
     void send(const Bytes& bytes) { sendRaw(seal(bytes)); }
     void sendRaw(const Bytes& bytes) {
         platform::sendFrame(peer, 0, bytes, true);
@@ -91,11 +95,14 @@ private:
             return;
         }
         Bytes plain;
-        if (secure_->open(channel, bytes.data(), bytes.size(), plain) == platform::SecureSession::Failure::None) {
-            frames.push_back(std::move(plain));
-        } else {
+        if (secure_->open(channel, bytes.data(), bytes.size(), plain) != platform::SecureSession::Failure::None) {
             ++unopened;
+            return;
         }
+        platform::SecureSession::frames(plain, [&](const std::uint8_t* frame, std::size_t length) {
+            frames.emplace_back(frame, frame + length);
+            return true;
+        });
     }
 
     ENetHost* host_ = nullptr;

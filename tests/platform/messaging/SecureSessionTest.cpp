@@ -40,6 +40,10 @@ Pair handshake(const HostKey& hostKey, const HostKey::Bytes& pinned) {
     return pair;
 }
 
+Bytes seal(SecureSession& session, std::uint8_t channel, const Bytes& plain) {
+    return session.seal(channel, plain.data(), plain.size());
+}
+
 Failure openOn(SecureSession& session, std::uint8_t channel, const Bytes& sealed, Bytes* plain = nullptr) {
     Bytes out;
     const Failure failure = session.open(channel, sealed.data(), sealed.size(), out);
@@ -53,23 +57,23 @@ TEST(SecureSession, BothDirectionsOpenWhatTheOtherEndSealed) {
     for (std::uint8_t channel = 0; channel < protocol::kChannelCount; ++channel) {
         for (int n = 0; n < 3; ++n) {
             Bytes plain;
-            const Bytes up = pair.client->seal(channel, kFrame);
+            const Bytes up = seal(*pair.client, channel, kFrame);
             EXPECT_EQ(up.size(), kFrame.size() + SecureSession::kOverhead);
             ASSERT_EQ(openOn(*pair.host, channel, up, &plain), Failure::None);
             EXPECT_EQ(plain, kFrame);
-            ASSERT_EQ(openOn(*pair.client, channel, pair.host->seal(channel, kFrame), &plain), Failure::None);
+            ASSERT_EQ(openOn(*pair.client, channel, seal(*pair.host, channel, kFrame), &plain), Failure::None);
             EXPECT_EQ(plain, kFrame);
         }
     }
     // An empty frame is sealed too, and a frame never opens in the direction it was sent.
-    EXPECT_EQ(openOn(*pair.host, 0, pair.client->seal(0, Bytes{})), Failure::None);
-    EXPECT_EQ(openOn(*pair.client, 0, pair.client->seal(0, kFrame)), Failure::DoesNotOpen);
+    EXPECT_EQ(openOn(*pair.host, 0, seal(*pair.client, 0, Bytes{})), Failure::None);
+    EXPECT_EQ(openOn(*pair.client, 0, seal(*pair.client, 0, kFrame)), Failure::DoesNotOpen);
 }
 
 TEST(SecureSession, RefusesAlteredMovedReplayedAndReorderedFrames) {
     const HostKey key = HostKey::generate();
     Pair pair = handshake(key, key.publicKey());
-    const Bytes sealed = pair.client->seal(protocol::kReliableChannel, kFrame);
+    const Bytes sealed = seal(*pair.client, protocol::kReliableChannel, kFrame);
     struct Case {
         const char* what;
         Bytes frame;
@@ -95,13 +99,13 @@ TEST(SecureSession, RefusesAlteredMovedReplayedAndReorderedFrames) {
     EXPECT_EQ(openOn(*pair.host, protocol::kReliableChannel, sealed), Failure::Replayed);
 
     // A reliable channel delivers every frame in order: a gap is a frame held back or dropped.
-    pair.client->seal(protocol::kSystemChannel, kFrame);
-    EXPECT_EQ(openOn(*pair.host, protocol::kSystemChannel, pair.client->seal(protocol::kSystemChannel, kFrame)),
+    seal(*pair.client, protocol::kSystemChannel, kFrame);
+    EXPECT_EQ(openOn(*pair.host, protocol::kSystemChannel, seal(*pair.client, protocol::kSystemChannel, kFrame)),
               Failure::OutOfOrder);
     // The unreliable channel may lose frames, but an older one never comes after a newer.
-    const Bytes lost = pair.client->seal(protocol::kUnreliableChannel, kFrame);
-    const Bytes older = pair.client->seal(protocol::kUnreliableChannel, kFrame);
-    const Bytes newer = pair.client->seal(protocol::kUnreliableChannel, kFrame);
+    const Bytes lost = seal(*pair.client, protocol::kUnreliableChannel, kFrame);
+    const Bytes older = seal(*pair.client, protocol::kUnreliableChannel, kFrame);
+    const Bytes newer = seal(*pair.client, protocol::kUnreliableChannel, kFrame);
     EXPECT_EQ(openOn(*pair.host, protocol::kUnreliableChannel, newer), Failure::None);
     EXPECT_EQ(openOn(*pair.host, protocol::kUnreliableChannel, older), Failure::Replayed);
     EXPECT_EQ(openOn(*pair.host, protocol::kUnreliableChannel, newer), Failure::Replayed);
@@ -112,12 +116,58 @@ TEST(SecureSession, KeysAreTheHostsAndNewForEveryConnection) {
     const HostKey key = HostKey::generate();
     // Pinning another key: the client's frames do not open at the host.
     Pair wrong = handshake(key, HostKey::generate().publicKey());
-    EXPECT_EQ(openOn(*wrong.host, 0, wrong.client->seal(0, kFrame)), Failure::DoesNotOpen);
-    EXPECT_EQ(openOn(*wrong.client, 0, wrong.host->seal(0, kFrame)), Failure::DoesNotOpen);
+    EXPECT_EQ(openOn(*wrong.host, 0, seal(*wrong.client, 0, kFrame)), Failure::DoesNotOpen);
+    EXPECT_EQ(openOn(*wrong.client, 0, seal(*wrong.host, 0, kFrame)), Failure::DoesNotOpen);
     // Two connections of the same host: a frame of one does not open in the other.
     Pair first = handshake(key, key.publicKey());
     Pair second = handshake(key, key.publicKey());
-    EXPECT_EQ(openOn(*second.host, 0, first.client->seal(0, kFrame)), Failure::DoesNotOpen);
+    EXPECT_EQ(openOn(*second.host, 0, seal(*first.client, 0, kFrame)), Failure::DoesNotOpen);
+}
+
+std::vector<Bytes> framesOf(const Bytes& plain, bool& read) {
+    std::vector<Bytes> out;
+    read = SecureSession::frames(plain, [&](const std::uint8_t* frame, std::size_t length) {
+        out.emplace_back(frame, frame + length);
+        return true;
+    });
+    return out;
+}
+
+TEST(SecureSession, FramesOfOnePassTravelAsOnePacketPerChannel) {
+    const HostKey key = HostKey::generate();
+    Pair pair = handshake(key, key.publicKey());
+    const Bytes other = {9, 9};
+    EXPECT_FALSE(pair.client->pending());
+    EXPECT_FALSE(pair.client->add(protocol::kReliableChannel, kFrame, 1000).has_value());
+    EXPECT_FALSE(pair.client->add(protocol::kSystemChannel, other, 1000).has_value());
+    EXPECT_FALSE(pair.client->add(protocol::kReliableChannel, Bytes{}, 1000).has_value());
+    EXPECT_TRUE(pair.client->pending());
+    const auto packets = pair.client->flush();
+    EXPECT_FALSE(pair.client->pending());
+    ASSERT_EQ(packets.size(), 2u);
+    EXPECT_EQ(packets[0].first, protocol::kSystemChannel);
+    EXPECT_EQ(packets[1].first, protocol::kReliableChannel);
+    Bytes plain;
+    bool read = false;
+    ASSERT_EQ(openOn(*pair.host, packets[1].first, packets[1].second, &plain), Failure::None);
+    EXPECT_EQ(framesOf(plain, read), (std::vector<Bytes>{kFrame, Bytes{}}));
+    EXPECT_TRUE(read);
+
+    // A packet that would outgrow the limit is sealed first and handed back, in order.
+    pair.client->add(protocol::kReliableChannel, kFrame, 20);
+    const auto full = pair.client->add(protocol::kReliableChannel, kFrame, 20);
+    ASSERT_TRUE(full.has_value());
+    ASSERT_EQ(openOn(*pair.host, protocol::kReliableChannel, *full, &plain), Failure::None);
+    EXPECT_EQ(framesOf(plain, read), std::vector<Bytes>{kFrame});
+    ASSERT_EQ(openOn(*pair.host, protocol::kReliableChannel, pair.client->flush().front().second, &plain),
+              Failure::None);
+    EXPECT_EQ(framesOf(plain, read), std::vector<Bytes>{kFrame});
+
+    // Plain bytes that are no sequence of frames give none.
+    for (const Bytes& bad : {Bytes{}, Bytes{1, 0, 0}, Bytes{5, 0, 0, 0, 1, 2}, Bytes{0, 0, 0, 0, 9}}) {
+        EXPECT_TRUE(framesOf(bad, read).empty());
+        EXPECT_FALSE(read);
+    }
 }
 
 TEST(HostKey, TheSecretHalfWrittenOutGivesTheSameKeyBack) {
