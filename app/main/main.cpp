@@ -57,6 +57,11 @@ int main(int argc, char** argv) {
     // the draw system's glyph textures belong to the backend's renderer.
     std::unique_ptr<server::GameServer> embedded;
     std::unique_ptr<app::Backend> backend;
+    if (!app::needsEmbeddedServer(settings) && settings.gameServerPublicKey().empty()) {
+        engine::Log::warning(
+            "setting game_server_public_key is empty: without the server's key pinned no connection "
+            "to it is made (nurufarm-server --print-public-key prints it)");
+    }
     if (app::needsEmbeddedServer(settings)) {
         const platform::DeviceFolders folders = platform::DeviceFolders::fromSettings(settings);
         embedded = app::startEmbeddedServer(settings, folders.persistentDataPath(), error);

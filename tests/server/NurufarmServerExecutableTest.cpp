@@ -29,7 +29,8 @@ TEST(NurufarmServer, HelpDocumentsTheOptions) {
     int status = -1;
     const std::string help = runForOutput(std::string(NURUFARM_SERVER_EXE) + " --help", status);
     EXPECT_EQ(status, 0);
-    for (const char* option : {"--port", "--web-port", "--data-dir", "--settings", "--pause", "--game-version"})
+    for (const char* option :
+         {"--port", "--web-port", "--data-dir", "--settings", "--pause", "--game-version", "--print-public-key"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
     runForOutput(std::string(NURUFARM_SERVER_EXE) + " --bogus 2>/dev/null", status);
     EXPECT_EQ(WEXITSTATUS(status), 2);
