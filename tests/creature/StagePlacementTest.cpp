@@ -13,6 +13,9 @@
 #include "creature/UpTitle.h"
 #include "creature/s_elf_touch.h"
 #include "engine/draw/DrawSystem.h"
+#include "engine/core/Instantiate.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/Resources.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/ui/Button.h"
@@ -20,6 +23,7 @@
 #include "engine/ui/Text.h"
 #include "state/FloatText.h"
 #include "state/earth_sql_props.h"
+#include "ui/lerp_move_ani_public.h"
 
 namespace creaturetest {
 namespace {
@@ -71,6 +75,14 @@ TEST_F(StageInScene, StrokingMusicAndTheTitleBarWorkOnTheRealStage) {
     EXPECT_NEAR(stored(), stage->intimae, 1e-4);
     EXPECT_EQ(stage->heart_text->text, creature::twoDecimalsText(stage->intimae) + "%");
 
+    // The character line opens the description, once.
+    engine::PointerEventData press;
+    title->NuruStatus->onPointer(engine::EventTriggerType::PointerClick, press);
+    title->NuruStatus->onPointer(engine::EventTriggerType::PointerClick, press);
+    play(1);
+    ASSERT_TRUE(stage->NuruStyle);
+    EXPECT_EQ(stage->NuruStyle->name(), "nuru_detailed(Clone)");
+
     // The interaction tab's music button, then the panel's button.
     stage->but_ui_hotoon();
     play(60);
@@ -93,6 +105,27 @@ TEST_F(StageInScene, StrokingMusicAndTheTitleBarWorkOnTheRealStage) {
     EXPECT_FALSE(ai->UIFindNubu) << "the farm creature is back";
     // The farm's needs decay every 10 s rewrites the record with two decimals, a little lower.
     EXPECT_NEAR(stored(), played, 0.02) << "the ticks' gain stays in memory";
+}
+
+TEST_F(StageInScene, TheMusicPanelOpensTheStageWhenNoneIsOpen) {
+    load();
+    auto prefab = engine::Resources::load<engine::Prefab>("ui/music_info");
+    ASSERT_TRUE(prefab);
+    engine::GameObject* panel = engine::instantiate(*prefab, engine::GameObject::find("canvas_500")->transform());
+    panel->getComponent<lerp_move_ani_public>()->set_go_move();
+    play(30);
+    panel->transform()->find("buttons/listen")->gameObject()->getComponent<engine::Button>()->onClick.invoke();
+    play(1);
+    NuruStage_manager* stage = NuruStage_manager::NewSript.get();
+    ASSERT_TRUE(stage);
+    EXPECT_EQ(stage->Nubu, NuruStage_manager::NubuMode::Big);
+    play(12);
+    EXPECT_EQ(stage->Nubu, NuruStage_manager::NubuMode::Small) << "the status tab 0.2 s after the button";
+    EXPECT_FALSE(stage->lis_music_);
+    play(100);
+    EXPECT_TRUE(stage->lis_music_) << "music 1.8 s after the button";
+    play(100);
+    EXPECT_FALSE(engine::GameObject::find("canvas_500/music_info(Clone)"));
 }
 
 TEST_F(StageInScene, TheWashItemOpensTheStageWithAWashThatEndsAfterFifteenSeconds) {
