@@ -64,6 +64,7 @@ constexpr std::array definitions{
     Definition{"test_identity_email", K::Text, "tester@localhost", false},
     Definition{"test_identity_picture", K::Text, "", false},
     Definition{"server_data_dir", K::Text, "server-data", false},
+    Definition{"server_web_body_limit_bytes", K::Integer, "262144", false},
     Definition{"server_database_key", K::Text, "", true},
     Definition{"game_server_secret_key", K::Text, "", true},
     Definition{"server_pause", K::Boolean, "false", false},

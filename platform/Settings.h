@@ -96,6 +96,8 @@ public:
     // The local game server: its data folder, its database key (empty: an unkeyed file), the
     // maintenance pause with its text, and the game version it announces (empty: app_version).
     std::string serverDataDir() const { return text("server_data_dir"); }
+    // The largest body its web interface takes, in bytes.
+    int serverWebBodyLimitBytes() const { return integer("server_web_body_limit_bytes"); }
     std::string serverDatabaseKey() const { return text("server_database_key"); }
     // The secret half of the game server's key (empty: a key file in its data folder).
     std::string gameServerSecretKey() const { return text("game_server_secret_key"); }

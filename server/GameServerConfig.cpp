@@ -44,6 +44,8 @@ GameServerConfig GameServerConfig::fromSettings(const platform::Settings& settin
     c.hiddenSwitchCode = settings.hiddenSwitchCode();
     c.signInKey = settings.signInKey();
     c.dataDir = settings.serverDataDir();
+    if (settings.serverWebBodyLimitBytes() > 0)
+        c.webBodyLimitBytes = static_cast<std::size_t>(settings.serverWebBodyLimitBytes());
     c.databaseKey = settings.serverDatabaseKey();
     c.hostSecretKey = settings.gameServerSecretKey();
     c.assetDir = settings.assetDir();

@@ -32,6 +32,8 @@ struct GameServerConfig {
     std::string signInKey;
     // The server's database lives here; the catalogue is read from the asset folder's data/.
     std::filesystem::path dataDir = "server-data";
+    // The largest web request body taken; every request of the game is far smaller.
+    std::size_t webBodyLimitBytes = 256 * 1024;
     std::string databaseKey;
     // The messaging host's long-term key as 64 hex digits; empty: the data folder's key file,
     // made at the first start.

@@ -5,6 +5,7 @@
 
 #include "model/QelShare.h"
 #include "platform/SecureRandom.h"
+#include "server/AccountFields.h"
 #include "server/TokenIssuer.h"
 
 namespace server {
@@ -85,6 +86,11 @@ AccountAnswer MemberAccounts::create(const Member_DataInfo& request) {
     const std::string identity = identityOf(request, method);
     if (column && identity.empty()) return AccountAnswer::failure(Enum_ApiError::M004);
     if (method == Method::Official && request.mbr_pwd.empty()) return AccountAnswer::failure(Enum_ApiError::M004);
+    if ((method == Method::Official && !AccountFields::accountFits(identity)) ||
+        (!request.mbr_pwd.empty() && !AccountFields::passwordFits(request.mbr_pwd)))
+        return AccountAnswer::failure(Enum_ApiError::M004);
+    if (!AccountFields::recordFits(request) || !AccountFields::aliasGiven(request.mbr_alias))
+        return AccountAnswer::failure(Enum_ApiError::M001);
 
     std::string hash;
     if (!request.mbr_pwd.empty()) {
@@ -126,6 +132,10 @@ AccountAnswer MemberAccounts::login(const Member_DataInfo& request) {
     const char* column = identityColumn(method);
     const std::string identity = identityOf(request, method);
     if (!column || identity.empty()) return AccountAnswer::failure(Enum_ApiError::M006);
+    // What no sign-up could have stored is refused before a password is hashed.
+    if (method == Method::Official &&
+        (!AccountFields::accountFits(identity) || !AccountFields::passwordFits(request.mbr_pwd)))
+        return AccountAnswer::failure(Enum_ApiError::M006);
 
     auto guard = store_.hold();
     auto member = findBy(column, identity);
@@ -243,6 +253,12 @@ std::string MemberAccounts::assignMemberId(const Guid& id) {
 }
 
 bool MemberAccounts::applyUpload(const Guid& id, const Member_DataInfo& upload, bool account, std::string& reason) {
+    if (!AccountFields::recordFits(upload) ||
+        (account && !upload.mbr_account.empty() && !AccountFields::accountFits(upload.mbr_account)) ||
+        (account && !upload.mbr_pwd.empty() && !AccountFields::passwordFits(upload.mbr_pwd))) {
+        reason = "a field over its limit or out of its form";
+        return false;
+    }
     std::string hash;
     if (account && !upload.mbr_pwd.empty()) {
         hash = hasher_.hash(upload.mbr_pwd);

@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include <chrono>
+#include <string_view>
 #include <thread>
 #include <nlohmann/json.hpp>
 #include <sodium.h>
@@ -14,6 +15,7 @@
 #include "model/JsonWriter.h"
 #include "model/TestJsonFrom.h"
 #include "platform/SignInToken.h"
+#include "server/AccountFields.h"
 
 namespace server {
 namespace {
@@ -39,6 +41,30 @@ bool idsProven(const Member_DataInfo& m, const std::string& key) {
     return true;
 }
 
+// Whether the JSON text nests arrays and objects no deeper than `limit` (strings skipped). It
+// runs before the parser, which would build every level it is given.
+bool nestingWithin(std::string_view text, int limit) {
+    int depth = 0;
+    bool inString = false, escaped = false;
+    for (char c : text) {
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > limit) return false;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 WebInterface::WebInterface(const GameServerConfig& config, MemberAccounts& accounts)
@@ -48,8 +74,30 @@ WebInterface::~WebInterface() { stop(); }
 
 bool WebInterface::start(std::string& error) {
     http_ = std::make_unique<httplib::Server>();
-    http_->Post("/api/game", [this](const httplib::Request& request, httplib::Response& response) {
-        response.set_content(handle(request.body), "application/json; charset=utf-8");
+    // A body over the limit is refused before it is kept: one with a larger length is skipped
+    // unread, one sent in chunks is cut off at the limit. The body is read here rather than by
+    // the HTTP layer, which would keep form bodies whole and parse them before any handler.
+    const std::size_t limit = config_.webBodyLimitBytes;
+    http_->set_payload_max_length(limit);
+    http_->Post("/api/game", [this, limit](const httplib::Request& request, httplib::Response& response,
+                                           const httplib::ContentReader& content) {
+        std::string body;
+        bool over = false;
+        const bool read = !request.is_multipart_form_data() && content([&](const char* data, std::size_t size) {
+            over = body.size() + size > limit;
+            if (!over) body.append(data, size);
+            return !over;
+        });
+        if (!read) {
+            over = over || response.status == 413;
+            response.status = over ? 413 : 400;
+            response.set_header("Connection", "close");
+            response.set_content(reply(AccountAnswer::failure(Enum_ApiError::Arg002),
+                                       over ? "a body over " + std::to_string(limit) + " bytes" : "a form body"),
+                                 "application/json; charset=utf-8");
+            return;
+        }
+        response.set_content(handle(body), "application/json; charset=utf-8");
     });
     // The address-echo service the game asks for the player's public address: the caller's own.
     http_->Get("/ip", [](const httplib::Request& request, httplib::Response& response) {
@@ -80,12 +128,15 @@ void WebInterface::stop() {
 }
 
 std::string WebInterface::handle(const std::string& body) {
-    const DateTime now = config_.clock ? config_.clock() : localNow();
     AccountAnswer answer;
     std::string work = "?";
     [&] {
         if (body.empty()) {
             answer = AccountAnswer::failure(Enum_ApiError::Arg001);
+            return;
+        }
+        if (!nestingWithin(body, kMaxNesting)) {
+            answer = AccountAnswer::failure(Enum_ApiError::Arg002);
             return;
         }
         const auto request = nlohmann::json::parse(body, nullptr, false);
@@ -112,11 +163,16 @@ std::string WebInterface::handle(const std::string& body) {
             return;
         }
         work = request["WorkCode"].get<std::string>();
+        // The game sends the number's digits alone; anything around them is refused, not trimmed.
+        if (work.find_first_not_of("0123456789") != std::string::npos) {
+            answer = AccountAnswer::failure(Enum_ApiError::Code002);
+            return;
+        }
         const std::string desc = request.contains("WorkDesc") ? request["WorkDesc"].get<std::string>() : "";
         const auto member = [&](Member_DataInfo& out) {
             std::vector<std::string> errors;
             const auto outcome = JsonReader::read(desc, out, errors);
-            return outcome.record && errors.empty();
+            return outcome.record && errors.empty() && AccountFields::recordFits(out);
         };
         std::int32_t number = 0;
         Enum_ApiCode code = Enum_ApiCode::None;
@@ -171,9 +227,14 @@ std::string WebInterface::handle(const std::string& body) {
         }
     }();
 
-    const std::string outcome = answer.ok ? "ok" : answer.desc.substr(0, answer.desc.find(':'));
     const bool plain = work.size() <= 2 && work.find_first_not_of("0123456789") == std::string::npos;
-    const std::string line = "web interface: work code " + (plain ? work : std::string("?")) + " -> " + outcome;
+    return reply(answer, "work code " + (plain ? work : std::string("?")));
+}
+
+std::string WebInterface::reply(const AccountAnswer& answer, const std::string& what) const {
+    const DateTime now = config_.clock ? config_.clock() : localNow();
+    const std::string outcome = answer.ok ? "ok" : answer.desc.substr(0, answer.desc.find(':'));
+    const std::string line = "web interface: " + what + " -> " + outcome;
     if (config_.log)
         config_.log(line);
     else

@@ -18,6 +18,8 @@ namespace server {
 // The web interface of the game's back end: POST "/api/game" with "SecretKey", "WorkCode" and
 // "WorkDesc", answered by "result", "time" and "desc". It serves the account operations on its
 // own threads; bodies, tokens and codes are never logged, only the work code and the outcome.
+// Bodies over the configured size are answered 413 and bodies nested too deep the protocol's
+// parameter error, both unparsed.
 class WebInterface {
 public:
     WebInterface(const GameServerConfig& config, MemberAccounts& accounts);
@@ -30,10 +32,17 @@ public:
     void stop();
     std::uint16_t port() const { return port_; }
 
+    // Arrays and objects nested deeper than this are refused unparsed; the request itself is
+    // one flat object of texts.
+    static constexpr int kMaxNesting = 4;
+
     // One request body to its answer body; the HTTP layer only carries it.
     std::string handle(const std::string& body);
 
 private:
+    // The answer body, and the operator's line naming `what` was asked and the outcome.
+    std::string reply(const AccountAnswer& answer, const std::string& what) const;
+
     const GameServerConfig& config_;
     MemberAccounts& accounts_;
     std::unique_ptr<httplib::Server> http_;

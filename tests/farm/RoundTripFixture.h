@@ -89,7 +89,7 @@ protected:
         phone.mbr_alias = "小農";
         phone.mbr_sys_img = "A0";
         phone.mbr_account = "0912345678";
-        phone.mbr_pwd = "radish-42";
+        phone.mbr_pwd = "radish42";  // a password the sign-up form takes
         phone.login_method = Member_DataInfo::getLoginMethod_Value(Member_DataInfo::Enum_LoginMethod::Official);
         std::string token;
         ASSERT_TRUE(link->GetMemberToken(code, phone, token)) << token;

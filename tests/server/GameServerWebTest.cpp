@@ -41,6 +41,12 @@ TEST_F(GameServerTest, WebInterfaceAnswersMalformedRequestsWithItsErrorTexts) {
         {R"({"SecretKey":")" + key + R"(","WorkDesc":""})", "Code001:無作業識別碼。"},
         {R"({"SecretKey":")" + key + R"(","WorkCode":"3","WorkDesc":""})", "Code002:作業識別碼有誤。"},
         {R"({"SecretKey":")" + key + R"(","WorkCode":"12","WorkDesc":""})", "Code002:作業識別碼有誤。"},
+        // The work code's digits alone: blanks around them are refused, not trimmed.
+        {R"({"SecretKey":")" + key + R"(","WorkCode":" 2","WorkDesc":""})", "Code002:作業識別碼有誤。"},
+        {R"({"SecretKey":")" + key + R"(","WorkCode":"2 ","WorkDesc":""})", "Code002:作業識別碼有誤。"},
+        // Nesting is refused before the parser builds it.
+        {std::string(100000, '[') + std::string(100000, ']'), "Arg002:API參數有誤。"},
+        {R"({"SecretKey":")" + key + R"(","WorkCode":[[[[["2"]]]]]})", "Arg002:API參數有誤。"},
         {R"({"SecretKey":")" + key + R"(","WorkCode":"1","WorkDesc":"{\"bogus\":1}"})",
          "M001:玩家資訊的Json格式錯誤。"},
         {R"({"SecretKey":")" + key + R"(","WorkCode":"1","WorkDesc":"{\"login_method\":0}"})", "M002:登入方式有誤。"},
@@ -54,6 +60,64 @@ TEST_F(GameServerTest, WebInterfaceAnswersMalformedRequestsWithItsErrorTexts) {
         EXPECT_EQ(answer.value("time", "").size(), 19u);
         EXPECT_EQ(answer.size(), 3u);
     }
+}
+
+TEST_F(GameServerTest, AccountFieldsAreHeldToTheFormsLimits) {
+    const auto guest = [](const std::string& alias) {
+        Member_DataInfo m;
+        m.mbr_alias = alias;
+        m.login_method = static_cast<std::int32_t>(Method::Guest);
+        return m;
+    };
+    Member_DataInfo longEmail = guest("信箱人");
+    longEmail.mbr_email = std::string(2000, 'e');
+    const std::string plain64(64, 'p');
+    const struct {
+        const char* what;
+        Member_DataInfo request;
+        std::string desc;  // empty: accepted
+    } signUps[] = {
+        {"alias of 9 Chinese characters", guest("九個中文字的暱稱呀"), ""},
+        {"alias of 10 Chinese characters", guest("十個中文字的暱稱呀呀"), "M001:玩家資訊的Json格式錯誤。"},
+        {"alias of 18 letters", guest(std::string(18, 'a')), ""},
+        {"alias of 19 letters", guest(std::string(19, 'a')), "M001:玩家資訊的Json格式錯誤。"},
+        {"alias of 200,000 letters", guest(std::string(200000, 'a')), "M001:玩家資訊的Json格式錯誤。"},
+        {"blank alias", guest("   "), "M001:玩家資訊的Json格式錯誤。"},
+        {"e-mail of 2,000 characters", longEmail, "M001:玩家資訊的Json格式錯誤。"},
+        {"account of 9 characters", accountRecord("091234567", "pass01"), "M004:帳號有誤。"},
+        {"account not from 09", accountRecord("0812345678", "pass01"), "M004:帳號有誤。"},
+        {"password of 5 characters", accountRecord("0912345670", "pass1"), "M004:帳號有誤。"},
+        {"password with an underscore", accountRecord("0912345671", "pass_01"), "M004:帳號有誤。"},
+        {"password of 65 characters", accountRecord("0912345672", plain64 + "p"), "M004:帳號有誤。"},
+        {"password of 64 characters with a comma", accountRecord("0912345673", plain64.substr(1) + ","), ""},
+    };
+    for (const auto& c : signUps) {
+        const gamebed::Answer a = web(1, JsonWriter::write(c.request));
+        EXPECT_EQ(a.result, c.desc.empty() ? "ok" : "error") << c.what;
+        if (!c.desc.empty()) {
+            EXPECT_EQ(a.desc, c.desc) << c.what;
+        }
+    }
+    // A log-in with what no sign-up can have stored fails without hashing it.
+    EXPECT_EQ(web(2, JsonWriter::write(accountRecord("0912345673", std::string(1000, 'p')))).desc, "M006:登入失敗。");
+
+    // Uploads of the member record are held to the same limits; the stored record stays.
+    const std::string token = signUpGuest("守規矩");
+    auto& c = enteredClient();
+    Member_DataInfo me = logIn(c, token);
+    Member_DataInfo upload = me;
+    upload.mbr_alias = "十個中文字的暱稱呀呀";
+    EXPECT_TRUE(absent(c.request(44, JsonWriter::write(upload))));
+    upload.mbr_alias = me.mbr_alias;
+    upload.mbr_account = "0933333333";
+    upload.mbr_pwd = "bad pw";
+    EXPECT_TRUE(absent(c.request(45, JsonWriter::write(upload))));
+    upload.mbr_pwd = "goodpw1";
+    EXPECT_EQ(c.request(45, JsonWriter::write(upload)), platform::EventPayload(std::string()));
+    const auto stored = memberOf(c.request(11, token));
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->mbr_alias, "守規矩");
+    EXPECT_EQ(stored->mbr_account, "0933333333");
 }
 
 TEST_F(GameServerTest, AddressEchoAnswersTheCallersAddress) {

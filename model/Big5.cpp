@@ -1,4 +1,4 @@
-#include "shell/Big5.h"
+#include "model/Big5.h"
 
 #include <iconv.h>
 
