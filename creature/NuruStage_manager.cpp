@@ -4,8 +4,10 @@
 #include <cmath>
 #include <cstdio>
 
+#include "creature/FindNubuBossMove.h"
 #include "creature/find_nubu_check.h"
 #include "creature/nubu_go_out_manager.h"
+#include "creature/nubu_talk_judge.h"
 #include "creature/s_elf_AI.h"
 #include "engine/Engine.h"
 #include "engine/animation/Animator.h"
@@ -249,6 +251,8 @@ void NuruStage_manager::get_intimate() {
         find_nubu_boss = SleepSprite;
         if (auto* animator = boss->getComponent<engine::Animator>()) animator->play(faceState(voiceKey_, band));
     }
+    if (auto* judge = nubuTalkOutside ? nubuTalkOutside->getComponent<nubu_talk_judge>() : nullptr)
+        judge->sprr = find_nubu_boss;
     if (auto kind = earth_sql_creature::GetSysMascot()) GetMascot = *kind;
     speak(level, status);
     showHeart();
@@ -391,6 +395,10 @@ void NuruStage_manager::nubuBossMove() {
     engine::GameObject* root = transform()->parent() ? transform()->parent()->gameObject() : nullptr;
     setTextEnabled(childOf(root, "Canvas/nubu_talk_main"), false);
     float d = 0;
+    if (auto* move = NuruObj ? NuruObj->getComponent<FindNubuBossMove>() : nullptr) {
+        move->GoMove = true;
+        d = move->dis;
+    }
     if (engine::GameObject* tag = ui_out_tag.get()) easeTo(tag->transform(), {0, 140, 0}, {29.61f, 29.61f, 1});
     if (engine::GameObject* grave = nubu_tombstone.get()) easeTo(grave->transform(), {0, 126, 0}, {38, 38, 38});
     setActive(ui_tombstone.get(), false);

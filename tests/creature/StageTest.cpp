@@ -9,7 +9,9 @@
 #include <nlohmann/json.hpp>
 
 #include "CreatureSceneFixture.h"
+#include "creature/FindNubuBossMove.h"
 #include "creature/NuruStage_manager.h"
+#include "creature/UpTitle.h"
 #include "creature/Nuru_FalseToTrue.h"
 #include "creature/find_nubu_check.h"
 #include "creature/nubu_go_out_manager.h"
@@ -20,6 +22,7 @@
 #include "engine/audio/HeadlessAudio.h"
 #include "engine/draw/Camera.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "model/Member_Harvest.h"
@@ -254,6 +257,26 @@ TEST_F(Stage, ATabShowsOnceTheWashHasEasedToItsSmallPlace) {
     EXPECT_TRUE(m->Nuru_HooToon->activeSelf());
 }
 
+TEST_F(Stage, ATabShowsOnceTheCreatureHasEasedToItsSmallPose) {
+    load();
+    NuruStage_manager* m = open();
+    auto* move = m->NuruObj->getComponent<FindNubuBossMove>();
+    ASSERT_TRUE(move);
+    m->but_ui_belly();
+    int frames = 0;
+    for (; frames < 100 && !m->Nuru_Eat->activeSelf(); ++frames) {
+        EXPECT_FALSE(m->UI_BackGround->activeSelf());
+        play(1);
+    }
+    ASSERT_TRUE(m->Nuru_Eat->activeSelf());
+    EXPECT_GT(frames, 10);
+    EXPECT_TRUE(move->GoMove);
+    EXPECT_LT(move->dis, 0.4f);
+    EXPECT_LT(engine::Vector3::distance(m->NuruObj->transform()->localPosition(), move->LocalPos), 0.4f);
+    EXPECT_TRUE(m->UI_BackGround->activeSelf());
+    EXPECT_TRUE(m->NuruBackground->activeSelf());
+}
+
 TEST_F(Stage, TheHeartRisesTenPointsASecondToTheNewIntimacy) {
     load();
     intimacy("85");
@@ -351,7 +374,12 @@ TEST_F(Stage, TheBackButtonEndsTheWashAndLetsThePanelGo) {
 TEST_F(Stage, ThePersonalityPopUpTellsTheKindOnceAtATime) {
     load();
     NuruStage_manager* m = open();
-    m->ButNuruStyle();
+    play(1);
+    auto* title = part("title")->getComponent<UpTitle>();
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->StyleName->text, "努嚕小任性");
+    engine::PointerEventData click;
+    title->NuruStatus->onPointer(engine::EventTriggerType::PointerClick, click);
     engine::GameObject* pop = engine::GameObject::find("nuru_detailed(Clone)");
     ASSERT_TRUE(pop);
     EXPECT_EQ(pop->transform()->parent()->gameObject()->name(), "main_canvas");
@@ -410,7 +438,7 @@ TEST_F(Stage, TheTabsShowTheRecordInTheirOwnRounding) {
     load();
     NuruStage_manager* m = open();
     m->but_ui_property();
-    play(2);
+    play(30);  // the creature eases to its small pose first
     EXPECT_EQ(text("interface_Club/Nuru_Info/%/intimate")->text, "57.5%");
     EXPECT_FLOAT_EQ(image("interface_Club/Nuru_Info/Strip_Img/intimate/img")->fillAmount, 0.575f);
     EXPECT_EQ(text("interface_Club/Nuru_Info/%/Hp")->text, "50%");
@@ -420,7 +448,7 @@ TEST_F(Stage, TheTabsShowTheRecordInTheirOwnRounding) {
     EXPECT_FLOAT_EQ(image("interface_Club/Nuru_Info/Bellysize/img/img")->fillAmount, 0.37f);
 
     m->but_ui_belly();
-    play(2);
+    play(30);  // the creature eases to its small pose first
     EXPECT_EQ(text("interface_Club/Nuru_Eat/Hp/%_Hp")->text, "50%");
     EXPECT_EQ(text("interface_Club/Nuru_Eat/Str/%_Str")->text, "52%");
     Decimal::parse("100", c.mm_intimate);
@@ -429,7 +457,7 @@ TEST_F(Stage, TheTabsShowTheRecordInTheirOwnRounding) {
 
     c.mm_capacity = 0;
     m->but_ui_FalseToTrue();
-    play(2);
+    play(30);  // the creature eases to its small pose first
     EXPECT_EQ(text("interface_Club/Nuru_FalseToTrue/Bellysize/%_Bellysize")->text, "0 / 37");
     EXPECT_FLOAT_EQ(image("interface_Club/Nuru_FalseToTrue/Bellysize/img/img")->fillAmount, 0) << "no capacity";
 }
@@ -438,7 +466,7 @@ TEST_F(Stage, TheExchangeStripSpringsBackInsideItsLimits) {
     load();
     NuruStage_manager* m = open();
     m->but_ui_FalseToTrue();
-    play(2);
+    play(30);  // the creature eases to its small pose first
     auto* tab = m->Nuru_FalseToTrue->getComponent<Nuru_FalseToTrue>();
     engine::Transform* strip = tab->propUI->transform();
     const engine::Vector3 rest = tab->OLocalPos;
