@@ -181,6 +181,32 @@ TEST_F(Stage, TheVillageVariantIsTheSameStage) {
     EXPECT_FALSE(m->heart_text->text.empty());
 }
 
+TEST_F(Stage, InTheVillageTheStageReadsTheStoredMoodAndDropsItsBackgrounds) {
+    LocalInfo info = earth_sql::LoadLoacalInfo();
+    info.NubuMood = Nubu_Mood::Cry;
+    info.OutColdTime = LocalInfo::timeText(DeviceTime::addMinutes(HubContext::now(), 5));
+    earth_sql::ChangeLocalInfo(info);
+    intimacy("45");
+    ASSERT_TRUE(eng.scenes().loadNow("NuTribe"));
+    play(1);
+    ASSERT_FALSE(engine::GameObject::find("s_elf"));
+    engine::GameObject* canvas = engine::GameObject::find("main_canvas");
+    if (!canvas) engine::GameObject::createRect("main_canvas");
+    ASSERT_TRUE(earth_sql::InsUI("ui/VL_find_nubuV2"));
+    play(1);
+    NuruStage_manager* m = NuruStage_manager::NewSript.get();
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->NuruObj->getComponent<engine::Animator>()->currentStateName(), "哭3");
+    EXPECT_EQ(m->MoodText->text, "努嚕現在很難過，請      分鐘後再按");
+    EXPECT_TRUE(m->NuruObj->activeSelf()) << "no errand stored";
+    m->but_ui_property();
+    play(40);
+    ASSERT_TRUE(m->Nuru_Info->activeSelf());
+    EXPECT_FALSE(stage()->transform()->child(0)->gameObject()->getComponent<engine::Image>()->enabled());
+    EXPECT_FALSE(m->NuruBackground->getComponent<engine::Image>()->enabled());
+    EXPECT_EQ(earth_sql::LoadLoacalInfo().NubuMood, Nubu_Mood::Cry) << "the stored mood is left as it is";
+}
+
 TEST_F(Stage, TheGraveShowsForADeadCreatureAndEasesIntoTheSmallLayout) {
     earth_sql::pubMemberMascot.front().mm_hp = Decimal::fromInt(0);
     load();
@@ -334,6 +360,31 @@ TEST_F(Stage, ClosingPutsTheFarmCreatureBackStepByStep) {
     play(95);
     EXPECT_FALSE(stage()) << "the panel goes 1.5 s later";
     EXPECT_FALSE(engine::GameObject::find("des_in_3_time"));
+}
+
+TEST_F(Stage, ClosingShowsTheFarmCreatureAsItRestsUnlessItIsSetOff) {
+    load();
+    auto* plain = engine::GameObject::find("elf_v7_3d")->getComponent<engine::SpriteRenderer>();
+    auto* errands = engine::GameObject::find("elf_v7_3d")->getComponent<nubu_go_out_manager>();
+    struct Case {
+        Nubu_Status rest;
+        bool settingOff;
+        engine::SpriteRenderer* shown;
+    } cases[] = {{Nubu_Status::None, false, plain},
+                 {Nubu_Status::Sleep, false, ai->TSleepSprite.get()},
+                 {Nubu_Status::None, true, nullptr}};
+    for (const Case& c : cases) {
+        NuruStage_manager* m = open();
+        for (engine::SpriteRenderer* s : {plain, ai->TSitSPrite.get(), ai->TSleepSprite.get()}) s->setEnabled(false);
+        ai->NubuStatus = c.rest;
+        errands->go_out = c.settingOff;
+        m->NubuBackScenes();
+        for (engine::SpriteRenderer* s : {plain, ai->TSitSPrite.get(), ai->TSleepSprite.get()})
+            EXPECT_EQ(s->enabled(), s == c.shown) << static_cast<int>(c.rest) << c.settingOff;
+        EXPECT_FALSE(ai->UIFindNubu);
+        errands->go_out = false;
+        close();
+    }
 }
 
 TEST_F(Stage, ThePanelGoesOnceItHasSlidOutAfterTheCloseIsAsked) {
