@@ -18,6 +18,19 @@
 #include "farm/BattleMessage.h"
 #include "farm/BattleSituation.h"
 #include "farm/BattleTip.h"
+#include "farm/battle_notian_info.h"
+#include "farm/battle_ani_con.h"
+#include "farm/def_ani_con.h"
+#include "farm/battle_fruit_move.h"
+#include "farm/battle_text_reduce.h"
+#include "farm/blooodManagerrrrr.h"
+#include "farm/useHpAdd.h"
+#include "farm/battle_fail_manager.h"
+#include "farm/battle_bug_info.h"
+#include "farm/finish_manager.h"
+#include "farm/battle_prop_get.h"
+#include "farm/finish_button.h"
+#include "farm/battle_bug_gift.h"
 #include "farm/BirdMessage.h"
 #include "farm/FarmEventCheck.h"
 #include "farm/SubBattleSituation.h"
@@ -123,6 +136,19 @@ void registerFarmComponents(engine::Registry& r) {
     r.add<battle_atk_power_set>("battle_atk_power_set");
     r.add<battle_atk_pow>("battle_atk_pow");
     r.add<drop_crop>("drop_crop");
+    r.add<battle_notian_info>("battle_notian_info");
+    r.add<battle_ani_con>("battle_ani_con");
+    r.add<def_ani_con>("def_ani_con");
+    r.add<battle_fruit_move>("battle_fruit_move");
+    r.add<battle_text_reduce>("battle_text_reduce");
+    r.add<blooodManagerrrrr>("blooodManagerrrrr");
+    r.add<useHpAdd>("useHpAdd");
+    r.add<battle_fail_manager>("battle_fail_manager");
+    r.add<battle_bug_info>("battle_bug_info");
+    r.add<finish_manager>("finish_manager");
+    r.add<battle_prop_get>("battle_prop_get");
+    r.add<finish_button>("finish_button");
+    r.add<battle_bug_gift>("battle_bug_gift");
 }
 
 }  // namespace farm

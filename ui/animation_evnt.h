@@ -1,7 +1,9 @@
 #pragma once
 // animation_evnt: the receiver of animation events and button actions that reach other parts
 // of the game. On the farm creature's root object it ends the creature's work runs when their
-// animations end.
+// animations end; in the pest battle it starts the attack pointer, shows the controls, plays
+// the prize smoke, opens the life water and leaves the battle; it also carries a few sound
+// controls.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
@@ -14,6 +16,13 @@ class animation_evnt : public engine::Component {
 public:
     static void bind(engine::TypeBuilder<animation_evnt>& type);
 
+    // The clip of the throttled one-shot and how long after it another one may play.
+    static constexpr const char* kThrottledClip = "NUbuSound/2-4_26";
+    static constexpr double kThrottleSeconds = 3;
+
+    // Engine seconds before which PlaySoundEffect plays nothing.
+    double SoundEffecttime = 0;
+
     // The ends of the watering and fertilising animations: the creature of the first child.
     void water_time_over();
     void muck_time_over();
@@ -23,6 +32,24 @@ public:
     // into music mode.
     void butMusic();
 
+    // Pest battle.
+    void start_triangle_move();
+    void color_go_back();
+    void take_button();
+    void smoke_go();
+    void gift_smoke_go();
+    void BattlBackScence();
+    void addhpbutBattle();
+
+    // Sounds.
+    void CloseVolume();
+    void OpenVolume();
+    void PlaySoundEffect1();
+    void PlaySoundEffect2();
+    void PlaySoundEffect3();
+    void PlaySoundEffect();
+
 private:
     engine::Routine musicHandOver(engine::Ref<lerp_move_ani_public> window);
+    void playParentSound(const char* child);
 };

@@ -115,8 +115,8 @@ void ui_messageYesNo::sendGiftOrder(bool saveContact) {
 }
 
 bool ui_messageYesNo::payHpWater(useHpAddPort& panel) {
-    const std::int32_t unit = panel.HpWater().price_unit;
-    switch (Shop::charge(HubContext::member(), unit, panel.TotalCoin(), true)) {
+    const std::int32_t unit = panel.lifeWaterRow().price_unit;
+    switch (Shop::charge(HubContext::member(), unit, panel.bottlePrice(), true)) {
         case Shop::Outcome::Bought:
             return true;
         case Shop::Outcome::NotEnoughCoins:
@@ -130,13 +130,13 @@ bool ui_messageYesNo::payHpWater(useHpAddPort& panel) {
 void ui_messageYesNo::buyHpWater(bool useNow) {
     auto* panel = portOn<useHpAddPort>("useHpAdd(Clone)");
     if (!panel) return;
-    std::optional<int> n = wholeNumber(panel->usecount());
+    std::optional<int> n = wholeNumber(panel->usecountText());
     if (!n || *n < 1) {
         engine::Log::error("life water: the count to buy is not a whole number of bottles");
         return;
     }
     Guid prop;
-    if (!useNow && !Guid::parse(panel->hpgu(), prop)) {
+    if (!useNow && !Guid::parse(panel->lifeWater(), prop)) {
         engine::Log::error("life water: no catalogue prop to buy");
         return;
     }
@@ -153,9 +153,9 @@ void ui_messageYesNo::AddHpWater(useHpAddPort& panel, const Guid& prop, int n) {
     // Into the first bought stock of the prop only (a new one when there is none).
     Shop::addProps(earth_sql::pubMemberTool, prop, n, static_cast<std::int32_t>(Enum_GameSource::Source5),
                    HubContext::member().gu_id);
-    if (engine::Text* use = panel.usecount()) use->text = "1";
-    panel.totalCount() += n;
-    if (engine::Text* owned = panel.count()) owned->text = "Ｘ" + std::to_string(panel.totalCount());
+    if (engine::Text* use = panel.usecountText()) use->text = "1";
+    panel.ownedCount() += n;
+    if (engine::Text* owned = panel.countText()) owned->text = "Ｘ" + std::to_string(panel.ownedCount());
 }
 
 void ui_messageYesNo::unlockFarm() {

@@ -99,12 +99,12 @@ struct LifeWater : engine::Component, useHpAddPort {
     Sys_Tool tool;
     std::int32_t price = 0;
     std::vector<int> drunk;
-    engine::Text* usecount() override { return use; }
-    engine::Text* count() override { return owned; }
-    std::int32_t& totalCount() override { return total; }
-    const std::string& hpgu() const override { return gu; }
-    const Sys_Tool& HpWater() const override { return tool; }
-    std::int32_t TotalCoin() const override { return price; }
+    engine::Text* usecountText() override { return use; }
+    engine::Text* countText() override { return owned; }
+    std::int32_t& ownedCount() override { return total; }
+    const std::string& lifeWater() const override { return gu; }
+    const Sys_Tool& lifeWaterRow() const override { return tool; }
+    std::int32_t bottlePrice() const override { return price; }
     void useHpSuss(int useX) override { drunk.push_back(useX); }
 };
 

@@ -13,14 +13,14 @@ class useHpAddPort {
 public:
     virtual ~useHpAddPort() = default;
     // Bottles to use (a whole number) and bottles owned ("Ｘ" + the total).
-    virtual engine::Text* usecount() = 0;
-    virtual engine::Text* count() = 0;
-    virtual std::int32_t& totalCount() = 0;
+    virtual engine::Text* usecountText() = 0;
+    virtual engine::Text* countText() = 0;
+    virtual std::int32_t& ownedCount() = 0;
     // The life-water prop: its GUID text and its catalogue row.
-    virtual const std::string& hpgu() const = 0;
-    virtual const Sys_Tool& HpWater() const = 0;
+    virtual const std::string& lifeWater() const = 0;
+    virtual const Sys_Tool& lifeWaterRow() const = 0;
     // The price of the bottles the box asks about.
-    virtual std::int32_t TotalCoin() const = 0;
+    virtual std::int32_t bottlePrice() const = 0;
     // Drinks that many bottles.
     virtual void useHpSuss(int useX) = 0;
 };
