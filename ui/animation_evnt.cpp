@@ -1,22 +1,42 @@
 #include "ui/animation_evnt.h"
 
 #include "engine/Engine.h"
+#include "engine/animation/Animator.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefab.h"
+#include "engine/core/Quaternion.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/draw/Camera.h"
+#include "engine/draw/SpriteRenderer.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "net/QelPhoton_Manager.h"
+#include "state/earth_sql.h"
+#include "state/ports/gift_sprite_changePort.h"
 #include "state/ports/s_elf_AIPort.h"
+#include "ui/SceneObjects.h"
+#include "ui/go_die_in_3ss.h"
+#include "ui/lerp_move_ani_public.h"
+#include "ui/ports/FCTInsFruitPort.h"
+#include "ui/ports/FalseComeTrueGiftPort.h"
+#include "ui/ports/audio_play_capsulePort.h"
 #include "ui/ports/battle_atk_powPort.h"
 #include "ui/ports/battle_button_managerPort.h"
+#include "ui/ports/gift_big_wheelPort.h"
+#include "ui/ports/gift_rotaPort.h"
+#include "ui/ports/nubu_rota_tipPort.h"
+#include "ui/ports/prop_getPort.h"
+#include "ui/ports/prop_move_elfPort.h"
+#include "ui/text_type_write_pro.h"
+#include "ui/text_typewriter.h"
 #include "ui/ui_message.h"
 
 namespace {
@@ -38,6 +58,24 @@ void replay(const char* name) {
     effect->simulate(0, true, true);
     effect->play();
 }
+
+// The n-th ancestor of an object (1 = its parent), null when it has fewer.
+engine::Transform* ancestor(engine::Transform* t, int n) {
+    for (int i = 0; i < n && t; ++i) t = t->parent();
+    return t;
+}
+
+template <class T> T* onAncestor(engine::Transform* t, int n) {
+    engine::Transform* a = ancestor(t, n);
+    return a ? a->gameObject()->getComponent<T>() : nullptr;
+}
+
+void playEffect(engine::Transform* parent, const char* child) {
+    engine::Transform* t = parent ? parent->find(child) : nullptr;
+    if (auto* effect = t ? t->gameObject()->getComponentInChildren<engine::ParticleSystem>() : nullptr) effect->play();
+}
+
+bool stageOpen() { return engine::GameObject::find("find_nubuV2(Clone)") != nullptr; }
 
 engine::AudioSource* music() {
     engine::Camera* camera = engine::Camera::main();
@@ -100,6 +138,178 @@ void animation_evnt::addhpbutBattle() {
     if (auto* pop = panel ? panel->getComponent<ui_message>() : nullptr) pop->touch_pro();
 }
 
+void animation_evnt::black_massk() {
+    if (auto* tip = getComponent<nubu_rota_tipPort>()) {
+        if (engine::GameObject* hint = tip->game_tip()) hint->setActive(true);
+        tip->setOk(0);
+    }
+    if (auto* desc = on<engine::Text>("rota_nubu_desc")) desc->text.clear();
+}
+
+void animation_evnt::go_rota() {
+    if (auto* wheel = on<gift_rotaPort>("gift_manager")) wheel->setGo_rota(true);
+    if (auto* line = on<text_type_write_pro>("rota_nubu_desc")) line->ShowText = false;
+    go_rota_isok = true;
+}
+
+void animation_evnt::wheel_go_slow() {
+    if (auto* wheel = on<gift_big_wheelPort>("gift_wheel")) wheel->setSlow(true);
+}
+
+void animation_evnt::take_capsule() {
+    if (auto* gift = on<engine::Animator>("everyday_gift")) gift->setTrigger("go");
+    ui::setMaskEnabled(false);
+    if (auto* capsule = on<engine::Image>("take_capsule")) capsule->setEnabled(false);
+}
+
+void animation_evnt::colon_dis() {
+    if (engine::GameObject* capsule = engine::GameObject::find("gifi_capsule(Clone)")) engine::destroy(capsule);
+}
+
+void animation_evnt::prop_close() {
+    engine::GameObject* manager = engine::GameObject::find("gift_manager");
+    auto* popup = manager ? manager->getComponent<prop_getPort>() : nullptr;
+    if (!popup || popup->ok()) return;
+    if (engine::Transform* parent = manager->transform()->parent()) parent->gameObject()->addComponent<go_die_in_3ss>();
+    popup->setOk(true);
+    audio = on<engine::AudioSource>("audio_open");
+    if (engine::AudioSource* open = audio.get()) open->play();
+
+    auto* display = on<gift_sprite_changePort>("prop_get_manager");
+    engine::GameObject* icon = prop_to_elf.get();
+    engine::GameObject* slot = engine::GameObject::find("prop_sprite");
+    if (display && icon && slot) {
+        engine::GameObject* flying =
+            engine::instantiate(*icon, transform()->position(), engine::Quaternion::identity(), slot->transform());
+        if (flying) {
+            flying->setActive(true);
+            if (auto* flight = flying->getComponent<prop_move_elfPort>()) flight->setSave_localpos(display->save_pos());
+            flying->transform()->setLocalPosition({0, 0, 0});
+            flying->transform()->setParent(ancestor(transform(), 2), true);
+            flying->transform()->setLocalScale({20, 20, 1});
+            if (auto* picture = flying->getComponent<engine::SpriteRenderer>()) picture->sprite = display->get_prop();
+            if (auto* shown = slot->getComponent<engine::SpriteRenderer>()) shown->sprite.reset();
+        }
+    }
+    popup->setTime(static_cast<float>(engine::Time::time()) + 1);
+    popup->des();
+    resetWheel();
+}
+
+void animation_evnt::resetWheel() {
+    if (auto* wheel = on<gift_big_wheelPort>("gift_wheel")) {
+        wheel->setAuto_rota(false);
+        wheel->setSlow(false);
+        wheel->setSlow_2(false);
+    }
+    for (const char* plane : {"plane_1", "plane_2"})
+        if (auto* bounce = on<audio_play_capsulePort>(plane)) bounce->setCount(0);
+    if (auto* input = on<gift_rotaPort>("gift_manager")) {
+        input->setGo_rota(false);
+        input->setRota_ok(false);
+        input->setFinish(false);
+        input->setCapsule_appear(false);
+        input->setAudio_play(false);
+        input->re_set();
+    }
+}
+
+void animation_evnt::close_nubu_rota_rota() {
+    auto* wheel = on<gift_rotaPort>("gift_manager");
+    if (!wheel || !wheel->go_rota()) return;
+    if (auto* panel = onAncestor<engine::Animator>(transform(), 2)) panel->setTrigger("close");
+    ui::setMaskEnabled(false);
+    wheel->setGo_rota(false);
+    text_typewriter::breakk = true;
+    go_rota_isok = false;
+}
+
+void animation_evnt::FalseComeTrue() {
+    if (QelPhoton_Manager* link = earth_sql::QelPhotonMgr.get()) link->CallSysGift();
+    earth_sql::InsUI("ui/loading_v3");
+    if (engine::Image* mask = ui::maskImage(); mask && !mask->enabled()) mask->setEnabled(true);
+    ui::setMaskOrder(500);
+    earth_sql::Using_Mode = earth_sql::LoadingMode::Sys_Gift;
+}
+
+void animation_evnt::FalseComeTrueExit() {
+    if (auto* panel = on<lerp_move_ani_public>("FalseComeTrueGift(Clone)")) panel->add_goDie();
+    ui::setMaskOrder(ui::kIdleMaskOrder);
+    if (!stageOpen()) ui::setMaskEnabled(false);
+}
+
+void animation_evnt::GiftDown() {
+    if (auto* catalogue = onAncestor<FalseComeTrueGiftPort>(transform(), 3)) catalogue->GetTouchDown();
+}
+
+void animation_evnt::GiftDrag() {
+    if (auto* catalogue = onAncestor<FalseComeTrueGiftPort>(transform(), 3)) catalogue->GetDrag();
+}
+
+void animation_evnt::GiftUp() {
+    if (auto* catalogue = onAncestor<FalseComeTrueGiftPort>(transform(), 3)) catalogue->GetTouchUp();
+}
+
+void animation_evnt::GiftSetPos() {
+    if (auto* catalogue = on<FalseComeTrueGiftPort>("FalseComeTrueGift(Clone)")) catalogue->setTargetPos();
+}
+
+void animation_evnt::ChangeRecord() {
+    earth_sql::LoadingOrderOK = 0;
+    if (QelPhoton_Manager* link = earth_sql::QelPhotonMgr.get()) {
+        link->GetGiftOrder();
+        link->CallSysGift();
+    }
+    earth_sql::loading_Pro(earth_sql::LoadingMode::Sys_GetOrder);
+    ui::setMaskOrder(500);
+}
+
+void animation_evnt::InsFruitTrue() {
+    if (auto* conversion = onAncestor<FCTInsFruitPort>(transform(), 1)) conversion->insFruitTrue();
+}
+
+void animation_evnt::playParentEffect(const char* child) { playEffect(transform()->parent(), child); }
+
+void animation_evnt::aniFCTEffct1Play() { playParentEffect("effect/effect_1"); }
+
+void animation_evnt::aniFCTEffct2Play() {
+    playParentEffect("effect/effect_2");
+    if (auto* conversion = onAncestor<FCTInsFruitPort>(transform(), 1)) conversion->InsSmallFruit();
+}
+
+void animation_evnt::sighEffectPlay() { playParentEffect("effect/effect_3"); }
+
+void animation_evnt::desAndInsGiftUI() {
+    engine::Transform* parent = transform()->parent();
+    engine::Transform* grandparent = ancestor(transform(), 2);
+    if (grandparent) {
+        if (auto form = engine::Resources::load<engine::Prefab>("ui/UI_GetGift")) {
+            if (engine::GameObject* made = engine::instantiate(*form, grandparent))
+                made->transform()->setLocalPosition({360, 0, 0});
+        } else {
+            engine::Log::error("desAndInsGiftUI: missing panel resource ui/UI_GetGift");
+        }
+    }
+    if (parent) engine::destroy(parent->gameObject());
+}
+
+void animation_evnt::desAndFailMessge() {
+    engine::GameObject* stage = earth_sql::find2.get();
+    if (earth_sql::FailChangeFruit) {
+        earth_sql::loading_Pro(earth_sql::LoadingMode::Sys_OrderFail);
+    } else {
+        if (stage) {
+            stage->setActive(true);
+            engine::Transform* boss = stage->transform()->find("find_nubu_boss");
+            if (auto* animator = boss ? boss->gameObject()->getComponent<engine::Animator>() : nullptr)
+                animator->setTrigger("go");
+        }
+        ui::setMaskOrder(ui::kIdleMaskOrder);
+    }
+    if (!stage) ui::setMaskEnabled(false);
+    if (engine::Transform* whole = ancestor(transform(), 5)) engine::destroy(whole->gameObject());
+}
+
 void animation_evnt::CloseVolume() {
     if (engine::AudioSource* source = music()) source->volume = 0;
 }
@@ -128,7 +338,8 @@ void animation_evnt::PlaySoundEffect() {
 }
 
 void animation_evnt::bind(engine::TypeBuilder<animation_evnt>& type) {
-    type.method("water_time_over", &animation_evnt::water_time_over)
+    type.field("prop_to_elf", &animation_evnt::prop_to_elf)
+        .method("water_time_over", &animation_evnt::water_time_over)
         .method("muck_time_over", &animation_evnt::muck_time_over)
         .method("butMusic", &animation_evnt::butMusic)
         .method("start_triangle_move", &animation_evnt::start_triangle_move)
@@ -138,6 +349,29 @@ void animation_evnt::bind(engine::TypeBuilder<animation_evnt>& type) {
         .method("gift_smoke_go", &animation_evnt::gift_smoke_go)
         .method("BattlBackScence", &animation_evnt::BattlBackScence)
         .method("addhpbutBattle", &animation_evnt::addhpbutBattle)
+        .method("black_massk", &animation_evnt::black_massk)
+        .method("go_rota", &animation_evnt::go_rota)
+        .method("wheel_go_slow", &animation_evnt::wheel_go_slow)
+        .method("take_capsule", &animation_evnt::take_capsule)
+        .method("colon_dis", &animation_evnt::colon_dis)
+        .method("prop_close", &animation_evnt::prop_close)
+        .method("close_nubu_rota_rota", &animation_evnt::close_nubu_rota_rota)
+        .method("capsule", &animation_evnt::capsule)
+        .method("get_tool_info", &animation_evnt::get_tool_info)
+        .method("spr_false", &animation_evnt::spr_false)
+        .method("FalseComeTrue", &animation_evnt::FalseComeTrue)
+        .method("FalseComeTrueExit", &animation_evnt::FalseComeTrueExit)
+        .method("GiftDown", &animation_evnt::GiftDown)
+        .method("GiftDrag", &animation_evnt::GiftDrag)
+        .method("GiftUp", &animation_evnt::GiftUp)
+        .method("GiftSetPos", &animation_evnt::GiftSetPos)
+        .method("ChangeRecord", &animation_evnt::ChangeRecord)
+        .method("InsFruitTrue", &animation_evnt::InsFruitTrue)
+        .method("aniFCTEffct1Play", &animation_evnt::aniFCTEffct1Play)
+        .method("aniFCTEffct2Play", &animation_evnt::aniFCTEffct2Play)
+        .method("sighEffectPlay", &animation_evnt::sighEffectPlay)
+        .method("desAndInsGiftUI", &animation_evnt::desAndInsGiftUI)
+        .method("desAndFailMessge", &animation_evnt::desAndFailMessge)
         .method("CloseVolume", &animation_evnt::CloseVolume)
         .method("OpenVolume", &animation_evnt::OpenVolume)
         .method("PlaySoundEffect1", &animation_evnt::PlaySoundEffect1)

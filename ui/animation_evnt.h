@@ -2,9 +2,11 @@
 // animation_evnt: the receiver of animation events and button actions that reach other parts
 // of the game. On the farm creature's root object it ends the creature's work runs when their
 // animations end; in the pest battle it starts the attack pointer, shows the controls, plays
-// the prize smoke, opens the life water and leaves the battle; it also carries a few sound
-// controls.
+// the prize smoke, opens the life water and leaves the battle; it drives the daily prize wheel
+// and its prize pop-up, and the fruit-for-gift exchange; it also carries a few sound controls.
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -20,6 +22,12 @@ public:
     static constexpr const char* kThrottledClip = "NUbuSound/2-4_26";
     static constexpr double kThrottleSeconds = 3;
 
+    // The template of the flying prize icon.
+    engine::Ref<engine::GameObject> prop_to_elf;
+    // The last window-open sound the prize pop-up played.
+    engine::Ref<engine::AudioSource> audio;
+    // This instance started the prize wheel.
+    bool go_rota_isok = false;
     // Engine seconds before which PlaySoundEffect plays nothing.
     double SoundEffecttime = 0;
 
@@ -41,6 +49,34 @@ public:
     void BattlBackScence();
     void addhpbutBattle();
 
+    // Daily prize wheel.
+    void black_massk();
+    void go_rota();
+    void wheel_go_slow();
+    void take_capsule();
+    void colon_dis();
+    // Closes the prize pop-up once, flies the prize to the creature and resets the wheel.
+    void prop_close();
+    void close_nubu_rota_rota();
+    void capsule() {}
+    void get_tool_info() {}
+    void spr_false() {}
+
+    // Fruit-for-gift exchange.
+    void FalseComeTrue();
+    void FalseComeTrueExit();
+    void GiftDown();
+    void GiftDrag();
+    void GiftUp();
+    void GiftSetPos();
+    void ChangeRecord();
+    void InsFruitTrue();
+    void aniFCTEffct1Play();
+    void aniFCTEffct2Play();
+    void sighEffectPlay();
+    void desAndInsGiftUI();
+    void desAndFailMessge();
+
     // Sounds.
     void CloseVolume();
     void OpenVolume();
@@ -52,4 +88,6 @@ public:
 private:
     engine::Routine musicHandOver(engine::Ref<lerp_move_ani_public> window);
     void playParentSound(const char* child);
+    void playParentEffect(const char* child);
+    void resetWheel();
 };
