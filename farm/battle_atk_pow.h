@@ -5,12 +5,13 @@
 #include <cstdint>
 
 #include "engine/core/Component.h"
+#include "ui/ports/battle_atk_powPort.h"
 
 namespace engine {
 template <class T> class TypeBuilder;
 }
 
-class battle_atk_pow : public engine::Component {
+class battle_atk_pow : public engine::Component, public battle_atk_powPort {
 public:
     static void bind(engine::TypeBuilder<battle_atk_pow>& type);
 
@@ -20,6 +21,8 @@ public:
     std::int32_t move_mod = 0;  // 0 towards -125, 1 towards 125
     float move_speed = 0;
     bool start_move = false;
+
+    void setStart_move(bool moving) override { start_move = moving; }
 
 protected:
     void start() override;

@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/draw/Color.h"
+#include "ui/ports/battle_button_managerPort.h"
 
 namespace engine {
 template <class T> class TypeBuilder;
@@ -16,7 +17,7 @@ class Image;
 }  // namespace engine
 class bug_atk_choose;
 
-class battle_button_manager : public engine::Component {
+class battle_button_manager : public engine::Component, public battle_button_managerPort {
 public:
     static void bind(engine::TypeBuilder<battle_button_manager>& type);
 
@@ -36,12 +37,15 @@ public:
     void def_right() { chooseSide(1); }
     void def_button();
     // Uses no field: the animation-event hub calls it on a bare instance of its own.
-    void WinAndGet();
+    void WinAndGet() override;
     void back_scence();
     void GoToFinish();
 
     // The attack, in single precision: P × 10 × (vitality × 0.01) × ((100 − H0) × 0.01) ×
     // (level × 0.01 + 1), H0 the pest's starting hit points rounded to one decimal.
+    // battle_button_managerPort
+    engine::GameObject* take_button_object() override { return take_button.get(); }
+
     static float attackDamage(float power, std::int32_t vitality, double pestStartHp, std::int32_t level);
 
 protected:

@@ -10,7 +10,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
 #include "engine/draw/Sprite.h"
-#include "engine/draw/SpriteRenderer.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "farm/battle_prop_get.h"
 #include "farm/finish_button.h"
@@ -71,7 +71,7 @@ void finish_manager::finish_prop_get() {
             if (auto* label = t->child(0)->gameObject()->getComponent<engine::Text>())
                 label->text = nameOf(code) + "X" + std::to_string(count);
         if (t->childCount() > 1)
-            if (auto* icon = t->child(1)->gameObject()->getComponent<engine::SpriteRenderer>())
+            if (auto* icon = t->child(1)->gameObject()->getComponent<engine::Image>())
                 icon->sprite = engine::SpriteLoader::load(picture);
     }
     engine::GameObject* leave = engine::GameObject::find("finish_button");

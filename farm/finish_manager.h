@@ -1,6 +1,8 @@
 #pragma once
 // finish_manager: the victory menu ("finish_manager"): draws the battle's prizes, shows them as
 // rows grouped by prop, and pays them (beans into the member record, props into the stocks).
+// A row ("obj/battle_get") shows its name and count on its first child (a text) and the prize's
+// picture on its second (an interface image: the menu is on the screen canvas).
 #include <string>
 #include <vector>
 

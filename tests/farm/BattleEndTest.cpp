@@ -54,7 +54,7 @@ protected:
         return row->transform()->child(0)->gameObject()->getComponent<engine::Text>()->text;
     }
     static std::string icon(engine::GameObject* row) {
-        auto* r = row->transform()->child(1)->gameObject()->getComponent<engine::SpriteRenderer>();
+        auto* r = row->transform()->child(1)->gameObject()->getComponent<engine::Image>();
         return r->sprite ? r->sprite->path : std::string();
     }
     std::int32_t stockOf(const char* prop) {
@@ -175,6 +175,7 @@ TEST_F(BattleEndTest, RowsGrowHalfASecondApartAndTheLeaveButtonFollowsTheLast) {
 }
 
 TEST_F(BattleEndTest, TheLossPanelCountsTheFruitThePestTook) {
+    eng.step(1);
     field->drop_time = 3;
     auto prefab = engine::Resources::load<engine::Prefab>("ui/Fail_UI");
     engine::GameObject* panel = engine::instantiate(*prefab);

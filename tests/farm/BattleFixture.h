@@ -35,6 +35,7 @@
 #include "model/Member_Harvest.h"
 #include "model/Member_Mascot.h"
 #include "model/Member_Tool.h"
+#include "model/Sys_Bug.h"
 #include "model/Sys_Tool.h"
 #include "state/DeviceTime.h"
 #include "state/FloatText.h"
@@ -81,6 +82,14 @@ protected:
         m.mm_capacity = 20;
         testsupport::FarmPlayer().creature(m).enter();
         tools({toolRow(kLifeWater, "prop_4", "生命水", "0", 0, 20, 2)});
+        Sys_Bug pest;
+        pest.gu_id = guid("dddddddd-0000-0000-0000-000000000099");
+        pest.sb_code = "b001";
+        pest.sb_name = "偷吃蟲";
+        pest.sb_atk = 8;
+        Decimal::parse("40", pest.sb_hp);
+        std::string error;
+        EXPECT_TRUE(LocalTables(earth_sql::database()).setSQLite_SysBugList({pest}, true, error)) << error;
 
         engine::registerCoreComponents(eng.registry());
         engine::registerInterfaceComponents(eng.registry());
@@ -90,10 +99,8 @@ protected:
         app::linkLayers();
         audio = engine::AudioSystem::of(eng).headless();
 
+        // The set-up draws the one pest of the catalogue.
         game = engine::GameObject::create("game_manager")->addComponent<battlt_game_manager>();
-        game->sb_code = "b001";
-        game->bug_hp_ = 40;
-        game->bug_atk_ = 8;
         turns = engine::GameObject::create("button_manager")->addComponent<battle_button_manager>();
         field = engine::GameObject::create("NOTIAN_V3")->addComponent<drop_crop>();
         for (const char* name : {"hp_text", "bug_hp_text", "nubu_dmg"})

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "farm/BattleNumbers.h"
 #include "farm/battle_atk_power_set.h"
+#include "farm/battle_bug_info.h"
 #include "farm/battle_button_manager.h"
 #include "farm/battlt_game_manager.h"
 #include "farm/bug_atk_choose.h"
@@ -173,6 +174,8 @@ TEST_F(BattleSceneTest, TheSideRollEndsOnThePestsSideAndHandsTheTurnBack) {
     int same = 0, other = 0;
     for (int round = 0; round < 8; ++round) {
         SCOPED_TRACE(round);
+        // The pest is kept alive: its death would clear the roll away.
+        HubContext::portOn<battle_bug_info>("bug_info")->hp = 100;
         turns()->atk_button();
         const float before = creatureHp();
         turns()->def_right();

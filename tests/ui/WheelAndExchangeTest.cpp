@@ -2,6 +2,7 @@
 // the wheel, its prize pop-up, the catalogue and the conversion animation.
 #include <gtest/gtest.h>
 
+#include "engine/core/Registry.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -57,6 +58,7 @@ struct Display : engine::Component, gift_sprite_changePort {
 };
 
 struct Flight : engine::Component, prop_move_elfPort {
+    static void bind(engine::TypeBuilder<Flight>&) {}
     int slot = -1;
     void setSave_localpos(int s) override { slot = s; }
 };
@@ -104,6 +106,7 @@ protected:
         engine::GameObject::create("prop_sprite")->addComponent<engine::SpriteRenderer>()->sprite =
             engine::SpriteLoader::load("prop/prop_3");
         for (const char* plane : {"plane_1", "plane_2"}) engine::GameObject::create(plane)->addComponent<Bounce>();
+        eng.registry().add<Flight>("prop_move_elf");
         engine::GameObject* icon = engine::GameObject::create("prop_for_elf");
         icon->addComponent<engine::SpriteRenderer>();
         icon->addComponent<Flight>();
@@ -146,6 +149,7 @@ TEST_F(WheelTest, ThePrizePopUpClosesOnceFliesOneIconAndResetsTheWheelOnce) {
 }
 
 TEST_F(WheelTest, TheWheelStartsSlowsAndClosesOnlyOnceStarted) {
+    mask->setEnabled(true);
     hub->close_nubu_rota_rota();
     EXPECT_TRUE(mask->enabled()) << "not started: nothing happens";
     EXPECT_FALSE(text_typewriter::breakk);
