@@ -41,11 +41,11 @@ public:
     void back_scence();
     void GoToFinish();
 
-    // The attack, in single precision: P × 10 × (vitality × 0.01) × ((100 − H0) × 0.01) ×
-    // (level × 0.01 + 1), H0 the pest's starting hit points rounded to one decimal.
     // battle_button_managerPort
     engine::GameObject* take_button_object() override { return take_button.get(); }
 
+    // The attack, in single precision: P × 10 × (vitality × 0.01) × ((100 − H0) × 0.01) ×
+    // (level × 0.01 + 1), H0 the pest's starting hit points rounded to one decimal.
     static float attackDamage(float power, std::int32_t vitality, double pestStartHp, std::int32_t level);
 
 protected:

@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "farm/BattleNumbers.h"
+#include "farm/battle_notian_info.h"
 #include "model/Es2_savelist.h"
 #include "model/Member_Mascot.h"
 #include "model/SQLiteConnection.h"
@@ -30,6 +31,21 @@ void show(const char* object, const std::string& text) {
 
 void fill(const char* object, double percent) {
     if (auto* image = HubContext::portOn<engine::Image>(object)) image->fillAmount = static_cast<float>(percent * 0.01);
+}
+
+battle_notian_info* plotCopy(const std::string& name) { return HubContext::portOn<battle_notian_info>(name); }
+
+std::string plotName(int n) { return "earth_" + std::to_string(n); }
+
+// The two objects trade world positions and the sorting orders of their sprites.
+void exchange(engine::GameObject& a, engine::GameObject& b) {
+    if (&a == &b) return;
+    const engine::Vector3 at = a.transform()->position();
+    a.transform()->setPosition(b.transform()->position());
+    b.transform()->setPosition(at);
+    auto* sa = a.getComponent<engine::SpriteRenderer>();
+    auto* sb = b.getComponent<engine::SpriteRenderer>();
+    if (sa && sb) std::swap(sa->sortingOrder, sb->sortingOrder);
 }
 
 engine::GameObject* create(const std::string& resource, engine::Vector3 at) {
@@ -118,6 +134,45 @@ void battlt_game_manager::showPest(const Sys_Bug& bug) {
 void battlt_game_manager::start() {
     time = HubContext::clock() + kChooseDelay;
     time_2 = HubContext::clock() + kSecondDelay;
+}
+
+void battlt_game_manager::update() {
+    if (HubContext::clock() > time) {
+        chooseDefended();
+        time = HubContext::clock() + kOutOfReach;
+    }
+    stepUp();
+}
+
+void battlt_game_manager::defend(engine::GameObject& plot, engine::GameObject& place) {
+    exchange(plot, place);
+    bug_target_crop = &plot;
+    if (const auto* copy = plot.getComponent<battle_notian_info>()) crop_name = copy->seed_code;
+}
+
+void battlt_game_manager::chooseDefended() {
+    candidates_.clear();
+    for (int n = 1; n <= 9; ++n)
+        if (const battle_notian_info* copy = plotCopy(plotName(n));
+            copy && (copy->crop_status == 5 || copy->crop_status == 6))
+            candidates_.push_back(plotName(n));
+    engine::GameObject* place = engine::GameObject::find(kDefendedPlace);
+    if (candidates_.empty() || !place) return;
+    const auto pick = static_cast<std::size_t>(HubContext::random().range(0, static_cast<int>(candidates_.size())));
+    defend(*plotCopy(candidates_[pick])->gameObject(), *place);
+}
+
+void battlt_game_manager::stepUp() {
+    engine::GameObject* defended = bug_target_crop.get();
+    const auto* copy = defended ? defended->getComponent<battle_notian_info>() : nullptr;
+    if (!copy || copy->real_get_count != 0) return;
+    candidates_.clear();
+    for (int n = 1; n <= 9; ++n)
+        if (const battle_notian_info* other = plotCopy(plotName(n)); other && other->real_get_count > 0)
+            candidates_.push_back(plotName(n));
+    if (candidates_.empty()) return;
+    const auto pick = static_cast<std::size_t>(HubContext::random().range(0, static_cast<int>(candidates_.size())));
+    defend(*plotCopy(candidates_[pick])->gameObject(), *defended);
 }
 
 void battlt_game_manager::bind(engine::TypeBuilder<battlt_game_manager>& type) {

@@ -48,6 +48,7 @@ public:
 protected:
     void awake() override;
     void start() override;
+    void update() override;
 
 private:
     void readPlayer();
@@ -55,6 +56,10 @@ private:
     // False when the catalogue has no pest.
     bool drawPest();
     void showPest(const Sys_Bug& bug);
+    void chooseDefended();
+    // The defended plot's fruit is gone: a plot with fruit left steps up to its place.
+    void stepUp();
+    void defend(engine::GameObject& plot, engine::GameObject& place);
 
     float time = 0;
     float time_2 = 0;

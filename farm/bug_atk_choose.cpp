@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "farm/BattleNumbers.h"
 #include "farm/battle_atk_power_set.h"
+#include "farm/battle_bug_info.h"
 #include "farm/battle_button_manager.h"
 #include "farm/battlt_game_manager.h"
 #include "state/HubContext.h"
@@ -24,6 +25,7 @@ float bug_atk_choose::blowDamage(std::int32_t vitality, double attack, double pe
 void bug_atk_choose::start() {
     turns_ = HubContext::portOn<battle_button_manager>("button_manager");
     setup_ = HubContext::portOn<battlt_game_manager>("game_manager");
+    pest_ = HubContext::portOn<battle_bug_info>("bug_info");
     gauge_ = HubContext::portOn<battle_atk_power_set>("UI_NubuAtk");
     leftOk_ = HubContext::portOn<engine::ParticleSystem>("l_choose_OK");
     rightOk_ = HubContext::portOn<engine::ParticleSystem>("r_choose_OK");
@@ -81,8 +83,8 @@ void bug_atk_choose::settle() {
     if (L_R == nubu_def) {
         if (turns) turns->def_button();
         const battlt_game_manager* setup = setup_.get();
-        // The pest's current values; the set-up's starting ones until its state component is placed.
-        const float damage = setup ? blowDamage(setup->mm_vit, setup->bug_atk_, setup->bug_hp_) : 0;
+        const battle_bug_info* pest = pest_.get();
+        const float damage = setup && pest ? blowDamage(setup->mm_vit, pest->atk, pest->hp) : 0;
         earth_sql_battle::battle_elf_hp_reduce(damage);
         if (engine::Text* text = damageText_.get()) text->text = "-" + farm::tenthsText(damage);
         if (auto* bingo = HubContext::portOn<engine::AudioSource>("bingo"))

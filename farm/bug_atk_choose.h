@@ -20,6 +20,7 @@ class Text;
 }  // namespace engine
 class battle_button_manager;
 class battlt_game_manager;
+class battle_bug_info;
 class battle_atk_power_set;
 
 class bug_atk_choose : public engine::Component {
@@ -55,6 +56,7 @@ private:
 
     engine::Ref<battle_button_manager> turns_;
     engine::Ref<battlt_game_manager> setup_;
+    engine::Ref<battle_bug_info> pest_;
     engine::Ref<battle_atk_power_set> gauge_;
     engine::Ref<engine::ParticleSystem> leftOk_;
     engine::Ref<engine::ParticleSystem> rightOk_;

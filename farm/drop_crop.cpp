@@ -5,6 +5,8 @@
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/ui/InterfaceFields.h"
 #include "engine/ui/Text.h"
+#include "farm/battle_fruit_move.h"
+#include "farm/battle_text_reduce.h"
 #include "farm/battlt_game_manager.h"
 #include "state/HubContext.h"
 #include "state/PlotFields.h"
@@ -41,7 +43,9 @@ void drop_crop::drop_croppppp() {
     const engine::Vector3 at = transform()->position();
     obj = picture("crop_", engine::SpriteLoader::load("fruit_false/" + crop_name), at + engine::Vector3{0, up, 0},
                   {0.5f, 0.5f, 1});
+    obj->addComponent<battle_fruit_move>();
     text_obj = picture("text_obj", text_sp, at + engine::Vector3{-1, 2 * up, 0}, {1, 1, 1});
+    text_obj->addComponent<battle_text_reduce>();
     const battlt_game_manager* setup = game_Manager.get();
     engine::GameObject* defended = setup ? setup->bug_target_crop.get() : nullptr;
     if (auto* plot = defended ? defended->getComponent<PlotFields>() : nullptr) {

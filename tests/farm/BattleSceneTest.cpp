@@ -3,6 +3,8 @@
 // the gauge, the side roll with a seeded generator, and the ways back to the farm.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "engine/animation/Animator.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Button.h"
@@ -10,6 +12,11 @@
 #include "engine/ui/Text.h"
 #include "farm/BattleNumbers.h"
 #include "farm/battle_atk_power_set.h"
+#include "farm/battle_bug_info.h"
+#include "farm/battle_fruit_move.h"
+#include "farm/battle_notian_info.h"
+#include "farm/battle_text_reduce.h"
+#include "farm/drop_crop.h"
 #include "farm/battle_bug_info.h"
 #include "farm/battle_button_manager.h"
 #include "farm/battlt_game_manager.h"
@@ -45,6 +52,7 @@ protected:
     static bug_atk_choose* roll() { return HubContext::portOn<bug_atk_choose>("bug_atk_img"); }
     static std::string text(const char* object) { return HubContext::portOn<engine::Text>(object)->text; }
     static float creatureHp() { return FloatText::toFloat(HubContext::creature()->mm_hp); }
+    void fightTurn(float power, bool left);
     // Frames until the scene loaded after this one is active.
     std::string sceneAfterFrames(int frames) {
         for (int i = 0; i < frames; ++i) eng.step();
@@ -195,7 +203,9 @@ TEST_F(BattleSceneTest, TheSideRollEndsOnThePestsSideAndHandsTheTurnBack) {
         EXPECT_TRUE(HubContext::portOn<engine::Animator>("def_ani")->isInState(pestSide == 1 ? "hit" : "miss"));
         if (pestSide == 1) {
             ++same;
-            const float blow = bug_atk_choose::blowDamage(setup()->mm_vit, setup()->bug_atk_, setup()->bug_hp_);
+            // The pest's current values, after the attacks so far.
+            const battle_bug_info* pest = HubContext::portOn<battle_bug_info>("bug_info");
+            const float blow = bug_atk_choose::blowDamage(setup()->mm_vit, pest->atk, pest->hp);
             EXPECT_NEAR(creatureHp(), before - blow, 1e-3);
             EXPECT_FLOAT_EQ(earth_sql::nubu_hp, creatureHp());
             EXPECT_EQ(text("nubu_dmg"), "-" + farm::tenthsText(blow));
@@ -238,6 +248,99 @@ TEST_F(BattleSceneTest, TheFarmsBattleControlEntersTheBattleAndItsWinLeadsBack) 
     EXPECT_EQ(setup()->map_code, "tpe_1");
     turns()->WinAndGet();
     EXPECT_EQ(sceneAfterFrames(2), "tpe_1");
+}
+
+// A whole turn as the scene's animations play it: the attack with the gauge at its value, the
+// blow's animation, the choice of a side, the roll and the pest's strike.
+void BattleSceneTest::fightTurn(float power, bool left) {
+    battle_atk_power_set* g = gauge();
+    g->GetPow = power;
+    g->PowChojoMove = false;
+    turns()->atk_button();
+    eng.step(100);
+    if (!roll()->isActiveAndEnabled()) return;
+    left ? turns()->def_left() : turns()->def_right();
+    while (roll()->bug_atk) eng.step();
+    eng.step(100);
+}
+
+TEST_F(BattleSceneTest, ARipePlotIsDefendedInFrontOfThePestAndTheNextStepsUpWhenItsFruitIsGone) {
+    battle();
+    ASSERT_FALSE(HasFatalFailure());
+    std::map<std::string, engine::Vector3> at;
+    std::map<std::string, int> order;
+    for (int n = 1; n <= 9; ++n) {
+        engine::GameObject* plot = engine::GameObject::find("earth_" + std::to_string(n));
+        at[plot->name()] = plot->transform()->position();
+        order[plot->name()] = plot->getComponent<engine::SpriteRenderer>()->sortingOrder = n;
+    }
+    eng.step(10);
+    engine::GameObject* defended = setup()->bug_target_crop.get();
+    ASSERT_NE(defended, nullptr);
+    const std::string first = defended->name();
+    EXPECT_TRUE(first == "earth_4" || first == "earth_5" || first == "earth_6") << first;
+    EXPECT_EQ(defended->transform()->position(), at["earth_3"]);
+    EXPECT_EQ(engine::GameObject::find("earth_3")->transform()->position(), at[first]);
+    EXPECT_EQ(defended->getComponent<engine::SpriteRenderer>()->sortingOrder, order["earth_3"]);
+    EXPECT_EQ(setup()->crop_name, "Seed_Tomato");
+
+    // The pest takes the defended plot's last fruit: a plot with fruit left steps up, the growing
+    // plot 1 included (its harvest count is its fruit).
+    auto* copy = defended->getComponent<battle_notian_info>();
+    copy->bug_loss = copy->get_count;
+    eng.step(2);
+    engine::GameObject* next = setup()->bug_target_crop.get();
+    ASSERT_NE(next, defended);
+    EXPECT_TRUE(next->name() == "earth_1" || next->name() == "earth_4" || next->name() == "earth_5" ||
+                next->name() == "earth_6")
+        << next->name();
+    EXPECT_EQ(next->transform()->position(), at["earth_3"]);
+    EXPECT_EQ(defended->transform()->position(), at[next->name()]);
+}
+
+TEST_F(BattleSceneTest, EachFruitTakenCountsOnTheFieldAndGoesIntoTheDefendedPlotsRow) {
+    battle();
+    ASSERT_FALSE(HasFatalFailure());
+    eng.step(10);
+    engine::GameObject* defended = setup()->bug_target_crop.get();
+    ASSERT_NE(defended, nullptr);
+    drop_crop* field = HubContext::portOn<drop_crop>("NOTIAN_V3");
+    const int before = defended->getComponent<battle_notian_info>()->bug_loss;
+    for (int i = 1; i <= 3; ++i) {
+        field->drop_croppppp();
+        EXPECT_EQ(text("finish_fruit"), "水果損失 -" + std::to_string(i));
+    }
+    const int plotNumber = PlotFields::numberOf(defended->name());
+    EXPECT_EQ(defended->getComponent<battle_notian_info>()->bug_loss, before + 3);
+    for (const Member_Farm_Land& land : earth_sql::pubMemberFarmLand)
+        if (land.mfl_no == plotNumber) {
+            EXPECT_EQ(land.mfl_bug_loss, before + 3);
+        }
+    EXPECT_NE(field->obj->getComponent<battle_fruit_move>(), nullptr);
+    EXPECT_NE(field->text_obj->getComponent<battle_text_reduce>(), nullptr);
+    EXPECT_EQ(field->obj->getComponent<engine::SpriteRenderer>()->sortingOrder, drop_crop::kSortingOrder);
+}
+
+TEST_F(BattleSceneTest, TheSixthAttackThatLeavesThePestAliveLosesAndTheLossPanelLeadsBack) {
+    std::string error;
+    ASSERT_TRUE(earth_sql::data_open_check(error)) << error;
+    // A pest of 99.9 hit points: every full attack takes off a tenth of a point.
+    ASSERT_TRUE(earth_sql::data().connection()->execute("update Sys_Bug set sb_hp = 99.9", error)) << error;
+    earth_sql::colse_data();
+    HubContext::creature()->mm_vit = 100;  // the pest's blows do nothing
+    battle();
+    ASSERT_FALSE(HasFatalFailure());
+    for (int turn = 1; turn <= 5; ++turn) fightTurn(10, true);
+    EXPECT_EQ(turns()->TotalTurn, 5);
+    EXPECT_EQ(engine::GameObject::find("Fail_UI(Clone)"), nullptr);
+    fightTurn(10, true);
+    EXPECT_EQ(turns()->TotalTurn, 6);
+    engine::GameObject* lost = engine::GameObject::find("Fail_UI(Clone)");
+    ASSERT_NE(lost, nullptr);
+    EXPECT_GT(HubContext::portOn<battle_bug_info>("bug_info")->hp, 0);
+    eng.step(60);
+    lost->transform()->find("back")->gameObject()->getComponent<engine::Button>()->press();
+    EXPECT_EQ(sceneAfterFrames(2), "tph_1");
 }
 
 TEST_F(BattleSceneTest, AnEmptyPestCatalogueLeavesTheBattleForTheFarm) {
