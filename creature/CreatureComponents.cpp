@@ -3,6 +3,7 @@
 #include "creature/ColdTimeText.h"
 #include "creature/CustomDie.h"
 #include "creature/ELFFoolproof.h"
+#include "creature/EatAni.h"
 #include "creature/FindNubuBossMove.h"
 #include "creature/NubuBodyFollow.h"
 #include "creature/NubuMoodLook.h"
@@ -15,12 +16,14 @@
 #include "creature/TouchAddintiCry.h"
 #include "creature/UI_NewNubuTip.h"
 #include "creature/UpTitle.h"
+#include "creature/elf_eat_managerV2.h"
 #include "creature/elf_obj.h"
 #include "creature/elf_rig_target.h"
 #include "creature/elf_rota_mid.h"
 #include "creature/elf_v2_pos.h"
 #include "creature/find_nubu_check.h"
 #include "creature/move_heart.h"
+#include "creature/move_to_elf_eat.h"
 #include "creature/music_drag.h"
 #include "creature/nubu_go_out_manager.h"
 #include "creature/nubu_move_str_reduce.h"
@@ -71,6 +74,9 @@ void registerCreatureComponents(engine::Registry& r) {
     r.add<nubu_wash>("nubu_wash");
     r.add<nubu_talk_judge>("nubu_talk_judge");
     r.add<music_drag>("music_drag");
+    r.add<elf_eat_managerV2>("elf_eat_managerV2");
+    r.add<move_to_elf_eat>("move_to_elf_eat");
+    r.add<EatAni>("EatAni");
 }
 
 }  // namespace creature

@@ -1,5 +1,7 @@
 #include "state/earth_sql_creature.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "model/LocalDatabase.h"
 #include "model/Member_DataInfo.h"
@@ -141,18 +143,22 @@ bool earth_sql_creature::get_fruit_feed_value(const std::string& fruitName, std:
     return false;
 }
 
-void earth_sql_creature::reduce_fruit_count_feed(const std::string& fruitCode, std::int32_t count, std::int32_t satiety,
+std::int32_t earth_sql_creature::living_fruit_count(const std::string& fruitCode) {
+    for (const Member_Harvest& row : earth_sql::pubMemberHarvest)
+        if (row.mh_dead == 0 && row.mh_code == fruitCode) return row.mh_count;
+    return 0;
+}
+
+bool earth_sql_creature::reduce_fruit_count_feed(const std::string& fruitCode, std::int32_t eaten, std::int32_t satiety,
                                                  float hp) {
-    for (Member_Harvest& row : earth_sql::pubMemberHarvest) {
-        if (row.mh_dead == 0 && row.mh_code == fruitCode) {
-            row.mh_count = count;
-            break;
-        }
-    }
-    if (Member_Mascot* m = HubContext::creature()) {
-        m->mm_str = Decimal::fromInt(satiety);
-        m->mm_hp = FloatText::toDecimal(hp);
-    }
+    auto row = std::find_if(earth_sql::pubMemberHarvest.begin(), earth_sql::pubMemberHarvest.end(),
+                            [&](const Member_Harvest& r) { return r.mh_dead == 0 && r.mh_code == fruitCode; });
+    Member_Mascot* m = HubContext::creature();
+    if (!m || eaten < 0 || row == earth_sql::pubMemberHarvest.end() || row->mh_count < eaten) return false;
+    row->mh_count -= eaten;
+    m->mm_str = Decimal::fromInt(satiety);
+    m->mm_hp = FloatText::toDecimal(hp);
+    return true;
 }
 
 void earth_sql_creature::runOnTable(const std::string& sql) {

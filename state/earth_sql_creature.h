@@ -31,7 +31,11 @@ public:
     static void get_mascot_inf_for_eat(std::int32_t& hp, std::int32_t& satiety, float& vitality);
     // ss_feed of the first seed of that name; false when none has it.
     static bool get_fruit_feed_value(const std::string& fruitName, std::int32_t& feed);
-    static void reduce_fruit_count_feed(const std::string& fruitCode, std::int32_t count, std::int32_t satiety,
+    // The living fruit of that code in the belly.
+    static std::int32_t living_fruit_count(const std::string& fruitCode);
+    // A feed: `eaten` fruit taken from the living row of that code and the creature's new
+    // satiety and health; false, and nothing changed, when the row holds fewer.
+    static bool reduce_fruit_count_feed(const std::string& fruitCode, std::int32_t eaten, std::int32_t satiety,
                                         float hp);
     // Developer tools on the local table only.
     static void reset_intimate();
