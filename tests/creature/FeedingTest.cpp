@@ -102,7 +102,7 @@ protected:
         engine::GameObject::find("s_elf")->getComponent<s_elf_touch>()->s_elf_touch__();
         play(1);
         NuruStage_manager::NewSript->but_ui_belly();
-        play(2);
+        play(60);  // the tab shows once the creature has eased into its small pose
         engine::GameObject* g = engine::GameObject::find("elf_eat_managerV2");
         return g ? g->getComponent<elf_eat_managerV2>() : nullptr;
     }
