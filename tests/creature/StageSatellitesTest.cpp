@@ -69,10 +69,12 @@ TEST_F(TitleBar, ShowsTheKindAndClosesTheStageWithoutSavingMusic) {
     stage->music();
     frames(7.05);
     const int uploads = link.mascotUploads;
+    const engine::Ref<NuruStage_manager> controller = stage;
     click(title->Close.get());
-    eng.step(1, kFrame);
     EXPECT_FALSE(stage->lis_music_) << "music ends";
     EXPECT_EQ(link.mascotUploads, uploads) << "unsaved";
+    eng.step(1, kFrame);
+    EXPECT_FALSE(controller) << "the controller goes at once";
     EXPECT_TRUE(root->getComponent<find_nubu_check>()->close);
     EXPECT_FALSE(slide->go_move) << "the panel slides out";
     EXPECT_EQ(maskCloses, 0) << "a farm map has no village mask";
