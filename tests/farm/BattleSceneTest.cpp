@@ -258,9 +258,10 @@ void BattleSceneTest::fightTurn(float power, bool left) {
     g->PowChojoMove = false;
     turns()->atk_button();
     eng.step(100);
-    if (!roll()->isActiveAndEnabled()) return;
+    bug_atk_choose* r = roll();  // gone with the pest's death
+    if (!r) return;
     left ? turns()->def_left() : turns()->def_right();
-    while (roll()->bug_atk) eng.step();
+    while (r->bug_atk) eng.step();
     eng.step(100);
 }
 
@@ -340,6 +341,26 @@ TEST_F(BattleSceneTest, TheSixthAttackThatLeavesThePestAliveLosesAndTheLossPanel
     EXPECT_GT(HubContext::portOn<battle_bug_info>("bug_info")->hp, 0);
     eng.step(60);
     lost->transform()->find("back")->gameObject()->getComponent<engine::Button>()->press();
+    EXPECT_EQ(sceneAfterFrames(2), "tph_1");
+}
+
+TEST_F(BattleSceneTest, TheSixthAttackThatBringsThePestToZeroWinsAndTheVictoryMenuLeadsBack) {
+    std::string error;
+    ASSERT_TRUE(earth_sql::data_open_check(error)) << error;
+    // 85 hit points: every full attack takes 15, so the sixth one is the first to reach 0.
+    ASSERT_TRUE(earth_sql::data().connection()->execute("update Sys_Bug set sb_hp = 85", error)) << error;
+    earth_sql::colse_data();
+    HubContext::creature()->mm_vit = 100;
+    battle();
+    ASSERT_FALSE(HasFatalFailure());
+    for (int turn = 1; turn <= 5; ++turn) fightTurn(10, true);
+    EXPECT_GT(HubContext::portOn<battle_bug_info>("bug_info")->hp, 0);
+    fightTurn(10, true);
+    EXPECT_EQ(turns()->TotalTurn, 6);
+    eng.step(300);
+    EXPECT_EQ(engine::GameObject::find("Fail_UI(Clone)"), nullptr);
+    ASSERT_NE(engine::GameObject::find("battle_get(Clone)"), nullptr);
+    HubContext::portOn<engine::Button>("finish_button")->press();
     EXPECT_EQ(sceneAfterFrames(2), "tph_1");
 }
 
