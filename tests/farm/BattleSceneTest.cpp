@@ -299,6 +299,28 @@ TEST_F(BattleSceneTest, ARipePlotIsDefendedInFrontOfThePestAndTheNextStepsUpWhen
     EXPECT_EQ(defended->transform()->position(), at[next->name()]);
 }
 
+TEST_F(BattleSceneTest, APlotRipeAtTheDefendedPlaceStaysWhereItIs) {
+    // Only plot 3 is ripe: it is defended without moving, and no other plot moves.
+    std::vector<Member_Farm_Land> kept;
+    for (Member_Farm_Land& land : earth_sql::pubMemberFarmLand)
+        if (land.mfl_no == 5) {
+            land.mfl_no = 3;
+            kept.push_back(land);
+        }
+    earth_sql::pubMemberFarmLand = kept;
+    battle();
+    ASSERT_FALSE(HasFatalFailure());
+    std::map<std::string, engine::Vector3> at;
+    for (int n = 1; n <= 9; ++n)
+        at["earth_" + std::to_string(n)] =
+            engine::GameObject::find("earth_" + std::to_string(n))->transform()->position();
+    eng.step(10);
+    ASSERT_NE(setup()->bug_target_crop.get(), nullptr);
+    EXPECT_EQ(setup()->bug_target_crop->name(), "earth_3");
+    for (const auto& [name, place] : at)
+        EXPECT_EQ(engine::GameObject::find(name)->transform()->position(), place) << name;
+}
+
 TEST_F(BattleSceneTest, EachFruitTakenCountsOnTheFieldAndGoesIntoTheDefendedPlotsRow) {
     battle();
     ASSERT_FALSE(HasFatalFailure());
