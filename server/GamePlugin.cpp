@@ -63,7 +63,7 @@ std::string GamePlugin::envelope(const std::vector<std::string>& data, const std
 }
 
 void GamePlugin::answer(Request& r, const platform::EventPayload& payload) {
-    r.host.sendToSession(r.sender.id, static_cast<std::uint8_t>(r.event), payload);
+    held_.push_back({r.sender.id, static_cast<std::uint8_t>(r.event), payload});
 }
 
 void GamePlugin::refuse(Request& r, const std::string& reason) {
@@ -103,8 +103,8 @@ void GamePlugin::onSessionOpened(MessagingHost& /*host*/, const SessionInfo& ses
     if (auto member = accounts_.byToken(token)) bind(session, member->gu_id, member->mbr_id);
 }
 
-void GamePlugin::onSessionClosed(MessagingHost& host, const SessionInfo& session) {
-    if (bindings_.erase(session.id) > 0) pushOnline(host);
+void GamePlugin::onSessionClosed(MessagingHost& /*host*/, const SessionInfo& session) {
+    if (bindings_.erase(session.id) > 0) onlineChanged_ = true;
 }
 
 const GamePlugin::Binding* GamePlugin::byOwnGuid(Request& r) {
@@ -132,6 +132,7 @@ std::set<Guid> GamePlugin::farmsOf(const Guid& member) {
 void GamePlugin::onEvent(MessagingHost& host, const std::string& room, const SessionInfo& sender, int /*senderActor*/,
                          std::uint8_t code, const platform::EventPayload& payload) {
     Request r{host, room, sender, static_cast<Enum_QelEvent>(code), payload};
+    store_.beginBatch();
     dispatch(r);
 }
 
@@ -423,19 +424,44 @@ void GamePlugin::sendId(Request& r) {
     if (!b) return refuse(r, "not the session's member id");
     r.host.setSessionKey(r.sender.id, b->memberId);
     answer(r, b->memberId);
-    pushOnline(r.host);
+    std::vector<SessionId> registered;
+    held_.push_back(
+        {r.sender.id, static_cast<std::uint8_t>(Enum_QelEvent::UpdateOnlinePlayer), onlineList(r.host, registered)});
+    onlineChanged_ = true;
 }
 
-void GamePlugin::pushOnline(MessagingHost& host) {
+std::string GamePlugin::onlineList(MessagingHost& host, std::vector<SessionId>& registered) const {
     std::string list;
-    std::vector<SessionId> registered;
+    std::set<std::string> listed;
     for (const auto& s : host.sessions()) {
         if (s.key.empty()) continue;
-        if (list.find(s.key) == std::string::npos) list += (list.empty() ? "" : ",") + s.key;
+        if (listed.insert(s.key).second) list += (list.empty() ? "" : ",") + s.key;
         registered.push_back(s.id);
     }
+    return list;
+}
+
+bool GamePlugin::tick(MessagingHost& host, std::int64_t nowMs) {
+    std::string error;
+    const bool kept = store_.endBatch(error);
+    if (!kept) {
+        const std::string line = "game plug-in: the writes of a pass were not kept, its requests are refused: " + error;
+        if (config_.log)
+            config_.log(line);
+        else
+            engine::Log::info(line);
+    }
+    for (const Held& h : held_) host.sendToSession(h.session, h.code, kept ? h.payload : std::monostate{});
+    bool sent = !held_.empty();
+    held_.clear();
+    if (!onlineChanged_ || nowMs - lastOnlinePushMs_ < kOnlinePushIntervalMs) return sent;
+    onlineChanged_ = false;
+    lastOnlinePushMs_ = nowMs;
+    std::vector<SessionId> registered;
+    const std::string list = onlineList(host, registered);
     for (SessionId id : registered)
         host.sendToSession(id, static_cast<std::uint8_t>(Enum_QelEvent::UpdateOnlinePlayer), list);
+    return sent || !registered.empty();
 }
 
 template <class T> void GamePlugin::download(Request& r) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <optional>
 #include <set>
@@ -27,7 +28,8 @@ namespace server {
 // member or is refused.
 // Payloads are read strictly through the records' field tables and answers are written from
 // them. A refused or unreadable request is answered without a payload (the game's failure
-// report) and logged by event number and reason only, never with its content.
+// report) and logged by event number and reason only, never with its content. Answers wait for
+// the end of the host's pass (see tick()).
 class GamePlugin : public RoomPlugin {
 public:
     static constexpr const char* kName = "CustomRaiseEventPlugin";
@@ -40,10 +42,24 @@ public:
     void onSessionOpened(MessagingHost& host, const SessionInfo& session, const std::string& token) override;
     void onSessionClosed(MessagingHost& host, const SessionInfo& session) override;
 
+    // The host's thread calls this after every pass (`nowMs` a steady clock). The pass's
+    // writes are committed as one, and only then are its answers sent: all of them, or, when
+    // the commit failed, a refusal for each. The list of players online goes to the one who
+    // registers with its answer and to every registered player at most once an interval:
+    // sending it to everyone on every log-in and departure grows as the square of the players,
+    // and a thousand of them flood the host. True when it gave the host frames to send.
+    static constexpr std::int64_t kOnlinePushIntervalMs = 1000;
+    bool tick(MessagingHost& host, std::int64_t nowMs);
+
 private:
     struct Binding {
         Guid member;
         std::string memberId;
+    };
+    struct Held {
+        SessionId session;
+        std::uint8_t code;
+        platform::EventPayload payload;
     };
     struct Request {
         MessagingHost& host;
@@ -81,7 +97,7 @@ private:
     void giftOrders(Request& r);
     void writeGiftOrder(Request& r);
     void catalogueList(Request& r, const char* recordName);
-    void pushOnline(MessagingHost& host);
+    std::string onlineList(MessagingHost& host, std::vector<SessionId>& registered) const;
 
     const GameServerConfig& config_;
     ServerStore& store_;
@@ -89,6 +105,9 @@ private:
     const Catalogue& catalogue_;
     SocialDesk social_;
     std::map<SessionId, Binding> bindings_;
+    std::vector<Held> held_;
+    bool onlineChanged_ = false;
+    std::int64_t lastOnlinePushMs_ = std::numeric_limits<std::int64_t>::min() / 2;
 };
 
 }  // namespace server

@@ -1,5 +1,7 @@
 #include "server/GameServer.h"
 
+#include <chrono>
+
 #include "engine/core/Log.h"
 #include "model/Chat_PrivateInfo.h"
 #include "model/Chat_PublicInfo.h"
@@ -108,7 +110,11 @@ bool GameServer::start(std::string& error) {
         store_.reset();
         return false;
     }
-    hostThread_ = std::make_unique<HostThread>(*host_);
+    hostThread_ = std::make_unique<HostThread>(*host_, 5, [this] {
+        return plugin_->tick(*host_, std::chrono::duration_cast<std::chrono::milliseconds>(
+                                         std::chrono::steady_clock::now().time_since_epoch())
+                                         .count());
+    });
     publicKey_ = hostKey->publicHex();
     running_ = true;
     log("game server on " + gameServerAddress() + ", web interface on " + webApiAddress());

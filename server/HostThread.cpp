@@ -2,9 +2,13 @@
 
 namespace server {
 
-HostThread::HostThread(MessagingHost& host, int pollMs)
-    : host_(host), thread_([this, pollMs] {
-          while (running_.load(std::memory_order_acquire)) host_.service(pollMs);
+HostThread::HostThread(MessagingHost& host, int pollMs, std::function<bool()> afterPass)
+    : host_(host), afterPass_(std::move(afterPass)), thread_([this, pollMs] {
+          bool pending = false;
+          while (running_.load(std::memory_order_acquire)) {
+              host_.service(pending ? 0 : pollMs);
+              pending = afterPass_ && afterPass_();
+          }
       }) {}
 
 HostThread::~HostThread() { stop(); }

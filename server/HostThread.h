@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 #include <thread>
 
 #include "server/MessagingHost.h"
@@ -8,10 +9,12 @@
 namespace server {
 
 // Services a host on a thread of its own, for a program that embeds the host beside its own
-// loop. While it runs, the host and its plug-ins belong to that thread.
+// loop. While it runs, the host and its plug-ins belong to that thread; `afterPass` runs there
+// after every pass, for work that the plug-ins do at the end of a pass or on a clock. When it
+// returns true (it gave the host frames to send) the next pass starts without waiting.
 class HostThread {
 public:
-    explicit HostThread(MessagingHost& host, int pollMs = 5);
+    explicit HostThread(MessagingHost& host, int pollMs = 5, std::function<bool()> afterPass = {});
     ~HostThread();
     HostThread(const HostThread&) = delete;
     HostThread& operator=(const HostThread&) = delete;
@@ -21,6 +24,7 @@ public:
 
 private:
     MessagingHost& host_;
+    std::function<bool()> afterPass_;
     std::atomic<bool> running_{true};
     std::thread thread_;
 };

@@ -98,12 +98,42 @@ bool ServerStore::eraseRows(const RecordTable& table, const std::string& owner, 
 bool ServerStore::atomically(const std::function<bool(std::string&)>& body, std::string& error) {
     std::lock_guard lock(mutex_);
     if (depth_ > 0) return body(error);
+    if (batchLock_.owns_lock()) {
+        if (!batchOpen_ && !db_->execute("BEGIN IMMEDIATE", error)) return false;
+        batchOpen_ = true;
+        if (!db_->execute("SAVEPOINT request", error)) return false;
+        ++depth_;
+        const bool ok = body(error);
+        --depth_;
+        if (ok && db_->execute("RELEASE request", error)) return true;
+        std::string ignored;
+        db_->execute("ROLLBACK TO request", ignored);
+        db_->execute("RELEASE request", ignored);
+        return false;
+    }
     SQLiteTransaction tx(*db_, error);
     if (!tx.active()) return false;
     ++depth_;
     const bool ok = body(error);
     --depth_;
     return ok && tx.commit(error);
+}
+
+void ServerStore::beginBatch() {
+    if (!batchLock_.owns_lock()) batchLock_ = std::unique_lock(mutex_);
+}
+
+bool ServerStore::endBatch(std::string& error) {
+    if (!batchLock_.owns_lock()) return true;
+    bool ok = true;
+    if (batchOpen_ && !db_->execute("COMMIT", error)) {
+        std::string ignored;
+        db_->execute("ROLLBACK", ignored);
+        ok = false;
+    }
+    batchOpen_ = false;
+    batchLock_.unlock();
+    return ok;
 }
 
 bool ServerStore::execute(const std::string& sql, const std::vector<SQLiteValue>& params, std::string& error) {

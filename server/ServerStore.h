@@ -20,7 +20,9 @@ namespace server {
 // table per record type made from the record's field table, and the accounts' secrets in a
 // table of their own. Every statement binds its values; every write runs in a transaction.
 // The web interface and the room host's thread share it: each call holds the store's lock, and
-// `hold()` keeps it across a read-modify-write.
+// `hold()` keeps it across a read-modify-write. The host's thread batches: the writes of one
+// host pass share one transaction (a commit per upload was most of a loaded server's time and
+// of its slowest answers), each request's writes still all or none within it.
 class ServerStore {
 public:
     static std::unique_ptr<ServerStore> open(const std::filesystem::path& file, const std::string& key,
@@ -60,6 +62,12 @@ public:
     // Runs the writes of `body` as one transaction (inside an outer one, as part of it): all
     // are kept when it returns true, none otherwise.
     bool atomically(const std::function<bool(std::string&)>& body, std::string& error);
+    // From here until endBatch() on this thread, every top-level write joins one transaction
+    // (the first opens it) as a savepoint of its own; the store's lock is held throughout.
+    void beginBatch();
+    // Commits the batch and lets the lock go; false with the reason when the commit failed,
+    // and then none of the batch's writes are kept.
+    bool endBatch(std::string& error);
     bool execute(const std::string& sql, const std::vector<SQLiteValue>& params, std::string& error);
     // The first column of the first row; NULL when there is none.
     SQLiteValue scalar(const std::string& sql, const std::vector<SQLiteValue>& params, std::string& error);
@@ -84,6 +92,8 @@ private:
     std::unique_ptr<SQLiteConnection> db_;
     std::set<std::string> created_;
     int depth_ = 0;
+    std::unique_lock<std::recursive_mutex> batchLock_;
+    bool batchOpen_ = false;
 };
 
 }  // namespace server

@@ -1,21 +1,30 @@
-// The local game server under load: 200 players on loopback each sign up on the web interface,
-// run the game's start-up sequence (control record, member record, the whole download chain,
-// the public id and the chat channels) and then upload their seed stock every 100 ms for 20 s.
-// Reports start-ups per second, the answer time of every request (median, 99th percentile)
-// and the errors (refused, unreadable or unanswered requests).
+// The local game server under load. The server runs in a process of its own on loopback; the
+// players, spread over a few threads of this one, each sign up on the web interface, run the
+// game's start-up sequence (control record, member record, the whole download chain, the
+// public id and the chat channels) and, once every player has started up, upload their seed
+// stock every 100 ms for the upload period. Reports start-ups per second, the answer time of
+// every request (median and 99th percentile, in all and for the start-up and the uploads
+// apart), the errors (failed sign-ups or connections, refused, unreadable or unanswered
+// requests, players that never started up) and the server process's resident memory at the
+// end and at its peak. The run stops by itself.
 #include <benchmark/benchmark.h>
 #include <httplib.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "model/JsonReader.h"
 #include "model/JsonWriter.h"
@@ -34,10 +43,95 @@ constexpr const char* kSecret = "6a1f3c2e-0000-4000-8000-00000000load";
 constexpr int kThreads = 8;
 constexpr auto kUploadEvery = std::chrono::milliseconds(100);
 constexpr auto kAnswerLimit = std::chrono::seconds(10);
+constexpr std::uint8_t kUploadCode = 51;
+
+// The game server in a child process, so that its memory is its own. The child stops when
+// the pipe from this process closes, also when this process dies.
+class ServerProcess {
+public:
+    bool start(const server::GameServerConfig& config, std::string& error) {
+        int ports[2], control[2];
+        if (pipe(ports) != 0 || pipe(control) != 0) {
+            error = "no pipe";
+            return false;
+        }
+        pid_ = fork();
+        if (pid_ < 0) {
+            error = "no fork";
+            return false;
+        }
+        if (pid_ == 0) {
+            close(ports[0]);
+            close(control[1]);
+            server::GameServer gameServer(config);
+            std::string why;
+            const bool ok = gameServer.start(why);
+            const std::string line = ok ? std::to_string(gameServer.messagingPort()) + " " +
+                                              std::to_string(gameServer.webPort()) + " " + gameServer.publicKey() + "\n"
+                                        : "error " + why + "\n";
+            if (write(ports[1], line.data(), line.size()) < 0) _exit(1);
+            close(ports[1]);
+            char byte;
+            while (ok && read(control[0], &byte, 1) > 0) {}
+            gameServer.stop();
+            _exit(ok ? 0 : 1);
+        }
+        close(ports[1]);
+        close(control[0]);
+        control_ = control[1];
+        std::string line;
+        char c;
+        while (read(ports[0], &c, 1) == 1 && c != '\n') line += c;
+        close(ports[0]);
+        unsigned port = 0, webPort = 0;
+        char key[129] = {};
+        if (std::sscanf(line.c_str(), "%u %u %128s", &port, &webPort, key) != 3) {
+            error = line.empty() ? "the server process ended" : line;
+            stop();
+            return false;
+        }
+        port_ = static_cast<std::uint16_t>(port);
+        webPort_ = static_cast<std::uint16_t>(webPort);
+        publicKey_ = key;
+        return true;
+    }
+
+    // VmRSS or VmHWM of the process's status, in MB.
+    double memoryMb(const std::string& field) const {
+        std::ifstream status("/proc/" + std::to_string(pid_) + "/status");
+        std::string name;
+        double kb = 0;
+        while (status >> name) {
+            if (name == field + ":" && status >> kb) return kb / 1024.0;
+            status.ignore(1 << 12, '\n');
+        }
+        return 0;
+    }
+
+    void stop() {
+        if (control_ >= 0) close(control_);
+        control_ = -1;
+        if (pid_ > 0) waitpid(pid_, nullptr, 0);
+        pid_ = -1;
+    }
+    ~ServerProcess() { stop(); }
+
+    std::uint16_t port() const { return port_; }
+    std::uint16_t webPort() const { return webPort_; }
+    const std::string& publicKey() const { return publicKey_; }
+
+private:
+    pid_t pid_ = -1;
+    int control_ = -1;
+    std::uint16_t port_ = 0;
+    std::uint16_t webPort_ = 0;
+    std::string publicKey_;
+};
 
 struct Results {
     std::mutex mutex;
-    std::vector<double> answerMs;
+    std::vector<double> startUpMs;
+    std::vector<double> uploadMs;
     long errors = 0;
     Clock::time_point lastStartUp;
 };
@@ -75,11 +169,11 @@ public:
             auto answer = nlohmann::json::parse(response->body, nullptr, false);
             if (answer.is_object() && answer.value("result", "") == "ok") token_ = answer.value("desc", "");
         }
-        if (token_.empty()) ++errors_;
+        if (token_.empty()) fail();
         client_.connectUsingSettings();
     }
 
-    // Services the client and moves on; true once the start-up sequence is done.
+    // Services the client and moves on.
     void step(Clock::time_point now, Clock::time_point uploadUntil) {
         client_.service();
         if (failed_) return;
@@ -91,10 +185,7 @@ public:
         }
         if (!inRoom_) return;
         if (waiting_) {
-            if (now - sentAt_ > kAnswerLimit) {
-                ++errors_;
-                failed_ = true;
-            }
+            if (now - sentAt_ > kAnswerLimit) fail();
             return;
         }
         if (step_ < startUpSteps()) {
@@ -111,21 +202,25 @@ public:
             seed.gu_id = seedId_;
             seed.mbr_gu_id = member_;
             seed.ms_count = ++uploads_;
-            send(51, std::vector<std::string>{JsonWriter::write(seed)});
+            send(kUploadCode, std::vector<std::string>{JsonWriter::write(seed)});
         }
     }
 
-    bool startedUp() const { return startedUp_ || failed_; }
-    bool idle() const { return !waiting_ || failed_; }
+    bool startedUp() const { return startedUp_; }
+    bool done() const { return failed_ || (startedUp_ && !waiting_); }
+    // A player that never started up counts as one error more.
+    long errors() const { return errors_ + (startedUp_ || failed_ ? 0 : 1); }
     Clock::time_point startedUpAt() const { return startedUpAt_; }
-    long errors() const { return errors_; }
-    std::vector<double>& answers() { return answerMs_; }
+    std::vector<double>& startUpAnswers() { return startUpMs_; }
+    std::vector<double>& uploadAnswers() { return uploadMs_; }
 
     void onJoinedRoom() override { inRoom_ = true; }
+    void onDisconnected(platform::DisconnectCause) override { fail(); }
     void onEvent(std::uint8_t code, const platform::EventPayload& payload, int) override {
         if (!waiting_ || code != waitingFor_) return;
         waiting_ = false;
-        answerMs_.push_back(std::chrono::duration<double, std::milli>(Clock::now() - sentAt_).count());
+        const double ms = std::chrono::duration<double, std::milli>(Clock::now() - sentAt_).count();
+        (code == kUploadCode && startedUp_ ? uploadMs_ : startUpMs_).push_back(ms);
         if (std::holds_alternative<std::monostate>(payload)) {
             ++errors_;
             return;
@@ -138,6 +233,12 @@ public:
     }
 
 private:
+    void fail() {
+        if (failed_) return;
+        failed_ = true;
+        ++errors_;
+    }
+
     static int startUpSteps() { return static_cast<int>(sequence().size()); }
     enum class Payload { Empty, Token, Guid, FarmList, Id };
     static const std::vector<std::pair<int, Payload>>& sequence() {
@@ -185,8 +286,7 @@ private:
         std::vector<std::string> errors;
         if (!text || !JsonReader::read(*text, t, errors).record || t.data.size() != 1 ||
             !JsonReader::read(t.data[0], m, errors).record || m.gu_id.isEmpty()) {
-            ++errors_;
-            failed_ = true;
+            fail();
             return;
         }
         member_ = m.gu_id;
@@ -211,8 +311,15 @@ private:
     Clock::time_point sentAt_;
     Clock::time_point nextUpload_;
     Clock::time_point startedUpAt_;
-    std::vector<double> answerMs_;
+    std::vector<double> startUpMs_;
+    std::vector<double> uploadMs_;
 };
+
+double percentile(std::vector<double>& ms, int p) {
+    if (ms.empty()) return 0;
+    std::sort(ms.begin(), ms.end());
+    return ms[std::min(ms.size() - 1, ms.size() * static_cast<std::size_t>(p) / 100)];
+}
 
 void BM_ServerLoad(benchmark::State& state) {
     const int players = static_cast<int>(state.range(0));
@@ -221,67 +328,83 @@ void BM_ServerLoad(benchmark::State& state) {
         const auto dataDir =
             std::filesystem::temp_directory_path() / ("nurufarm-load-" + platform::SecureRandom::guid());
         server::GameServerConfig config;
+        config.address = "127.0.0.1";
         config.applicationId = kAppId;
         config.gameVersion = "1.0.0";
         config.webApiSecretKey = kSecret;
         config.dataDir = dataDir;
         config.assetDir = std::filesystem::path(NURUFARM_SOURCE_DIR) / "assets";
         config.log = [](const std::string&) {};
-        auto gameServer = std::make_unique<server::GameServer>(config);
+        ServerProcess serverProcess;
         std::string error;
-        if (!gameServer->start(error)) {
+        if (!serverProcess.start(config, error)) {
             state.SkipWithError(error.c_str());
             return;
         }
         Results results;
+        std::atomic<int> startedUp{0};
+        std::atomic<Clock::rep> uploadUntil{Clock::time_point::max().time_since_epoch().count()};
         const auto began = Clock::now();
         std::vector<std::thread> threads;
         for (int t = 0; t < kThreads; ++t) {
             threads.emplace_back([&, t] {
                 std::vector<std::unique_ptr<Player>> mine;
                 for (int k = t; k < players; k += kThreads)
-                    mine.push_back(std::make_unique<Player>(gameServer->messagingPort(), gameServer->webPort(),
-                                                            gameServer->publicKey()));
+                    mine.push_back(std::make_unique<Player>(serverProcess.port(), serverProcess.webPort(),
+                                                            serverProcess.publicKey()));
                 for (auto& p : mine) p->begin();
-                // Start-ups first, then the upload period of every player, then the last answers.
-                Clock::time_point uploadUntil = Clock::time_point::max();
+                // Start-ups first; once every player has started up, the upload period of all; then
+                // the last answers.
+                std::vector<bool> counted(mine.size(), false);
                 for (;;) {
                     const auto now = Clock::now();
-                    bool allStarted = true, allIdle = true;
-                    for (auto& p : mine) {
-                        p->step(now, uploadUntil);
-                        allStarted = allStarted && p->startedUp();
-                        allIdle = allIdle && p->idle();
+                    const Clock::time_point until{Clock::duration(uploadUntil.load())};
+                    bool allDone = true;
+                    for (std::size_t i = 0; i < mine.size(); ++i) {
+                        Player& p = *mine[i];
+                        p.step(now, until);
+                        if (!counted[i] && (p.startedUp() || p.done())) {
+                            counted[i] = true;
+                            if (startedUp.fetch_add(1) + 1 == players)
+                                uploadUntil = (now + uploadFor).time_since_epoch().count();
+                        }
+                        allDone = allDone && p.done();
                     }
-                    if (allStarted && uploadUntil == Clock::time_point::max()) uploadUntil = now + uploadFor;
-                    if (now >= uploadUntil && allIdle) break;
-                    if (now - began > uploadFor + std::chrono::seconds(120)) break;
+                    if (now >= until && allDone) break;
+                    if (now - began > uploadFor + std::chrono::seconds(180)) break;
                     std::this_thread::sleep_for(std::chrono::microseconds(200));
                 }
                 std::lock_guard lock(results.mutex);
                 for (auto& p : mine) {
                     results.errors += p->errors();
-                    results.answerMs.insert(results.answerMs.end(), p->answers().begin(), p->answers().end());
+                    results.startUpMs.insert(results.startUpMs.end(), p->startUpAnswers().begin(),
+                                             p->startUpAnswers().end());
+                    results.uploadMs.insert(results.uploadMs.end(), p->uploadAnswers().begin(),
+                                            p->uploadAnswers().end());
                     results.lastStartUp = std::max(results.lastStartUp, p->startedUpAt());
                 }
             });
         }
         for (auto& th : threads) th.join();
-        gameServer->stop();
+        state.counters["server_rss_mb"] = serverProcess.memoryMb("VmRSS");
+        state.counters["server_peak_mb"] = serverProcess.memoryMb("VmHWM");
+        serverProcess.stop();
         std::error_code ec;
         std::filesystem::remove_all(dataDir, ec);
 
-        auto& ms = results.answerMs;
-        std::sort(ms.begin(), ms.end());
+        std::vector<double> all = results.startUpMs;
+        all.insert(all.end(), results.uploadMs.begin(), results.uploadMs.end());
         const double startUpSeconds = std::chrono::duration<double>(results.lastStartUp - began).count();
         state.counters["startups_per_s"] = startUpSeconds > 0 ? players / startUpSeconds : 0;
-        state.counters["answers"] = static_cast<double>(ms.size());
-        state.counters["median_ms"] = ms.empty() ? 0 : ms[ms.size() / 2];
-        state.counters["p99_ms"] = ms.empty() ? 0 : ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
+        state.counters["answers"] = static_cast<double>(all.size());
+        state.counters["median_ms"] = percentile(all, 50);
+        state.counters["p99_ms"] = percentile(all, 99);
+        state.counters["startup_p99_ms"] = percentile(results.startUpMs, 99);
+        state.counters["upload_p99_ms"] = percentile(results.uploadMs, 99);
         state.counters["errors"] = static_cast<double>(results.errors);
     }
 }
-BENCHMARK(BM_ServerLoad)->Args({200, 20})->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_ServerLoad)->Args({1000, 30})->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 }  // namespace
 

@@ -87,6 +87,33 @@ TEST_F(ServerStoreTest, RowsAreKeyedByOwnerAndWritesAreAllOrNothing) {
     EXPECT_TRUE(store_->select<Member_Mascot>("owner = ?", {"a' OR '1'='1"}, error).empty());
 }
 
+TEST_F(ServerStoreTest, ABatchCommitsOnceAndKeepsEachRequestAllOrNothing) {
+    Member_Mascot kept, dropped;
+    kept.gu_id = newGuid();
+    dropped.gu_id = newGuid();
+    std::string error;
+    store_->beginBatch();
+    ASSERT_TRUE(store_->save("a", std::vector<Member_Mascot>{kept}, error));
+    EXPECT_FALSE(store_->atomically(
+        [&](std::string& err) { return store_->save("a", std::vector<Member_Mascot>{dropped}, err) && false; }, error));
+    EXPECT_EQ(store_->ofOwner<Member_Mascot>("a", error).size(), 1u) << "the batch reads its own writes";
+    {
+        // Another connection sees nothing before the commit.
+        std::string why;
+        auto other = SQLiteConnection::open((dir_ / "plain.db").string(), "", SQLiteConnection::Mode::ReadOnly, why);
+        ASSERT_TRUE(other) << why;
+        auto count = other->prepare("SELECT count(*) FROM \"Member_Mascot\"", {}, why);
+        ASSERT_TRUE(count && count->step(why) == SQLiteStatement::Step::Row);
+        EXPECT_EQ(count->column(0), SQLiteValue(std::int64_t{0}));
+    }
+    ASSERT_TRUE(store_->endBatch(error)) << error;
+    store_.reset();
+    store_ = open("");
+    const auto rows = store_->ofOwner<Member_Mascot>("a", error);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].gu_id, kept.gu_id);
+}
+
 TEST_F(ServerStoreTest, AKeyedFileOpensOnlyWithItsKey) {
     std::string error;
     {
