@@ -93,8 +93,9 @@ public:
     std::string testIdentityEmail() const { return text("test_identity_email"); }
     std::string testIdentityPicture() const { return text("test_identity_picture"); }
 
-    // The local game server: its data folder, its database key (empty: an unkeyed file), the
-    // maintenance pause with its text, and the game version it announces (empty: app_version).
+    // The local game server: its data folder, its database key (empty: one it makes and keeps
+    // in its data folder), the maintenance pause with its text, and the game version it
+    // announces (empty: app_version).
     std::string serverDataDir() const { return text("server_data_dir"); }
     // The largest body its web interface takes, in bytes.
     int serverWebBodyLimitBytes() const { return integer("server_web_body_limit_bytes"); }

@@ -30,6 +30,7 @@
 #include "model/Sys_Order_Sub.h"
 #include "model/Sys_Work_Event.h"
 #include "server/Catalogue.h"
+#include "server/DatabaseKeyFile.h"
 #include "server/GamePlugin.h"
 #include "server/HostKeyFile.h"
 #include "server/HostThread.h"
@@ -59,7 +60,9 @@ void GameServer::log(const std::string& line) const { config_.log(line); }
 bool GameServer::start(std::string& error) {
     if (running_) return true;
     std::string storeError;
-    store_ = ServerStore::open(config_.dataDir / "nurufarm-server.db", config_.databaseKey, storeError);
+    const auto databaseKey = DatabaseKeyFile::load(config_.databaseKey, config_.dataDir, storeError);
+    if (databaseKey)
+        store_ = ServerStore::open(config_.dataDir / "nurufarm-server.db", *databaseKey, storeError, config_.log);
     if (!store_) {
         error = "the server's database cannot be opened: " + storeError;
         return false;

@@ -34,6 +34,7 @@ struct GameServerConfig {
     std::filesystem::path dataDir = "server-data";
     // The largest web request body taken; every request of the game is far smaller.
     std::size_t webBodyLimitBytes = 256 * 1024;
+    // Empty: the key kept in the data folder's database.key, made at the first start.
     std::string databaseKey;
     // The messaging host's long-term key as 64 hex digits; empty: the data folder's key file,
     // made at the first start.

@@ -57,7 +57,9 @@ MemberAccounts::MemberAccounts(ServerStore& store, PasswordHasher hasher, std::f
 
 std::optional<Member_DataInfo> MemberAccounts::findBy(const char* column, const std::string& value) {
     std::string error;
-    auto rows = store_.select<Member_DataInfo>(std::string("\"") + column + "\" = ?", {value}, error);
+    // A member's row is its own (owner = its GUID), which the owner key finds without a scan.
+    const std::string where = std::string(column) == "gu_id" ? "owner = ?" : std::string("\"") + column + "\" = ?";
+    auto rows = store_.select<Member_DataInfo>(where, {value}, error);
     if (rows.empty()) return std::nullopt;
     return rows.front();
 }
@@ -117,8 +119,8 @@ AccountAnswer MemberAccounts::create(const Member_DataInfo& request) {
     const bool ok = store_.atomically(
         [&](std::string& err) {
             return save(member, err) &&
-                   store_.execute("INSERT INTO accounts (gu_id, token, password_hash) VALUES (?, ?, ?)",
-                                  {member.gu_id.toString(), token, hash}, err);
+                   store_.execute("INSERT INTO accounts (gu_id, token_hash, password_hash) VALUES (?, ?, ?)",
+                                  {member.gu_id.toString(), TokenIssuer::hashOf(token), hash}, err);
         },
         error);
     if (!ok) return AccountAnswer::failure(Enum_ApiError::M007);
@@ -147,7 +149,8 @@ AccountAnswer MemberAccounts::login(const Member_DataInfo& request) {
         if (!hasher_.verify(request.mbr_pwd, stored)) return AccountAnswer::failure(Enum_ApiError::M006);
     }
     const std::string token = TokenIssuer::issue(method);
-    if (!store_.execute("UPDATE accounts SET token = ? WHERE gu_id = ?", {token, member->gu_id.toString()}, error))
+    if (!store_.execute("UPDATE accounts SET token_hash = ? WHERE gu_id = ?",
+                        {TokenIssuer::hashOf(token), member->gu_id.toString()}, error))
         return AccountAnswer::failure(Enum_ApiError::M006);
     return AccountAnswer::success(token);
 }
@@ -214,7 +217,8 @@ std::optional<Member_DataInfo> MemberAccounts::byToken(const std::string& token)
     if (token.empty()) return std::nullopt;
     auto guard = store_.hold();
     std::string error;
-    const std::string id = textOf(store_.scalar("SELECT gu_id FROM accounts WHERE token = ?", {token}, error));
+    const std::string id =
+        textOf(store_.scalar("SELECT gu_id FROM accounts WHERE token_hash = ?", {TokenIssuer::hashOf(token)}, error));
     if (id.empty()) return std::nullopt;
     auto member = findBy("gu_id", id);
     if (member) member->qeltoken = token;
@@ -224,11 +228,7 @@ std::optional<Member_DataInfo> MemberAccounts::byToken(const std::string& token)
 std::optional<Member_DataInfo> MemberAccounts::byGuid(const Guid& id) {
     if (id.isEmpty()) return std::nullopt;
     auto guard = store_.hold();
-    auto member = findBy("gu_id", id.toString());
-    if (!member) return std::nullopt;
-    std::string error;
-    member->qeltoken = textOf(store_.scalar("SELECT token FROM accounts WHERE gu_id = ?", {id.toString()}, error));
-    return member;
+    return findBy("gu_id", id.toString());
 }
 
 std::optional<Member_DataInfo> MemberAccounts::byMemberId(const std::string& memberId) {

@@ -32,8 +32,8 @@ struct AccountAnswer {
 
 // The players' accounts: sign-up, log-in by account and password or by a platform id, tokens,
 // public ids, and the member record's server-owned fields. Passwords are kept only as salted
-// slow hashes and tokens only in the accounts table; neither is ever logged or returned in a
-// member record.
+// slow hashes and tokens only as hashes in the accounts table; neither is ever logged, and a
+// member record carries its token only when it was asked for by that token.
 class MemberAccounts {
 public:
     MemberAccounts(ServerStore& store, PasswordHasher hasher, std::function<DateTime()> clock);
@@ -52,6 +52,7 @@ public:
 
     // The member record as the game reads it: the token filled in, the password left out.
     std::optional<Member_DataInfo> byToken(const std::string& token);
+    // Without the token, which the server does not keep.
     std::optional<Member_DataInfo> byGuid(const Guid& id);
     std::optional<Member_DataInfo> byMemberId(const std::string& memberId);
     // The member's public id, given at the first request: decimal digits, never reused.

@@ -3,24 +3,164 @@
 #include <functional>
 
 #include "platform/FileFolder.h"
+#include "server/TokenIssuer.h"
 
 namespace server {
+namespace {
+
+// The accounts' secrets: the hash of the member's token, the salted slow hash of its password.
+std::string accountsTable(const std::string& name) {
+    return "CREATE TABLE IF NOT EXISTS " + name +
+           " (gu_id TEXT PRIMARY KEY, token_hash TEXT UNIQUE, password_hash TEXT NOT NULL DEFAULT '', "
+           "auth_code TEXT NOT NULL DEFAULT '')";
+}
+
+// The files hold the accounts: owner-only, also those an earlier server left readable (the
+// write-ahead files the library makes later take the database file's mode).
+void makeOwnerOnly(const std::filesystem::path& file) {
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        std::error_code ec;
+        const std::filesystem::path path = file.string() + suffix;
+        if (std::filesystem::exists(path, ec))
+            std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+                                         ec);
+    }
+}
+
+std::vector<std::string> tableNames(SQLiteConnection& db, std::string& error) {
+    std::vector<std::string> names;
+    auto stmt = db.prepare("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name", {}, error);
+    while (stmt && stmt->step(error) == SQLiteStatement::Step::Row) {
+        const SQLiteValue name = stmt->column(0);
+        if (const auto* text = std::get_if<std::string>(&name)) names.push_back(*text);
+    }
+    return names;
+}
+
+std::int64_t rowCount(SQLiteConnection& db, const std::string& table, std::string& error) {
+    auto stmt = db.prepare("SELECT count(*) FROM \"" + table + "\"", {}, error);
+    if (!stmt || stmt->step(error) != SQLiteStatement::Step::Row) return -1;
+    const SQLiteValue count = stmt->column(0);
+    const auto* n = std::get_if<std::int64_t>(&count);
+    return n ? *n : -1;
+}
+
+// A database an earlier server wrote without a key: exported into a keyed copy, which takes
+// the original's place only once every table holds as many rows as before. Nothing of the
+// original is changed when a step fails.
+bool keyPlainFile(const std::filesystem::path& file, const std::string& key, std::string& error, std::string& note) {
+    const std::filesystem::path copy = file.string() + ".keyed";
+    std::error_code ec;
+    for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(copy.string() + suffix, ec);
+    {
+        auto plain = SQLiteConnection::open(file.string(), "", SQLiteConnection::Mode::ReadWrite, error);
+        if (!plain || !SQLiteConnection::open(copy.string(), key, SQLiteConnection::Mode::ReadWriteCreate, error))
+            return false;
+        if (!plain->execute("ATTACH DATABASE ? AS keyed KEY ?", {copy.string(), key}, error) ||
+            !plain->execute("PRAGMA keyed.cipher_page_size = " + std::to_string(SQLiteConnection::kPageSize), error) ||
+            !plain->execute("PRAGMA keyed.kdf_iter = " + std::to_string(SQLiteConnection::kKdfIterations), error) ||
+            !plain->execute("SELECT sqlcipher_export('keyed')", error) ||
+            !plain->execute("DETACH DATABASE keyed", error))
+            return false;
+        auto keyed = SQLiteConnection::open(copy.string(), key, SQLiteConnection::Mode::ReadWrite, error);
+        if (!keyed) return false;
+        const auto tables = tableNames(*plain, error);
+        for (const std::string& table : tables) {
+            const std::int64_t before = rowCount(*plain, table, error);
+            if (before < 0 || before != rowCount(*keyed, table, error)) {
+                error = "the keyed copy of table " + table + " does not hold its " + std::to_string(before) + " rows";
+                return false;
+            }
+        }
+        note = "the server's database was written without a key; its " + std::to_string(tables.size()) +
+               " tables are now in a keyed file, every row counted";
+    }
+    std::filesystem::rename(copy, file, ec);
+    if (ec) {
+        error = "the keyed copy cannot replace " + file.string() + ": " + ec.message();
+        return false;
+    }
+    for (const char* suffix : {"-wal", "-shm"}) std::filesystem::remove(file.string() + suffix, ec);
+    return true;
+}
+
+// An accounts table of an earlier server kept the tokens themselves: rewritten with their hashes,
+// and the file vacuumed so that no page keeps a token.
+bool hashStoredTokens(SQLiteConnection& db, std::string& error, std::string& note) {
+    bool clear = false;
+    {
+        auto columns = db.prepare("PRAGMA table_info(accounts)", {}, error);
+        if (!columns) return false;
+        while (columns->step(error) == SQLiteStatement::Step::Row)
+            clear = clear || columns->column(1) == SQLiteValue(std::string("token"));
+    }
+    if (!clear) return true;
+    std::int64_t rows = 0;
+    {
+        SQLiteTransaction tx(db, error);
+        if (!tx.active() || !db.execute(accountsTable("accounts_hashed"), error)) return false;
+        auto old = db.prepare("SELECT gu_id, token, password_hash, auth_code FROM accounts", {}, error);
+        if (!old) return false;
+        SQLiteStatement::Step step;
+        while ((step = old->step(error)) == SQLiteStatement::Step::Row) {
+            const SQLiteValue token = old->column(1);
+            const auto* text = std::get_if<std::string>(&token);
+            const SQLiteValue hash =
+                text && !text->empty() ? SQLiteValue(TokenIssuer::hashOf(*text)) : SQLiteValue(nullptr);
+            if (!db.execute(
+                    "INSERT INTO accounts_hashed (gu_id, token_hash, password_hash, auth_code) VALUES (?, ?, ?, ?)",
+                    {old->column(0), hash, old->column(2), old->column(3)}, error))
+                return false;
+            ++rows;
+        }
+        if (step == SQLiteStatement::Step::Error) return false;
+        old.reset();
+        if (!db.execute("DROP TABLE accounts", error) ||
+            !db.execute("ALTER TABLE accounts_hashed RENAME TO accounts", error) || !tx.commit(error))
+            return false;
+    }
+    if (!db.execute("VACUUM", error)) return false;
+    note = "the tokens of " + std::to_string(rows) + " accounts are now kept as hashes";
+    return true;
+}
+
+}  // namespace
 
 std::unique_ptr<ServerStore> ServerStore::open(const std::filesystem::path& file, const std::string& key,
-                                               std::string& error) {
+                                               std::string& error, const std::function<void(const std::string&)>& log) {
     if (file.has_parent_path() && !platform::FileFolder(file.parent_path()).ensureExists()) {
         error = "cannot create the folder of " + file.string();
         return nullptr;
     }
+    std::error_code ec;
+    const bool existed = std::filesystem::exists(file, ec);
     auto db = SQLiteConnection::open(file.string(), key, SQLiteConnection::Mode::ReadWriteCreate, error);
+    if (!db && existed && !key.empty()) {
+        std::string why, note;
+        if (SQLiteConnection::open(file.string(), "", SQLiteConnection::Mode::ReadOnly, why)) {
+            if (!keyPlainFile(file, key, why, note)) {
+                error =
+                    "the server's database was written without a key and cannot be keyed, so it is left as it "
+                    "was: " +
+                    why;
+                return nullptr;
+            }
+            if (log) log(note);
+            db = SQLiteConnection::open(file.string(), key, SQLiteConnection::Mode::ReadWriteCreate, error);
+        } else {
+            error +=
+                " (the key is the setting server_database_key, or the data folder's database.key when that "
+                "is empty)";
+        }
+    }
     if (!db) return nullptr;
+    makeOwnerOnly(file);
     // Many small transactions from many players: the write-ahead log keeps each commit cheap.
     if (!db->execute("PRAGMA journal_mode=WAL", error) || !db->execute("PRAGMA synchronous=NORMAL", error) ||
         !db->execute("PRAGMA busy_timeout=2000", error))
         return nullptr;
-    if (!db->execute("CREATE TABLE IF NOT EXISTS accounts (gu_id TEXT PRIMARY KEY, token TEXT UNIQUE, "
-                     "password_hash TEXT NOT NULL DEFAULT '', auth_code TEXT NOT NULL DEFAULT '')",
-                     error) ||
+    std::string note;
+    if (!db->execute(accountsTable("accounts"), error) || !hashStoredTokens(*db, error, note) ||
         !db->execute("CREATE TABLE IF NOT EXISTS sys_mail_reads (owner TEXT NOT NULL, mail TEXT NOT NULL, "
                      "read_time TEXT NOT NULL, PRIMARY KEY (owner, mail))",
                      error) ||
@@ -28,6 +168,8 @@ std::unique_ptr<ServerStore> ServerStore::open(const std::filesystem::path& file
                      "record TEXT NOT NULL)",
                      error))
         return nullptr;
+    if (!note.empty() && log) log(note);
+    makeOwnerOnly(file);
     return std::unique_ptr<ServerStore>(new ServerStore(std::move(db)));
 }
 

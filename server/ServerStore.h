@@ -16,9 +16,12 @@
 
 namespace server {
 
-// The server's own database: one file in its data folder (keyed by a setting, or plain), one
-// table per record type made from the record's field table, and the accounts' secrets in a
-// table of their own. Every statement binds its values; every write runs in a transaction.
+// The server's own database: one owner-only file in its data folder, keyed (plain only when
+// opened with an empty key, as tests do), one table per record type made from the record's
+// field table, and the accounts' secrets (token hashes, password hashes) in a table of their
+// own. A file an earlier server wrote is taken over: a plain one is keyed, tokens kept in the
+// clear are hashed, each step logged; a file that opens neither way is refused as it is.
+// Every statement binds its values; every write runs in a transaction.
 // The web interface and the room host's thread share it: each call holds the store's lock, and
 // `hold()` keeps it across a read-modify-write. The host's thread batches: the writes of one
 // host pass share one transaction (a commit per upload was most of a loaded server's time and
@@ -26,7 +29,8 @@ namespace server {
 class ServerStore {
 public:
     static std::unique_ptr<ServerStore> open(const std::filesystem::path& file, const std::string& key,
-                                             std::string& error);
+                                             std::string& error,
+                                             const std::function<void(const std::string&)>& log = {});
 
     std::unique_lock<std::recursive_mutex> hold() { return std::unique_lock(mutex_); }
 

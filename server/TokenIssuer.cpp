@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <mutex>
+#include <sodium.h>
 
 #include "model/QelShare.h"
 #include "model/qeltoken_creat.h"
@@ -12,6 +13,19 @@ namespace server {
 
 std::string TokenIssuer::suffixOf(Member_DataInfo::Enum_LoginMethod method) {
     return QelShare::GetCustomDesc(method).desc2;
+}
+
+std::string TokenIssuer::hashOf(const std::string& token) {
+    unsigned char hash[crypto_generichash_BYTES];
+    crypto_generichash(hash, sizeof hash, reinterpret_cast<const unsigned char*>(token.data()), token.size(), nullptr,
+                       0);
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string out;
+    for (unsigned char b : hash) {
+        out += kHex[b >> 4];
+        out += kHex[b & 15];
+    }
+    return out;
 }
 
 std::string TokenIssuer::issue(Member_DataInfo::Enum_LoginMethod method) {

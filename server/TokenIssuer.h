@@ -13,6 +13,9 @@ public:
     static std::string issue(Member_DataInfo::Enum_LoginMethod method);
     // The suffix of a log-in method; empty for None and for a number of no member.
     static std::string suffixOf(Member_DataInfo::Enum_LoginMethod method);
+    // What the store keeps of a token, a bearer secret: its hash (BLAKE2b, hex). A token holds
+    // 128 random bits, so an unsalted hash gives nothing away.
+    static std::string hashOf(const std::string& token);
 };
 
 }  // namespace server

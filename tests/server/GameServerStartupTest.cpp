@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "model/Member_Farm.h"
 #include "model/Member_Farm_Land.h"
 #include "model/QelShare.h"
@@ -7,6 +10,7 @@
 #include "model/Sys_ManageInfo.h"
 #include "model/Sys_Seed.h"
 #include "model/Sys_Weather_Event.h"
+#include "model/SQLiteConnection.h"
 #include "tests/server/GameServerFixture.h"
 
 namespace {
@@ -104,6 +108,34 @@ TEST_F(GameServerTest, NewGuestRunsTheWholeStartUpSequence) {
         auto p = c.request(code, token);
         ASSERT_TRUE(p && std::holds_alternative<std::vector<std::string>>(*p)) << code;
     }
+}
+
+TEST_F(GameServerTest, TheDatabaseIsKeyedByAKeyFileOfItsOwnAndEveryFileIsOwnerOnly) {
+    const std::string token = signUpGuest("存放人");
+    restartServer();
+    const auto keyFile = dataDir_ / "database.key";
+    std::ifstream in(keyFile);
+    std::string key;
+    std::getline(in, key);
+    EXPECT_EQ(key.size(), 64u);
+    const std::string db = (dataDir_ / "nurufarm-server.db").string();
+    std::string error;
+    EXPECT_TRUE(SQLiteConnection::open(db, key, SQLiteConnection::Mode::ReadOnly, error)) << error;
+    EXPECT_FALSE(SQLiteConnection::open(db, "", SQLiteConnection::Mode::ReadOnly, error));
+    for (const auto& entry : std::filesystem::directory_iterator(dataDir_)) {
+        EXPECT_EQ(static_cast<int>(entry.status().permissions() & std::filesystem::perms(077)), 0) << entry.path();
+        std::ifstream file(entry.path(), std::ios::binary);
+        std::stringstream bytes;
+        bytes << file.rdbuf();
+        EXPECT_EQ(bytes.str().find(token), std::string::npos) << entry.path();
+    }
+    // A key file others may read is refused, with the reason.
+    server_.reset();
+    std::filesystem::permissions(keyFile, std::filesystem::perms(0644));
+    server::GameServer again(config_);
+    EXPECT_FALSE(again.start(error));
+    EXPECT_NE(error.find("database.key"), std::string::npos) << error;
+    EXPECT_NE(error.find("owner-only"), std::string::npos) << error;
 }
 
 TEST_F(GameServerTest, UnknownTokenAnswersAMemberWithoutGuid) {

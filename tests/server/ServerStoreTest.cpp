@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "model/Member_DataInfo.h"
 #include "model/Member_Mascot.h"
 #include "model/Web_Rank.h"
 #include "platform/SecureRandom.h"
 #include "server/PasswordHasher.h"
+#include "server/RecordTable.h"
 #include "server/ServerStore.h"
+#include "server/TokenIssuer.h"
 
 namespace {
 
@@ -123,6 +127,56 @@ TEST_F(ServerStoreTest, AKeyedFileOpensOnlyWithItsKey) {
     }
     EXPECT_FALSE(server::ServerStore::open(dir_ / "keyed.db", "wrong", error));
     EXPECT_TRUE(open("k3y-for-test"));
+}
+
+// A database of the server before: plain, readable by all, the accounts' tokens in the clear.
+TEST_F(ServerStoreTest, ADatabaseOfTheEarlierServerIsKeyedAndItsTokensHashed) {
+    const auto file = dir_ / "earlier.db";
+    Member_DataInfo member;
+    member.gu_id = newGuid();
+    member.mbr_alias = "舊玩家";
+    const std::string token = "31415926535897932384626433832795gu";
+    std::string error;
+    {
+        auto plain = SQLiteConnection::open(file.string(), "", SQLiteConnection::Mode::ReadWriteCreate, error);
+        ASSERT_TRUE(plain) << error;
+        const server::RecordTable table(Member_DataInfo::descriptor());
+        ASSERT_TRUE(plain->execute("PRAGMA journal_mode=WAL", error) &&
+                    plain->execute("CREATE TABLE accounts (gu_id TEXT PRIMARY KEY, token TEXT UNIQUE, password_hash "
+                                   "TEXT NOT NULL DEFAULT '', auth_code TEXT NOT NULL DEFAULT '')",
+                                   error) &&
+                    plain->execute("INSERT INTO accounts (gu_id, token, password_hash) VALUES (?, ?, 'slow hash')",
+                                   {member.gu_id.toString(), token}, error) &&
+                    plain->execute(table.createSql(), error) &&
+                    plain->execute(table.insertSql(), table.values(member.gu_id.toString(), &member), error))
+            << error;
+    }
+    std::filesystem::permissions(file, std::filesystem::perms(0644));
+    std::vector<std::string> lines;
+    {
+        auto store =
+            server::ServerStore::open(file, "the key", error, [&](const std::string& line) { lines.push_back(line); });
+        ASSERT_TRUE(store) << error;
+        EXPECT_EQ(store->ofOwner<Member_DataInfo>(member.gu_id.toString(), error),
+                  std::vector<Member_DataInfo>{member});
+        EXPECT_EQ(store->scalar("SELECT gu_id FROM accounts WHERE token_hash = ?", {server::TokenIssuer::hashOf(token)},
+                                error),
+                  SQLiteValue(member.gu_id.toString()));
+        EXPECT_EQ(store->scalar("SELECT password_hash FROM accounts", {}, error),
+                  SQLiteValue(std::string("slow hash")));
+    }
+    EXPECT_EQ(lines.size(), 2u) << "the keying and the hashing are told";
+    EXPECT_FALSE(SQLiteConnection::open(file.string(), "", SQLiteConnection::Mode::ReadOnly, error)) << "keyed now";
+    for (const auto& entry : std::filesystem::directory_iterator(dir_)) {
+        EXPECT_EQ(static_cast<int>(entry.status().permissions() & std::filesystem::perms(077)), 0) << entry.path();
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::stringstream bytes;
+        bytes << in.rdbuf();
+        EXPECT_EQ(bytes.str().find(token.substr(0, 16)), std::string::npos) << entry.path();
+    }
+    EXPECT_TRUE(server::ServerStore::open(file, "the key", error)) << error;
+    EXPECT_FALSE(server::ServerStore::open(file, "another key", error));
+    EXPECT_NE(error.find("server_database_key"), std::string::npos) << error;
 }
 
 TEST(PasswordHasher, SaltedHashesVerifyOnlyTheirPassword) {
