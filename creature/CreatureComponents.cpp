@@ -1,5 +1,6 @@
 #include "creature/CreatureComponents.h"
 
+#include "creature/BellyCheck.h"
 #include "creature/ColdTimeText.h"
 #include "creature/CustomDie.h"
 #include "creature/ELFFoolproof.h"
@@ -14,6 +15,8 @@
 #include "creature/Nuru_Info.h"
 #include "creature/TouchAddInti.h"
 #include "creature/TouchAddintiCry.h"
+#include "creature/UI_BellyExpand.h"
+#include "creature/UI_BellyOverSize.h"
 #include "creature/UI_NewNubuTip.h"
 #include "creature/UpTitle.h"
 #include "creature/elf_eat_managerV2.h"
@@ -77,6 +80,9 @@ void registerCreatureComponents(engine::Registry& r) {
     r.add<elf_eat_managerV2>("elf_eat_managerV2");
     r.add<move_to_elf_eat>("move_to_elf_eat");
     r.add<EatAni>("EatAni");
+    r.add<BellyCheck>("BellyCheck");
+    r.add<UI_BellyOverSize>("UI_BellyOverSize");
+    r.add<UI_BellyExpand>("UI_BellyExpand");
 }
 
 }  // namespace creature

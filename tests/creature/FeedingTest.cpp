@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "CreatureSceneFixture.h"
+#include "FeedingFixture.h"
 #include "creature/EatAni.h"
 #include "creature/NuruStage_manager.h"
 #include "creature/elf_eat_managerV2.h"
@@ -65,78 +65,6 @@ TEST(FeedFormula, NeedsAndGainsOverATable) {
         EXPECT_EQ(f.intimacy, c.intimacy);
     }
 }
-
-// Counts the creature uploads.
-struct Uploads : Unlinked {
-    int mascot = 0;
-    void WriteMemberMascot(std::vector<Member_Mascot>&) override { ++mascot; }
-};
-
-class Feeding : public CreatureSceneTest {
-protected:
-    Feeding() {
-        HubContext::setLink(&link);
-        storePlayer();
-        resting(Nubu_Status::None, 0);
-        earth_sql::AutoSize = 1;
-    }
-    ~Feeding() override { HubContext::setLink(nullptr); }
-
-    // The creature's values and the belly before the stage opens.
-    void creature(int vit, const char* s, const char* h, const char* intimacy = "50") {
-        Member_Mascot& m = earth_sql::pubMemberMascot.front();
-        m.mm_vit = vit;
-        Decimal::parse(s, m.mm_str);
-        Decimal::parse(h, m.mm_hp);
-        Decimal::parse(intimacy, m.mm_intimate);
-    }
-    static void belly(const std::string& seedCode, int count) {
-        Member_Harvest row;
-        row.mh_code = Member_Harvest::FruitCodeOf(seedCode);
-        row.mh_count = count;
-        earth_sql::pubMemberHarvest.push_back(row);
-    }
-    // The stage opened on the feeding tab.
-    elf_eat_managerV2* openTab() {
-        load();
-        engine::GameObject::find("s_elf")->getComponent<s_elf_touch>()->s_elf_touch__();
-        play(1);
-        NuruStage_manager::NewSript->but_ui_belly();
-        play(60);  // the tab shows once the creature has eased into its small pose
-        engine::GameObject* g = engine::GameObject::find("elf_eat_managerV2");
-        return g ? g->getComponent<elf_eat_managerV2>() : nullptr;
-    }
-    static fruit_touch* entry(elf_eat_managerV2& tab, int index) {
-        engine::Transform* item = tab.propUI->transform()->child(index);
-        return item ? item->child(4)->gameObject()->getComponent<fruit_touch>() : nullptr;
-    }
-    // A tap on a strip entry, as its trigger calls it.
-    void select(elf_eat_managerV2& tab, int index) {
-        fruit_touch* t = entry(tab, index);
-        t->get_fruit_name();
-        t->color_change_v2();
-        play(1);
-    }
-    void taps(elf_eat_managerV2& tab, int n) {
-        for (int i = 0; i < n; ++i) tab.fruit_addition();
-        play(1);
-    }
-    static std::string hint(elf_eat_managerV2& tab) { return tab.FruitAddInfo->text; }
-    static std::string field(elf_eat_managerV2& tab) { return tab.eat_count->text; }
-    static Member_Mascot& mascot() { return earth_sql::pubMemberMascot.front(); }
-    static float satiety() { return FloatText::toFloat(mascot().mm_str); }
-    static float health() { return FloatText::toFloat(mascot().mm_hp); }
-    static float intimacy() { return FloatText::toFloat(mascot().mm_intimate); }
-    static int living(const std::string& seedCode) {
-        return earth_sql_creature::living_fruit_count(Member_Harvest::FruitCodeOf(seedCode));
-    }
-    static std::string message() {
-        auto* box = engine::GameObject::find("ui_message_manager")->getComponent<ui_message_manager>();
-        return box->message_text->text;
-    }
-
-    Uploads link;
-};
 
 TEST_F(Feeding, TheTabBuildsTheStripOfLivingFruitAndNeedsASelection) {
     creature(50, "60", "90");
