@@ -4,6 +4,14 @@
 #include "farm/FarmCoinCount.h"
 #include "farm/HarvestFaillEffect.h"
 #include "farm/KM3.h"
+#include "farm/map_area_etc.h"
+#include "farm/call_map_button.h"
+#include "farm/map_managerV2.h"
+#include "farm/MapInfo.h"
+#include "farm/drag_map.h"
+#include "farm/map_manager.h"
+#include "farm/map_img_but.h"
+#include "farm/map_warning.h"
 #include "farm/KeyTip.h"
 #include "farm/LockNotian.h"
 #include "farm/LockSeed.h"
@@ -124,6 +132,14 @@ void registerFarmComponents(engine::Registry& r) {
     r.add<notian_info>("notian_info");
     r.add<move>("move");
     r.add<get_map_name>("get_map_name");
+    r.add<map_area_etc>("map_area_etc");
+    r.add<call_map_button>("call_map_button");
+    r.add<map_managerV2>("map_managerV2");
+    r.add<MapInfo>("MapInfo");
+    r.add<drag_map>("drag_map");
+    r.add<map_manager>("map_manager");
+    r.add<map_img_but>("map_img_but");
+    r.add<map_warning>("map_warning");
     r.add<FarmEventCheck>("FarmEventCheck");
     r.add<BattleMessage>("BattleMessage");
     r.add<BattleSituation>("BattleSituation");

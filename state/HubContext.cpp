@@ -8,6 +8,7 @@
 #include "model/Member_Farm.h"
 #include "model/Member_Mascot.h"
 #include "model/Sys_Bug.h"
+#include "model/Sys_Farm.h"
 #include "model/Sys_Mascot.h"
 #include "model/Sys_Seed.h"
 #include "model/Sys_Tool.h"
@@ -125,6 +126,8 @@ bool HubContext::sysTools(std::vector<Sys_Tool>& rows) { return read("select * f
 bool HubContext::sysMascots(std::vector<Sys_Mascot>& rows) { return read("select * from Sys_Mascot", {}, rows); }
 
 bool HubContext::sysBugs(std::vector<Sys_Bug>& rows) { return read("select * from Sys_Bug", {}, rows); }
+
+bool HubContext::sysFarms(std::vector<Sys_Farm>& rows) { return read("select * from Sys_Farm", {}, rows); }
 
 bool HubContext::weatherEvents(const std::string& area, std::vector<Sys_Weather_Event>& rows) {
     return read("select * from Sys_Weather_Event where swe_area = ?", {SQLiteValue(area)}, rows);

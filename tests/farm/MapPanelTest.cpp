@@ -1,0 +1,266 @@
+// The region maps in their real files: every map's field where its camera flies to, the map
+// panel's cards from a catalogue and the player's farms, and travelling from "tpe_1".
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/draw/SpriteRenderer.h"
+#include "engine/ui/Text.h"
+#include "farm/FarmCamera.h"
+#include "farm/map_area_etc.h"
+#include "farm/map_managerV2.h"
+#include "model/LocalTables.h"
+#include "model/Sys_Farm.h"
+#include "model/Sys_Weather_Event.h"
+#include "net/QelPhoton_Manager.h"
+#include "state/FloatText.h"
+#include "state/NewGuid.h"
+#include "tests/farm/FarmSceneFixture.h"
+
+namespace farmtest {
+namespace {
+
+const char* const kMaps[] = {"tpe_1", "tph_1", "txg_1", "khh_1", "iuh_1", "cwh_1",
+                             "tnn_1", "chy_1", "tyc_1", "cwh_2", "mal_1"};
+
+// The link lives at the top of the scene before the farm, as after the start-up scenes; the
+// farm layout's own copy then goes and the map loads replace the whole layout.
+class MapSceneTest : public FarmSceneTest {
+protected:
+    MapSceneTest() { engine::GameObject::create("PhotonManager")->addComponent<QelPhoton_Manager>(); }
+};
+
+TEST_F(MapSceneTest, EveryMapsFlyToSeesItsWholeField) {
+    std::vector<engine::Vector3> fields;
+    for (float ratio : {1.7778f, 2.0f, 2.1667f}) {
+        for (const char* map : kMaps) {
+            SCOPED_TRACE(std::string(map) + " at " + std::to_string(ratio));
+            earth_sql::Aspectratio = ratio;
+            earth_sql::nowMapCode = map;
+            ASSERT_TRUE(eng.scenes().loadNow(map));
+            eng.step(3);
+            engine::Camera* camera = engine::Camera::main();
+            ASSERT_NE(camera, nullptr);
+            auto* fly = camera->gameObject()->getComponent<FarmCamera>();
+            ASSERT_NE(fly, nullptr);
+            camera->transform()->setPosition(fly->come_close_pos);
+            for (int n = 1; n <= 9; ++n) {
+                engine::GameObject* plot = engine::GameObject::find("earth_" + std::to_string(n));
+                ASSERT_NE(plot, nullptr);
+                const engine::Vector3 at = plot->transform()->position();
+                const float half = plot->transform()->lossyScale().x * 0.5f;
+                for (engine::Vector3 corner :
+                     {at + engine::Vector3{-half, -half, 0}, at + engine::Vector3{half, half, 0}}) {
+                    const engine::Vector3 s = camera->worldToScreenPoint(corner);
+                    EXPECT_GT(s.x, 0) << "plot " << n;
+                    EXPECT_LT(s.x, engine::Screen::width()) << "plot " << n;
+                    EXPECT_GT(s.y, 0) << "plot " << n;
+                    EXPECT_LT(s.y, engine::Screen::height()) << "plot " << n;
+                }
+            }
+            // The field and its creature belong together.
+            const engine::Vector3 field = engine::GameObject::find("notian_dry")->transform()->position();
+            const engine::Vector3 creature = engine::GameObject::find("creature")->transform()->position();
+            EXPECT_FLOAT_EQ(field.x, creature.x);
+            EXPECT_FLOAT_EQ(field.y, creature.y);
+            if (ratio == 1.7778f) fields.push_back(field);
+        }
+    }
+    // Maps of different viewpoints keep their fields apart (cwh_2 and mal_1 share theirs).
+    int apart = 0;
+    for (std::size_t i = 1; i < fields.size(); ++i)
+        if (engine::Vector3::distance(fields[i], fields[0]) > 1) ++apart;
+    EXPECT_EQ(apart, 10);
+}
+
+Sys_Farm row(const char* code, const char* area, const char* name, int sort, int locked = 0) {
+    Sys_Farm r;
+    r.gu_id = NewGuid::make();
+    r.sf_map_code = code;
+    r.sf_area = area;
+    r.sf_map_name = name;
+    r.sort_number = sort;
+    r.open_status = locked;
+    r.sf_water = 80;
+    r.sf_muck = 80;
+    return r;
+}
+
+class MapPanelTest : public MapSceneTest {
+protected:
+    void catalogue(const std::vector<Sys_Farm>& rows) {
+        std::string error;
+        ASSERT_TRUE(LocalTables(earth_sql::database()).setSQLite_SysFarmList(rows, true, error)) << error;
+    }
+    Guid farm(const std::string& code, double water, double muck) {
+        Member_Farm f;
+        f.gu_id = NewGuid::make();
+        f.mbr_gu_id = HubContext::member().gu_id;
+        f.mf_map_code = code;
+        f.mf_unlock = 1;
+        f.mf_water = water;
+        f.mf_muck = muck;
+        f.mf_update_time = HubContext::now();
+        f.mf_weather_time = HubContext::now();
+        earth_sql::pubMemberFarm.push_back(f);
+        return f.gu_id;
+    }
+    // A plot planted `ago` minutes before now: ripe after 60, withering after 120, dead after 180.
+    static void plot(const Guid& f, int n, double ago) {
+        Member_Farm_Land land;
+        land.mf_gu_id = f;
+        land.mfl_no = n;
+        land.mfl_seed_code = "Seed_Tomato";
+        land.mfl_start_time = DeviceTime::addMinutes(HubContext::now(), -ago);
+        land.mfl_end_time = DeviceTime::addMinutes(land.mfl_start_time, 60);
+        land.mfl_harvest_time = DeviceTime::addMinutes(land.mfl_end_time, 60);
+        land.mfl_wither_time = DeviceTime::addMinutes(land.mfl_harvest_time, 60);
+        earth_sql::pubMemberFarmLand.push_back(land);
+    }
+    engine::GameObject* openPanel() {
+        engine::GameObject* button = engine::GameObject::find("map_button");
+        EXPECT_NE(button, nullptr);
+        if (!button) return nullptr;
+        button->getComponent<engine::Button>()->press();
+        eng.step(40);
+        return engine::GameObject::find("map_choose(Clone)");
+    }
+    static engine::Transform* card(engine::GameObject* panel, const std::string& code) {
+        return panel->transform()->find("map_club/" + code);
+    }
+    static std::string text(engine::Transform* card, const std::string& path) {
+        engine::Transform* t = card ? card->find(path) : nullptr;
+        auto* shown = t ? t->gameObject()->getComponent<engine::Text>() : nullptr;
+        return shown ? shown->text : std::string("(none)");
+    }
+    static bool shown(engine::Transform* card, const std::string& path) {
+        engine::Transform* t = card ? card->find(path) : nullptr;
+        return t && t->gameObject()->activeSelf();
+    }
+    static float satiety() { return FloatText::toFloat(HubContext::creature()->mm_str); }
+};
+
+TEST_F(MapPanelTest, CardsFromTheCatalogueWithThePlayersFarms) {
+    catalogue({row("khh_1", "高雄市", "旗山", 3), row("tph_1", "新北市", "平溪", 1, 1),
+               row("tpe_1", "臺北市", "陽明山", 2), row("txg_1", "臺中市", "新社", 4),
+               row("tnn_1", "臺南市", "玉井", 5), row("iuh_1", "宜蘭縣", "三星", 6)});
+    const Guid khh = farm("khh_1", 49, 50);
+    plot(khh, 1, 200);  // dead
+    plot(khh, 2, 130);  // withering
+    plot(khh, 3, 70);   // ripe
+    plot(khh, 4, 10);   // growing
+    plot(khh, 5, -10);  // planted in the future: in no group
+    farm("txg_1", 100, 49.4);
+    farm("tnn_1", 100.6, 50);
+    farm("iuh_1", 60, 80);
+    HubContext::farmOfMap("iuh_1")->mf_weather_time = DeviceTime::addMinutes(HubContext::now(), -30);
+    Sys_Weather_Event rain;
+    rain.gu_id = NewGuid::make();
+    rain.swe_area = "iuh";
+    rain.swe_event = 1;
+    rain.swe_start = DeviceTime::addMinutes(HubContext::now(), -60);
+    rain.swe_end = DeviceTime::addMinutes(HubContext::now(), 60);
+    rain.swe_water = 600;
+    std::string error;
+    ASSERT_TRUE(LocalTables(earth_sql::database()).setSQLite_WeatherEventList({rain}, true, error)) << error;
+    load();
+    engine::GameObject* panel = openPanel();
+    ASSERT_NE(panel, nullptr);
+
+    // Sorted by sort number, Dis apart, the manager last.
+    engine::Transform* strip = panel->transform()->find("map_club");
+    ASSERT_EQ(strip->childCount(), 7);
+    const char* order[] = {"tph_1", "tpe_1", "khh_1", "txg_1", "tnn_1", "iuh_1"};
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(strip->child(i)->gameObject()->name(), order[i]);
+        EXPECT_FLOAT_EQ(strip->child(i)->localPosition().x, 6.5f * static_cast<float>(i));
+    }
+    EXPECT_NE(strip->child(6)->gameObject()->getComponent<map_managerV2>(), nullptr);
+    EXPECT_EQ(text(card(panel, "khh_1"), "Canvas/BigName"), "高雄市");
+    EXPECT_EQ(text(card(panel, "khh_1"), "Canvas/Area"), "旗山");
+
+    // The fixture's tpe_1: one growing plot and three ripe, its soil at 80.
+    engine::Transform* tpe = card(panel, "tpe_1");
+    EXPECT_EQ(text(tpe, "NotianInfo/growing"), "1");
+    EXPECT_EQ(text(tpe, "NotianInfo/grow_ok"), "3");
+    EXPECT_EQ(text(tpe, "NotianInfo/Water"), "80%");
+    for (const char* group : {"growing", "grow_ok", "go_die", "dead"})
+        EXPECT_EQ(text(card(panel, "khh_1"), std::string("NotianInfo/") + group), "1") << group;
+
+    struct Soil {
+        const char* map;
+        const char* water;
+        bool waterWarning;
+        const char* muck;
+        bool muckWarning;
+    };
+    for (const Soil& s : {Soil{"khh_1", "49%", true, "50%", false}, Soil{"txg_1", "100%", false, "49%", true},
+                          Soil{"tnn_1", "101%", true, "50%", false}, Soil{"tph_1", "80%", false, "80%", false}}) {
+        SCOPED_TRACE(s.map);
+        engine::Transform* c = card(panel, s.map);
+        EXPECT_EQ(text(c, "NotianInfo/Water"), s.water);
+        EXPECT_EQ(text(c, "NotianInfo/Muck"), s.muck);
+        EXPECT_EQ(shown(c, "NotianInfo/WaterWarning"), s.waterWarning);
+        EXPECT_EQ(shown(c, "NotianInfo/MuckWarning"), s.muckWarning);
+    }
+    // The rain since its last weather time reached the iuh_1 farm before its card showed it.
+    const double rained = HubContext::farmOfMap("iuh_1")->mf_water;
+    EXPECT_GT(rained, 60);
+    EXPECT_EQ(text(card(panel, "iuh_1"), "NotianInfo/Water"), std::to_string(std::lround(rained)) + "%");
+    // Unrounded values beyond the bounds add the panel's own marks: khh water, txg fertiliser
+    // (49.4), tnn water (100.6).
+    int marks = 0;
+    for (engine::Transform* t : strip->child(6)->children())
+        if (t->gameObject()->name().rfind("warning", 0) == 0) ++marks;
+    EXPECT_EQ(marks, 3);
+
+    // The closed map is seen but cannot be chosen.
+    engine::Transform* locked = card(panel, "tph_1");
+    EXPECT_TRUE(locked->find("maplock")->gameObject()->getComponent<engine::SpriteRenderer>()->enabled());
+    EXPECT_FALSE(locked->find("Canvas/Button")->gameObject()->getComponent<engine::Button>()->enabled());
+    EXPECT_FALSE(
+        card(panel, "khh_1")->find("maplock")->gameObject()->getComponent<engine::SpriteRenderer>()->enabled());
+}
+
+TEST_F(MapPanelTest, ChoosingAMapChargesTheJourneyOnceAndLoadsIt) {
+    load();
+    const float before = satiety();
+    engine::GameObject* panel = openPanel();
+    ASSERT_NE(panel, nullptr);
+    auto* manager = panel->getComponentInChildren<map_managerV2>();
+    ASSERT_NE(manager, nullptr);
+    card(panel, "khh_1")->find("Canvas/Button")->gameObject()->getComponent<engine::Button>()->press();
+    const float after = satiety();
+    EXPECT_LT(after, before);
+    EXPECT_TRUE(manager->one_choose);
+    EXPECT_EQ(save_last_ui::lv, 0);
+    // A second card in the same visit does nothing.
+    card(panel, "txg_1")->find("Canvas/Button")->gameObject()->getComponent<engine::Button>()->press();
+    manager->tnn_choose();
+    EXPECT_FLOAT_EQ(satiety(), after);
+    eng.step(5);
+    EXPECT_EQ(engine::SceneManager::activeName(), "khh_1");
+}
+
+TEST_F(MapPanelTest, TheCardsOwnButtonLoadsOnceWithoutACost) {
+    load();
+    engine::GameObject* panel = openPanel();
+    ASSERT_NE(panel, nullptr);
+    auto* manager = panel->getComponentInChildren<map_managerV2>();
+    const float before = satiety();
+    EXPECT_TRUE(manager->LoadScene("mal_1"));
+    EXPECT_FALSE(manager->LoadScene("cwh_2"));
+    EXPECT_FLOAT_EQ(satiety(), before);
+    eng.step(5);
+    EXPECT_EQ(engine::SceneManager::activeName(), "mal_1");
+}
+
+TEST(MapAreaLabel, BothForms) {
+    EXPECT_EQ(map_area_etc::label("臺北市", "陽明山", false), "地區:臺北市 陽明山");
+    EXPECT_EQ(map_area_etc::label("宜蘭縣", "三星", true), "宜蘭\n三星");
+    EXPECT_EQ(map_area_etc::label("新竹縣市", "", true), "新竹\n");
+}
+
+}  // namespace
+}  // namespace farmtest
