@@ -157,7 +157,7 @@ std::unique_ptr<ServerStore> ServerStore::open(const std::filesystem::path& file
     makeOwnerOnly(file);
     // Many small transactions from many players: the write-ahead log keeps each commit cheap.
     if (!db->execute("PRAGMA journal_mode=WAL", error) || !db->execute("PRAGMA synchronous=NORMAL", error) ||
-        !db->execute("PRAGMA busy_timeout=2000", error))
+        !db->execute("PRAGMA busy_timeout=2000", error) || !db->execute("PRAGMA wal_autocheckpoint=0", error))
         return nullptr;
     std::string note;
     if (!db->execute(accountsTable("accounts"), error) || !hashStoredTokens(*db, error, note) ||
@@ -169,8 +169,46 @@ std::unique_ptr<ServerStore> ServerStore::open(const std::filesystem::path& file
                      error))
         return nullptr;
     if (!note.empty() && log) log(note);
+    auto checkpoints = SQLiteConnection::open(file.string(), key, SQLiteConnection::Mode::ReadWrite, error);
+    if (!checkpoints) return nullptr;
     makeOwnerOnly(file);
-    return std::unique_ptr<ServerStore>(new ServerStore(std::move(db)));
+    return std::unique_ptr<ServerStore>(new ServerStore(std::move(db), std::move(checkpoints)));
+}
+
+ServerStore::ServerStore(std::unique_ptr<SQLiteConnection> db, std::unique_ptr<SQLiteConnection> checkpoints)
+    : db_(std::move(db)), checkpoints_(std::move(checkpoints)), checkpointer_([this] { checkpointLoop(); }) {}
+
+ServerStore::~ServerStore() {
+    {
+        std::lock_guard lock(stopMutex_);
+        stopping_ = true;
+    }
+    stopSignal_.notify_all();
+    checkpointer_.join();
+    // The store's own connection closes last and checkpoints what is left.
+    checkpoints_.reset();
+}
+
+void ServerStore::checkpointLoop() {
+    // The length of the log in frames, checkpointed or not.
+    const auto checkpoint = [this] {
+        std::string error;
+        auto stmt = checkpoints_->prepare("PRAGMA wal_checkpoint(PASSIVE)", {}, error);
+        if (!stmt || stmt->step(error) != SQLiteStatement::Step::Row) return std::int64_t{0};
+        const SQLiteValue log = stmt->column(1);
+        const auto* frames = std::get_if<std::int64_t>(&log);
+        return frames ? *frames : 0;
+    };
+    std::unique_lock wait(stopMutex_);
+    while (!stopSignal_.wait_for(wait, std::chrono::seconds(1), [this] { return stopping_; })) {
+        wait.unlock();
+        if (checkpoint() > kLogFramesBeforeCatchUp) {
+            checkpoint();
+            std::lock_guard lock(mutex_);
+            checkpoint();
+        }
+        wait.lock();
+    }
 }
 
 bool ServerStore::ensure(const RecordTable& table, std::string& error) {

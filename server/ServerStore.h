@@ -3,10 +3,12 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <condition_variable>
 #include <mutex>
 #include <optional>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "model/Guid.h"
@@ -25,7 +27,10 @@ namespace server {
 // The web interface and the room host's thread share it: each call holds the store's lock, and
 // `hold()` keeps it across a read-modify-write. The host's thread batches: the writes of one
 // host pass share one transaction (a commit per upload was most of a loaded server's time and
-// of its slowest answers), each request's writes still all or none within it.
+// of its slowest answers), each request's writes still all or none within it. Checkpoints,
+// which copy the write-ahead log into the file and wait for the disk, run on a thread of the
+// store's own with a second connection, so that no writer waits for the disk; when the log has
+// grown long, a last short catch-up holds the lock so that the log can start over.
 class ServerStore {
 public:
     static std::unique_ptr<ServerStore> open(const std::filesystem::path& file, const std::string& key,
@@ -77,7 +82,17 @@ public:
     SQLiteValue scalar(const std::string& sql, const std::vector<SQLiteValue>& params, std::string& error);
 
 private:
-    explicit ServerStore(std::unique_ptr<SQLiteConnection> db) : db_(std::move(db)) {}
+    ServerStore(std::unique_ptr<SQLiteConnection> db, std::unique_ptr<SQLiteConnection> checkpoints);
+
+public:
+    ~ServerStore();
+    ServerStore(const ServerStore&) = delete;
+    ServerStore& operator=(const ServerStore&) = delete;
+    // Write-ahead log frames past which the checkpoint thread catches up under the lock.
+    static constexpr std::int64_t kLogFramesBeforeCatchUp = 4096;
+
+private:
+    void checkpointLoop();
 
     template <class T> static const RecordTable& table() {
         static const RecordTable t(T::descriptor());
@@ -98,6 +113,11 @@ private:
     int depth_ = 0;
     std::unique_lock<std::recursive_mutex> batchLock_;
     bool batchOpen_ = false;
+    std::unique_ptr<SQLiteConnection> checkpoints_;
+    std::mutex stopMutex_;
+    std::condition_variable stopSignal_;
+    bool stopping_ = false;
+    std::thread checkpointer_;
 };
 
 }  // namespace server

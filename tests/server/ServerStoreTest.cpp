@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "model/Member_DataInfo.h"
 #include "model/Member_Mascot.h"
@@ -116,6 +118,27 @@ TEST_F(ServerStoreTest, ABatchCommitsOnceAndKeepsEachRequestAllOrNothing) {
     const auto rows = store_->ofOwner<Member_Mascot>("a", error);
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].gu_id, kept.gu_id);
+}
+
+TEST_F(ServerStoreTest, CheckpointsCopyTheLogIntoTheFileOnTheirOwnThread) {
+    std::vector<Member_Mascot> rows(50);
+    for (auto& r : rows) r.gu_id = newGuid();
+    std::string error;
+    ASSERT_TRUE(store_->save("a", rows, error)) << error;
+    // A copy of the database file alone, without its log, holds the rows once a checkpoint ran.
+    const auto copy = dir_ / "copy.db";
+    std::int64_t inFile = 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (inFile != 50 && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        std::error_code ec;
+        std::filesystem::copy_file(dir_ / "plain.db", copy, std::filesystem::copy_options::overwrite_existing, ec);
+        auto c = SQLiteConnection::open(copy.string(), "", SQLiteConnection::Mode::ReadWrite, error);
+        auto count = c ? c->prepare("SELECT count(*) FROM \"Member_Mascot\"", {}, error) : std::nullopt;
+        if (count && count->step(error) == SQLiteStatement::Step::Row)
+            inFile = std::get<std::int64_t>(count->column(0));
+    }
+    EXPECT_EQ(inFile, 50);
 }
 
 TEST_F(ServerStoreTest, AKeyedFileOpensOnlyWithItsKey) {
