@@ -123,6 +123,18 @@ public:
     void Closemusic();
     void check_music();
     void update_intimate();
+    // Orders (creature/NuruStage_manager_orders.cpp): water or fertilise the farm with what the
+    // creature carries, or go out for water or fertiliser. Fixed checks refuse first, then a
+    // willingness roll; a refusal by the roll starts a cool-down of 15 − intimacy/10 minutes.
+    void order_nubu_water();
+    void order_nubu_muck();
+    void order_find_water();
+    void order_find_muck();
+    bool OutChanceJudge();
+    void SpeakSome(bool GoFind, std::int32_t mode);
+    void SpeakSome(bool GoFind) { SpeakSome(GoFind, 1); }
+    engine::Routine OrderCloseWait();
+    engine::Routine SetOutTag();
     // The item strip stays empty until the stage's items arrive.
     void ins_prop() {}
     void dragNubuBoss() {}
@@ -159,6 +171,12 @@ private:
     void openTab(engine::GameObject* root, bool showAtOnce);
     void nubuBossMove();
     void placeWash();
+    // The orders' shared steps: the village's box, the fixed checks of watering and
+    // fertilising, the acceptance's flight.
+    bool villageRefusal();
+    void fieldOrder(bool water);
+    void findOrder(bool water);
+    void fly();
     Enum_am_status statusCode();
     void speak(std::int32_t level, Enum_am_status status);
     void showHeart();
