@@ -4,6 +4,12 @@
 #include "farm/FarmCoinCount.h"
 #include "farm/HarvestFaillEffect.h"
 #include "farm/KM3.h"
+#include "farm/weather_manager.h"
+#include "farm/rain_main_con.h"
+#include "farm/rain_con.h"
+#include "farm/thunder_con.h"
+#include "farm/RainEffectPosSet.h"
+#include "farm/weather_img.h"
 #include "farm/map_area_etc.h"
 #include "farm/call_map_button.h"
 #include "farm/map_managerV2.h"
@@ -140,6 +146,12 @@ void registerFarmComponents(engine::Registry& r) {
     r.add<map_manager>("map_manager");
     r.add<map_img_but>("map_img_but");
     r.add<map_warning>("map_warning");
+    r.add<weather_manager>("weather_manager");
+    r.add<rain_main_con>("rain_main_con");
+    r.add<rain_con>("rain_con");
+    r.add<thunder_con>("thunder_con");
+    r.add<RainEffectPosSet>("RainEffectPosSet");
+    r.add<weather_img>("weather_img");
     r.add<FarmEventCheck>("FarmEventCheck");
     r.add<BattleMessage>("BattleMessage");
     r.add<BattleSituation>("BattleSituation");
