@@ -22,7 +22,7 @@
 #include "farm/NewFarmToolCheck.h"
 #include "farm/earth_5_look.h"
 #include "farm/notian_change.h"
-#include "farm/ports/rain_main_conPort.h"
+#include "farm/weather_manager.h"
 #include "model/Member_Farm.h"
 #include "model/Member_Farm_Land.h"
 #include "platform/services/Services.h"
@@ -43,11 +43,6 @@ namespace {
 constexpr int kWidth = 360;
 constexpr int kHeight = 640;
 
-struct Rain : engine::Component, rain_main_conPort {
-    float amount = 0;
-    float n_rain_value() const override { return amount; }
-};
-
 engine::EngineOptions manualOptions() {
     return testsupport::manualOptions(5, engine::DateTime::fromParts(2024, 6, 1, 9, 0, 0),
                                       NURUFARM_SOURCE_DIR "/assets");
@@ -62,7 +57,6 @@ protected:
         platform::Services::install(std::make_unique<platform::Services>(settings));
         app::registerAllComponents(eng.registry());
         app::linkLayers();
-        eng.registry().add<Rain>("ScreenshotRain");
         engine::Screen::setSize(kWidth, kHeight);
         painter = engine::SdlPainter::offscreen(kWidth, kHeight);
         font = engine::Font::open(engine::Font::defaultPath);
@@ -121,7 +115,8 @@ TEST_F(FieldScreenshotTest, DryFieldWithASoilWarningThenTheWetField) {
     ASSERT_TRUE(manager);
     ASSERT_TRUE(manager->getComponent<notian_change>());
     EXPECT_TRUE(engine::GameObject::find("main_canvas")->getComponent<NewFarmToolCheck>());
-    auto* rain = engine::GameObject::find("particle_rain_v1")->addComponent<Rain>();
+    auto* weather = manager->getComponent<weather_manager>();
+    ASSERT_TRUE(weather);
     eng.step(30);  // the gauge grows in once the field is seen
     EXPECT_TRUE(engine::GameObject::find("earth_pos")->getComponent<earth_5_look>()->goback)
         << "the field's centre is seen";
@@ -145,7 +140,7 @@ TEST_F(FieldScreenshotTest, DryFieldWithASoilWarningThenTheWetField) {
         }
     EXPECT_GT(red, 40);
 
-    rain->amount = 0.6f;
+    weather->raining = true;  // the rain particles then emit
     eng.step(3);
     EXPECT_FALSE(engine::GameObject::find("notian_dry"));
     ASSERT_TRUE(engine::GameObject::find("notian_wet"));
