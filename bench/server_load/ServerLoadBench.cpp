@@ -5,8 +5,8 @@
 // stock every 100 ms for the upload period. Reports start-ups per second, the answer time of
 // every request (median and 99th percentile, in all and for the start-up and the uploads
 // apart), the errors (failed sign-ups or connections, refused, unreadable or unanswered
-// requests, players that never started up) and the server process's resident memory at the
-// end and at its peak. The run stops by itself.
+// requests, players that never started up), the server process's resident memory at the end
+// and at its peak and the processor time it used. The run stops by itself.
 #include <benchmark/benchmark.h>
 #include <httplib.h>
 
@@ -106,6 +106,16 @@ public:
             status.ignore(1 << 12, '\n');
         }
         return 0;
+    }
+
+    // Processor time the process has used, user and system, in seconds.
+    double cpuSeconds() const {
+        std::ifstream stat("/proc/" + std::to_string(pid_) + "/stat");
+        std::string field;
+        double ticks = 0;
+        for (int i = 1; i <= 15 && stat >> field; ++i)
+            if (i == 14 || i == 15) ticks += std::stod(field);
+        return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
     }
 
     void stop() {
@@ -388,6 +398,7 @@ void BM_ServerLoad(benchmark::State& state) {
         for (auto& th : threads) th.join();
         state.counters["server_rss_mb"] = serverProcess.memoryMb("VmRSS");
         state.counters["server_peak_mb"] = serverProcess.memoryMb("VmHWM");
+        state.counters["server_cpu_s"] = serverProcess.cpuSeconds();
         serverProcess.stop();
         std::error_code ec;
         std::filesystem::remove_all(dataDir, ec);
@@ -404,7 +415,8 @@ void BM_ServerLoad(benchmark::State& state) {
         state.counters["errors"] = static_cast<double>(results.errors);
     }
 }
-BENCHMARK(BM_ServerLoad)->Args({1000, 30})->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+// The earlier figure's 200 players for 20 s, then the thousand for 30 s.
+BENCHMARK(BM_ServerLoad)->Args({200, 20})->Args({1000, 30})->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 }  // namespace
 
