@@ -34,11 +34,8 @@ void music_drag::update() {
 void music_drag::musicDown() {
     engine::Transform* item = transform()->parent();
     if (!item) return;
-    // Copied as a root and then moved under this item: a copy made straight into a descendant
-    // of its original would copy itself.
-    engine::GameObject* copy = engine::instantiate(*item->gameObject());
+    engine::GameObject* copy = engine::instantiate(*item->gameObject(), transform());
     if (!copy) return;
-    copy->transform()->setParent(transform(), false);
     colon = copy;
     engine::Transform* t = copy->transform();
     std::vector<engine::GameObject*> dropped;

@@ -392,7 +392,11 @@ bool SceneLoader::applyOverrides(FileContext& ctx) {
 GameObject* SceneLoader::buildCopy(const GameObject& original, Transform* parent) {
     RefRemap map;
     std::size_t first = created_.size();
-    GameObject* root = copyTree(original, parent, map);
+    // A copy placed inside its own original would be met again while the original's children are
+    // walked: build it apart and hang it in place once it is whole.
+    const bool insideOriginal = parent && parent->isChildOf(original.transform());
+    GameObject* root = copyTree(original, insideOriginal ? nullptr : parent, map);
+    if (insideOriginal) root->transform()->setParent(parent, false);
     for (std::size_t i = first; i < created_.size(); ++i)
         for (const auto& c : created_[i]->components())
             if (const ComponentType* type = engine_.registry().typeOf(*c))

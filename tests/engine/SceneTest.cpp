@@ -243,6 +243,21 @@ TEST_F(Scenes, InstantiatePrefabAndLiveCopies) {
     EXPECT_EQ(single->transform()->position(), (engine::Vector3{6, 0, 0}));
 }
 
+TEST_F(Scenes, AnObjectCopiedIntoItsOwnDescendantIsCopiedOnce) {
+    GameObject* item = GameObject::createRect("item");
+    GameObject* slot = GameObject::createRect("slot");
+    slot->transform()->setParent(item->transform(), false);
+    slot->transform()->setLocalPosition({3, 0, 0});
+    GameObject* copy = engine::instantiate(*item, slot->transform());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->transform()->parent(), slot->transform());
+    ASSERT_EQ(copy->transform()->childCount(), 1);
+    EXPECT_EQ(copy->transform()->child(0)->gameObject()->name(), "slot");
+    EXPECT_EQ(copy->transform()->child(0)->childCount(), 0);
+    EXPECT_EQ(copy->transform()->child(0)->localPosition(), (engine::Vector3{3, 0, 0}));
+    EXPECT_EQ(slot->transform()->childCount(), 1);
+}
+
 TEST_F(Scenes, ResourcesFindFilesInAStableOrderAndStayInsideTheirFolder) {
     auto text = engine::Resources::load<engine::TextAsset>("ui/greeting");
     ASSERT_NE(text, nullptr);
