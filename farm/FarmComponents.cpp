@@ -4,6 +4,10 @@
 #include "farm/FarmCoinCount.h"
 #include "farm/HarvestFaillEffect.h"
 #include "farm/KM3.h"
+#include "farm/background_judge.h"
+#include "farm/txg_windmill.h"
+#include "farm/tpx_flower_con.h"
+#include "farm/PlaneEffect.h"
 #include "farm/weather_manager.h"
 #include "farm/rain_main_con.h"
 #include "farm/rain_con.h"
@@ -152,6 +156,10 @@ void registerFarmComponents(engine::Registry& r) {
     r.add<thunder_con>("thunder_con");
     r.add<RainEffectPosSet>("RainEffectPosSet");
     r.add<weather_img>("weather_img");
+    r.add<background_judge>("background_judge");
+    r.add<txg_windmill>("txg_windmill");
+    r.add<tpx_flower_con>("tpx_flower_con");
+    r.add<PlaneEffect>("PlaneEffect");
     r.add<FarmEventCheck>("FarmEventCheck");
     r.add<BattleMessage>("BattleMessage");
     r.add<BattleSituation>("BattleSituation");

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Registry.h"
+#include "engine/ui/InterfaceFields.h"
 
 void RainEffectPosSet::start() { pos = transform()->localPosition(); }
 

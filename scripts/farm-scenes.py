@@ -38,7 +38,8 @@ def scene(code):
     overrides = [
         {"path": "Game_manager", "components": [
             {"type": "print_Etc", "fields": {"map_code": code}},
-            {"type": "get_map_name", "fields": {"map_code": code}}]},
+            {"type": "get_map_name", "fields": {"map_code": code}},
+            {"type": "background_judge", "fields": {"map_code": code}}]},
         {"path": "Main Camera", "transform": {"position": [fx, fy, CAMERA_Z]}},
     ]
     for name, (x, y, z) in WITH_FIELD.items():
@@ -54,7 +55,24 @@ def scene(code):
     return "\n".join(lines) + "\n"
 
 
-SCENERY = {}
+def windmill(fx, fy):
+    return {"name": "windmill", "transform": {"position": [r(fx - 4.2), r(fy + 6.4), 0.5], "scale": [2.4, 2.4, 1]},
+            "components": [{"type": "SpriteRenderer", "fields": {"sprite": "scenery/windmill", "sortingOrder": 1}},
+                           {"type": "txg_windmill", "fields": {"speed": 40, "lerp_float": 120}}]}
+
+
+def flowers(fx, fy):
+    def flower(i, x):
+        return {"name": f"flower_{i}", "transform": {"position": [x, 0, 0]},
+                "children": [{"name": "flower", "transform": {"position": [0, 0.5, 0]},
+                              "components": [{"type": "SpriteRenderer",
+                                              "fields": {"sprite": "scenery/flower", "sortingOrder": 1}}]}]}
+    return {"name": "flowers", "transform": {"position": [r(fx + 3.2), r(fy + 5.6), 0.5]},
+            "components": [{"type": "tpx_flower_con"}],
+            "children": [flower(1, -0.8), flower(2, 0), flower(3, 0.8)]}
+
+
+SCENERY = {"txg_1": [windmill, flowers]}
 
 if __name__ == "__main__":
     root = pathlib.Path(__file__).resolve().parent.parent / "assets" / "scenes"
