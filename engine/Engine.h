@@ -38,6 +38,8 @@ struct EngineOptions {
     std::uint32_t seed = 1;
     // The folder with scenes/ and resources/.
     std::filesystem::path assetsRoot = "assets";
+    // The rendered pictures (empty: none, every sprite without a file is a placeholder).
+    std::filesystem::path picturesRoot;
     // Defaults: a steady real clock and the system's local time. Tests pass manual clocks.
     std::unique_ptr<EngineClock> engineClock;
     std::unique_ptr<DeviceClock> deviceClock;

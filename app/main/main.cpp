@@ -76,6 +76,7 @@ int main(int argc, char** argv) {
     engine::EngineOptions eo;
     eo.seed = options->seedGiven ? options->seed : std::random_device{}();
     eo.assetsRoot = assets;
+    eo.picturesRoot = NURUFARM_PICTURES_DIR;
     engine::Engine eng(std::move(eo));
     app::registerAllComponents(eng.registry());
     app::linkLayers();

@@ -1,8 +1,8 @@
 // One frame of the farm map "tpe_1" as the game runs it: the scene loaded from its files with
 // every component registered, the hub filled from the packaged database and a returning
 // player's records (creature, farm, nine growing plots), then stepped at 1/60 s on the manual
-// clocks. Measured with the headless draw into an off-screen surface of the game's size
-// (720 x 1280) and of a quarter of it, and without drawing.
+// clocks, its sprites drawn from the rendered pictures. Measured with the headless draw into an
+// off-screen surface of the game's size (720 x 1280) and of a quarter of it, and without drawing.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -115,6 +115,7 @@ struct FarmScene {
         engine::EngineOptions options;
         options.seed = 7;
         options.assetsRoot = NURUFARM_SOURCE_DIR "/assets";
+        options.picturesRoot = NURUFARM_PICTURES_DIR;
         options.engineClock = std::make_unique<engine::ManualEngineClock>();
         options.deviceClock = std::make_unique<engine::ManualDeviceClock>(engine::DateTime::fromParts(2026, 12, 20, 9));
         engine = std::make_unique<engine::Engine>(std::move(options));

@@ -36,6 +36,14 @@ std::filesystem::path Resources::findFile(std::string_view path,
     return {};
 }
 
+std::filesystem::path Resources::findPicture(std::string_view path) const {
+    std::filesystem::path own = findFile(path, {".png"});
+    if (!own.empty() || picturesRoot_.empty() || !safePath(path)) return own;
+    std::filesystem::path rendered = picturesRoot_ / std::filesystem::path(std::string(path) + ".png");
+    std::error_code ec;
+    return std::filesystem::is_regular_file(rendered, ec) ? rendered : std::filesystem::path();
+}
+
 std::vector<std::string> Resources::listFolder(std::string_view folder,
                                                std::initializer_list<std::string_view> extensions) const {
     std::vector<std::string> out;

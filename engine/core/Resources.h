@@ -23,13 +23,19 @@ namespace engine {
 
 class Resources {
 public:
-    explicit Resources(std::filesystem::path assetsRoot) : assetsRoot_(std::move(assetsRoot)) {}
+    // `picturesRoot`: the rendered pictures (PNG files by resource path, made at build time from
+    // the sprite mapping); a picture under resources/ comes first.
+    explicit Resources(std::filesystem::path assetsRoot, std::filesystem::path picturesRoot = {})
+        : assetsRoot_(std::move(assetsRoot)), picturesRoot_(std::move(picturesRoot)) {}
 
     const std::filesystem::path& assetsRoot() const { return assetsRoot_; }
     std::filesystem::path resourcesRoot() const { return assetsRoot_ / "resources"; }
+    const std::filesystem::path& picturesRoot() const { return picturesRoot_; }
 
     // The file of a resource path with the first extension that exists ("" when none does).
     std::filesystem::path findFile(std::string_view path, std::initializer_list<std::string_view> extensions) const;
+    // The PNG of a sprite path: under resources/, else among the rendered pictures ("" when neither).
+    std::filesystem::path findPicture(std::string_view path) const;
     // Resource paths of the files directly in a folder with one of the extensions, sorted
     // by file name, so "load all of a folder" has a stable order.
     std::vector<std::string> listFolder(std::string_view folder,
@@ -57,6 +63,7 @@ public:
 
 private:
     std::filesystem::path assetsRoot_;
+    std::filesystem::path picturesRoot_;
     std::unordered_map<std::type_index, std::map<std::string, std::shared_ptr<const void>, std::less<>>> caches_;
 };
 

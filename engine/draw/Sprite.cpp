@@ -35,7 +35,7 @@ std::shared_ptr<Sprite> Sprite::placeholder(std::string path, int width, int hei
 }
 
 std::shared_ptr<Sprite> Sprite::loadResource(const Resources& resources, std::string_view path) {
-    std::filesystem::path file = resources.findFile(path, {".png"});
+    std::filesystem::path file = resources.findPicture(path);
     if (!file.empty())
         if (auto s = fromPng(std::string(path), file.string())) return s;
     return placeholder(std::string(path));

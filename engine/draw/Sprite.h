@@ -28,7 +28,7 @@ struct Sprite {
     static std::shared_ptr<Sprite> fromPng(std::string path, std::string file);
     static std::shared_ptr<Sprite> placeholder(std::string path, int width = placeholderPixels,
                                                int height = placeholderPixels);
-    // Resources::load<Sprite>(path): the PNG of the resource path, else a placeholder
+    // Resources::load<Sprite>(path): the PNG of the resource path or its rendered picture, else a placeholder
     // (never missing, so every scene can be drawn before its art exists).
     static std::shared_ptr<Sprite> loadResource(const Resources& resources, std::string_view path);
 
