@@ -9,9 +9,11 @@
 #include "creature/nubu_go_out_manager.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Random.h"
+#include "engine/ui/Canvas.h"
 #include "farm/earth_info_con.h"
 #include "model/QelShare.h"
 #include "state/DeviceTime.h"
+#include "ui/MessageBoxVer002.h"
 #include "ui/lerp_move_ani_public.h"
 #include "ui/text_type_public.h"
 
@@ -226,6 +228,33 @@ TEST_F(Orders, AnAcceptedFetchingOrderEndsTheMusicSavingIntimacyAndStartsAnOutin
     stage->order_find_muck();
     EXPECT_EQ(message(), "努嚕正在外出中！");
     EXPECT_EQ(earth_sql::pubMemberMascotEvent.size(), 1u);
+}
+
+TEST_F(Orders, InTheVillageEveryOrderOnlyShowsTheVillageBox) {
+    ASSERT_TRUE(eng.scenes().loadNow("NuTribe"));
+    play(1);
+    if (!engine::GameObject::find("main_canvas")) engine::GameObject::createRect("main_canvas");
+    engine::GameObject* root = earth_sql::InsUI("ui/VL_find_nubuV2");
+    ASSERT_TRUE(root);
+    play(1);
+    NuruStage_manager* village = NuruStage_manager::NewSript.get();
+    ASSERT_TRUE(village);
+    village->order_nubu_water();
+    village->order_find_muck();
+    play(1);
+    // Each box stands on a dim copy of its own under the panel root.
+    int boxes = 0;
+    for (engine::Transform* dim : root->transform()->children())
+        for (engine::Transform* child : dim->children()) {
+            auto* box = child->gameObject()->getComponent<MessageBoxVer002>();
+            if (!box) continue;
+            ++boxes;
+            EXPECT_EQ(box->GetText->text, "在努部落中無法使用喔！");
+            EXPECT_FALSE(box->Cancel->activeSelf());
+            EXPECT_EQ(child->gameObject()->getComponent<engine::Canvas>()->sortingOrder, 400);
+        }
+    EXPECT_EQ(boxes, 2);
+    EXPECT_TRUE(earth_sql::pubMemberMascotEvent.empty());
 }
 
 }  // namespace
