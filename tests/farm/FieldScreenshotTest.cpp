@@ -22,7 +22,9 @@
 #include "farm/NewFarmToolCheck.h"
 #include "farm/earth_5_look.h"
 #include "farm/notian_change.h"
+#include "farm/background_judge.h"
 #include "farm/weather_manager.h"
+#include "engine/particles/ParticleSystem.h"
 #include "model/Member_Farm.h"
 #include "model/Member_Farm_Land.h"
 #include "platform/services/Services.h"
@@ -174,6 +176,30 @@ TEST_F(FieldScreenshotTest, TheSoilGaugeHidesWhileTheCameraIsFarFromTheField) {
         EXPECT_EQ(gauge->transform()->localScale().x, s.shown ? 1.0f : 0.0f) << s.z;
         EXPECT_EQ(gauge->transform()->localScale().y, s.shown ? 1.0f : 0.0f) << s.z;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FieldScreenshotTest, RainByDayThenTheNightBackdrop) {
+    ASSERT_TRUE(eng.scenes().loadNow("tpe_1"));
+    engine::GameObject* manager = engine::GameObject::find("Game_manager");
+    eng.step(1);  // the driver has started dry
+    manager->getComponent<weather_manager>()->raining = true;
+    eng.step(90);  // the drops have fallen across the view
+    const auto* backdrop = manager->getComponent<background_judge>();
+    EXPECT_EQ(backdrop->NowMode(), 2);
+    EXPECT_GT(engine::GameObject::find("particle_rain_v1")->getComponent<engine::ParticleSystem>()->particleCount(),
+              50);
+    const auto rain = shot("nurufarm-tpe_1-rain.png");
+    eng.manualDeviceClock()->set(engine::DateTime::fromParts(2024, 6, 1, 23, 0, 0));
+    manager->getComponent<weather_manager>()->raining = false;
+    eng.step(90);
+    EXPECT_EQ(backdrop->NowMode(), 1);
+    const auto night = shot("nurufarm-tpe_1-night.png");
+    // Below the field only the backdrop shows.
+    EXPECT_NE(at(rain, 20, 620), at(night, 20, 620));
 }
 
 }  // namespace
