@@ -10,6 +10,7 @@
 #include "creature/NubuMoodLook.h"
 #include "creature/NubuPosSet.h"
 #include "creature/NuruStage_manager.h"
+#include "creature/Out_Info_Manager.h"
 #include "creature/Nuru_Eat.h"
 #include "creature/Nuru_FalseToTrue.h"
 #include "creature/Nuru_Info.h"
@@ -29,6 +30,7 @@
 #include "creature/move_to_elf_eat.h"
 #include "creature/music_drag.h"
 #include "creature/nubu_go_out_manager.h"
+#include "creature/prop_move_elf.h"
 #include "creature/nubu_move_str_reduce.h"
 #include "creature/nubu_talk_judge.h"
 #include "creature/nubu_warning.h"
@@ -60,6 +62,8 @@ void registerCreatureComponents(engine::Registry& r) {
     r.add<NubuBodyFollow>("NubuBodyFollow");
     r.add<NubuMoodLook>("NubuMoodLook");
     r.add<nubu_go_out_manager>("nubu_go_out_manager");
+    r.add<Out_Info_Manager>("Out_Info_Manager");
+    r.add<prop_move_elf>("prop_move_elf");
     r.add<UI_NewNubuTip>("UI_NewNubuTip");
     r.add<CustomDie>("CustomDie");
     r.add<ColdTimeText>("ColdTimeText");

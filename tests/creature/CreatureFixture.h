@@ -30,6 +30,9 @@
 #include "model/LocalTables.h"
 #include "model/Member_Farm.h"
 #include "model/Member_Mascot.h"
+#include "model/Member_Mascot_Event.h"
+#include "model/Member_Seed.h"
+#include "model/Member_Tool.h"
 #include "model/Sys_Mascot.h"
 #include "platform/services/Services.h"
 #include "state/DeviceTime.h"
@@ -57,8 +60,18 @@ inline const char* kFarm = "aaaaaaaa-0000-0000-0000-000000000001";
 // Counts the creature uploads and keeps the outings deleted on the server.
 struct RecordingLink : Unlinked {
     int mascotUploads = 0;
+    int memberUploads = 0;
     std::vector<Guid> deletedOutings;
+    std::vector<Member_Mascot_Event> outingUploads;
+    std::vector<Member_Tool> toolUploads;
+    std::vector<Member_Seed> seedUploads;
     void WriteMemberMascot(std::vector<Member_Mascot>&) override { ++mascotUploads; }
+    void WriteMemberData() override { ++memberUploads; }
+    void WriteMemberMascotEvent(const std::vector<Member_Mascot_Event>& list) override {
+        outingUploads.insert(outingUploads.end(), list.begin(), list.end());
+    }
+    void WriteMemberTool(const std::vector<Member_Tool>& list) override { toolUploads = list; }
+    void WriteMemberSeed(const std::vector<Member_Seed>& list) override { seedUploads = list; }
     void DelMemberMascotEvent(const std::vector<Guid>& list) override {
         deletedOutings.insert(deletedOutings.end(), list.begin(), list.end());
     }
