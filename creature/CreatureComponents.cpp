@@ -30,7 +30,7 @@
 #include "creature/move_to_elf_eat.h"
 #include "creature/music_drag.h"
 #include "creature/nubu_go_out_manager.h"
-#include "creature/prop_move_elf.h"
+#include "creature/nubu_go_out_text_2.h"
 #include "creature/nubu_move_str_reduce.h"
 #include "creature/nubu_talk_judge.h"
 #include "creature/nubu_warning.h"
@@ -62,8 +62,8 @@ void registerCreatureComponents(engine::Registry& r) {
     r.add<NubuBodyFollow>("NubuBodyFollow");
     r.add<NubuMoodLook>("NubuMoodLook");
     r.add<nubu_go_out_manager>("nubu_go_out_manager");
+    r.add<nubu_go_out_text_2>("nubu_go_out_text_2");
     r.add<Out_Info_Manager>("Out_Info_Manager");
-    r.add<prop_move_elf>("prop_move_elf");
     r.add<UI_NewNubuTip>("UI_NewNubuTip");
     r.add<CustomDie>("CustomDie");
     r.add<ColdTimeText>("ColdTimeText");

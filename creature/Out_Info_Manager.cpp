@@ -4,7 +4,7 @@
 #include <system_error>
 #include <vector>
 
-#include "creature/prop_move_elf.h"
+#include "ui/prop_move_elf.h"
 #include "engine/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"

@@ -32,6 +32,7 @@
 #include "ui/Move_Size_Target.h"
 #include "ui/ParticleUP.h"
 #include "ui/Particle_exe_v3.h"
+#include "ui/prop_move_elf.h"
 #include "ui/PosMove.h"
 #include "ui/PosSet.h"
 #include "ui/Public_Pos_Size_Judge.h"
@@ -153,6 +154,7 @@ void registerUiComponents(engine::Registry& r) {
     r.add<PosSet>("PosSet");
     r.add<ParticleUP>("ParticleUP");
     r.add<Particle_exe_v3>("Particle_exe_v3");
+    r.add<prop_move_elf>("prop_move_elf");
     r.add<particle_v2>("particle_v2");
     r.add<particle_v1>("particle_v1");
     r.add<effect_move_to>("effect_move_to");

@@ -4,6 +4,10 @@
 
 #include "CreatureFixture.h"
 #include "creature/Out_Info_Manager.h"
+#include "creature/nubu_go_out_text_2.h"
+#include "engine/ui/Text.h"
+#include "ui/go_die_in_3ss.h"
+#include "ui/lerp_move_ani_public.h"
 #include "model/Member_Mascot_Event.h"
 #include "model/Sys_Out.h"
 
@@ -196,6 +200,34 @@ TEST_F(Outing, AFindTheCatalogueCannotGiveStillEndsTheTrip) {
     EXPECT_FALSE(errands()->HaveMission());
     EXPECT_EQ(link.deletedOutings, std::vector<Guid>{id});
     EXPECT_EQ(report(), nullptr);
+}
+
+TEST_F(Outing, TheCountdownShowsTheTimeLeftUntilTheReturnThenTheNoticeLeaves) {
+    using std::chrono::seconds;
+    struct Case {
+        int mission;
+        long long left;
+        const char* text;
+    };
+    for (const Case c : {Case{1, 3903, "出去找水，約1小時5分3秒回來"}, Case{2, 59, "出去找肥，約59秒回來"},
+                         Case{0, 3600, "約1小時回來"}, Case{0, 120, "約2分回來"}, Case{1, 0, "出去找水，約回來"},
+                         Case{2, -30, "出去找肥，約回來"}})
+        EXPECT_EQ(nubu_go_out_text_2::countdown(c.mission, seconds(c.left)), c.text) << c.left;
+
+    outing(1);
+    build();
+    engine::GameObject* notice = engine::GameObject::createRect("notice");
+    auto* slide = notice->addComponent<lerp_move_ani_public>();
+    engine::GameObject* line = engine::GameObject::createRect("line", notice->transform());
+    line->addComponent<engine::Text>();
+    auto* countdown = line->addComponent<nubu_go_out_text_2>();
+    countdown->lerp_ = slide;
+    play(1);
+    EXPECT_EQ(line->getComponent<engine::Text>()->text.rfind("出去找水，約", 0), 0u);
+    EXPECT_FALSE(countdown->Close);
+    play(1, 61);
+    EXPECT_TRUE(countdown->Close);
+    EXPECT_NE(notice->getComponent<go_die_in_3ss>(), nullptr);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "CreatureFixture.h"
-#include "creature/prop_move_elf.h"
+#include "ui/prop_move_elf.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"

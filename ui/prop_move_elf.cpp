@@ -1,4 +1,4 @@
-#include "creature/prop_move_elf.h"
+#include "ui/prop_move_elf.h"
 
 #include "engine/Engine.h"
 #include "engine/animation/Animator.h"
