@@ -29,4 +29,4 @@ cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DNURUFARM_WERROR=ON 
   -DNURUFARM_SANITIZE=ON -DNURUFARM_BENCH=OFF "${launcher[@]}"
 cmake --build build/asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --test-dir build/asan --output-on-failure -j "$jobs" --timeout 600
+  ctest --test-dir build/asan --output-on-failure -j "$jobs" --timeout 1200

@@ -51,7 +51,7 @@ TEST_F(BattleDamageTest, EachBlowTakesTheAttackFromThePestUntilItDiesAndTheContr
     EXPECT_EQ(bug->hp, 40);
     EXPECT_EQ(bug->atk, 8);
     EXPECT_EQ(textOf("bug_hp_text"), "40.0%");
-    engine::GameObject* boss = engine::GameObject::create("bugBoss");
+    const engine::Ref<engine::GameObject> boss = engine::GameObject::create("bugBoss");
     game->bugBoss = boss;
     battle_ani_con* animation = blow();
     turns->pow_ = 39.95f;
@@ -70,7 +70,7 @@ TEST_F(BattleDamageTest, EachBlowTakesTheAttackFromThePestUntilItDiesAndTheContr
     for (const char* hidden : {"bug_atk_img", "bug_info", "hp", "bug_hp", "nubu_info", "UI_NubuAtk", "UI_NubuDef"})
         EXPECT_EQ(engine::GameObject::find(hidden), nullptr) << hidden;
     eng.step(1);
-    EXPECT_TRUE(boss->isBeingDestroyed() || engine::GameObject::find("bugBoss") == nullptr);
+    EXPECT_TRUE(!boss.get() || boss->isBeingDestroyed());
     engine::GameObject* dead = engine::GameObject::find("b001die(Clone)");
     ASSERT_NE(dead, nullptr);
     EXPECT_EQ(dead->transform()->position(), (engine::Vector3{4.34f, 8.86f, 19}));
