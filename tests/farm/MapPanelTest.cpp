@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/animation/Animator.h"
 #include "engine/draw/SpriteRenderer.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/ui/Text.h"
 #include "farm/FarmCamera.h"
 #include "farm/map_area_etc.h"
@@ -260,6 +262,60 @@ TEST(MapAreaLabel, BothForms) {
     EXPECT_EQ(map_area_etc::label("臺北市", "陽明山", false), "地區:臺北市 陽明山");
     EXPECT_EQ(map_area_etc::label("宜蘭縣", "三星", true), "宜蘭\n三星");
     EXPECT_EQ(map_area_etc::label("新竹縣市", "", true), "新竹\n");
+}
+
+}  // namespace
+}  // namespace farmtest
+
+namespace farmtest {
+namespace {
+
+TEST_F(MapPanelTest, AnOpenedFarmElsewhereIsPlayedLikeTpe1) {
+    const Guid khh = farm("khh_1", 80, 80);
+    load();
+    engine::GameObject* panel = openPanel();
+    ASSERT_NE(panel, nullptr);
+    card(panel, "khh_1")->find("Canvas/Button")->gameObject()->getComponent<engine::Button>()->press();
+    eng.step(5);
+    ASSERT_EQ(engine::SceneManager::activeName(), "khh_1");
+    EXPECT_EQ(earth_sql::nowMapCode, "khh_1");
+    EXPECT_EQ(earth_sql::mf_gu_id, khh.toString());
+    eng.step(60);
+    EXPECT_EQ(engine::GameObject::find("LockNotian(Clone)"), nullptr);
+    // This fixture's creature has no record in the local database: its card opens here too.
+    if (engine::GameObject* ok = engine::GameObject::find("UI_NewNubuTip(Clone)/ok")) {
+        ok->getComponent<engine::Button>()->press();
+        eng.step(90);
+    }
+
+    // A tap on plot 2 opens the seed bar; the bag dragged from the bar up into the field plants
+    // a plot of this farm.
+    auto plotAt = [](int n) {
+        return onScreen(engine::GameObject::find("earth_" + std::to_string(n))->transform()->position());
+    };
+    finger(plotAt(2));
+    engine::Input::setPointers({});
+    eng.step(20);
+    engine::GameObject* bag = engine::GameObject::find("seed_club/Seed_Tomato");
+    ASSERT_NE(bag, nullptr);
+    engine::Vector2 onBag;
+    ASSERT_TRUE(engine::ScriptedInput::screenPoint(*bag, onBag));
+    finger(onBag);
+    for (engine::Vector2 at : {engine::Vector2{onBag.x, onBag.y + 40}, plotAt(3)}) finger(at);
+    engine::Input::setPointers({});
+    eng.step(12);
+    int planted = 0, plot = 0;
+    for (const Member_Farm_Land& land : earth_sql::pubMemberFarmLand)
+        if (land.mf_gu_id == khh && land.mfl_seed_code == "Seed_Tomato") {
+            ++planted;
+            plot = land.mfl_no;
+        }
+    ASSERT_EQ(planted, 1);
+    EXPECT_EQ(plotInfo(plot)->seed_code, "Seed_Tomato");
+    EXPECT_EQ(stock(), 4);
+    // Its soil gauge shows this farm's values.
+    EXPECT_EQ(engine::GameObject::find("earth_info_water_text_p")->getComponent<engine::Text>()->text,
+              std::to_string(static_cast<int>(HubContext::farmOfMap("khh_1")->mf_water)) + "%");
 }
 
 }  // namespace
