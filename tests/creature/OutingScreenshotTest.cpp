@@ -11,6 +11,7 @@
 #include "engine/backend/SdlPainter.h"
 #include "engine/draw/DrawSystem.h"
 #include "engine/draw/Font.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "model/Member_Mascot_Event.h"
 
@@ -62,6 +63,7 @@ TEST_F(OutingScreenshot, TheReportOfAFinishedOutingSlidesInOverTheFarm) {
     EXPECT_EQ(report->Text_Up->text, report->OutInfo.so_desc);
     EXPECT_EQ(report->OutInfo.so_find, 0);
     EXPECT_LT(panel->transform()->localPosition().x, 1) << "slid in";
+    EXPECT_GT(panel->getComponent<engine::Canvas>()->sortingOrder, 129) << "drawn above the screen mask";
     painter->savePng((std::filesystem::temp_directory_path() / "nurufarm-outing-report.png").string());
 }
 
