@@ -270,24 +270,29 @@ void NuruStage_manager::get_intimate() {
     }
 }
 
-void NuruStage_manager::speak(std::int32_t level, Enum_am_status status) {
+std::string NuruStage_manager::moodLine(std::int32_t level, std::int32_t place, Enum_am_status status) {
     std::string error;
     LocalDatabase& db = earth_sql::database();
     std::vector<AI_Mood> rows;
     if ((!db.GetSQLitecon() && !db.open(error)) ||
         !TableMapper::query(*db.GetSQLitecon(),
                             "select * from AI_Mood where am_level = ? and am_place = ? and am_status = ?",
-                            {SQLiteValue(std::int64_t{level}), SQLiteValue(std::int64_t{0}),
+                            {SQLiteValue(std::int64_t{level}), SQLiteValue(std::int64_t{place}),
                              SQLiteValue(static_cast<std::int64_t>(status))},
                             rows, error)) {
         engine::Log::error("local database: " + error);
-        return;
+        return {};
     }
-    if (rows.empty()) return;
-    const AI_Mood& line = rows[static_cast<std::size_t>(HubContext::random().range(0, static_cast<int>(rows.size())))];
+    if (rows.empty()) return {};
+    return rows[static_cast<std::size_t>(HubContext::random().range(0, static_cast<int>(rows.size())))].am_txt;
+}
+
+void NuruStage_manager::speak(std::int32_t level, Enum_am_status status) {
+    const std::string line = moodLine(level, 0, status);
+    if (line.empty()) return;
     engine::GameObject* root = transform()->parent() ? transform()->parent()->gameObject() : nullptr;
     if (auto* bubble = componentOf<text_type_public>(root, "Canvas/nubu_talk_main")) {
-        bubble->text = line.am_txt;
+        bubble->text = line;
         bubble->type_set();
     }
 }

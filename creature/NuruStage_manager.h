@@ -179,6 +179,8 @@ private:
     void fly();
     Enum_am_status statusCode();
     void speak(std::int32_t level, Enum_am_status status);
+    // A line the creature may say at this talk level, place and state; empty when there is none.
+    static std::string moodLine(std::int32_t level, std::int32_t place, Enum_am_status status);
     void showHeart();
     bool creatureOut() const;
 

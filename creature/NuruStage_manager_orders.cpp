@@ -11,7 +11,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
-#include "engine/core/Log.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
@@ -22,11 +21,8 @@
 #include "engine/ui/Canvas.h"
 #include "creature/ColdTimeText.h"
 #include "farm/earth_info_con.h"
-#include "model/AI_Mood.h"
-#include "model/LocalDatabase.h"
 #include "model/Member_Mascot.h"
 #include "model/QelShare.h"
-#include "model/TableMapper.h"
 #include "state/DeviceTime.h"
 #include "state/HubContext.h"
 #include "state/earth_sql.h"
@@ -186,24 +182,12 @@ void NuruStage_manager::SpeakSome(bool GoFind, std::int32_t mode) {
             engine::destroy(wash);
         }
     }
-    std::string error;
-    LocalDatabase& db = earth_sql::database();
-    std::vector<AI_Mood> rows;
-    if ((!db.GetSQLitecon() && !db.open(error)) ||
-        !TableMapper::query(*db.GetSQLitecon(),
-                            "select * from AI_Mood where am_level = ? and am_place = ? and am_status = ?",
-                            {SQLiteValue(std::int64_t{level}), SQLiteValue(std::int64_t{mode}),
-                             SQLiteValue(static_cast<std::int64_t>(status))},
-                            rows, error)) {
-        engine::Log::error("local database: " + error);
-        return;
-    }
+    const std::string line = moodLine(level, mode, status);
     // No line for that level, place and state: the creature says nothing.
-    if (rows.empty()) return;
-    const AI_Mood& line = rows[static_cast<std::size_t>(HubContext::random().range(0, static_cast<int>(rows.size())))];
+    if (line.empty()) return;
     if (engine::GameObject* talk = nubuTalkOutside.get())
         if (auto* writer = talk->getComponent<text_type_public>()) {
-            writer->text = line.am_txt;
+            writer->text = line;
             writer->type_set();
         }
 }
