@@ -11,7 +11,14 @@
 #include "engine/ui/Text.h"
 #include "farm/FarmCamera.h"
 #include "farm/map_area_etc.h"
+#include "farm/map_img_but.h"
+#include "farm/map_manager.h"
 #include "farm/map_managerV2.h"
+#include "farm/map_warning.h"
+#include "shell/battle_goble_value.h"
+#include "engine/core/Instantiate.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/Resources.h"
 #include "model/LocalTables.h"
 #include "model/Sys_Farm.h"
 #include "model/Sys_Weather_Event.h"
@@ -316,6 +323,49 @@ TEST_F(MapPanelTest, AnOpenedFarmElsewhereIsPlayedLikeTpe1) {
     // Its soil gauge shows this farm's values.
     EXPECT_EQ(engine::GameObject::find("earth_info_water_text_p")->getComponent<engine::Text>()->text,
               std::to_string(static_cast<int>(HubContext::farmOfMap("khh_1")->mf_water)) + "%");
+}
+
+}  // namespace
+}  // namespace farmtest
+
+namespace farmtest {
+namespace {
+
+TEST_F(MapPanelTest, TheOlderPanelsCountsTapsAndPestWarning) {
+    ASSERT_TRUE(eng.scenes().readBuildList());
+    load();
+    auto prefab = engine::Resources::load<engine::Prefab>("ui/map_choose_old");
+    ASSERT_TRUE(prefab);
+    engine::GameObject* panel = engine::instantiate(*prefab, engine::GameObject::find("main_canvas")->transform());
+    eng.step(2);
+    auto* manager = panel->getComponentInChildren<map_manager>();
+    ASSERT_NE(manager, nullptr);
+    EXPECT_EQ(text(card(panel, "tpe_1"), "board/counts"), "成長中1   已成長3\n枯萎中0   已死亡0");
+    EXPECT_TRUE(shown(card(panel, "tpe_1"), "board/counts"));
+    EXPECT_FALSE(shown(card(panel, "tpe_1"), "board/none"));
+    EXPECT_FALSE(shown(card(panel, "khh_1"), "board/counts"));
+    EXPECT_TRUE(shown(card(panel, "khh_1"), "board/none"));
+
+    // A held press is a drag, not a choice; a tap chooses.
+    auto* khhButton = card(panel, "khh_1")->find("Canvas")->gameObject()->getComponent<map_img_but>();
+    khhButton->touch_down();
+    eng.step(30);
+    khhButton->touch_up();
+    EXPECT_FALSE(manager->one_choose);
+
+    // The warning of the fourth card takes the fourth pending event and leads into the battle.
+    manager->event_gu_id = {"", "", "", "raid-4", "", "", "", "", ""};
+    auto* warning = card(panel, "khh_1")->find("board/warning")->gameObject()->getComponent<map_warning>();
+    auto* other = card(panel, "tph_1")->find("board/warning")->gameObject()->getComponent<map_warning>();
+    eng.step(40);
+    EXPECT_EQ(warning->event_guid, "raid-4");
+    other->delet_event();  // no event: nothing
+    eng.step(2);
+    EXPECT_EQ(engine::SceneManager::activeName(), "tpe_1");
+    warning->delet_event();
+    EXPECT_EQ(battle_goble_value::scene_name, "khh_1");
+    for (int i = 0; i < 5 && engine::SceneManager::activeName() != "Battle"; ++i) eng.step(1);
+    EXPECT_EQ(engine::SceneManager::activeName(), "Battle");
 }
 
 }  // namespace
