@@ -155,6 +155,8 @@ public:
     static std::string faceState(const std::string& key, std::int32_t band);
     // The heart's number text: up to seven significant digits, no trailing zeros.
     static std::string heartNumber(float value);
+    // Slides the music panel "ui/music_info" in on "canvas_500"; returnOk says whether it may slide back.
+    static void openMusicPanel(bool returnOk);
 
 protected:
     void start() override;

@@ -86,14 +86,21 @@ void NuruStage_manager::LisMusic() {
         ui::showSceneMessage("無法使用\n努嚕外出中");
         return;
     }
+    openMusicPanel(true);
+    ui::setMaskOrder(400);
+}
+
+void NuruStage_manager::openMusicPanel(bool returnOk) {
     engine::GameObject* holder = engine::GameObject::find("canvas_500");
     auto panel = engine::Resources::load<engine::Prefab>("ui/music_info");
-    if (holder && panel)
-        if (engine::GameObject* info = engine::instantiate(*panel, holder->transform())) {
-            info->transform()->setLocalPosition({360, 0, 0});
-            if (auto* slide = info->getComponent<lerp_move_ani_public>()) slide->set_go_move();
+    if (!holder || !panel) return;
+    if (engine::GameObject* info = engine::instantiate(*panel, holder->transform())) {
+        info->transform()->setLocalPosition({360, 0, 0});
+        if (auto* slide = info->getComponent<lerp_move_ani_public>()) {
+            if (!returnOk) slide->set_return_ok = false;
+            slide->set_go_move();
         }
-    ui::setMaskOrder(400);
+    }
 }
 
 void NuruStage_manager::music() {

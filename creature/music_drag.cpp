@@ -1,12 +1,11 @@
 #include "creature/music_drag.h"
 
+#include "creature/NuruStage_manager.h"
 #include "creature/nubu_go_out_manager.h"
 #include "engine/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
-#include "engine/core/Prefab.h"
 #include "engine/core/Registry.h"
-#include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
 #include "engine/draw/Camera.h"
 #include "engine/input/Input.h"
@@ -54,16 +53,7 @@ void music_drag::CallMusicInfo() {
             ui::showSceneMessage("無法使用\n努嚕外出中");
             return;
         }
-    engine::GameObject* holder = engine::GameObject::find("canvas_500");
-    auto panel = engine::Resources::load<engine::Prefab>("ui/music_info");
-    if (holder && panel)
-        if (engine::GameObject* info = engine::instantiate(*panel, holder->transform())) {
-            info->transform()->setLocalPosition({360, 0, 0});
-            if (auto* slide = info->getComponent<lerp_move_ani_public>()) {
-                slide->set_return_ok = false;
-                slide->set_go_move();
-            }
-        }
+    NuruStage_manager::openMusicPanel(false);
     if (engine::GameObject* bag = engine::GameObject::find("UI_prop"))
         if (auto* slide = bag->getComponent<lerp_move_ani_public>(); slide && slide->go_move)
             if (auto* bar = HubContext::portOn<ui_prop_manageerPort>("ui_prop_manageer")) bar->open_prop();
