@@ -59,3 +59,13 @@ void NubuRig::follow(const engine::Vector3& cameraPoint, const engine::Vector3& 
         faceCamera();
     }
 }
+
+bool NubuRig::gather(engine::GameObject* body, const engine::Vector3& bodySpot, float step, float arrive) const {
+    if (!target || !body) return false;
+    engine::Transform* t = target->transform();
+    const engine::Vector3 rest = t->parent() ? t->parent()->position() : t->position();
+    t->setPosition(ui::easeToward(t->position(), rest, step));
+    body->transform()->setPosition(ui::easeToward(body->transform()->position(), bodySpot, step));
+    return engine::Vector3::distance(body->transform()->position(), bodySpot) < arrive &&
+           engine::Vector3::distance(t->position(), rest) < arrive;
+}

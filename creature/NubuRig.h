@@ -27,4 +27,7 @@ struct NubuRig {
     // homeSpot; otherwise it moves a fraction speed of the way to cameraPoint + offset (kept in aim).
     void follow(const engine::Vector3& cameraPoint, const engine::Vector3& offset, float speed,
                 const earth_5_look* look, const engine::Vector3& homeSpot, engine::Vector3& aim) const;
+    // One frame of gathering for work: the target eases back onto its parent's place and body to
+    // bodySpot, each a fraction step of the way; true once both are within arrive.
+    bool gather(engine::GameObject* body, const engine::Vector3& bodySpot, float step, float arrive) const;
 };

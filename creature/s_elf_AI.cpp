@@ -479,15 +479,7 @@ void s_elf_AI::GetUpWork() {
 }
 
 bool s_elf_AI::stepToField(const engine::Vector3& fieldPoint) {
-    engine::GameObject* target = s_elf_rig_target_MX.get();
-    engine::GameObject* b = body();
-    if (!target || !b) return false;
-    engine::Transform* t = target->transform();
-    const engine::Vector3 home = t->parent() ? t->parent()->position() : t->position();
-    t->setPosition(ui::easeToward(t->position(), home, kRestStep));
-    b->transform()->setPosition(ui::easeToward(b->transform()->position(), fieldPoint, kRestStep));
-    return engine::Vector3::distance(b->transform()->position(), fieldPoint) < kWorkArrive &&
-           engine::Vector3::distance(t->position(), home) < kWorkArrive;
+    return rig().gather(body(), fieldPoint, kRestStep, kWorkArrive);
 }
 
 bool s_elf_AI::orderedRun(bool fertilise) {
@@ -567,16 +559,7 @@ void s_elf_AI::update_time(std::int32_t fruit) {
 }
 
 void s_elf_AI::go_harvest_happy() {
-    engine::GameObject* target = s_elf_rig_target_MX.get();
-    engine::GameObject* b = body();
-    if (!target || !b) return;
-    engine::Transform* t = target->transform();
-    const engine::Vector3 home = t->parent() ? t->parent()->position() : t->position();
-    t->setPosition(ui::easeToward(t->position(), home, kRestStep));
-    b->transform()->setPosition(ui::easeToward(b->transform()->position(), o_elf_pos, kRestStep));
-    if (engine::Vector3::distance(t->position(), home) >= kWorkArrive ||
-        engine::Vector3::distance(b->transform()->position(), o_elf_pos) >= kWorkArrive)
-        return;
+    if (!stepToField(o_elf_pos)) return;
     if (elf_ani) elf_ani->setTrigger("harvest_happy");
     harvest_crop = 0;
     harvest_happy = false;

@@ -14,7 +14,6 @@
 #include "farm/earth_5_look.h"
 #include "state/HubContext.h"
 #include "state/PlotFields.h"
-#include "ui/Easing.h"
 
 namespace {
 
@@ -88,18 +87,9 @@ void s_elf_ai_v2::rota_phy_v2(bool rota) { rig().turn(rota); }
 
 void s_elf_ai_v2::muck() {
     engine::GameObject* field = notian.get();
-    engine::GameObject* target = s_elf_rig_target_MX.get();
-    engine::GameObject* b = body();
-    if (planting_crop < 4 || !field || !target || !b) return;
+    if (planting_crop < 4 || !field || !s_elf_rig_target_MX.get() || !body()) return;
     muck_time = true;
-    engine::Transform* t = target->transform();
-    const engine::Vector3 rest = t->parent() ? t->parent()->position() : t->position();
-    const engine::Vector3 point = field->transform()->position() + kWorkFromField;
-    t->setPosition(ui::easeToward(t->position(), rest, kStep));
-    b->transform()->setPosition(ui::easeToward(b->transform()->position(), point, kStep));
-    if (engine::Vector3::distance(b->transform()->position(), point) >= kWorkArrive ||
-        engine::Vector3::distance(t->position(), rest) >= kWorkArrive)
-        return;
+    if (!rig().gather(body(), field->transform()->position() + kWorkFromField, kStep, kWorkArrive)) return;
     if (engine::GameObject* effect = muck_obj.get()) {
         effect->setActive(true);
         if (auto* particles = effect->getComponent<engine::ParticleSystem>()) {
@@ -125,16 +115,7 @@ void s_elf_ai_v2::update_time(std::int32_t fruit) {
 }
 
 void s_elf_ai_v2::go_harvest_happy() {
-    engine::GameObject* target = s_elf_rig_target_MX.get();
-    engine::GameObject* b = body();
-    if (!target || !b) return;
-    engine::Transform* t = target->transform();
-    const engine::Vector3 rest = t->parent() ? t->parent()->position() : t->position();
-    t->setPosition(ui::easeToward(t->position(), rest, kStep));
-    b->transform()->setPosition(ui::easeToward(b->transform()->position(), o_elf_pos, kStep));
-    if (engine::Vector3::distance(t->position(), rest) >= kWorkArrive ||
-        engine::Vector3::distance(b->transform()->position(), o_elf_pos) >= kWorkArrive)
-        return;
+    if (!rig().gather(body(), o_elf_pos, kStep, kWorkArrive)) return;
     if (elf_ani) elf_ani->setTrigger("harvest_happy");
     harvest_crop = 0;
     harvest_happy = false;
