@@ -17,10 +17,12 @@
 #include "engine/backend/SdlPainter.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/draw/DrawSystem.h"
 #include "engine/draw/Font.h"
 #include "engine/draw/Screen.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Text.h"
 #include "model/LocalTables.h"
 #include "model/Member_DataInfo.h"
 #include "model/Member_Farm.h"
@@ -157,6 +159,24 @@ protected:
     std::shared_ptr<engine::Font> font;
     engine::Engine eng{options()};
     s_elf_AI* ai = nullptr;
+};
+
+// The creature's scene drawn off screen at a phone's size, for tests that look at pictures.
+class CreatureScreenshotTest : public CreatureSceneTest {
+protected:
+    static constexpr int kWidth = 360;
+    static constexpr int kHeight = 640;
+    CreatureScreenshotTest() {
+        engine::Screen::setSize(kWidth, kHeight);
+        painter = engine::SdlPainter::offscreen(kWidth, kHeight);
+        font = engine::Font::open(engine::Font::defaultPath);
+        engine::Text::setDefaultFont(font);
+        eng.addSystem(std::make_unique<engine::DrawSystem>(*painter, font));
+    }
+    ~CreatureScreenshotTest() override {
+        engine::Text::setDefaultFont(nullptr);
+        engine::Screen::setSize(720, 1280);
+    }
 };
 
 }  // namespace creaturetest

@@ -8,32 +8,15 @@
 
 #include "CreatureSceneFixture.h"
 #include "engine/animation/Animator.h"
-#include "engine/backend/SdlPainter.h"
 #include "engine/draw/Camera.h"
-#include "engine/draw/DrawSystem.h"
-#include "engine/draw/Font.h"
 #include "engine/draw/Placeholder.h"
 #include "engine/ui/Text.h"
 
 namespace creaturetest {
 namespace {
 
-constexpr int kWidth = 360;
-constexpr int kHeight = 640;
-
-class CreatureScreenshot : public CreatureSceneTest {
+class CreatureScreenshot : public CreatureScreenshotTest {
 protected:
-    CreatureScreenshot() {
-        engine::Screen::setSize(kWidth, kHeight);
-        painter = engine::SdlPainter::offscreen(kWidth, kHeight);
-        font = engine::Font::open(engine::Font::defaultPath);
-        engine::Text::setDefaultFont(font);
-        eng.addSystem(std::make_unique<engine::DrawSystem>(*painter, font));
-    }
-    ~CreatureScreenshot() override {
-        engine::Text::setDefaultFont(nullptr);
-        engine::Screen::setSize(720, 1280);
-    }
     // The share of the picture's square on screen drawn in its placeholder colour.
     double shareOf(const std::vector<std::uint8_t>& px, const engine::SpriteRenderer& picture) {
         const engine::Color c = engine::placeholderColor(picture.sprite->path);

@@ -8,9 +8,6 @@
 #include "CreatureSceneFixture.h"
 #include "creature/Out_Info_Manager.h"
 #include "creature/nubu_go_out_manager.h"
-#include "engine/backend/SdlPainter.h"
-#include "engine/draw/DrawSystem.h"
-#include "engine/draw/Font.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "model/Member_Mascot_Event.h"
@@ -18,23 +15,9 @@
 namespace creaturetest {
 namespace {
 
-constexpr int kWidth = 360;
-constexpr int kHeight = 640;
-
-class OutingScreenshot : public CreatureSceneTest {
+class OutingScreenshot : public CreatureScreenshotTest {
 protected:
-    OutingScreenshot() {
-        engine::Screen::setSize(kWidth, kHeight);
-        painter = engine::SdlPainter::offscreen(kWidth, kHeight);
-        font = engine::Font::open(engine::Font::defaultPath);
-        engine::Text::setDefaultFont(font);
-        eng.addSystem(std::make_unique<engine::DrawSystem>(*painter, font));
-        earth_sql::AutoSize = 1;
-    }
-    ~OutingScreenshot() override {
-        engine::Text::setDefaultFont(nullptr);
-        engine::Screen::setSize(720, 1280);
-    }
+    OutingScreenshot() { earth_sql::AutoSize = 1; }
 };
 
 TEST_F(OutingScreenshot, TheReportOfAFinishedOutingSlidesInOverTheFarm) {

@@ -9,32 +9,15 @@
 #include "CreatureSceneFixture.h"
 #include "creature/NuruStage_manager.h"
 #include "creature/s_elf_touch.h"
-#include "engine/backend/SdlPainter.h"
-#include "engine/draw/DrawSystem.h"
-#include "engine/draw/Font.h"
 #include "engine/draw/Placeholder.h"
 #include "engine/ui/Text.h"
 
 namespace creaturetest {
 namespace {
 
-constexpr int kWidth = 360;
-constexpr int kHeight = 640;
-
-class StageScreenshot : public CreatureSceneTest {
+class StageScreenshot : public CreatureScreenshotTest {
 protected:
-    StageScreenshot() {
-        engine::Screen::setSize(kWidth, kHeight);
-        painter = engine::SdlPainter::offscreen(kWidth, kHeight);
-        font = engine::Font::open(engine::Font::defaultPath);
-        engine::Text::setDefaultFont(font);
-        eng.addSystem(std::make_unique<engine::DrawSystem>(*painter, font));
-        earth_sql::AutoSize = 1;
-    }
-    ~StageScreenshot() override {
-        engine::Text::setDefaultFont(nullptr);
-        engine::Screen::setSize(720, 1280);
-    }
+    StageScreenshot() { earth_sql::AutoSize = 1; }
     // The share of a square of the creature's picture (half the screen's scale of the
     // 720-wide panel; the face label in its middle left out) drawn in the face's colour.
     double faceShare(const std::vector<std::uint8_t>& px, const std::string& face) {
