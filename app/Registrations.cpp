@@ -1,6 +1,7 @@
 #include "app/Registrations.h"
 
 #include "creature/CreatureComponents.h"
+#include "economy/EconomyComponents.h"
 #include "engine/InterfaceComponents.h"
 #include "engine/MotionComponents.h"
 #include "engine/core/CoreComponents.h"
@@ -20,6 +21,7 @@ void registerAllComponents(engine::Registry& registry) {
     shell::registerShellComponents(registry);
     farm::registerFarmComponents(registry);
     creature::registerCreatureComponents(registry);
+    economy::registerEconomyComponents(registry);
 }
 
 }  // namespace app
