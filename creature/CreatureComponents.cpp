@@ -9,16 +9,21 @@
 #include "creature/NubuBodyFollow.h"
 #include "creature/NubuMoodLook.h"
 #include "creature/NubuPosSet.h"
+#include "creature/NuruChange.h"
+#include "creature/NuruSkinChange.h"
 #include "creature/NuruStage_manager.h"
 #include "creature/Out_Info_Manager.h"
 #include "creature/Nuru_Eat.h"
 #include "creature/Nuru_FalseToTrue.h"
 #include "creature/Nuru_Info.h"
+#include "creature/RestPosClub.h"
+#include "creature/Skin_Enable.h"
 #include "creature/TouchAddInti.h"
 #include "creature/TouchAddintiCry.h"
 #include "creature/UI_BellyExpand.h"
 #include "creature/UI_BellyOverSize.h"
 #include "creature/UI_NewNubuTip.h"
+#include "creature/UI_NuruSkinChange.h"
 #include "creature/UpTitle.h"
 #include "creature/elf_eat_managerV2.h"
 #include "creature/elf_obj.h"
@@ -26,6 +31,7 @@
 #include "creature/elf_rota_mid.h"
 #include "creature/elf_v2_pos.h"
 #include "creature/find_nubu_check.h"
+#include "creature/m_skin_pos.h"
 #include "creature/move_heart.h"
 #include "creature/move_to_elf_eat.h"
 #include "creature/music_drag.h"
@@ -87,6 +93,12 @@ void registerCreatureComponents(engine::Registry& r) {
     r.add<BellyCheck>("BellyCheck");
     r.add<UI_BellyOverSize>("UI_BellyOverSize");
     r.add<UI_BellyExpand>("UI_BellyExpand");
+    r.add<NuruSkinChange>("NuruSkinChange");
+    r.add<UI_NuruSkinChange>("UI_NuruSkinChange");
+    r.add<RestPosClub>("RestPosClub");
+    r.add<m_skin_pos>("m_skin_pos");
+    r.add<NuruChange>("NuruChange");
+    r.add<Skin_Enable>("Skin_Enable");
 }
 
 }  // namespace creature

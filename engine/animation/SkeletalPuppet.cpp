@@ -20,7 +20,7 @@ void SkeletalPuppet::awake() {
         if (!mesh) mesh = GameObject::create(meshes[i], root)->transform();
         auto* sprite = mesh->gameObject()->getComponent<SpriteRenderer>();
         if (!sprite) sprite = mesh->gameObject()->addComponent<SpriteRenderer>();
-        sprite->sortingOrder = static_cast<int>(i);
+        sprite->sortingOrder = sortingOrder + static_cast<int>(i);
     }
     for (std::size_t i = 0; i < meshes.size(); ++i) showTexture(i);
 }
@@ -93,7 +93,8 @@ void SkeletalPuppet::bind(TypeBuilder<SkeletalPuppet>& type) {
         .field("meshes", &SkeletalPuppet::meshes)
         .field("slots", &SkeletalPuppet::slots)
         .field("textures", &SkeletalPuppet::textures)
-        .field("animation", &SkeletalPuppet::animation);
+        .field("animation", &SkeletalPuppet::animation)
+        .field("sortingOrder", &SkeletalPuppet::sortingOrder);
 }
 
 }  // namespace engine

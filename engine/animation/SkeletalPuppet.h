@@ -8,7 +8,8 @@
 //
 // Fields from data: "puppetName", "meshes" and "slots" (parallel lists, mesh names and
 // their slots), "textures" (parallel to them, the starting textures), "animation" (the
-// animation played when it starts).
+// animation played when it starts), "sortingOrder" (the first mesh's sorting order; the
+// others follow it in mesh order).
 #include <functional>
 #include <map>
 #include <string>
@@ -29,6 +30,7 @@ public:
     std::vector<std::string> slots;
     std::vector<std::string> textures;
     std::string animation;
+    int sortingOrder = 0;
 
     // Puts `texture` on every mesh of `slot`; the number of meshes changed.
     int setSlotTexture(const std::string& slot, const std::string& texture);

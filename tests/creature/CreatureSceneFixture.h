@@ -177,6 +177,12 @@ protected:
         engine::Text::setDefaultFont(nullptr);
         engine::Screen::setSize(720, 1280);
     }
+    // The skin puppets riding on the creature have rendered pictures only; drawn without them
+    // their placeholders would cover the creature whose placeholder colour a test measures.
+    void dropSkinPuppets() {
+        for (const char* puppet : {"elf_v7_3d/Nuru45", "find_nubuV2(Clone)/find_nubu_boss/Nuru90"})
+            if (engine::GameObject* g = engine::GameObject::find(puppet)) eng.destroyImmediate(g);
+    }
 };
 
 }  // namespace creaturetest

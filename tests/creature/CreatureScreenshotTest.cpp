@@ -77,6 +77,7 @@ TEST_F(CreatureScreenshot, TheWorkingCreatureWatersTheField) {
     storePlayer();
     resting(Nubu_Status::None, 30);
     load();
+    dropSkinPuppets();
     for (int i = 0; i < 600 && ai->elf_ani->currentStateName() != "water"; ++i) play(1);
     ASSERT_EQ(ai->elf_ani->currentStateName(), "water");
     play(40);

@@ -58,6 +58,7 @@ TEST_F(StageScreenshot, TheStageShowsTheFaceOfTheCreaturesMood) {
         ai->NubuStatus = m.rest;
         ai->NowNubuMood = m.mood;
         engine::GameObject::find("s_elf")->getComponent<s_elf_touch>()->s_elf_touch__();
+        dropSkinPuppets();
         play(90);
         NuruStage_manager* stage = NuruStage_manager::NewSript.get();
         ASSERT_TRUE(stage);
