@@ -47,6 +47,7 @@
 #include "creature/s_elf_R.h"
 #include "creature/s_elf_ai_v2.h"
 #include "creature/s_elf_touch.h"
+#include "creature/ui_elf_manager.h"
 #include "engine/core/Registry.h"
 
 namespace creature {
@@ -99,6 +100,7 @@ void registerCreatureComponents(engine::Registry& r) {
     r.add<m_skin_pos>("m_skin_pos");
     r.add<NuruChange>("NuruChange");
     r.add<Skin_Enable>("Skin_Enable");
+    r.add<ui_elf_manager>("ui_elf_manager");
 }
 
 }  // namespace creature

@@ -24,6 +24,7 @@
 #include "state/earth_sql.h"
 #include "state/ports/fruit_touchPort.h"
 #include "state/ports/seed_commodityPort.h"
+#include "state/ports/ui_elf_managerPort.h"
 #include "state/ports/ui_seed_managerPort.h"
 #include "state/ports/ui_shop_managerPort.h"
 #include "state/ports/use_propPort.h"
@@ -266,4 +267,33 @@ std::int32_t earth_sql_strips::UI_elf_eat_fruit(engine::GameObject& panel) {
         }
     }
     return count;
+}
+
+void earth_sql_strips::UI_elf_open() {
+    auto* panel = HubContext::portOn<ui_elf_managerPort>("UI_elf_manager");
+    engine::GameObject* original = panel ? panel->fruitItem() : nullptr;
+    engine::GameObject* strip = panel ? panel->fruitStrip() : nullptr;
+    if (!original || !strip) {
+        engine::Log::error("UI_elf_open: the status panel's fruit strip is missing");
+        return;
+    }
+    std::vector<Sys_Seed> seeds;
+    HubContext::sysSeeds(seeds);
+    earth_sql::all_fruit_count = 0;
+    int n = 0;
+    for (const Member_Harvest& row : earth_sql::pubMemberHarvest) {
+        if (row.mh_dead != 0) continue;
+        engine::GameObject* item = engine::instantiate(*original, strip->transform());
+        if (!item) break;
+        item->setActive(true);
+        item->transform()->setPosition(strip->transform()->position() +
+                                       engine::Vector3{0.63f * static_cast<float>(n), 0, 0});
+        ++n;
+        const std::string seedCode = Member_Harvest::SeedCodeOf(row.mh_code);
+        setPicture(item, 0, "fruit_false/" + seedCode);
+        auto seed = std::find_if(seeds.begin(), seeds.end(), [&](const Sys_Seed& s) { return s.ss_code == seedCode; });
+        if (seed != seeds.end()) setText(item, 1, "迷你" + seed->ss_name);
+        setText(item, 2, std::to_string(row.mh_count));
+        earth_sql::all_fruit_count += row.mh_count;
+    }
 }

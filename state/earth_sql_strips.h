@@ -23,6 +23,9 @@ public:
     // The living fruit of the store as a strip of the panel (of its "fruit_pos" in the fruit
     // exchange); the number of fruit items made.
     static std::int32_t UI_elf_eat_fruit(engine::GameObject& panel);
+    // The first status panel's fruit strip: one item per living belly row, 0.63 world units
+    // apart; the fruit they hold go into earth_sql::all_fruit_count.
+    static void UI_elf_open();
     // Forgets the seed pictures kept for the planting bar (tests).
     static void reset();
 };
