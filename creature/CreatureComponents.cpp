@@ -24,6 +24,16 @@
 #include "creature/UI_BellyOverSize.h"
 #include "creature/UI_NewNubuTip.h"
 #include "creature/UI_NuruSkinChange.h"
+#include "creature/CauseOfDead.h"
+#include "creature/DeadMessage.h"
+#include "creature/DeadMessageByStarve.h"
+#include "creature/DeadTip.h"
+#include "creature/ReliveTime.h"
+#include "creature/TimeToGetNewNuru.h"
+#include "creature/getNewNubu.h"
+#include "creature/ifNubuIsDead.h"
+#include "creature/nubuDead.h"
+#include "creature/nubu_talk_dead.h"
 #include "creature/UpTitle.h"
 #include "creature/elf_eat_managerV2.h"
 #include "creature/elf_obj.h"
@@ -101,6 +111,16 @@ void registerCreatureComponents(engine::Registry& r) {
     r.add<NuruChange>("NuruChange");
     r.add<Skin_Enable>("Skin_Enable");
     r.add<ui_elf_manager>("ui_elf_manager");
+    r.add<CauseOfDead>("CauseOfDead");
+    r.add<DeadMessage>("DeadMessage");
+    r.add<DeadMessageByStarve>("DeadMessageByStarve");
+    r.add<DeadTip>("DeadTip");
+    r.add<ReliveTime>("ReliveTime");
+    r.add<TimeToGetNewNuru>("TimeToGetNewNuru");
+    r.add<getNewNubu>("getNewNubu");
+    r.add<ifNubuIsDead>("ifNubuIsDead");
+    r.add<nubuDead>("nubuDead");
+    r.add<nubu_talk_dead>("nubu_talk_dead");
 }
 
 }  // namespace creature

@@ -51,6 +51,9 @@ def scene(code):
     for extra in SCENERY.get(code, []):
         lines[-1] += ","
         lines.append("  " + json.dumps(extra(fx, fy), ensure_ascii=False))
+    for extra in EVERY_FARM:
+        lines[-1] += ","
+        lines.append("  " + json.dumps(extra, ensure_ascii=False))
     lines.append("] }")
     return "\n".join(lines) + "\n"
 
@@ -73,6 +76,8 @@ def flowers(fx, fy):
 
 
 SCENERY = {"txg_1": [windmill, flowers]}
+# Objects of every farm map that the layout does not carry: the wait for a new creature.
+EVERY_FARM = [{"name": "getNewNubu", "components": [{"type": "getNewNubu"}]}]
 
 if __name__ == "__main__":
     root = pathlib.Path(__file__).resolve().parent.parent / "assets" / "scenes"

@@ -88,6 +88,8 @@ TEST_F(Orders, FixedRefusalsComeInTheirOrderAndStartNoCoolDown) {
         m.mm_save_water = c.carriedWater;
         m.mm_save_muck = c.carriedMuck;
         m.mm_dead_time = c.dead ? HubContext::now() : QelShare::DefaultTime;
+        // A dead creature has no health (one marked dead with health lives again on the next frame).
+        m.mm_hp = Decimal::fromInt(c.dead ? 0 : 100);
         field(c.fieldWater, c.fieldMuck);
         ai->muck_time = c.busy;
         errands()->HaveMission_ = c.out;
