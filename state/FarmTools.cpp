@@ -29,9 +29,9 @@ std::string FarmTools::name_change(const std::string& code) {
 }
 
 bool FarmTools::hasTool(const std::vector<Member_Farm_Tool>& tools, const std::string& farmGuid,
-                        const std::string& propGuid) {
+                        const std::string& propGuid, const DateTime& now) {
     return std::any_of(tools.begin(), tools.end(), [&](const Member_Farm_Tool& t) {
-        return t.st_gu_id.toString() == propGuid && t.mf_gu_id.toString() == farmGuid;
+        return t.st_gu_id.toString() == propGuid && t.mf_gu_id.toString() == farmGuid && t.mft_end_time > now;
     });
 }
 

@@ -18,9 +18,10 @@ public:
     // The code base of a prop code: "prop_1_100" → "prop_1", "prop_11" → "prop_11".
     static std::string name_change(const std::string& code);
 
-    // True when the farm already holds a tool of that prop, expired or not.
+    // True when the farm holds a tool of that prop still running at `now`; an expired one
+    // left in the list does not count.
     static bool hasTool(const std::vector<Member_Farm_Tool>& tools, const std::string& farmGuid,
-                        const std::string& propGuid);
+                        const std::string& propGuid, const DateTime& now);
     // A timed tool of that prop on the farm from now for `hours`.
     static Member_Farm_Tool place(const std::string& farmGuid, const std::string& propGuid, std::int32_t hours,
                                   const DateTime& now);

@@ -34,8 +34,9 @@ bool earth_sql_tools::write_tool_time(const std::string& propGuid) {
     auto row =
         std::find_if(tools.begin(), tools.end(), [&](const Sys_Tool& t) { return t.gu_id.toString() == propGuid; });
     if (row == tools.end()) return false;
-    if (FarmTools::hasTool(earth_sql::pubMemberFarmTool, earth_sql::mf_gu_id, propGuid)) return false;
-    Member_Farm_Tool tool = FarmTools::place(earth_sql::mf_gu_id, propGuid, row->st_value, HubContext::now());
+    const DateTime now = HubContext::now();
+    if (FarmTools::hasTool(earth_sql::pubMemberFarmTool, earth_sql::mf_gu_id, propGuid, now)) return false;
+    Member_Farm_Tool tool = FarmTools::place(earth_sql::mf_gu_id, propGuid, row->st_value, now);
     HubContext::link().WriteMemberFarmTool({tool});
     const DateTime end = tool.mft_end_time;
     earth_sql::pubMemberFarmTool.push_back(std::move(tool));

@@ -10,8 +10,8 @@ class earth_sql_tools {
 public:
     earth_sql_tools() = delete;
 
-    // Places a tool of that prop on the current farm; false when it already holds one (or the
-    // catalogue has no such prop).
+    // Places a tool of that prop on the current farm; false when one is still running there (or
+    // the catalogue has no such prop).
     static bool write_tool_time(const std::string& propGuid);
     static void reduce_tool(const std::string& propCode);
     static void check_light_prop_v2();

@@ -7,4 +7,6 @@ class use_propPort {
 public:
     virtual ~use_propPort() = default;
     virtual void setUseTarget(std::int32_t target) = 0;
+    // The bar lays its tabs out by it.
+    virtual std::int32_t useTarget() const = 0;
 };

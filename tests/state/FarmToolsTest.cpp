@@ -22,18 +22,19 @@ TEST(FarmTools, CodeBases) {
     for (const Case& c : cases) EXPECT_EQ(FarmTools::name_change(c.code), c.base) << c.code;
 }
 
-TEST(FarmTools, ATimedToolIsPlacedOncePerPropAndFarm) {
+TEST(FarmTools, ATimedToolIsPlacedOncePerPropAndFarmWhileItRuns) {
     const DateTime now(2024, 3, 3, 10, 0, 0);
     std::vector<Member_Farm_Tool> tools;
-    EXPECT_FALSE(FarmTools::hasTool(tools, kFarm, kCover));
+    EXPECT_FALSE(FarmTools::hasTool(tools, kFarm, kCover, now));
     Member_Farm_Tool t = FarmTools::place(kFarm, kCover, 48, now);
     EXPECT_EQ(t.mft_start_time, now);
     EXPECT_EQ(t.mft_reduce_time, now);
     EXPECT_EQ(DeviceTime::secondsBetween(now, t.mft_end_time), 48 * 3600);
-    t.mft_end_time = DateTime(2024, 1, 1);  // expired, not yet removed
     tools.push_back(t);
-    EXPECT_TRUE(FarmTools::hasTool(tools, kFarm, kCover));
-    EXPECT_FALSE(FarmTools::hasTool(tools, "bbbbbbbb-0000-0000-0000-000000000002", kCover));
+    EXPECT_TRUE(FarmTools::hasTool(tools, kFarm, kCover, now));
+    EXPECT_FALSE(FarmTools::hasTool(tools, "bbbbbbbb-0000-0000-0000-000000000002", kCover, now));
+    tools.back().mft_end_time = DateTime(2024, 1, 1);  // expired, not yet removed
+    EXPECT_FALSE(FarmTools::hasTool(tools, kFarm, kCover, now));
 }
 
 TEST(FarmTools, APropIsTakenFromTheFirstRecordHoldingOne) {
