@@ -3,7 +3,8 @@
 // of the game. On the farm creature's root object it ends the creature's work runs when their
 // animations end; in the pest battle it starts the attack pointer, shows the controls, plays
 // the prize smoke, opens the life water and leaves the battle; it drives the daily prize wheel
-// and its prize pop-up, and the fruit-for-gift exchange; it also carries a few sound controls.
+// and its prize pop-up, and the fruit-for-gift exchange; it opens the market's panels and
+// carries a few sound controls.
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -76,6 +77,14 @@ public:
     void sighEffectPlay();
     void desAndInsGiftUI();
     void desAndFailMessge();
+
+    // The market: the shop chooser, the grocery (from the creature stage: `Call_shop_prop`),
+    // the skin shop and the exchange of gold for farm coins.
+    void CallShopMenu();
+    void Call_shop();
+    void Call_shop_prop();
+    void Go_Molding_Shop();
+    void UIAddCoin();
 
     // Sounds.
     void CloseVolume();

@@ -1,5 +1,7 @@
-// The gold counter on the heads-up display.
+// The gold counter on the heads-up display and the red "-n" where coins were taken.
+#include "economy/ReduceCoinEffect.h"
 #include "economy/gold_coin_text.h"
+#include "state/earth_sql.h"
 #include "engine/ui/Text.h"
 #include "tests/economy/EconomyFixture.h"
 
@@ -39,6 +41,28 @@ TEST_F(CoinCounterTest, StartsAtTheBalanceWithoutRolling) {
     gold_coin_text* c = counter(1234567);
     EXPECT_EQ(c->gold_Coin, 1234567);
     EXPECT_EQ(shownOver(c, 1), std::vector<std::string>{"1,234,567"});
+}
+
+TEST_F(CoinCounterTest, TheTakenCoinsRiseRedAndFadeOutInAlphaOverColorSpeedSeconds) {
+    for (float speed : {0.0f, 0.05f, 1.0f}) {
+        SCOPED_TRACE(speed);
+        engine::GameObject* g = earth_sql::InsUI("effect/ReduceCoinEffect");
+        ASSERT_TRUE(g);
+        auto* effect = g->getComponent<ReduceCoinEffect>();
+        effect->speed = speed;
+        effect->colorSpeed = 0.5f;
+        effect->text->text = "-30";
+        const engine::Vector3 start = g->transform()->position();
+        engine::Ref<engine::GameObject> handle = g;
+        frames(60);
+        EXPECT_EQ(effect->text->color.r, 1);
+        EXPECT_EQ(effect->text->color.g, 0);
+        EXPECT_NEAR(effect->text->color.a, 0.5f, 0.02f) << "alpha 1 at 0.5 a second";
+        EXPECT_LE(g->transform()->position().y - start.y, 1.0f + 1e-4f) << "never past one unit up";
+        EXPECT_EQ(g->transform()->position().y > start.y, speed > 0);
+        frames(62);
+        EXPECT_FALSE(handle) << "gone after 2 s";
+    }
 }
 
 }  // namespace

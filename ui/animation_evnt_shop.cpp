@@ -1,0 +1,39 @@
+// animation_evnt's openers of the market: the shop chooser, the grocery and skin-shop stalls
+// and the exchange of gold for farm coins.
+#include "engine/core/GameObject.h"
+#include "engine/core/Instantiate.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/Resources.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
+#include "state/earth_sql.h"
+#include "ui/animation_evnt.h"
+#include "ui/lerp_move_ani_public.h"
+#include "ui/ports/GroceriesShopPort.h"
+
+void animation_evnt::CallShopMenu() { earth_sql::InsUI("ui/ShopChoose", true); }
+
+void animation_evnt::Call_shop() { earth_sql::InsUI("ui/GroceriesShop", true); }
+
+void animation_evnt::Call_shop_prop() {
+    engine::GameObject* stall = nullptr;
+    engine::GameObject* village =
+        engine::SceneManager::activeName() == "NuTribe" ? engine::GameObject::find("SubCanvas") : nullptr;
+    if (village) {
+        if (auto prefab = engine::Resources::load<engine::Prefab>("ui/GroceriesShop"))
+            stall = engine::instantiate(*prefab, village->transform());
+        if (stall) {
+            stall->transform()->setLocalPosition({360, 0, 0});
+            if (auto* slide = stall->getComponent<lerp_move_ani_public>()) slide->set_go_move();
+            earth_sql::setMaskEnabled(true);
+        }
+    } else {
+        stall = earth_sql::InsUI("ui/GroceriesShop", true);
+    }
+    if (!stall) return;
+    if (auto* shop = stall->getComponentInChildren<GroceriesShopPort>()) shop->setCalledByStage();
+}
+
+void animation_evnt::Go_Molding_Shop() { earth_sql::InsUI("ui/MoldingShop", true); }
+
+void animation_evnt::UIAddCoin() { earth_sql::InsUI("ui/UI_coin", true); }
