@@ -1,10 +1,15 @@
 #include "app/LinkLayers.h"
 
+#include "creature/PlayerExe.h"
+#include "shell/print_Etc.h"
 #include "state/earth_sql.h"
 #include "ui/save_last_ui.h"
 
 namespace app {
 
-void linkLayers() { earth_sql::neighbours.save_last_ui = &save_last_ui::port(); }
+void linkLayers() {
+    earth_sql::neighbours.save_last_ui = &save_last_ui::port();
+    print_Etc::neighbours.PlayerExe = &PlayerExe::port();
+}
 
 }  // namespace app

@@ -5,6 +5,7 @@
 namespace app {
 
 // The state hub sees the window stack (its depth, and closing the top window from code).
+// The shell reads the player's level from the creature's level curve.
 void linkLayers();
 
 }  // namespace app

@@ -13,6 +13,7 @@
 #include "creature/NuruSkinChange.h"
 #include "creature/NuruStage_manager.h"
 #include "creature/Out_Info_Manager.h"
+#include "creature/PlayerExe.h"
 #include "creature/Nuru_Eat.h"
 #include "creature/Nuru_FalseToTrue.h"
 #include "creature/Nuru_Info.h"
@@ -82,6 +83,7 @@ void registerCreatureComponents(engine::Registry& r) {
     r.add<nubu_go_out_text_2>("nubu_go_out_text_2");
     r.add<Out_Info_Manager>("Out_Info_Manager");
     r.add<UI_NewNubuTip>("UI_NewNubuTip");
+    r.add<PlayerExe>("PlayerExe");
     r.add<CustomDie>("CustomDie");
     r.add<ColdTimeText>("ColdTimeText");
     r.add<ELFFoolproof>("ELFFoolproof");
