@@ -49,10 +49,13 @@ std::string s_prop_open::timeLeft(DateTime::Duration left) {
 }
 
 void s_prop_open::start() {
-    takeSlots(engine::GameObject::find("earth_pos"));
+    engine::GameObject* slots = engine::GameObject::find("earth_pos");
+    // The badges are found while their slots are still shown.
     prop_time_obj.clear();
-    for (const std::string& slot : name)
-        prop_time_obj.emplace_back(engine::GameObject::find("prop_time_" + digitsOf(slot)));
+    if (slots)
+        for (engine::Transform* child : slots->transform()->children())
+            prop_time_obj.emplace_back(engine::GameObject::find("prop_time_" + digitsOf(child->gameObject()->name())));
+    takeSlots(slots);
     earth_sql_tools::check_farm_tool_status();
 }
 
@@ -68,6 +71,13 @@ void s_prop_open::takeSlots(engine::GameObject* slots) {
     }
     prop_time.resize(prop.size());
     prop_gu.resize(prop.size());
+    // Badges that went with the old slots are the new slots' own.
+    prop_time_obj.resize(prop.size());
+    for (std::size_t i = 0; i < prop.size(); ++i) {
+        if (prop_time_obj[i]) continue;
+        if (engine::Transform* badge = prop[i]->transform()->find("prop_time_" + digitsOf(name[i])))
+            prop_time_obj[i] = badge->gameObject();
+    }
 }
 
 void s_prop_open::update() {

@@ -57,8 +57,8 @@ protected:
     void update() override;
 
 private:
-    // The slots from the children of `slots` ("earth_pos"), all hidden; end times and GUIDs
-    // stay with their index.
+    // The slots from the children of `slots` ("earth_pos"), all hidden; end times, GUIDs and
+    // badges stay with their index (a badge gone with its old slot is looked up below the new one).
     void takeSlots(engine::GameObject* slots);
     void refresh();
     int slotOfObject(const engine::GameObject* obj) const;
