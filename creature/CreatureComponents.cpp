@@ -42,6 +42,7 @@
 #include "creature/elf_rota_mid.h"
 #include "creature/elf_v2_pos.h"
 #include "creature/find_nubu_check.h"
+#include "creature/find_nubu_manager.h"
 #include "creature/m_skin_pos.h"
 #include "creature/move_heart.h"
 #include "creature/move_to_elf_eat.h"
@@ -123,6 +124,7 @@ void registerCreatureComponents(engine::Registry& r) {
     r.add<ifNubuIsDead>("ifNubuIsDead");
     r.add<nubuDead>("nubuDead");
     r.add<nubu_talk_dead>("nubu_talk_dead");
+    r.add<find_nubu_manager>("find_nubu_manager");
 }
 
 }  // namespace creature

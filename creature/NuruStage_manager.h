@@ -157,6 +157,8 @@ public:
     static std::string heartNumber(float value);
     // Slides the music panel "ui/music_info" in on "canvas_500"; returnOk says whether it may slide back.
     static void openMusicPanel(bool returnOk);
+    // A line the creature may say at this talk level, place and state; empty when there is none.
+    static std::string moodLine(std::int32_t level, std::int32_t place, Enum_am_status status);
 
 protected:
     void start() override;
@@ -181,8 +183,6 @@ private:
     void fly();
     Enum_am_status statusCode();
     void speak(std::int32_t level, Enum_am_status status);
-    // A line the creature may say at this talk level, place and state; empty when there is none.
-    static std::string moodLine(std::int32_t level, std::int32_t place, Enum_am_status status);
     void showHeart();
     bool creatureOut() const;
 
