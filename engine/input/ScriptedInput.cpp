@@ -58,6 +58,12 @@ bool readStep(const nlohmann::json& j, ScriptedInput::Step& out, std::string& er
                 return error = quoted + " names two objects or more", false;
             out.target = value[0].get<std::string>();
             for (std::size_t i = 1; i < value.size(); ++i) out.through.push_back(value[i].get<std::string>());
+            if (j.contains("offset")) {
+                const nlohmann::json& o = j["offset"];
+                if (!o.is_array() || o.size() != 2 || !o[0].is_number() || !o[1].is_number())
+                    return error = "\"offset\" is two numbers of pixels", false;
+                out.offset = {o[0].get<float>(), o[1].get<float>()};
+            }
         } else if (kind == K::WaitFrames) {
             if (!value.is_number_integer() || value.get<long long>() < 1)
                 return error = quoted + " needs a whole number of frames above 0", false;
@@ -265,6 +271,7 @@ bool ScriptedInput::act(const Step& step, GameObject* object, long long frame) {
                 points.emplace_back();
                 if (!screenPoint(*GameObject::find(name), points.back()))
                     return stop("\"" + name + "\" is not on the screen"), false;
+                points.back() = {points.back().x + step.offset.x, points.back().y + step.offset.y};
             }
             // The points, in pixels from the bottom-left, let a run with a real pointer follow the
             // same path (the window test drives one from these).

@@ -27,6 +27,9 @@
 //                                              world object's position seen by the main camera)
 //     {"drag": ["sickle", "earth_1"]}          touches the first object, moves over each next one
 //                                              (10 frames apiece) and lifts on the last
+//     {"drag": ["prop", "earth_5"], "offset": [0, 200]}
+//                                              the same with the points after the first moved by
+//                                              the offset in pixels (a finger held above its aim)
 //     {"waitFrames": 60}                       lets that many frames pass
 //     {"screenshot": "planted"}                hands the name to the screenshot hook
 //     {"advanceClock": 3600}                   hands the seconds to the device-clock hook
@@ -91,6 +94,7 @@ public:
         // Object name or path; the scene name for WaitScene, the picture's name for Screenshot.
         std::string target;
         std::vector<std::string> through;  // Drag: the objects after the first
+        Vector2 offset;                    // Drag: added to the points after the first
         std::string text;
         double amount = 0;  // WaitFrames: frames; AdvanceClock: seconds; Seed: the seed
         double timeout = kDefaultTimeout;

@@ -81,6 +81,18 @@ TEST_F(ScriptedTouchTest, TapAndDragTouchTheObjectsWhereTheyAreOnTheScreen) {
     EXPECT_FALSE(script.stepsDone());
 }
 
+TEST_F(ScriptedTouchTest, ADragOffsetMovesThePointsAfterTheFirst) {
+    load(R"({"events": [{"drag": ["canvas/bag", "plot"], "offset": [-10, 200]}, {"waitObject": "end"}]})");
+    std::vector<Vector2> seen;
+    for (int i = 0; i < 20; ++i)
+        if (auto t = feed()) seen.push_back(t->position);
+    ASSERT_EQ(seen.size(), 1u + ScriptedInput::kFramesPerDragLeg + 1);
+    EXPECT_FLOAT_EQ(seen.front().x, 260) << "the press stays on the bag";
+    EXPECT_FLOAT_EQ(seen.front().y, 940);
+    EXPECT_FLOAT_EQ(seen.back().x, 450) << "the lift above the plot";
+    EXPECT_FLOAT_EQ(seen.back().y, 1040);
+}
+
 TEST_F(ScriptedTouchTest, FrameWaitsScreenshotsTheClockAndQuitPlayInOrder) {
     std::vector<std::string> calls;
     script.setScreenshotHook([&](const std::string& name) { return calls.push_back("shot " + name), true; });
@@ -138,6 +150,7 @@ TEST_F(ScriptedTouchTest, BadTouchAndHookStepsAreRefused) {
     } bad[] = {
         {R"({"events": [{"drag": ["only"]}]})", "event 0: \"drag\" names two objects or more"},
         {R"({"events": [{"drag": ["a", 3]}]})", "event 0: \"drag\" names two objects or more"},
+        {R"({"events": [{"drag": ["a", "b"], "offset": [1]}]})", "event 0: \"offset\" is two numbers"},
         {R"({"events": [{"waitFrames": 0}]})", "event 0: \"waitFrames\" needs a whole number"},
         {R"({"events": [{"waitFrames": 1.5}]})", "event 0: \"waitFrames\" needs a whole number"},
         {R"({"events": [{"advanceClock": -1}]})", "event 0: \"advanceClock\" needs a number of seconds"},
