@@ -9,6 +9,14 @@
 #include "economy/ui_coin_manager.h"
 #include "economy/UI_prop.h"
 #include "economy/ui_prop_manageer.h"
+#include "economy/PropAni.h"
+#include "economy/ShowPropInfo.h"
+#include "economy/UI_prop_info_manager.h"
+#include "economy/but_Hotoon_Open.h"
+#include "economy/prop_get.h"
+#include "economy/prop_get1.h"
+#include "economy/prop_get_fix.h"
+#include "economy/prop_text_change.h"
 #include "engine/core/Registry.h"
 
 namespace economy {
@@ -23,6 +31,14 @@ void registerEconomyComponents(engine::Registry& r) {
     r.add<prop_time_apear>("prop_time_apear");
     r.add<ReduceCoinEffect>("ReduceCoinEffect");
     r.add<ui_coin_manager>("ui_coin_manager");
+    r.add<UI_prop_info_manager>("UI_prop_info_manager");
+    r.add<prop_get>("prop_get");
+    r.add<prop_get1>("prop_get1");
+    r.add<prop_get_fix>("prop_get_fix");
+    r.add<PropAni>("PropAni");
+    r.add<ShowPropInfo>("ShowPropInfo");
+    r.add<prop_text_change>("prop_text_change");
+    r.add<but_Hotoon_Open>("but_Hotoon_Open");
 }
 
 }  // namespace economy
