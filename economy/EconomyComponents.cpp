@@ -9,6 +9,7 @@
 #include "economy/ui_coin_manager.h"
 #include "economy/UI_prop.h"
 #include "economy/ui_prop_manageer.h"
+#include "economy/use_prop.h"
 #include "economy/PropAni.h"
 #include "economy/ShowPropInfo.h"
 #include "economy/UI_prop_info_manager.h"
@@ -39,6 +40,7 @@ void registerEconomyComponents(engine::Registry& r) {
     r.add<ShowPropInfo>("ShowPropInfo");
     r.add<prop_text_change>("prop_text_change");
     r.add<but_Hotoon_Open>("but_Hotoon_Open");
+    r.add<use_prop>("use_prop");
 }
 
 }  // namespace economy

@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "economy/s_prop_open.h"
 #include "engine/core/Registry.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Utf8.h"
@@ -68,8 +69,9 @@ void UI_prop_info_manager::call_prop_info(const std::string& prop_code, const st
         return;
     }
     describe(nameWhere(earth_sql::st_gu, gu));
-    (void)slot;
-    end_time = DateTime();
+    engine::GameObject* manager = engine::GameObject::find("Game_manager");
+    auto* slots = manager ? manager->getComponent<s_prop_open>() : nullptr;
+    end_time = slots && slot ? slots->get_time_from_obj(slot) : DateTime();
     span = end_time - HubContext::now();
 }
 
