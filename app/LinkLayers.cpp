@@ -1,6 +1,8 @@
 #include "app/LinkLayers.h"
 
 #include "creature/PlayerExe.h"
+#include "economy/MoldingShop.h"
+#include "net/QelPhoton_Manager.h"
 #include "shell/print_Etc.h"
 #include "state/earth_sql.h"
 #include "ui/save_last_ui.h"
@@ -10,6 +12,7 @@ namespace app {
 void linkLayers() {
     earth_sql::neighbours.save_last_ui = &save_last_ui::port();
     print_Etc::neighbours.PlayerExe = &PlayerExe::port();
+    QelPhoton_Manager::neighbours.MoldingShop = &MoldingShop::port();
 }
 
 }  // namespace app

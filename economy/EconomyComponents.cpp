@@ -18,6 +18,12 @@
 #include "economy/prop_get1.h"
 #include "economy/prop_get_fix.h"
 #include "economy/prop_text_change.h"
+#include "economy/GroceriesShop.h"
+#include "economy/MoldingShop.h"
+#include "economy/NuSun_Shop.h"
+#include "economy/ShopChoose.h"
+#include "economy/ShopUI_bianbianSet.h"
+#include "economy/shop_text_change.h"
 #include "engine/core/Registry.h"
 
 namespace economy {
@@ -41,6 +47,12 @@ void registerEconomyComponents(engine::Registry& r) {
     r.add<prop_text_change>("prop_text_change");
     r.add<but_Hotoon_Open>("but_Hotoon_Open");
     r.add<use_prop>("use_prop");
+    r.add<ShopChoose>("ShopChoose");
+    r.add<GroceriesShop>("GroceriesShop");
+    r.add<NuSun_Shop>("NuSun_Shop");
+    r.add<MoldingShop>("MoldingShop");
+    r.add<ShopUI_bianbianSet>("ShopUI_bianbianSet");
+    r.add<shop_text_change>("shop_text_change");
 }
 
 }  // namespace economy

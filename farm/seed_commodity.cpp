@@ -71,7 +71,8 @@ void seed_commodity::get_info() {
     if (!s || !item) return;
     engine::GameObject* frame = frame_.get();
     s->setGetSeedCount(componentAt<engine::Text>(frame, 1));
-    if (get_name) fruit_name = get_name->text;
+    // A row whose shown name was shortened handed the card its full name first.
+    if (get_name && fruit_name.empty()) fruit_name = get_name->text;
     std::string propCode;
     for (std::size_t i = 0; i < earth_sql::st_name.size() && i < earth_sql::st_code.size(); ++i)
         if (earth_sql::st_name[i] == fruit_name) propCode = earth_sql::st_code[i];

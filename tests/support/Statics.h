@@ -5,6 +5,7 @@
 #include "engine/EngineStatics.h"
 #include "creature/CreatureStatics.h"
 #include "engine/core/CoreStatics.h"
+#include "economy/EconomyStatics.h"
 #include "farm/FarmStatics.h"
 #include "model/ModelStatics.h"
 #include "net/NetStatics.h"
@@ -48,6 +49,9 @@ inline void resetAllStatics() {
 #endif
 #ifdef NURUFARM_STATICS_CREATURE
     creature::resetStatics();
+#endif
+#ifdef NURUFARM_STATICS_ECONOMY
+    economy::resetStatics();
 #endif
 }
 
