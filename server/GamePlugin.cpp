@@ -1,5 +1,9 @@
 #include "server/GamePlugin.h"
 
+#include <chrono>
+#include <exception>
+#include <utility>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
@@ -49,12 +53,14 @@ template <class T> bool belongsTo(const T& record, const Guid& member, const std
 }  // namespace
 
 GamePlugin::GamePlugin(const GameServerConfig& config, ServerStore& store, MemberAccounts& accounts,
-                       const Catalogue& catalogue)
+                       const Catalogue& catalogue, std::function<void()> wake)
     : config_(config),
       store_(store),
       accounts_(accounts),
       catalogue_(catalogue),
-      social_(config, store, accounts, catalogue) {}
+      social_(config, store, accounts, catalogue),
+      wake_(std::move(wake)),
+      worker_([this] { work(); }) {}
 
 DateTime GamePlugin::now() const { return config_.clock ? config_.clock() : localNow(); }
 
@@ -63,21 +69,17 @@ std::string GamePlugin::envelope(const std::vector<std::string>& data, const std
 }
 
 void GamePlugin::answer(Request& r, const platform::EventPayload& payload) {
-    held_.push_back({r.sender.id, static_cast<std::uint8_t>(r.event), payload});
+    r.host.answer(r.sender, static_cast<std::uint8_t>(r.event), payload);
 }
 
 void GamePlugin::refuse(Request& r, const std::string& reason) {
-    const std::string line = "game plug-in: event " + std::to_string(static_cast<int>(r.event)) + " of session " +
-                             std::to_string(r.sender.id) + " refused: " + reason;
-    if (config_.log)
-        config_.log(line);
-    else
-        engine::Log::info(line);
+    log("game plug-in: event " + std::to_string(static_cast<int>(r.event)) + " of session " + std::to_string(r.sender) +
+        " refused: " + reason);
     answer(r, std::monostate{});
 }
 
-const GamePlugin::Binding* GamePlugin::bound(const SessionInfo& sender) const {
-    auto it = bindings_.find(sender.id);
+const GamePlugin::Binding* GamePlugin::bound(SessionId sender) const {
+    auto it = bindings_.find(sender);
     return it == bindings_.end() ? nullptr : &it->second;
 }
 
@@ -86,25 +88,117 @@ const GamePlugin::Binding* GamePlugin::byToken(Request& r) {
     if (!token) return nullptr;
     auto member = accounts_.byToken(*token);
     if (!member) return nullptr;
-    auto it = bindings_.find(r.sender.id);
+    auto it = bindings_.find(r.sender);
     if (it != bindings_.end()) return it->second.member == member->gu_id ? &it->second : nullptr;
     return &bind(r.sender, member->gu_id, member->mbr_id);
 }
 
-GamePlugin::Binding& GamePlugin::bind(const SessionInfo& sender, const Guid& member, const std::string& memberId) {
-    Binding& b = bindings_[sender.id];
+GamePlugin::Binding& GamePlugin::bind(SessionId sender, const Guid& member, const std::string& memberId) {
+    Binding& b = bindings_[sender];
     b.member = member;
     b.memberId = memberId;
     return b;
 }
 
 void GamePlugin::onSessionOpened(MessagingHost& /*host*/, const SessionInfo& session, const std::string& token) {
-    if (token.empty()) return;
-    if (auto member = accounts_.byToken(token)) bind(session, member->gu_id, member->mbr_id);
+    post({Job::Kind::Opened, session.id, 0, token, {}});
 }
 
 void GamePlugin::onSessionClosed(MessagingHost& /*host*/, const SessionInfo& session) {
-    if (bindings_.erase(session.id) > 0) onlineChanged_ = true;
+    post({Job::Kind::Closed, session.id, 0, {}, {}});
+    onlineChanged_ = true;
+}
+
+void GamePlugin::onEvent(MessagingHost& /*host*/, const std::string& room, const SessionInfo& sender,
+                         int /*senderActor*/, std::uint8_t code, const platform::EventPayload& payload) {
+    post({Job::Kind::Event, sender.id, code, room, payload});
+}
+
+void GamePlugin::post(Job job) {
+    {
+        std::lock_guard lock(inboxMutex_);
+        inbox_.push_back(std::move(job));
+    }
+    inboxSignal_.notify_one();
+}
+
+void GamePlugin::stop() {
+    {
+        std::lock_guard lock(inboxMutex_);
+        stopping_ = true;
+    }
+    inboxSignal_.notify_one();
+    if (worker_.joinable()) worker_.join();
+}
+
+GamePlugin::~GamePlugin() { stop(); }
+
+void GamePlugin::work() {
+    std::unique_lock lock(inboxMutex_);
+    auto lastBatch = std::chrono::steady_clock::now() - kBatchInterval;
+    for (;;) {
+        inboxSignal_.wait(lock, [this] { return stopping_ || !inbox_.empty(); });
+        if (inbox_.empty()) return;
+        // What comes in meanwhile joins the batch; the store is free for the web interface.
+        inboxSignal_.wait_until(lock, lastBatch + kBatchInterval, [this] { return stopping_; });
+        lastBatch = std::chrono::steady_clock::now();
+        std::vector<Job> jobs = std::exchange(inbox_, {});
+        lock.unlock();
+        runBatch(jobs);
+        lock.lock();
+    }
+}
+
+void GamePlugin::runBatch(std::vector<Job>& jobs) {
+    HostCalls calls;
+    store_.beginBatch();
+    for (Job& job : jobs) {
+        switch (job.kind) {
+            case Job::Kind::Opened:
+                if (job.text.empty()) break;
+                if (auto member = accounts_.byToken(job.text)) bind(job.session, member->gu_id, member->mbr_id);
+                break;
+            case Job::Kind::Closed:
+                bindings_.erase(job.session);
+                onlineKeys_.erase(job.session);
+                break;
+            case Job::Kind::Event: {
+                // A request that fails on its input must not take the other players' requests down.
+                Request r{calls, job.text, job.session, static_cast<Enum_QelEvent>(job.code), job.payload};
+                try {
+                    dispatch(r);
+                } catch (const std::exception& error) {
+                    log("game plug-in: event " + std::to_string(job.code) + " failed: " + error.what());
+                } catch (...) {
+                    log("game plug-in: event " + std::to_string(job.code) + " failed");
+                }
+                break;
+            }
+        }
+    }
+    std::string error;
+    if (!store_.endBatch(error)) {
+        log("game plug-in: the writes of a batch were not kept, its requests are refused: " + error);
+        calls.refuseAnswers();
+    }
+    {
+        std::lock_guard lock(outboxMutex_);
+        outbox_.append(std::move(calls));
+    }
+    if (wake_) wake_();
+}
+
+void GamePlugin::log(const std::string& line) const {
+    if (config_.log)
+        config_.log(line);
+    else
+        engine::Log::info(line);
+}
+
+std::set<std::string> GamePlugin::online() const {
+    std::set<std::string> ids;
+    for (const auto& [session, key] : onlineKeys_) ids.insert(key);
+    return ids;
 }
 
 const GamePlugin::Binding* GamePlugin::byOwnGuid(Request& r) {
@@ -127,13 +221,6 @@ std::set<Guid> GamePlugin::farmsOf(const Guid& member) {
     std::set<Guid> farms;
     for (const auto& f : store_.ofOwner<Member_Farm>(member.toString(), error)) farms.insert(f.gu_id);
     return farms;
-}
-
-void GamePlugin::onEvent(MessagingHost& host, const std::string& room, const SessionInfo& sender, int /*senderActor*/,
-                         std::uint8_t code, const platform::EventPayload& payload) {
-    Request r{host, room, sender, static_cast<Enum_QelEvent>(code), payload};
-    store_.beginBatch();
-    dispatch(r);
 }
 
 void GamePlugin::dispatch(Request& r) {
@@ -295,7 +382,7 @@ void GamePlugin::dispatch(Request& r) {
     const std::string empty;
     switch (r.event) {
         case E::GetMemberFriend:
-            out = ownGuid() ? social_.friends(r.host, *self) : SocialDesk::refusal("not own GUID");
+            out = ownGuid() ? social_.friends(online(), *self) : SocialDesk::refusal("not own GUID");
             break;
         case E::WriteMemberFriend:
             out = texts ? social_.writeFriends(*self, *texts) : SocialDesk::refusal("not an array");
@@ -399,7 +486,7 @@ void GamePlugin::memberId(Request& r) {
     if (!b) return refuse(r, "not the session's member");
     const std::string id = accounts_.assignMemberId(b->member);
     if (id.empty()) return refuse(r, "no member id");
-    bindings_[r.sender.id].memberId = id;
+    bindings_[r.sender].memberId = id;
     answer(r, id);
 }
 
@@ -422,12 +509,16 @@ void GamePlugin::memberSearch(Request& r) {
 void GamePlugin::sendId(Request& r) {
     const Binding* b = byOwnId(r);
     if (!b) return refuse(r, "not the session's member id");
-    r.host.setSessionKey(r.sender.id, b->memberId);
-    answer(r, b->memberId);
-    std::vector<SessionId> registered;
-    held_.push_back(
-        {r.sender.id, static_cast<std::uint8_t>(Enum_QelEvent::UpdateOnlinePlayer), onlineList(r.host, registered)});
-    onlineChanged_ = true;
+    onlineKeys_[r.sender] = b->memberId;
+    // The key, the answer and the list of players online that comes with it are the host's.
+    r.host.call([this, session = r.sender, key = b->memberId](MessagingHost& host) {
+        host.setSessionKey(session, key);
+        host.sendToSession(session, static_cast<std::uint8_t>(Enum_QelEvent::SendID), key);
+        std::vector<SessionId> registered;
+        host.sendToSession(session, static_cast<std::uint8_t>(Enum_QelEvent::UpdateOnlinePlayer),
+                           onlineList(host, registered));
+        onlineChanged_ = true;
+    });
 }
 
 std::string GamePlugin::onlineList(MessagingHost& host, std::vector<SessionId>& registered) const {
@@ -442,18 +533,12 @@ std::string GamePlugin::onlineList(MessagingHost& host, std::vector<SessionId>& 
 }
 
 bool GamePlugin::tick(MessagingHost& host, std::int64_t nowMs) {
-    std::string error;
-    const bool kept = store_.endBatch(error);
-    if (!kept) {
-        const std::string line = "game plug-in: the writes of a pass were not kept, its requests are refused: " + error;
-        if (config_.log)
-            config_.log(line);
-        else
-            engine::Log::info(line);
+    HostCalls calls;
+    {
+        std::lock_guard lock(outboxMutex_);
+        calls.append(std::move(outbox_));
     }
-    for (const Held& h : held_) host.sendToSession(h.session, h.code, kept ? h.payload : std::monostate{});
-    bool sent = !held_.empty();
-    held_.clear();
+    const bool sent = calls.run(host);
     if (!onlineChanged_ || nowMs - lastOnlinePushMs_ < kOnlinePushIntervalMs) return sent;
     onlineChanged_ = false;
     lastOnlinePushMs_ = nowMs;

@@ -1,11 +1,16 @@
 #pragma once
 
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "model/Guid.h"
@@ -13,6 +18,7 @@
 #include "server/Catalogue.h"
 #include "model/Enum_QelEvent.h"
 #include "server/GameServerConfig.h"
+#include "server/HostCalls.h"
 #include "server/MemberAccounts.h"
 #include "server/RoomPlugin.h"
 #include "server/ServerStore.h"
@@ -28,27 +34,41 @@ namespace server {
 // member or is refused.
 // Payloads are read strictly through the records' field tables and answers are written from
 // them. A refused or unreadable request is answered without a payload (the game's failure
-// report) and logged by event number and reason only, never with its content. Answers wait for
-// the end of the host's pass (see tick()).
+// report) and logged by event number and reason only, never with its content.
+// The requests are answered on a thread of the plug-in's own, so that the host's thread only
+// moves frames: the host's calls (sessions opened and closed, events) queue up in order, and
+// the worker takes everything queued as one batch whose writes share one transaction, each
+// request's writes still all or none within it. Only once the batch is committed do its
+// answers, and the other sends it asked for, go to the host's thread (see tick()), which
+// `wake` tells that there is something to send.
 class GamePlugin : public RoomPlugin {
 public:
     static constexpr const char* kName = "CustomRaiseEventPlugin";
 
-    GamePlugin(const GameServerConfig& config, ServerStore& store, MemberAccounts& accounts,
-               const Catalogue& catalogue);
+    GamePlugin(const GameServerConfig& config, ServerStore& store, MemberAccounts& accounts, const Catalogue& catalogue,
+               std::function<void()> wake = {});
+    ~GamePlugin() override;
+    GamePlugin(const GamePlugin&) = delete;
+    GamePlugin& operator=(const GamePlugin&) = delete;
+    // Answers what is queued and ends the worker; later calls are not answered.
+    void stop();
 
     void onEvent(MessagingHost& host, const std::string& room, const SessionInfo& sender, int senderActor,
                  std::uint8_t code, const platform::EventPayload& payload) override;
     void onSessionOpened(MessagingHost& host, const SessionInfo& session, const std::string& token) override;
     void onSessionClosed(MessagingHost& host, const SessionInfo& session) override;
 
-    // The host's thread calls this after every pass (`nowMs` a steady clock). The pass's
-    // writes are committed as one, and only then are its answers sent: all of them, or, when
-    // the commit failed, a refusal for each. The list of players online goes to the one who
+    // The host's thread calls this after every pass (`nowMs` a steady clock): it makes the
+    // calls of the batches committed since, a batch's answers all as answered or, when its
+    // commit failed, a refusal for each. The list of players online goes to the one who
     // registers with its answer and to every registered player at most once an interval:
     // sending it to everyone on every log-in and departure grows as the square of the players,
     // and a thousand of them flood the host. True when it gave the host frames to send.
     static constexpr std::int64_t kOnlinePushIntervalMs = 1000;
+    // Batches start at most this often. A commit writes out, and seals anew, every page its
+    // batch changed, much the same pages for a few requests as for many: on a busy server the
+    // sealing of small batches took most of the worker's time. On a quiet one nothing waits.
+    static constexpr std::chrono::milliseconds kBatchInterval{5};
     bool tick(MessagingHost& host, std::int64_t nowMs);
 
 private:
@@ -56,19 +76,29 @@ private:
         Guid member;
         std::string memberId;
     };
-    struct Held {
+    // A call of the host, queued for the worker; `text` is the room of an event or the token
+    // of an opened session.
+    struct Job {
+        enum class Kind { Opened, Closed, Event } kind;
         SessionId session;
         std::uint8_t code;
+        std::string text;
         platform::EventPayload payload;
     };
     struct Request {
-        MessagingHost& host;
+        HostCalls& host;
         const std::string& room;
-        const SessionInfo& sender;
+        SessionId sender;
         Enum_QelEvent event;
         const platform::EventPayload& payload;
     };
 
+    void post(Job job);
+    void work();
+    void runBatch(std::vector<Job>& jobs);
+    void log(const std::string& line) const;
+    // The member ids of the sessions that registered theirs.
+    std::set<std::string> online() const;
     void dispatch(Request& r);
     void answer(Request& r, const platform::EventPayload& payload);
     void refuse(Request& r, const std::string& reason);
@@ -80,8 +110,8 @@ private:
     // The bound member, when the payload names it by GUID or by public id.
     const Binding* byOwnGuid(Request& r);
     const Binding* byOwnId(Request& r);
-    const Binding* bound(const SessionInfo& sender) const;
-    Binding& bind(const SessionInfo& sender, const Guid& member, const std::string& memberId);
+    const Binding* bound(SessionId sender) const;
+    Binding& bind(SessionId sender, const Guid& member, const std::string& memberId);
     std::set<Guid> farmsOf(const Guid& member);
 
     void systemInfo(Request& r);
@@ -104,10 +134,21 @@ private:
     MemberAccounts& accounts_;
     const Catalogue& catalogue_;
     SocialDesk social_;
+    std::function<void()> wake_;
+    // The worker's.
     std::map<SessionId, Binding> bindings_;
-    std::vector<Held> held_;
+    std::map<SessionId, std::string> onlineKeys_;
+    // The host thread's.
     bool onlineChanged_ = false;
     std::int64_t lastOnlinePushMs_ = std::numeric_limits<std::int64_t>::min() / 2;
+
+    std::mutex inboxMutex_;
+    std::condition_variable inboxSignal_;
+    std::vector<Job> inbox_;
+    bool stopping_ = false;
+    std::mutex outboxMutex_;
+    HostCalls outbox_;
+    std::thread worker_;
 };
 
 }  // namespace server

@@ -91,8 +91,6 @@ bool GameServer::start(std::string& error) {
         return false;
     }
     accounts_ = std::make_unique<MemberAccounts>(*store_, PasswordHasher(config_.passwordStrength), config_.clock);
-    plugin_ = std::make_shared<GamePlugin>(config_, *store_, *accounts_, *catalogue_);
-
     HostConfig host;
     host.listeners = {ListenerConfig{config_.address, config_.messagingPort}};
     host.applicationId = config_.applicationId;
@@ -100,14 +98,16 @@ bool GameServer::start(std::string& error) {
     host.timeoutMs = config_.messagingTimeoutMs;
     host.log = config_.log;
     host_ = std::make_unique<MessagingHost>(host);
+    plugin_ = std::make_shared<GamePlugin>(config_, *store_, *accounts_, *catalogue_,
+                                           [messaging = host_.get()] { messaging->wake(); });
     host_->registerPlugin(GamePlugin::kName, plugin_);
     web_ = std::make_unique<WebInterface>(config_, *accounts_);
     if (!host_->open() || !web_->start(error)) {
         if (error.empty())
             error = "the game server cannot listen on " + config_.address + ":" + std::to_string(config_.messagingPort);
         web_.reset();
-        host_.reset();
         plugin_.reset();
+        host_.reset();
         accounts_.reset();
         catalogue_.reset();
         store_.reset();
@@ -129,10 +129,12 @@ void GameServer::stop() {
     web_->stop();
     hostThread_->stop();
     hostThread_.reset();
+    // The requests in hand are answered (their writes kept), then the host closes.
+    plugin_->stop();
     host_->close();
     web_.reset();
-    host_.reset();
     plugin_.reset();
+    host_.reset();
     accounts_.reset();
     catalogue_.reset();
     store_.reset();

@@ -7,6 +7,9 @@
 #include <iostream>
 #include <utility>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include "platform/messaging/EnetLibrary.h"
 #include "platform/messaging/MessagingProtocol.h"
 #include "platform/messaging/SecureHandshake.h"
@@ -35,9 +38,26 @@ std::vector<std::uint8_t> eventFrame(std::uint8_t code, int sender, const platfo
 
 }  // namespace
 
-MessagingHost::MessagingHost(HostConfig config) : config_(std::move(config)) { platform::ensureEnetInitialized(); }
+MessagingHost::MessagingHost(HostConfig config) : config_(std::move(config)) {
+    platform::ensureEnetInitialized();
+    int ends[2];
+    if (pipe2(ends, O_NONBLOCK | O_CLOEXEC) == 0) {
+        wakeRead_ = ends[0];
+        wakeWrite_ = ends[1];
+    }
+}
 
-MessagingHost::~MessagingHost() { close(); }
+MessagingHost::~MessagingHost() {
+    close();
+    if (wakeRead_ >= 0) ::close(wakeRead_);
+    if (wakeWrite_ >= 0) ::close(wakeWrite_);
+}
+
+void MessagingHost::wake() {
+    const char byte = 1;
+    // A full pipe already wakes the pass.
+    if (wakeWrite_ >= 0 && ::write(wakeWrite_, &byte, 1) < 0) return;
+}
 
 std::int64_t MessagingHost::now() const {
     if (config_.clockMs) return config_.clockMs();
@@ -115,7 +135,15 @@ void MessagingHost::service(int timeoutMs) {
             ENET_SOCKETSET_ADD(readable, host->socket);
             highest = std::max(highest, host->socket);
         }
-        enet_socketset_select(highest, &readable, nullptr, static_cast<enet_uint32>(timeoutMs));
+        if (wakeRead_ >= 0) {
+            ENET_SOCKETSET_ADD(readable, wakeRead_);
+            highest = std::max(highest, wakeRead_);
+        }
+        if (enet_socketset_select(highest, &readable, nullptr, static_cast<enet_uint32>(timeoutMs)) > 0 &&
+            wakeRead_ >= 0 && ENET_SOCKETSET_CHECK(readable, wakeRead_)) {
+            char drained[64];
+            while (::read(wakeRead_, drained, sizeof drained) > 0) {}
+        }
     }
     for (std::size_t index = 0; index < listeners_.size(); ++index) {
         ENetEvent event;

@@ -44,6 +44,9 @@ public:
     void service(int timeoutMs);
     // Tells every client that the server is shutting down and closes the listeners.
     void close();
+    // Ends the wait of the current or next pass early; any thread may call it while the host
+    // lives, for work done elsewhere that the servicing thread is to send.
+    void wake();
 
     // For plug-ins, on the servicing thread. Their events come from actor 0, reliably.
     bool sendToSession(SessionId session, std::uint8_t code, const platform::EventPayload& payload);
@@ -111,6 +114,9 @@ private:
     std::map<SessionId, Session> sessions_;
     std::map<std::string, std::unique_ptr<Room>> rooms_;
     SessionId nextSession_ = 1;
+    // A pipe whose read end the pass waits on beside the listeners, for wake().
+    int wakeRead_ = -1;
+    int wakeWrite_ = -1;
     // The sessions with frames gathered since their last packet.
     std::vector<SessionId> gathering_;
 };

@@ -18,7 +18,6 @@
 #include "model/Web_Rank.h"
 #include "platform/SecureRandom.h"
 #include "server/Envelope.h"
-#include "server/MessagingHost.h"
 #include "server/RecordTexts.h"
 
 namespace server {
@@ -45,13 +44,6 @@ Guid newGuid() {
     return g;
 }
 
-std::set<std::string> onlineIds(MessagingHost& host) {
-    std::set<std::string> ids;
-    for (const auto& s : host.sessions())
-        if (!s.key.empty()) ids.insert(s.key);
-    return ids;
-}
-
 }  // namespace
 
 SocialDesk::SocialDesk(const GameServerConfig& config, ServerStore& store, MemberAccounts& accounts,
@@ -75,9 +67,8 @@ bool SocialDesk::areFriends(const Guid& a, const Guid& b) {
     return !ab.empty() && !ba.empty();
 }
 
-SocialDesk::Outcome SocialDesk::friends(MessagingHost& host, const Member_DataInfo& self) {
+SocialDesk::Outcome SocialDesk::friends(const std::set<std::string>& online, const Member_DataInfo& self) {
     std::string error;
-    const auto online = onlineIds(host);
     std::vector<Member_FriendInfo> rows;
     for (const auto& link : store_.ofOwner<Member_Friend>(self.gu_id.toString(), error)) {
         auto other = accounts_.byGuid(link.mf_gu_id);
@@ -179,10 +170,10 @@ SocialDesk::Outcome SocialDesk::deleteFriends(const Member_DataInfo& self, const
     return reply(envelope({}));
 }
 
-SocialDesk::Outcome SocialDesk::relay(MessagingHost& host, const Member_DataInfo& /*self*/, Enum_QelEvent event,
+SocialDesk::Outcome SocialDesk::relay(HostCalls& host, const Member_DataInfo& /*self*/, Enum_QelEvent event,
                                       const std::string& memberId) {
     if (!accounts_.byMemberId(memberId)) return refusal("no such member id");
-    host.sendToKey(memberId, static_cast<std::uint8_t>(event), memberId);
+    host.toKey(memberId, static_cast<std::uint8_t>(event), memberId);
     return {};
 }
 
@@ -308,7 +299,7 @@ SocialDesk::Outcome SocialDesk::markMemberMail(const Member_DataInfo& self, cons
 
 // --- Chat ----------------------------------------------------------------------------------
 
-SocialDesk::Outcome SocialDesk::publicChat(MessagingHost& host, const std::string& room, const Member_DataInfo& self,
+SocialDesk::Outcome SocialDesk::publicChat(HostCalls& host, const std::string& room, const Member_DataInfo& self,
                                            const std::string& text) {
     Chat_PublicInfo line;
     if (!readStrict(text, line)) return refusal("a chat line that does not read");
@@ -320,11 +311,11 @@ SocialDesk::Outcome SocialDesk::publicChat(MessagingHost& host, const std::strin
     std::string error;
     if (!store_.save(self.gu_id.toString(), std::vector<Chat_PublicInfo>{line}, error))
         return refusal("store: " + error);
-    host.sendToRoom(room, static_cast<std::uint8_t>(Enum_QelEvent::UpdatePublicChat), JsonWriter::write(line));
+    host.toRoom(room, static_cast<std::uint8_t>(Enum_QelEvent::UpdatePublicChat), JsonWriter::write(line));
     return {};
 }
 
-SocialDesk::Outcome SocialDesk::privateChat(MessagingHost& host, const Member_DataInfo& self, const std::string& text) {
+SocialDesk::Outcome SocialDesk::privateChat(HostCalls& host, const Member_DataInfo& self, const std::string& text) {
     Chat_PrivateInfo message;
     if (!readStrict(text, message)) return refusal("a message that does not read");
     if (message.ChatContent.size() > kMaxChatBytes) return refusal("a message too long");
@@ -341,7 +332,7 @@ SocialDesk::Outcome SocialDesk::privateChat(MessagingHost& host, const Member_Da
     std::string error;
     if (!store_.save(self.gu_id.toString(), std::vector<Chat_PrivateInfo>{message}, error))
         return refusal("store: " + error);
-    host.sendToKey(to->mbr_id, static_cast<std::uint8_t>(Enum_QelEvent::UpdateFriendChat), JsonWriter::write(message));
+    host.toKey(to->mbr_id, static_cast<std::uint8_t>(Enum_QelEvent::UpdateFriendChat), JsonWriter::write(message));
     return {};
 }
 

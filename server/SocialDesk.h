@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -11,12 +12,11 @@
 #include "server/Catalogue.h"
 #include "model/Enum_QelEvent.h"
 #include "server/GameServerConfig.h"
+#include "server/HostCalls.h"
 #include "server/MemberAccounts.h"
 #include "server/ServerStore.h"
 
 namespace server {
-
-class MessagingHost;
 
 // The requests between players and of the player's standing: friends with their notices,
 // system and player mail, public and private chat with their histories, rankings, stamp
@@ -34,11 +34,12 @@ public:
     SocialDesk(const GameServerConfig& config, ServerStore& store, MemberAccounts& accounts,
                const Catalogue& catalogue);
 
-    Outcome friends(MessagingHost& host, const Member_DataInfo& self);
+    // `online`: the member ids of the players online.
+    Outcome friends(const std::set<std::string>& online, const Member_DataInfo& self);
     Outcome writeFriends(const Member_DataInfo& self, const std::vector<std::string>& texts);
     Outcome deleteFriends(const Member_DataInfo& self, const std::vector<std::string>& texts);
     // Passes a notice (108, 87) on to the sessions of the member it names.
-    Outcome relay(MessagingHost& host, const Member_DataInfo& self, Enum_QelEvent event, const std::string& memberId);
+    Outcome relay(HostCalls& host, const Member_DataInfo& self, Enum_QelEvent event, const std::string& memberId);
 
     Outcome systemMails(const Member_DataInfo& self);
     Outcome memberMails(const Member_DataInfo& self);
@@ -47,9 +48,8 @@ public:
     Outcome markSystemMail(const Member_DataInfo& self, const std::string& text);
     Outcome markMemberMail(const Member_DataInfo& self, const std::string& text);
 
-    Outcome publicChat(MessagingHost& host, const std::string& room, const Member_DataInfo& self,
-                       const std::string& text);
-    Outcome privateChat(MessagingHost& host, const Member_DataInfo& self, const std::string& text);
+    Outcome publicChat(HostCalls& host, const std::string& room, const Member_DataInfo& self, const std::string& text);
+    Outcome privateChat(HostCalls& host, const Member_DataInfo& self, const std::string& text);
     Outcome publicHistory();
     Outcome privateHistory(const Member_DataInfo& self);
 
