@@ -40,7 +40,10 @@ RecordTable::RecordTable(const RecordDescriptor& descriptor) : descriptor_(descr
     for (const FieldDescriptor& f : descriptor.fields()) {
         if (!f.inJson()) continue;
         columns_.push_back(&f);
-        if (f.name == "gu_id" && f.kind == FieldKind::Guid && !f.optional) keyed_ = true;
+        if (f.name == "gu_id" && f.kind == FieldKind::Guid && !f.optional) {
+            keyed_ = true;
+            keyIndex_ = columns_.size();  // after the owner
+        }
     }
 }
 
@@ -53,13 +56,17 @@ std::string RecordTable::createSql() const {
 }
 
 std::string RecordTable::insertSql() const {
-    std::string sql = "INSERT OR REPLACE INTO " + sqlName(name_) + " (owner";
+    std::string sql = "INSERT INTO " + sqlName(name_) + " (owner";
     std::string marks = "?";
     for (const FieldDescriptor* f : columns_) {
         sql += ", " + sqlName(f->name);
         marks += ", ?";
     }
     return sql + ") VALUES (" + marks + ")";
+}
+
+std::string RecordTable::deleteSql() const {
+    return "DELETE FROM " + sqlName(name_) + " WHERE owner = ? AND gu_id = ?";
 }
 
 std::string RecordTable::selectSql() const {

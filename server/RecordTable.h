@@ -22,11 +22,15 @@ public:
     bool keyed() const { return keyed_; }
 
     std::string createSql() const;
-    // INSERT OR REPLACE of one row; its values come from values().
+    // INSERT of one row; its values come from values(). A keyed row replaces the owner's row
+    // of its key by deleteSql() first, bound to the owner and the key.
     std::string insertSql() const;
+    std::string deleteSql() const;
     // "SELECT <columns> FROM <table>" (the caller adds its WHERE and ORDER BY).
     std::string selectSql() const;
     std::vector<SQLiteValue> values(const std::string& owner, const void* record) const;
+    // Where values() puts the gu_id of a keyed record.
+    std::size_t keyIndex() const { return keyIndex_; }
     // Fills a record that holds its defaults from a row of selectSql(); false when a stored value
     // does not fit its field (the record is then partly filled and must be dropped).
     bool read(const SQLiteStatement& row, void* record) const;
@@ -36,6 +40,7 @@ private:
     std::string name_;
     std::vector<const FieldDescriptor*> columns_;
     bool keyed_ = false;
+    std::size_t keyIndex_ = 0;
 };
 
 }  // namespace server

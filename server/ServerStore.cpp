@@ -204,7 +204,7 @@ void ServerStore::checkpointLoop() {
         wait.unlock();
         if (checkpoint() > kLogFramesBeforeCatchUp) {
             checkpoint();
-            std::lock_guard lock(mutex_);
+            const auto lock = take();
             checkpoint();
         }
         wait.lock();
@@ -218,24 +218,54 @@ bool ServerStore::ensure(const RecordTable& table, std::string& error) {
     return true;
 }
 
+SQLiteStatement* ServerStore::statement(const std::string& sql, const std::vector<SQLiteValue>& params,
+                                        std::string& error) {
+    auto found = statements_.find(sql);
+    if (found == statements_.end()) {
+        auto prepared = db_->prepare(sql, params, error);
+        if (!prepared) return nullptr;
+        return &statements_.emplace(sql, std::move(*prepared)).first->second;
+    }
+    SQLiteStatement& stmt = found->second;
+    stmt.reset();
+    for (std::size_t i = 0; i < params.size(); ++i) {
+        if (!stmt.bind(static_cast<int>(i) + 1, params[i], error)) {
+            stmt.reset();
+            return nullptr;
+        }
+    }
+    return &stmt;
+}
+
+bool ServerStore::run(const std::string& sql, const std::vector<SQLiteValue>& params, std::string& error) {
+    Used used{statement(sql, params, error)};
+    return used.stmt && used.stmt->step(error) != SQLiteStatement::Step::Error;
+}
+
+bool ServerStore::writeRecords(const std::function<bool(std::string&)>& body, std::string& error) {
+    if (depth_ > 0 || !inBatch()) return atomically(body, error);
+    // The database may have dropped the transaction with the failure: nothing more joins it.
+    if (!batchFailure_.empty()) {
+        error = "an earlier write of the batch failed";
+        return false;
+    }
+    if (!batchOpen_ && !run("BEGIN IMMEDIATE", {}, error)) return false;
+    batchOpen_ = true;
+    if (body(error)) return true;
+    if (batchFailure_.empty()) batchFailure_ = error;
+    return false;
+}
+
 bool ServerStore::saveRows(const RecordTable& table, const std::string& owner, const std::vector<const void*>& rows,
                            std::string& error) {
-    std::lock_guard lock(mutex_);
+    const auto lock = take();
     if (!ensure(table, error)) return false;
-    return atomically(
+    return writeRecords(
         [&](std::string& err) {
-            std::optional<SQLiteStatement> stmt;
             for (const void* row : rows) {
                 const auto values = table.values(owner, row);
-                if (!stmt) {
-                    stmt = db_->prepare(table.insertSql(), values, err);
-                    if (!stmt) return false;
-                } else {
-                    stmt->reset();
-                    for (std::size_t i = 0; i < values.size(); ++i)
-                        if (!stmt->bind(static_cast<int>(i) + 1, values[i], err)) return false;
-                }
-                if (stmt->step(err) == SQLiteStatement::Step::Error) return false;
+                if (table.keyed() && !run(table.deleteSql(), {owner, values[table.keyIndex()]}, err)) return false;
+                if (!run(table.insertSql(), values, err)) return false;
             }
             return true;
         },
@@ -245,50 +275,52 @@ bool ServerStore::saveRows(const RecordTable& table, const std::string& owner, c
 void ServerStore::selectRows(const RecordTable& table, const std::string& where, const std::vector<SQLiteValue>& params,
                              const std::string& orderBy, std::string& error, const std::function<void*()>& add,
                              const std::function<void()>& dropLast) {
-    std::lock_guard lock(mutex_);
+    const auto lock = take();
     if (!ensure(table, error)) return;
     std::string sql = table.selectSql();
     if (!where.empty()) sql += " WHERE " + where;
     if (!orderBy.empty()) sql += " ORDER BY " + orderBy;
-    auto stmt = db_->prepare(sql, params, error);
-    if (!stmt) return;
+    Used used{statement(sql, params, error)};
+    if (!used.stmt) return;
     for (;;) {
-        const auto step = stmt->step(error);
+        const auto step = used.stmt->step(error);
         if (step != SQLiteStatement::Step::Row) return;
-        if (!table.read(*stmt, add())) dropLast();
+        if (!table.read(*used.stmt, add())) dropLast();
     }
 }
 
 bool ServerStore::eraseRows(const RecordTable& table, const std::string& owner, const std::vector<Guid>& ids,
                             std::string& error) {
-    std::lock_guard lock(mutex_);
+    const auto lock = take();
     if (!table.keyed()) return false;
     if (!ensure(table, error)) return false;
-    return atomically(
+    return writeRecords(
         [&](std::string& err) {
             for (const Guid& id : ids)
-                if (!db_->execute("DELETE FROM \"" + table.name() + "\" WHERE owner = ? AND gu_id = ?",
-                                  {owner, id.toString()}, err))
-                    return false;
+                if (!run(table.deleteSql(), {owner, id.toString()}, err)) return false;
             return true;
         },
         error);
 }
 
 bool ServerStore::atomically(const std::function<bool(std::string&)>& body, std::string& error) {
-    std::lock_guard lock(mutex_);
+    const auto lock = take();
     if (depth_ > 0) return body(error);
-    if (batchLock_.owns_lock()) {
-        if (!batchOpen_ && !db_->execute("BEGIN IMMEDIATE", error)) return false;
+    if (inBatch()) {
+        if (!batchFailure_.empty()) {
+            error = "an earlier write of the batch failed";
+            return false;
+        }
+        if (!batchOpen_ && !run("BEGIN IMMEDIATE", {}, error)) return false;
         batchOpen_ = true;
-        if (!db_->execute("SAVEPOINT request", error)) return false;
+        if (!run("SAVEPOINT request", {}, error)) return false;
         ++depth_;
         const bool ok = body(error);
         --depth_;
-        if (ok && db_->execute("RELEASE request", error)) return true;
+        if (ok && run("RELEASE request", {}, error)) return true;
         std::string ignored;
-        db_->execute("ROLLBACK TO request", ignored);
-        db_->execute("RELEASE request", ignored);
+        run("ROLLBACK TO request", {}, ignored);
+        run("RELEASE request", {}, ignored);
         return false;
     }
     SQLiteTransaction tx(*db_, error);
@@ -299,32 +331,60 @@ bool ServerStore::atomically(const std::function<bool(std::string&)>& body, std:
     return ok && tx.commit(error);
 }
 
+std::unique_lock<std::recursive_mutex> ServerStore::take() {
+    {
+        std::lock_guard count(contendersMutex_);
+        ++contenders_;
+    }
+    std::unique_lock lock(mutex_);
+    {
+        std::lock_guard count(contendersMutex_);
+        --contenders_;
+    }
+    contendersGone_.notify_all();
+    return lock;
+}
+
 void ServerStore::beginBatch() {
-    if (!batchLock_.owns_lock()) batchLock_ = std::unique_lock(mutex_);
+    if (inBatch()) return;
+    // The others go first: the lock is not fair, and a busy worker that took it again at once
+    // kept sign-ups waiting for seconds.
+    std::unique_lock count(contendersMutex_);
+    contendersGone_.wait(count, [this] { return contenders_ == 0; });
+    count.unlock();
+    batchLock_ = std::unique_lock(mutex_);
+    batchOwner_ = std::this_thread::get_id();
 }
 
 bool ServerStore::endBatch(std::string& error) {
-    if (!batchLock_.owns_lock()) return true;
+    if (!inBatch()) return true;
     bool ok = true;
-    if (batchOpen_ && !db_->execute("COMMIT", error)) {
-        std::string ignored;
-        db_->execute("ROLLBACK", ignored);
+    if (!batchFailure_.empty()) {
+        error = "a write of the batch failed: " + batchFailure_;
+        ok = false;
+    } else if (batchOpen_ && !run("COMMIT", {}, error)) {
         ok = false;
     }
+    if (!ok && batchOpen_) {
+        std::string ignored;
+        run("ROLLBACK", {}, ignored);
+    }
     batchOpen_ = false;
+    batchFailure_.clear();
+    batchOwner_ = {};
     batchLock_.unlock();
     return ok;
 }
 
 bool ServerStore::execute(const std::string& sql, const std::vector<SQLiteValue>& params, std::string& error) {
-    return atomically([&](std::string& err) { return db_->execute(sql, params, err); }, error);
+    return atomically([&](std::string& err) { return run(sql, params, err); }, error);
 }
 
 SQLiteValue ServerStore::scalar(const std::string& sql, const std::vector<SQLiteValue>& params, std::string& error) {
-    std::lock_guard lock(mutex_);
-    auto stmt = db_->prepare(sql, params, error);
-    if (!stmt || stmt->step(error) != SQLiteStatement::Step::Row) return nullptr;
-    return stmt->column(0);
+    const auto lock = take();
+    Used used{statement(sql, params, error)};
+    if (!used.stmt || used.stmt->step(error) != SQLiteStatement::Step::Row) return nullptr;
+    return used.stmt->column(0);
 }
 
 }  // namespace server

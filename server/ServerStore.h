@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <condition_variable>
 #include <mutex>
@@ -23,10 +24,11 @@ namespace server {
 // field table, and the accounts' secrets (token hashes, password hashes) in a table of their
 // own. A file an earlier server wrote is taken over: a plain one is keyed, tokens kept in the
 // clear are hashed, each step logged; a file that opens neither way is refused as it is.
-// Every statement binds its values; every write runs in a transaction.
-// The web interface and the room host's thread share it: each call holds the store's lock, and
-// `hold()` keeps it across a read-modify-write. The host's thread batches: the writes of one
-// host pass share one transaction (a commit per upload was most of a loaded server's time and
+// Every statement binds its values; every write runs in a transaction. Statements are prepared
+// once per text and kept (preparing was a tenth of a loaded server's time).
+// The web interface and the game plug-in's worker share it: each call holds the store's lock,
+// and `hold()` keeps it across a read-modify-write. The worker batches: the writes of one batch
+// of requests share one transaction (a commit per upload was most of a loaded server's time and
 // of its slowest answers), each request's writes still all or none within it. Checkpoints,
 // which copy the write-ahead log into the file and wait for the disk, run on a thread of the
 // store's own with a second connection, so that no writer waits for the disk; when the log has
@@ -37,7 +39,7 @@ public:
                                              std::string& error,
                                              const std::function<void(const std::string&)>& log = {});
 
-    std::unique_lock<std::recursive_mutex> hold() { return std::unique_lock(mutex_); }
+    std::unique_lock<std::recursive_mutex> hold() { return take(); }
 
     // Inserts or replaces the records as the owner's rows, all or none.
     template <class T> bool save(const std::string& owner, const std::vector<T>& records, std::string& error) {
@@ -65,17 +67,21 @@ public:
 
     // Makes the record type's table when it is missing.
     template <class T> bool declare(std::string& error) {
-        std::lock_guard lock(mutex_);
+        const auto lock = take();
         return ensure(table<T>(), error);
     }
     // Runs the writes of `body` as one transaction (inside an outer one, as part of it): all
     // are kept when it returns true, none otherwise.
     bool atomically(const std::function<bool(std::string&)>& body, std::string& error);
     // From here until endBatch() on this thread, every top-level write joins one transaction
-    // (the first opens it) as a savepoint of its own; the store's lock is held throughout.
+    // (the first opens it); the store's lock is held throughout. A write of records (save,
+    // erase) is all or none by itself: its statements replace or delete rows by their key,
+    // which fails only when the database does, and such a failure fails the batch. Any other
+    // write is a savepoint of its own. (Each savepoint keeps a sealed copy of every page it
+    // changes: for the record writes, that sealing was most of a loaded server's time.)
     void beginBatch();
-    // Commits the batch and lets the lock go; false with the reason when the commit failed,
-    // and then none of the batch's writes are kept.
+    // Commits the batch and lets the lock go; false with the reason when the commit or a
+    // record write failed, and then none of the batch's writes are kept.
     bool endBatch(std::string& error);
     bool execute(const std::string& sql, const std::vector<SQLiteValue>& params, std::string& error);
     // The first column of the first row; NULL when there is none.
@@ -106,13 +112,38 @@ private:
                     const std::function<void()>& dropLast);
     bool eraseRows(const RecordTable& table, const std::string& owner, const std::vector<Guid>& ids,
                    std::string& error);
+    // Runs `body`, whose writes are all or none unless the database fails, as a top-level write.
+    bool writeRecords(const std::function<bool(std::string&)>& body, std::string& error);
+    // The kept statement of `sql`, reset, with `params` bound; null (and `error`) when it does not
+    // prepare or bind. Reset it after use (see Used), so that it holds no read of the database.
+    SQLiteStatement* statement(const std::string& sql, const std::vector<SQLiteValue>& params, std::string& error);
+    struct Used {
+        SQLiteStatement* stmt;
+        ~Used() {
+            if (stmt) stmt->reset();
+        }
+    };
+    bool run(const std::string& sql, const std::vector<SQLiteValue>& params, std::string& error);
+
+    // The store's lock, counted while it is waited for (see beginBatch()).
+    std::unique_lock<std::recursive_mutex> take();
 
     std::recursive_mutex mutex_;
+    std::mutex contendersMutex_;
+    std::condition_variable contendersGone_;
+    int contenders_ = 0;
     std::unique_ptr<SQLiteConnection> db_;
     std::set<std::string> created_;
     int depth_ = 0;
     std::unique_lock<std::recursive_mutex> batchLock_;
+    // The thread of the batch, set and cleared while it holds the lock, so that another thread
+    // that has just taken the lock never takes the batch for its own (the lock's own flag is
+    // cleared only after it lets go).
+    std::thread::id batchOwner_;
+    bool inBatch() const { return batchOwner_ == std::this_thread::get_id(); }
     bool batchOpen_ = false;
+    std::string batchFailure_;
+    std::map<std::string, SQLiteStatement> statements_;
     std::unique_ptr<SQLiteConnection> checkpoints_;
     std::mutex stopMutex_;
     std::condition_variable stopSignal_;

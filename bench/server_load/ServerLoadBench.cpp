@@ -11,6 +11,7 @@
 #include <httplib.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -44,6 +45,10 @@ constexpr int kThreads = 8;
 constexpr auto kUploadEvery = std::chrono::milliseconds(100);
 constexpr auto kAnswerLimit = std::chrono::seconds(10);
 constexpr std::uint8_t kUploadCode = 51;
+enum class Error { SignUp, Disconnected, Unanswered, Refused, Unreadable, NeverStartedUp };
+constexpr std::size_t kErrorKinds = 6;
+constexpr const char* kErrorNames[kErrorKinds] = {"errors_signup",  "errors_disconnected", "errors_unanswered",
+                                                  "errors_refused", "errors_unreadable",   "errors_not_started"};
 
 // The game server in a child process, so that its memory is its own. The child stops when
 // the pipe from this process closes, also when this process dies.
@@ -142,7 +147,7 @@ struct Results {
     std::mutex mutex;
     std::vector<double> startUpMs;
     std::vector<double> uploadMs;
-    long errors = 0;
+    std::array<long, kErrorKinds> errors{};
     Clock::time_point lastStartUp;
 };
 
@@ -179,7 +184,7 @@ public:
             auto answer = nlohmann::json::parse(response->body, nullptr, false);
             if (answer.is_object() && answer.value("result", "") == "ok") token_ = answer.value("desc", "");
         }
-        if (token_.empty()) fail();
+        if (token_.empty()) fail(Error::SignUp);
         client_.connectUsingSettings();
     }
 
@@ -195,7 +200,7 @@ public:
         }
         if (!inRoom_) return;
         if (waiting_) {
-            if (now - sentAt_ > kAnswerLimit) fail();
+            if (now - sentAt_ > kAnswerLimit) fail(Error::Unanswered);
             return;
         }
         if (step_ < startUpSteps()) {
@@ -219,20 +224,25 @@ public:
     bool startedUp() const { return startedUp_; }
     bool done() const { return failed_ || (startedUp_ && !waiting_); }
     // A player that never started up counts as one error more.
-    long errors() const { return errors_ + (startedUp_ || failed_ ? 0 : 1); }
+    // By kind; a player that never started up counts as one error more.
+    std::array<long, kErrorKinds> errors() const {
+        auto out = errors_;
+        if (!startedUp_ && !failed_) ++out[static_cast<std::size_t>(Error::NeverStartedUp)];
+        return out;
+    }
     Clock::time_point startedUpAt() const { return startedUpAt_; }
     std::vector<double>& startUpAnswers() { return startUpMs_; }
     std::vector<double>& uploadAnswers() { return uploadMs_; }
 
     void onJoinedRoom() override { inRoom_ = true; }
-    void onDisconnected(platform::DisconnectCause) override { fail(); }
+    void onDisconnected(platform::DisconnectCause) override { fail(Error::Disconnected); }
     void onEvent(std::uint8_t code, const platform::EventPayload& payload, int) override {
         if (!waiting_ || code != waitingFor_) return;
         waiting_ = false;
         const double ms = std::chrono::duration<double, std::milli>(Clock::now() - sentAt_).count();
         (code == kUploadCode && startedUp_ ? uploadMs_ : startUpMs_).push_back(ms);
         if (std::holds_alternative<std::monostate>(payload)) {
-            ++errors_;
+            ++errors_[static_cast<std::size_t>(Error::Refused)];
             return;
         }
         if (code == 11) readMember(payload);
@@ -243,10 +253,10 @@ public:
     }
 
 private:
-    void fail() {
+    void fail(Error kind) {
         if (failed_) return;
         failed_ = true;
-        ++errors_;
+        ++errors_[static_cast<std::size_t>(kind)];
     }
 
     static int startUpSteps() { return static_cast<int>(sequence().size()); }
@@ -296,7 +306,7 @@ private:
         std::vector<std::string> errors;
         if (!text || !JsonReader::read(*text, t, errors).record || t.data.size() != 1 ||
             !JsonReader::read(t.data[0], m, errors).record || m.gu_id.isEmpty()) {
-            fail();
+            fail(Error::Unreadable);
             return;
         }
         member_ = m.gu_id;
@@ -317,7 +327,7 @@ private:
     std::uint8_t waitingFor_ = 0;
     int step_ = 0;
     int uploads_ = 0;
-    long errors_ = 0;
+    std::array<long, kErrorKinds> errors_{};
     Clock::time_point sentAt_;
     Clock::time_point nextUpload_;
     Clock::time_point startedUpAt_;
@@ -362,15 +372,18 @@ void BM_ServerLoad(benchmark::State& state) {
                 for (int k = t; k < players; k += kThreads)
                     mine.push_back(std::make_unique<Player>(serverProcess.port(), serverProcess.webPort(),
                                                             serverProcess.publicKey()));
-                for (auto& p : mine) p->begin();
-                // Start-ups first; once every player has started up, the upload period of all; then
-                // the last answers.
+                // The players sign up one after another while those before them go on: a player
+                // whose connection waited for the sign-ups of all others would miss the handshake's
+                // time limit. Start-ups first; once every player has started up, the upload period
+                // of all; then the last answers.
+                std::size_t begun = 0;
                 std::vector<bool> counted(mine.size(), false);
                 for (;;) {
+                    if (begun < mine.size()) mine[begun++]->begin();
                     const auto now = Clock::now();
                     const Clock::time_point until{Clock::duration(uploadUntil.load())};
-                    bool allDone = true;
-                    for (std::size_t i = 0; i < mine.size(); ++i) {
+                    bool allDone = begun == mine.size();
+                    for (std::size_t i = 0; i < begun; ++i) {
                         Player& p = *mine[i];
                         p.step(now, until);
                         if (!counted[i] && (p.startedUp() || p.done())) {
@@ -386,7 +399,8 @@ void BM_ServerLoad(benchmark::State& state) {
                 }
                 std::lock_guard lock(results.mutex);
                 for (auto& p : mine) {
-                    results.errors += p->errors();
+                    const auto errors = p->errors();
+                    for (std::size_t k = 0; k < errors.size(); ++k) results.errors[k] += errors[k];
                     results.startUpMs.insert(results.startUpMs.end(), p->startUpAnswers().begin(),
                                              p->startUpAnswers().end());
                     results.uploadMs.insert(results.uploadMs.end(), p->uploadAnswers().begin(),
@@ -412,7 +426,12 @@ void BM_ServerLoad(benchmark::State& state) {
         state.counters["p99_ms"] = percentile(all, 99);
         state.counters["startup_p99_ms"] = percentile(results.startUpMs, 99);
         state.counters["upload_p99_ms"] = percentile(results.uploadMs, 99);
-        state.counters["errors"] = static_cast<double>(results.errors);
+        long errors = 0;
+        for (std::size_t k = 0; k < kErrorKinds; ++k) {
+            errors += results.errors[k];
+            if (results.errors[k] > 0) state.counters[kErrorNames[k]] = static_cast<double>(results.errors[k]);
+        }
+        state.counters["errors"] = static_cast<double>(errors);
     }
 }
 // The earlier figure's 200 players for 20 s, then the thousand for 30 s.

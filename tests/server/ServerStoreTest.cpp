@@ -120,6 +120,40 @@ TEST_F(ServerStoreTest, ABatchCommitsOnceAndKeepsEachRequestAllOrNothing) {
     EXPECT_EQ(rows[0].gu_id, kept.gu_id);
 }
 
+// Record writes in a batch take no savepoint of their own: one the database refuses fails the
+// batch, so that no part of any of its requests is kept.
+TEST_F(ServerStoreTest, ARecordWriteTheDatabaseRefusesFailsItsWholeBatch) {
+    std::vector<Member_Mascot> m(4);
+    for (auto& r : m) r.gu_id = newGuid();
+    std::string error;
+    ASSERT_TRUE(store_->save("a", std::vector<Member_Mascot>{m[0], m[1]}, error)) << error;
+    ASSERT_TRUE(store_->save("a", std::vector<Member_Mascot>{m[0]}, error)) << error;
+    const auto order = [&] {
+        std::vector<Guid> ids;
+        for (const auto& r : store_->ofOwner<Member_Mascot>("a", error)) ids.push_back(r.gu_id);
+        return ids;
+    };
+    EXPECT_EQ(order(), (std::vector<Guid>{m[1].gu_id, m[0].gu_id})) << "a row written again comes last";
+
+    ASSERT_TRUE(store_->execute("CREATE TRIGGER refuse BEFORE INSERT ON \"Member_Mascot\" WHEN NEW.gu_id = '" +
+                                    m[3].gu_id.toString() + "' BEGIN SELECT RAISE(ABORT, 'refused'); END",
+                                {}, error))
+        << error;
+    store_->beginBatch();
+    EXPECT_TRUE(store_->save("b", std::vector<Member_Mascot>{m[2]}, error));
+    EXPECT_FALSE(store_->save("a", std::vector<Member_Mascot>{m[1], m[3]}, error));
+    EXPECT_FALSE(store_->save("b", std::vector<Member_Mascot>{m[1]}, error)) << "nothing joins a failed batch";
+    EXPECT_FALSE(store_->endBatch(error));
+    EXPECT_NE(error.find("refused"), std::string::npos) << error;
+    EXPECT_EQ(order(), (std::vector<Guid>{m[1].gu_id, m[0].gu_id})) << "the deleted row of the failed write is back";
+    EXPECT_TRUE(store_->ofOwner<Member_Mascot>("b", error).empty());
+
+    store_->beginBatch();
+    EXPECT_TRUE(store_->save("b", std::vector<Member_Mascot>{m[2]}, error)) << error;
+    EXPECT_TRUE(store_->endBatch(error)) << error;
+    EXPECT_EQ(store_->ofOwner<Member_Mascot>("b", error).size(), 1u);
+}
+
 TEST_F(ServerStoreTest, CheckpointsCopyTheLogIntoTheFileOnTheirOwnThread) {
     std::vector<Member_Mascot> rows(50);
     for (auto& r : rows) r.gu_id = newGuid();
