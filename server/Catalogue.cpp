@@ -65,7 +65,7 @@ bool Catalogue::load(const std::filesystem::path& dataDir, std::vector<std::stri
     bool ok = loadTable<Sys_Farm>(dataDir, errors);
     ok = loadTable<Sys_Farm_Skin>(dataDir, errors) && ok;
     ok = loadTable<Sys_Seed>(dataDir, errors, &seeds_) && ok;
-    ok = loadTable<Sys_Tool>(dataDir, errors) && ok;
+    ok = loadTable<Sys_Tool>(dataDir, errors, &tools_) && ok;
     ok = loadTable<Sys_Skill>(dataDir, errors) && ok;
     ok = loadTable<Sys_Weather>(dataDir, errors) && ok;
     ok = loadTable<Sys_Mascot>(dataDir, errors) && ok;

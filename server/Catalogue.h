@@ -12,6 +12,7 @@
 #include "model/Sys_Mail.h"
 #include "model/Sys_ManageInfo.h"
 #include "model/Sys_Seed.h"
+#include "model/Sys_Tool.h"
 
 namespace server {
 
@@ -28,6 +29,7 @@ public:
     const std::vector<Sys_Gift>& gifts() const { return gifts_; }
     const std::vector<Sys_Mail>& mails() const { return mails_; }
     const std::vector<Sys_Seed>& seeds() const { return seeds_; }
+    const std::vector<Sys_Tool>& tools() const { return tools_; }
 
 private:
     template <class T> bool loadTable(const std::filesystem::path& dataDir, std::vector<std::string>& errors,
@@ -38,6 +40,7 @@ private:
     std::vector<Sys_Gift> gifts_;
     std::vector<Sys_Mail> mails_;
     std::vector<Sys_Seed> seeds_;
+    std::vector<Sys_Tool> tools_;
 };
 
 }  // namespace server

@@ -50,6 +50,16 @@ template <class T> bool belongsTo(const T& record, const Guid& member, const std
     }
 }
 
+// What a stored record may hold beyond its owner; "" when it is sound. A prop stock names a
+// catalogue prop and never holds fewer than none.
+template <class T> std::string unsound(const T&, const Catalogue&) { return {}; }
+std::string unsound(const Member_Tool& stock, const Catalogue& catalogue) {
+    if (stock.mt_count < 0) return "a prop stock below zero";
+    for (const Sys_Tool& tool : catalogue.tools())
+        if (tool.gu_id == stock.st_gu_id) return {};
+    return "a prop stock of no catalogue prop";
+}
+
 }  // namespace
 
 GamePlugin::GamePlugin(const GameServerConfig& config, ServerStore& store, MemberAccounts& accounts,
@@ -594,6 +604,7 @@ template <class T> void GamePlugin::upload(Request& r) {
         if (!readStrict(text, record)) return refuse(r, "a record that does not read");
         if (record.gu_id.isEmpty()) continue;
         if (!belongsTo(record, b->member, farms)) return refuse(r, "a record of another member");
+        if (const std::string why = unsound(record, catalogue_); !why.empty()) return refuse(r, why);
         records.push_back(std::move(record));
     }
     std::string error;

@@ -3,6 +3,7 @@
 #include "model/Member_Farm.h"
 #include "model/Member_Farm_Land.h"
 #include "model/Member_Seed.h"
+#include "model/Member_Tool.h"
 #include "model/QelShare.h"
 #include "model/Sys_Gift_Order.h"
 #include "tests/server/GameServerFixture.h"
@@ -130,6 +131,36 @@ TEST_F(TrustTest, MemberUploadsKeepTheServersOwnFields) {
     EXPECT_TRUE(envelopeOf(b_->request(12, std::string("00000000")))->data.empty());
     EXPECT_EQ(b_->request(120, me_.mbr_id), platform::EventPayload(std::string("true")));
     EXPECT_EQ(b_->request(120, std::string("00000000")), platform::EventPayload(std::string("false")));
+}
+
+TEST_F(TrustTest, PropStocksNameACataloguePropAndNeverFallBelowZero) {
+    auto stock = [&](const char* prop, int count, Guid id = {}) {
+        Member_Tool t;
+        if (id.isEmpty()) Guid::parse(platform::SecureRandom::guid(), id);
+        t.gu_id = id;
+        t.mbr_gu_id = me_.gu_id;
+        Guid::parse(prop, t.st_gu_id);
+        t.mt_count = count;
+        t.mt_source = 5;
+        return JsonWriter::write(t);
+    };
+    const char* growth = "9ce9acaf-b9c6-5882-b618-d66bec926db9";  // "prop_1_50" of the catalogue
+    Guid held;
+    Guid::parse(platform::SecureRandom::guid(), held);
+    ASSERT_EQ(a_->request(52, std::vector<std::string>{stock(growth, 2, held)}), platform::EventPayload(std::string()));
+    EXPECT_TRUE(absent(a_->request(52, std::vector<std::string>{stock(growth, -1, held)})));
+    EXPECT_TRUE(absent(a_->request(52, std::vector<std::string>{stock("00000000-0000-0000-0000-00000000beef", 3)})));
+    // One use lowers the stock; the refused uploads left it as it was.
+    auto storedCount = [&] {
+        const std::vector<std::string> rows = arrayOf(a_->request(19, tokenA_));
+        Member_Tool t;
+        std::vector<std::string> errors;
+        if (rows.size() != 1 || !JsonReader::read(rows.front(), t, errors).record) return -99;
+        return static_cast<int>(t.mt_count);
+    };
+    EXPECT_EQ(storedCount(), 2);
+    ASSERT_EQ(a_->request(52, std::vector<std::string>{stock(growth, 1, held)}), platform::EventPayload(std::string()));
+    EXPECT_EQ(storedCount(), 1);
 }
 
 TEST_F(TrustTest, MalformedPayloadsAreRefusedAndChangeNothing) {
