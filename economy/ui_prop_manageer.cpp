@@ -1,5 +1,9 @@
 #include "economy/ui_prop_manageer.h"
 
+#include <algorithm>
+
+#include "economy/MoldingShop.h"
+
 #include "engine/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
@@ -7,11 +11,16 @@
 #include "engine/core/Registry.h"
 #include "engine/core/Resources.h"
 #include "engine/draw/Camera.h"
+#include "engine/draw/Sprite.h"
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsSystem2D.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InterfaceFields.h"
 #include "engine/ui/Text.h"
+#include "model/Member_Farm_Skin.h"
+#include "model/Member_Mascot_Skin.h"
+#include "model/Sys_Farm_Skin.h"
+#include "model/Sys_Mascot_Skin.h"
 #include "platform/services/Services.h"
 #include "state/HubContext.h"
 #include "state/earth_sql.h"
@@ -170,18 +179,60 @@ void ui_prop_manageer::notian_use(int use_target) {
     }
 }
 
+engine::GameObject* ui_prop_manageer::skinItem(const std::string& resource, int n, const std::string& picture,
+                                               const std::string& title, std::int32_t count) {
+    engine::GameObject* item = makeUnder(resource, propUI.get());
+    if (!item) return nullptr;
+    place(item, {kSkinSpacing * static_cast<float>(n) + 25, -20, 0});
+    if (auto* image = item->getComponent<engine::Image>()) image->sprite = engine::SpriteLoader::load(picture);
+    if (engine::Transform* t = item->transform()->find("Name"))
+        if (auto* text = t->gameObject()->getComponent<engine::Text>()) text->text = title;
+    if (engine::Transform* t = item->transform()->find("Count"))
+        if (auto* text = t->gameObject()->getComponent<engine::Text>()) text->text = std::to_string(count);
+    return item;
+}
+
 void ui_prop_manageer::Notian_Skin() {
-    if (!Skin_Ins) {
+    if (!Skin_Ins && propUI) {
         Skin_Ins = true;
         NowMode = ButtonMode::Farm_Skin;
+        std::vector<Sys_Farm_Skin> catalogue;
+        HubContext::sysFarmSkins(catalogue);
+        int n = 0;
+        for (const Sys_Farm_Skin& row : catalogue) {
+            const auto& owned = earth_sql::pubMemberFarmSkin;
+            auto skin = std::find_if(owned.begin(), owned.end(),
+                                     [&](const Member_Farm_Skin& s) { return s.sfs_gu_id == row.gu_id; });
+            if (skin == owned.end()) continue;
+            if (skinItem("Notian/Skin_Prop", n, "Notian/" + row.sfs_code, row.sfs_name, skin->mfs_count)) ++n;
+        }
+        if (engine::GameObject* shop = makeUnder("ui/Skin_Molding_shop", propUI.get()))
+            place(shop, {kSkinSpacing * static_cast<float>(n) + 25, -20, 0});
     }
     notian_use(3);
 }
 
 void ui_prop_manageer::Mascot__Skin() {
-    if (!Mascot_Skin_Ins) {
+    if (!Mascot_Skin_Ins && propUI) {
         Mascot_Skin_Ins = true;
         NowMode = ButtonMode::Mascot_Skin;
+        int n = 0;
+        for (const Sys_Mascot_Skin& row : MoldingShop::Mascot_Skins) {
+            const auto& owned = earth_sql::pubMemberMascotSkin;
+            auto skin = std::find_if(owned.begin(), owned.end(), [&](const Member_Mascot_Skin& s) {
+                return !s.mms_code.empty() && s.mms_code == row.sms_code;
+            });
+            if (skin == owned.end()) continue;
+            engine::GameObject* item = skinItem("Nuru_Skin/Shop/Skin_Mascot", n, "Nuru_Skin/Shop/" + skin->mms_code,
+                                                row.sms_name, skin->mms_count);
+            if (!item) continue;
+            item->setName(skin->mms_code);
+            ++n;
+        }
+        if (engine::GameObject* shop = makeUnder("ui/Skin_Molding_shop", propUI.get())) {
+            shop->setName("m_skin");
+            place(shop, {kSkinSpacing * static_cast<float>(n) + 25, -20, 0});
+        }
     }
     notian_use(4);
 }

@@ -83,6 +83,9 @@ protected:
 private:
     void toggle(int mode);
     void tint(engine::GameObject* tab, const engine::Color& color, const engine::Color* caption);
+    // An owned skin's item in the strip: its picture, name and count.
+    engine::GameObject* skinItem(const std::string& resource, int n, const std::string& picture,
+                                 const std::string& title, std::int32_t count);
     // A strip item at its place in the strip (local position).
     static void place(engine::GameObject* item, engine::Vector3 at);
 

@@ -9,6 +9,7 @@
 #include "model/Member_Mascot.h"
 #include "model/Sys_Bug.h"
 #include "model/Sys_Farm.h"
+#include "model/Sys_Farm_Skin.h"
 #include "model/Sys_Mascot.h"
 #include "model/Sys_Seed.h"
 #include "model/Sys_Tool.h"
@@ -128,6 +129,10 @@ bool HubContext::sysMascots(std::vector<Sys_Mascot>& rows) { return read("select
 bool HubContext::sysBugs(std::vector<Sys_Bug>& rows) { return read("select * from Sys_Bug", {}, rows); }
 
 bool HubContext::sysFarms(std::vector<Sys_Farm>& rows) { return read("select * from Sys_Farm", {}, rows); }
+
+bool HubContext::sysFarmSkins(std::vector<Sys_Farm_Skin>& rows) {
+    return read("select * from Sys_Farm_Skin", {}, rows);
+}
 
 bool HubContext::weatherEvents(const std::string& area, std::vector<Sys_Weather_Event>& rows) {
     return read("select * from Sys_Weather_Event where swe_area = ?", {SQLiteValue(area)}, rows);

@@ -13,6 +13,7 @@ struct Member_Mascot;
 struct PlotFields;
 struct Sys_Bug;
 struct Sys_Farm;
+struct Sys_Farm_Skin;
 struct Sys_Mascot;
 struct Sys_Seed;
 struct Sys_Tool;
@@ -65,6 +66,7 @@ public:
     static bool sysMascots(std::vector<Sys_Mascot>& rows);
     static bool sysBugs(std::vector<Sys_Bug>& rows);
     static bool sysFarms(std::vector<Sys_Farm>& rows);
+    static bool sysFarmSkins(std::vector<Sys_Farm_Skin>& rows);
     static bool weatherEvents(const std::string& area, std::vector<Sys_Weather_Event>& rows);
 
     template <class Port> static Port* portOn(const std::string& objectName) {

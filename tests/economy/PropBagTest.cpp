@@ -5,7 +5,13 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "economy/MoldingShop.h"
 #include "economy/button_prop_club.h"
+#include "model/LocalTables.h"
+#include "model/Member_Farm_Skin.h"
+#include "model/Member_Mascot_Skin.h"
+#include "model/Sys_Farm_Skin.h"
+#include "model/Sys_Mascot_Skin.h"
 #include "tests/economy/PropBagFixture.h"
 
 namespace {
@@ -135,6 +141,79 @@ TEST_F(PropBagTest, SkinTabsPlaceTheirItemsAndTheFarmTabParksThemAgain) {
         }
     }
     EXPECT_EQ(at(item("prop_7_48")).x, 0);
+}
+
+TEST_F(PropBagTest, SkinTabsBuildTheOwnedSkinsOncePerOpening) {
+    props({});
+    // A farm-skin catalogue of three; the player owns the first and the third.
+    std::vector<Sys_Farm_Skin> farmSkins(3);
+    for (int i = 0; i < 3; ++i) {
+        farmSkins[static_cast<std::size_t>(i)].gu_id =
+            rulestest::guid(("00000000-0000-0000-0000-00000000f00" + std::to_string(i)).c_str());
+        farmSkins[static_cast<std::size_t>(i)].sfs_code = "Skin_" + std::to_string(i + 1);
+        farmSkins[static_cast<std::size_t>(i)].sfs_name = "田" + std::to_string(i + 1);
+    }
+    std::string error;
+    ASSERT_TRUE(LocalTables(earth_sql::database()).setSQLite_SysFarmSkinList(farmSkins, true, error)) << error;
+    auto ownFarm = [&](const Sys_Farm_Skin& row, int count) {
+        Member_Farm_Skin s;
+        s.sfs_gu_id = row.gu_id;
+        s.mfs_count = count;
+        earth_sql::pubMemberFarmSkin.push_back(s);
+    };
+    ownFarm(farmSkins[2], 3);
+    ownFarm(farmSkins[0], 1);
+    Sys_Mascot_Skin straw, coat;
+    straw.sms_code = "m_skin_1";
+    straw.sms_name = "草帽努嚕";
+    coat.sms_code = "m_skin_2";
+    coat.sms_name = "雨衣努嚕";
+    MoldingShop::Mascot_Skins = {straw, coat};
+    Member_Mascot_Skin worn;
+    worn.mms_code = "m_skin_2";
+    worn.mms_count = 1;
+    earth_sql::pubMemberMascotSkin = {Member_Mascot_Skin(), worn};
+
+    open();
+    bar->Notian_Skin();
+    EXPECT_EQ(bar->NowMode, ui_prop_manageer::ButtonMode::Farm_Skin);
+    std::vector<std::string> names, counts;
+    std::vector<float> xs;
+    for (engine::GameObject* g : strip()) {
+        if (g->name().rfind("Skin", 0) != 0) continue;
+        xs.push_back(at(g).x);
+        if (engine::Transform* t = g->transform()->find("Name"))
+            names.push_back(t->gameObject()->getComponent<engine::Text>()->text);
+        if (engine::Transform* t = g->transform()->find("Count"))
+            counts.push_back(t->gameObject()->getComponent<engine::Text>()->text);
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{farmSkins[0].sfs_name, farmSkins[2].sfs_name})) << "catalogue order";
+    EXPECT_EQ(counts, (std::vector<std::string>{"1", "3"}));
+    EXPECT_EQ(xs, (std::vector<float>{25, 135, 245})) << "the two skins and the skin shop's shortcut";
+    EXPECT_TRUE(item("Skin_Molding_shop(Clone)"));
+    const std::size_t built = strip().size();
+    bar->notian_use(1);
+    bar->Notian_Skin();
+    EXPECT_EQ(strip().size(), built) << "built once per opening";
+
+    bar->Mascot__Skin();
+    EXPECT_EQ(bar->NowMode, ui_prop_manageer::ButtonMode::Mascot_Skin);
+    ASSERT_TRUE(item("m_skin_2"));
+    EXPECT_EQ(at(item("m_skin_2")), (engine::Vector3{25, -20, 0}));
+    EXPECT_EQ(item("m_skin_2")->transform()->find("Name")->gameObject()->getComponent<engine::Text>()->text,
+              "雨衣努嚕");
+    EXPECT_EQ(at(item("m_skin")).x, 135) << "the shortcut named m_skin";
+    EXPECT_FALSE(item("m_skin_1")) << "not owned";
+    EXPECT_EQ(at(item("Skin_Molding_shop(Clone)")).x, ui_prop_manageer::kParkX);
+
+    bar->open_prop();
+    frames(1);
+    ownFarm(farmSkins[1], 2);
+    open();
+    bar->Notian_Skin();
+    int farmItems = 0;
+    for (engine::GameObject* g : strip()) farmItems += g->name() == "Skin_Prop(Clone)";
+    EXPECT_EQ(farmItems, 3) << "built again from the current lists";
 }
 
 TEST_F(PropBagTest, TheStripSpringsBackInsideItsLimitsOnceTheFingerIsUp) {
