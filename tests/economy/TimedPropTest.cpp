@@ -2,6 +2,9 @@
 // before the placement), the slots' countdown badges in total hours, the slots after the field
 // is replaced, the badges' size by the camera's depth, and the slots of the real farm scene.
 #include "economy/prop_time_apear.h"
+#include "economy/ui_prop_manageer.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/ui/Button.h"
 #include "economy/s_prop_open.h"
 #include "engine/draw/Camera.h"
 #include "engine/ui/Text.h"
@@ -272,6 +275,26 @@ TEST_F(TimedPropSceneTest, TheFarmShowsItsRunningPropsWhenItStarts) {
     engine::GameObject* text = engine::GameObject::find("prop_time_7/frame/time");
     ASSERT_TRUE(text);
     EXPECT_EQ(text->getComponent<engine::Text>()->text, "40:00:00") << "the device clock stood still";
+}
+
+TEST_F(TimedPropSceneTest, TheBagOfTpe1StaysOpenForTapsOnItselfAndClosesForTapsOnTheGround) {
+    load();
+    engine::GameObject::find("prop_button")->getComponent<engine::Button>()->press();
+    eng.step(60);
+    auto* bag = engine::GameObject::find("ui_prop_manageer")->getComponent<ui_prop_manageer>();
+    ASSERT_TRUE(bag->isOpen());
+    for (const char* on : {"notian_skin", "nubu_use", "UI_prop/prop_window"}) {
+        engine::Vector2 at;
+        ASSERT_TRUE(engine::ScriptedInput::screenPoint(*engine::GameObject::find(on), at)) << on;
+        engine::Input::addTap({0, at});
+        eng.step(3);
+        EXPECT_TRUE(bag->isOpen()) << "a tap on " << on;
+    }
+    EXPECT_EQ(bag->which_button.get(), engine::GameObject::find("nubu_use"));
+    EXPECT_EQ(bag->NowMode, ui_prop_manageer::ButtonMode::Nuru);
+    engine::Input::addTap({0, {300, 240}});  // the ground between the bar and the field
+    eng.step(3);
+    EXPECT_FALSE(bag->isOpen());
 }
 
 }  // namespace
