@@ -1,5 +1,7 @@
 #include "economy/s_prop_open.h"
 
+#include "economy/UI_prop_info_manager.h"
+
 #include <cstdio>
 
 #include "engine/core/GameObject.h"
@@ -158,6 +160,11 @@ void s_prop_open::ui_touch(engine::GameObject* obj_target) {
     if (!popup) return;
     popup->transform()->setLocalPosition({360, 0, 0});
     if (auto* slide = popup->getComponent<lerp_move_ani_public>()) slide->set_go_move();
+    engine::Transform* child = popup->transform()->find("UI_prop_info_manager");
+    if (auto* info = child ? child->gameObject()->getComponent<UI_prop_info_manager>() : nullptr) {
+        info->call_prop_info(code, propGuid, prop[static_cast<std::size_t>(k)].get());
+        info->prop_name = obj_target->name();
+    }
 }
 
 bool s_prop_open::start_prop(const std::string& code) {

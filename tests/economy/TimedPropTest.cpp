@@ -1,6 +1,7 @@
 // Timed field props: starting one from the bag (stock, catalogue and running checks, the take
 // before the placement), the slots' countdown badges in total hours, the slots after the field
 // is replaced, the badges' size by the camera's depth, and the slots of the real farm scene.
+#include "economy/UI_prop_info_manager.h"
 #include "economy/prop_time_apear.h"
 #include "economy/ui_prop_manageer.h"
 #include "engine/input/ScriptedInput.h"
@@ -15,6 +16,7 @@
 #include "tests/economy/EconomyFixture.h"
 #include "tests/farm/FarmSceneFixture.h"
 #include "ui/button_ani_public.h"
+#include "ui/lerp_move_ani_public.h"
 
 namespace {
 
@@ -241,6 +243,30 @@ TEST_F(TimedPropTest, BadgesShrinkAwayBeyondTheirDepthAndComeBack) {
     frames(60);
     EXPECT_TRUE(look->ok);
     EXPECT_NEAR(squeeze->transform()->localScale().x, 1, 1e-3);
+}
+
+TEST_F(TimedPropTest, ATappedBadgeSqueezesAndOpensThePopupOfItsSlot) {
+    own(kCover, 1);
+    frames(2);
+    ASSERT_TRUE(slots->start_prop("prop_7_48"));
+    advance(1);
+    frames(1);
+    engine::GameObject* badge = slot(7)->transform()->find("prop_time_7")->gameObject();
+    auto* look = badge->getComponent<prop_time_apear>();
+    auto* squeeze = badge->getComponent<button_ani_public>();
+    look->touch_down();
+    EXPECT_TRUE(squeeze->touch);
+    EXPECT_FLOAT_EQ(squeeze->size, 0.7f);
+    look->touch_up();
+    EXPECT_FALSE(squeeze->touch);
+    engine::GameObject* popup = engine::GameObject::find("UI_prop_info(Clone)");
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->transform()->parent(), mainCanvas->transform());
+    EXPECT_TRUE(popup->getComponent<lerp_move_ani_public>()->go_move);
+    auto* info = popup->transform()->find("UI_prop_info_manager")->gameObject()->getComponent<UI_prop_info_manager>();
+    EXPECT_EQ(info->prop_name, "prop_time_7");
+    EXPECT_EQ(info->jud_x, 1) << "a timed prop's popup";
+    EXPECT_EQ(info->end_time, slots->get_time_from_obj(slot(7)));
 }
 
 class TimedPropSceneTest : public farmtest::FarmSceneTest {};
