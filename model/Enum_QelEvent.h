@@ -128,6 +128,7 @@ enum class Enum_QelEvent : std::int32_t {
     ExistMemberAuthID = 120,
     GetMemberInviteRecord = 121,
     WriteMemberInviteRecord = 122,
+    WriteMemberPurchase = 123,
 };
 
 template <> struct EnumTraits<Enum_QelEvent> {
@@ -253,5 +254,6 @@ template <> struct EnumTraits<Enum_QelEvent> {
         {E::ExistMemberAuthID, "ExistMemberAuthID", EnumDescKind::Plain, "玩家ID (mbr_id) 是否存在"},
         {E::GetMemberInviteRecord, "GetMemberInviteRecord", EnumDescKind::Plain, "取得玩家邀請記錄"},
         {E::WriteMemberInviteRecord, "WriteMemberInviteRecord", EnumDescKind::Plain, "寫入玩家邀請記錄"},
+        {E::WriteMemberPurchase, "WriteMemberPurchase", EnumDescKind::Plain, "購買種子或道具"},
     };
 };

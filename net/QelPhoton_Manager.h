@@ -33,6 +33,7 @@
 #include "model/Member_Mascot_Event.h"
 #include "model/Member_Mascot_Skin.h"
 #include "model/Member_Play_Count.h"
+#include "model/Member_Purchase.h"
 #include "model/Member_Seed.h"
 #include "model/Member_Skill.h"
 #include "model/Member_Success.h"
@@ -254,6 +255,7 @@ public:
     void DelMemberMascotEvent(const std::vector<Guid>& list);
     void WriteMemberHarvest(const std::vector<Member_Harvest>& list);
     void DelMemberHarvest(const std::vector<Member_Harvest>& list);
+    void WriteMemberPurchase(const Member_Purchase& purchase);
     void WriteMemberGiftOrder(const Sys_Gift_Order& order);
     void WriteMemberSuccess(const std::vector<Member_Success>& list);
     void WriteMemberPlayCount(const std::vector<Member_Play_Count>& list);
@@ -313,6 +315,7 @@ private:
     void handleMemberId(const std::string& text);
     void handleToken(const std::string& text);
     void handleGiftOrderAnswer(const std::string& text);
+    void handlePurchaseAnswer(const std::vector<std::string>& data);
     bool OrderGiftJudge(const std::string& text);
     void handleGiftCatalogue(const std::vector<std::string>& data);
     void handleGiftOrderList(const platform::EventPayload& payload);

@@ -341,6 +341,7 @@ const std::vector<QelPhoton_Manager::Reply>& QelPhoton_Manager::replies() {
         R::handled(E::GetMemberGiftOrder, onPayload(&M::handleGiftOrderList)),
         R::handled(E::UpdateSysGift, onList(&M::handleGiftCatalogue)),
         R::handled(E::WriteMemberGiftOrder, onText(&M::handleGiftOrderAnswer)),
+        R::handled(E::WriteMemberPurchase, onList(&M::handlePurchaseAnswer)),
         R::handled(E::NoticeSysMailUpdate, onNotice(&M::UpdateSysMail)),
         R::handled(E::NoticeMemberMailUpdate, onNotice(&M::UpdateMbrMail)),
         R::handled(E::GetMemberData2, onText(&M::handleSearchFriend)),
@@ -404,8 +405,8 @@ void QelPhoton_Manager::onEvent(std::uint8_t code, const platform::EventPayload&
     Enum_QelEvent event = Enum_QelEvent::None;
     QelShare::CheckEnum(static_cast<std::int32_t>(code), event);
     if (event == Enum_QelEvent::None) {
-        // Unlisted numbers of the protocol's range are passed over; 0 and 123 to 199 are unknown.
-        if (code != 0 && code < 123) return;
+        // Unlisted numbers of the protocol's range are passed over; 0 and 124 to 199 are unknown.
+        if (code != 0 && code < 124) return;
         post(Enum_QelEvent::None, S::Fail, "未知的回傳事件");
         return;
     }

@@ -69,6 +69,7 @@ GamePlugin::GamePlugin(const GameServerConfig& config, ServerStore& store, Membe
       accounts_(accounts),
       catalogue_(catalogue),
       social_(config, store, accounts, catalogue),
+      grocery_(store, accounts, catalogue),
       wake_(std::move(wake)),
       worker_([this] { work(); }) {}
 
@@ -356,6 +357,8 @@ void GamePlugin::dispatch(Request& r) {
             return erase<Member_Harvest>(r);
         case E::WriteMemberGiftOrder:
             return writeGiftOrder(r);
+        case E::WriteMemberPurchase:
+            return purchase(r);
         case E::SendID:
             return sendId(r);
         default:
@@ -662,6 +665,19 @@ void GamePlugin::writeGiftOrder(Request& r) {
     Sys_Gift_Order order;
     if (!text || !readStrict(*text, order)) return answer(r, envelope({"code:GDR003"}, "error"));
     answer(r, social_.placeOrder(b->member, order));
+}
+
+void GamePlugin::purchase(Request& r) {
+    const Binding* b = bound(r.sender);
+    const std::string* text = textOf(r.payload);
+    if (!b) return refuse(r, "session not bound to a member");
+    Member_Purchase request;
+    if (!text || !readStrict(*text, request)) return refuse(r, "a purchase that does not read");
+    std::string reason;
+    std::vector<std::string> answerTexts = grocery_.buy(b->member, request, reason);
+    // Refused, but answered: the game takes the balances and the stock the server keeps.
+    if (!reason.empty()) log("game plug-in: purchase of session " + std::to_string(r.sender) + " refused: " + reason);
+    answer(r, std::move(answerTexts));
 }
 
 }  // namespace server

@@ -16,6 +16,7 @@
 #include "model/Guid.h"
 #include "model/Member_DataInfo.h"
 #include "server/Catalogue.h"
+#include "server/Grocery.h"
 #include "model/Enum_QelEvent.h"
 #include "server/GameServerConfig.h"
 #include "server/HostCalls.h"
@@ -126,6 +127,7 @@ private:
     void memberUpload(Request& r, bool account);
     void giftOrders(Request& r);
     void writeGiftOrder(Request& r);
+    void purchase(Request& r);
     void catalogueList(Request& r, const char* recordName);
     std::string onlineList(MessagingHost& host, std::vector<SessionId>& registered) const;
 
@@ -134,6 +136,7 @@ private:
     MemberAccounts& accounts_;
     const Catalogue& catalogue_;
     SocialDesk social_;
+    Grocery grocery_;
     std::function<void()> wake_;
     // The worker's.
     std::map<SessionId, Binding> bindings_;

@@ -305,6 +305,31 @@ bool MemberAccounts::applyUpload(const Guid& id, const Member_DataInfo& upload, 
     return ok;
 }
 
+MemberAccounts::Spent MemberAccounts::spend(const Guid& id, std::int32_t unit, std::int32_t cost,
+                                            const std::function<bool(std::string&)>& alongside, Member_DataInfo& after,
+                                            std::string& reason) {
+    auto guard = store_.hold();
+    auto current = byGuid(id);
+    if (!current) {
+        reason = "no such member";
+        return Spent::Failed;
+    }
+    after = *current;
+    std::int32_t* coins = unit == 1 ? &after.mbr_gold_coin : unit == 2 ? &after.mbr_farm_coin : nullptr;
+    if (!coins || cost < 0 || *coins < cost) {
+        reason = "too few coins";
+        return Spent::TooFewCoins;
+    }
+    *coins -= cost;
+    std::string error;
+    if (!store_.atomically([&](std::string& err) { return save(after, err) && alongside(err); }, error)) {
+        reason = "store: " + error;
+        after = *current;
+        return Spent::Failed;
+    }
+    return Spent::Done;
+}
+
 void MemberAccounts::recordLogin(const Guid& id) {
     auto guard = store_.hold();
     auto member = byGuid(id);

@@ -61,6 +61,11 @@ public:
     // account and password. A taken account or platform id leaves the record unchanged.
     bool applyUpload(const Guid& id, const Member_DataInfo& upload, bool account, std::string& reason);
     void recordLogin(const Guid& id);
+    enum class Spent { Done, TooFewCoins, Failed };
+    // Takes `cost` coins of the currency `unit` (1 gold, 2 farm coins) from the member's kept
+    // balance in one transaction with `alongside`; `after` is the member record as kept then.
+    Spent spend(const Guid& id, std::int32_t unit, std::int32_t cost,
+                const std::function<bool(std::string&)>& alongside, Member_DataInfo& after, std::string& reason);
 
 private:
     std::optional<Member_DataInfo> findBy(const char* column, const std::string& value);

@@ -22,5 +22,6 @@ public:
     void DelMemberMascotEvent(const std::vector<Guid>&) override {}
     void WriteMemberHarvest(const std::vector<Member_Harvest>&) override {}
     void DelMemberHarvest(const std::vector<Member_Harvest>&) override {}
+    void WriteMemberPurchase(const Member_Purchase&) override {}
     Member_DataInfo member;
 };

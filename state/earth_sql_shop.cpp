@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "model/Member_DataInfo.h"
+#include "model/Member_Purchase.h"
 #include "model/Sys_Seed.h"
 #include "model/Sys_Tool.h"
 #include "state/HubContext.h"
@@ -17,6 +18,22 @@ Guid owner() {
     Guid g;
     Guid::parse(earth_sql::mbr_gu_id, g);
     return g;
+}
+
+// The stock source of props bought in the grocery.
+constexpr std::int32_t kBought = 5;
+
+// The server charges and grants the purchase itself, from its own catalogue and balance.
+Member_Purchase request(std::int32_t kind, const std::string& code, const Guid& item, std::int32_t unit,
+                        std::int32_t count, std::int32_t cost) {
+    Member_Purchase p;
+    p.mp_kind = kind;
+    p.mp_code = code;
+    p.mp_item = item;
+    p.mp_unit = unit;
+    p.mp_count = count;
+    p.mp_cost = cost;
+    return p;
 }
 
 }  // namespace
@@ -60,8 +77,14 @@ bool earth_sql_shop::buy_seed(const std::string& seedName, std::int32_t count, s
     Shop::charge(member, named[0].price_unit, cost, true);
     if (!earth_sql::pubMemberSeeds) earth_sql::pubMemberSeeds = std::make_shared<std::vector<Member_Seed>>();
     Shop::addSeeds(*earth_sql::pubMemberSeeds, named[0].gu_id, count, owner());
-    HubContext::link().WriteMemberData();
-    HubContext::link().WriteMemberSeed(*earth_sql::pubMemberSeeds);
+    Member_Purchase purchase =
+        request(Member_Purchase::Seed, named[0].ss_code, named[0].gu_id, named[0].price_unit, count, cost);
+    for (const Member_Seed& s : *earth_sql::pubMemberSeeds)
+        if (s.ss_gu_id == named[0].gu_id) {
+            purchase.mp_stock = s.gu_id;
+            break;
+        }
+    HubContext::link().WriteMemberPurchase(purchase);
     return true;
 }
 
@@ -89,9 +112,14 @@ bool earth_sql_shop::buy_prop(const std::string& propName, std::int32_t count, s
         return false;
     }
     Shop::charge(member, row->price_unit, cost, true);
-    Shop::addProps(earth_sql::pubMemberTool, row->gu_id, count, 5, owner());
-    HubContext::link().WriteMemberData();
-    HubContext::link().WriteMemberTool(earth_sql::pubMemberTool);
+    Shop::addProps(earth_sql::pubMemberTool, row->gu_id, count, kBought, owner());
+    Member_Purchase purchase = request(Member_Purchase::Prop, row->st_code, row->gu_id, row->price_unit, count, cost);
+    for (const Member_Tool& t : earth_sql::pubMemberTool)
+        if (t.st_gu_id == row->gu_id && t.mt_source == kBought) {
+            purchase.mp_stock = t.gu_id;
+            break;
+        }
+    HubContext::link().WriteMemberPurchase(purchase);
     return true;
 }
 

@@ -4,8 +4,9 @@
 #include <string>
 
 // The hub's coins and purchases. A purchase checks the catalogue row, the price's currency
-// and the coins before anything changes, then charges and grants together and uploads the
-// member record and the stock; one that cannot be granted takes nothing and says so.
+// and the coins before anything changes, then charges and grants together and asks the server
+// for the same purchase, whose answer brings the balances and stock as the server keeps them;
+// one that cannot be granted takes nothing and says so.
 class earth_sql_shop {
 public:
     earth_sql_shop() = delete;

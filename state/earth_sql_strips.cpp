@@ -149,6 +149,7 @@ void earth_sql_strips::shop_prop_get(engine::GameObject& shopPanel) {
             if (auto* c = card->getComponent<seed_commodityPort>()) {
                 c->setPriceUnit(tool.price_unit);
                 c->setShopManager(&shopPanel);
+                c->setFruitCode(tool.st_code);
             }
         }
     }

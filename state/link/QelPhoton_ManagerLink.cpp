@@ -74,3 +74,7 @@ void QelPhoton_ManagerLink::WriteMemberHarvest(const std::vector<Member_Harvest>
 void QelPhoton_ManagerLink::DelMemberHarvest(const std::vector<Member_Harvest>& list) {
     if (QelPhoton_Manager* m = manager()) m->DelMemberHarvest(list);
 }
+
+void QelPhoton_ManagerLink::WriteMemberPurchase(const Member_Purchase& purchase) {
+    if (QelPhoton_Manager* m = manager()) m->WriteMemberPurchase(purchase);
+}

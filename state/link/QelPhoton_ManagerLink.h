@@ -24,6 +24,7 @@ public:
     void DelMemberMascotEvent(const std::vector<Guid>& list) override;
     void WriteMemberHarvest(const std::vector<Member_Harvest>& list) override;
     void DelMemberHarvest(const std::vector<Member_Harvest>& list) override;
+    void WriteMemberPurchase(const Member_Purchase& purchase) override;
 
     // A fresh local member record (tests).
     void reset() { unlinked_ = Member_DataInfo(); }

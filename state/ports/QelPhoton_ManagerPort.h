@@ -10,6 +10,7 @@
 #include "model/Member_Harvest.h"
 #include "model/Member_Mascot.h"
 #include "model/Member_Mascot_Event.h"
+#include "model/Member_Purchase.h"
 #include "model/Member_Seed.h"
 #include "model/Member_Tool.h"
 
@@ -34,4 +35,6 @@ public:
     virtual void DelMemberMascotEvent(const std::vector<Guid>& list) = 0;
     virtual void WriteMemberHarvest(const std::vector<Member_Harvest>& list) = 0;
     virtual void DelMemberHarvest(const std::vector<Member_Harvest>& list) = 0;
+    // A grocery purchase, which the server checks against its catalogue and balance.
+    virtual void WriteMemberPurchase(const Member_Purchase& purchase) = 0;
 };

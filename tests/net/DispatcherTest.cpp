@@ -9,7 +9,7 @@ using S = Enum_EventStatus;
 class Dispatcher : public LinkTest {};
 
 TEST_F(Dispatcher, UnknownAndOutOfRangeNumbers) {
-    for (int code : {0, 123, 150, 199}) {
+    for (int code : {0, 124, 150, 199}) {
         reports.clear();
         link->onEvent(static_cast<std::uint8_t>(code), std::string("x"), 0);
         EXPECT_EQ(reports, (std::vector<Report>{{E::None, S::Fail, "未知的回傳事件"}})) << code;

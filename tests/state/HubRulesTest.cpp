@@ -172,12 +172,22 @@ TEST_F(HubRules, APurchaseThatCannotBePaidTakesNothing) {
     EXPECT_TRUE(earth_sql::pubMemberTool.empty());
     EXPECT_TRUE(earth_sql_shop::buy_seed("芭樂", 10, 10));
     EXPECT_EQ(link.member.mbr_farm_coin, 5);
-    EXPECT_EQ(link.names(), (std::vector<std::string>{"Data", "Seed"}));
+    EXPECT_EQ(link.names(), (std::vector<std::string>{"Purchase"}));
+    ASSERT_EQ(link.purchases.size(), 1u);
+    const Member_Purchase& seeds = link.purchases[0];
+    EXPECT_EQ(seeds.mp_kind, Member_Purchase::Seed);
+    EXPECT_EQ(seeds.mp_code, "Seed_Guava");
+    EXPECT_EQ(seeds.mp_count, 10);
+    EXPECT_EQ(seeds.mp_cost, 10);
+    EXPECT_EQ(seeds.mp_stock, earth_sql::pubMemberSeeds->front().gu_id) << "the stock record the seeds went into";
     link.member.mbr_gold_coin = 10;
     EXPECT_TRUE(earth_sql_shop::buy_prop("能量水", 2, 10));
     ASSERT_EQ(earth_sql::pubMemberTool.size(), 1u);
     EXPECT_EQ(earth_sql::pubMemberTool[0].mt_source, 5);
     EXPECT_EQ(link.member.mbr_gold_coin, 0);
+    ASSERT_EQ(link.purchases.size(), 2u);
+    EXPECT_EQ(link.purchases[1].mp_code, "prop_3");
+    EXPECT_EQ(link.purchases[1].mp_stock, earth_sql::pubMemberTool[0].gu_id);
 }
 
 TEST_F(HubRules, CountedUseIsBoundByTheStockAndOneStoneRevivesOnce) {

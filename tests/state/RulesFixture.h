@@ -79,6 +79,11 @@ struct RecordingLink : QelPhoton_ManagerPort {
     void WriteMemberMascotEvent(const std::vector<Member_Mascot_Event>& l) override { add("MascotEvent", l.size()); }
     void DelMemberMascotEvent(const std::vector<Guid>& l) override { add("DelMascotEvent", l.size()); }
     void WriteMemberHarvest(const std::vector<Member_Harvest>& l) override { add("Harvest", l.size()); }
+    void WriteMemberPurchase(const Member_Purchase& p) override {
+        purchases.push_back(p);
+        add("Purchase", 1);
+    }
+    std::vector<Member_Purchase> purchases;
     void DelMemberHarvest(const std::vector<Member_Harvest>& l) override {
         add("DelHarvest", l.size());
         deletedFruit.insert(deletedFruit.end(), l.begin(), l.end());

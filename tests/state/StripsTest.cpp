@@ -108,6 +108,7 @@ TEST_F(Strips, PropPageShowsOnlyPropsOnSaleWithTheHeldSum) {
     EXPECT_EQ(textAt(item, 1), "能量水");
     EXPECT_EQ(textAt(item, 2), "(2hr)");
     EXPECT_EQ(textAt(item, 8), "5");
+    EXPECT_EQ(item->transform()->child(5)->gameObject()->getComponent<Card>()->code, "prop_3") << "bought by its code";
 }
 
 TEST_F(Strips, PlantingBarHasABagPerHeldSeed) {
