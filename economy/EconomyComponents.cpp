@@ -1,6 +1,7 @@
 #include "economy/EconomyComponents.h"
 
 #include "economy/button_prop_club.h"
+#include "economy/count_con_public.h"
 #include "economy/gold_coin_text.h"
 #include "economy/prop_time_apear.h"
 #include "economy/PropObj.h"
@@ -24,6 +25,7 @@
 #include "economy/ShopChoose.h"
 #include "economy/ShopUI_bianbianSet.h"
 #include "economy/shop_text_change.h"
+#include "economy/ui_shop_manager.h"
 #include "engine/core/Registry.h"
 
 namespace economy {
@@ -53,6 +55,8 @@ void registerEconomyComponents(engine::Registry& r) {
     r.add<MoldingShop>("MoldingShop");
     r.add<ShopUI_bianbianSet>("ShopUI_bianbianSet");
     r.add<shop_text_change>("shop_text_change");
+    r.add<ui_shop_manager>("ui_shop_manager");
+    r.add<count_con_public>("count_con_public");
 }
 
 }  // namespace economy
