@@ -1,4 +1,5 @@
-// A headless picture of the farm map "tpe_1" with the information popup of a counted prop open.
+// A headless picture of the farm map "tpe_1", its rendered pictures drawn, with the information
+// popup of a counted prop open.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -37,6 +38,7 @@ protected:
         engine::Screen::setSize(kWidth, kHeight);
         engine::Text::setDefaultFont(font);
         engine.addSystem(std::make_unique<engine::DrawSystem>(*painter, font));
+        engine.resources() = engine::Resources(engine.resources().assetsRoot(), NURUFARM_PICTURES_DIR);
     }
     ~PropPopupScreenshotTest() override {
         for (engine::GameObject* root : engine.rootObjects()) engine.destroyImmediate(root);
@@ -46,6 +48,7 @@ protected:
 TEST_F(PropPopupScreenshotTest, CountedPropPopupOverTheFarm) {
     Sys_Tool water = rulestest::toolRow("00000000-0000-0000-0000-0000000000a3", "prop_3", "能量水");
     water.st_desc = "給努嚕喝，體力回復10點。";
+    ASSERT_TRUE(std::filesystem::is_directory(NURUFARM_PICTURES_DIR)) << "the pictures are not rendered";
     catalogue({}, {water});
     ASSERT_TRUE(engine.scenes().loadNow("tpe_1"))
         << (engine.scenes().lastError() ? engine.scenes().lastError()->describe() : std::string());
