@@ -1,6 +1,7 @@
 #include "app/LinkLayers.h"
 
 #include "creature/PlayerExe.h"
+#include "creature/UpstarExeJudge.h"
 #include "economy/MoldingShop.h"
 #include "net/QelPhoton_Manager.h"
 #include "shell/print_Etc.h"
@@ -12,6 +13,7 @@ namespace app {
 void linkLayers() {
     earth_sql::neighbours.save_last_ui = &save_last_ui::port();
     print_Etc::neighbours.PlayerExe = &PlayerExe::port();
+    print_Etc::neighbours.UpstarExeJudge = &UpstarExeJudge::port();
     QelPhoton_Manager::neighbours.MoldingShop = &MoldingShop::port();
 }
 

@@ -5,7 +5,8 @@
 namespace app {
 
 // The state hub sees the window stack (its depth, and closing the top window from code).
-// The shell reads the player's level from the creature's level curve.
+// The shell reads the player's level from the creature's level curve and arms the
+// creature-level reward through it.
 void linkLayers();
 
 }  // namespace app

@@ -14,6 +14,13 @@
 #include "creature/NuruStage_manager.h"
 #include "creature/Out_Info_Manager.h"
 #include "creature/PlayerExe.h"
+#include "creature/EXEpos.h"
+#include "creature/LvUpMessage.h"
+#include "creature/StarPos.h"
+#include "creature/UI_elf_exe.h"
+#include "creature/UpstarExeJudge.h"
+#include "creature/addHpImgSet.h"
+#include "creature/exe_update.h"
 #include "creature/Nuru_Eat.h"
 #include "creature/Nuru_FalseToTrue.h"
 #include "creature/Nuru_Info.h"
@@ -85,6 +92,13 @@ void registerCreatureComponents(engine::Registry& r) {
     r.add<Out_Info_Manager>("Out_Info_Manager");
     r.add<UI_NewNubuTip>("UI_NewNubuTip");
     r.add<PlayerExe>("PlayerExe");
+    r.add<exe_update>("exe_update");
+    r.add<UI_elf_exe>("UI_elf_exe");
+    r.add<StarPos>("StarPos");
+    r.add<LvUpMessage>("LvUpMessage");
+    r.add<UpstarExeJudge>("UpstarExeJudge");
+    r.add<EXEpos>("EXEpos");
+    r.add<addHpImgSet>("addHpImgSet");
     r.add<CustomDie>("CustomDie");
     r.add<ColdTimeText>("ColdTimeText");
     r.add<ELFFoolproof>("ELFFoolproof");

@@ -1,5 +1,6 @@
 #pragma once
-// The creature's static state: the stage controller created last.
+// The creature's static state: the stage controller created last and whether the star
+// bonuses were counted in this run.
 
 namespace creature {
 

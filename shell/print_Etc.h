@@ -101,7 +101,8 @@ public:
     // The keys a player of this level has earned, and the key panel's line for the level.
     static std::int32_t keysDue(std::int32_t level);
     static std::string nextKeyText(std::int32_t level);
-    // The watcher's threshold for a creature level; 0 for none (level 60 and above).
+    // The watcher's threshold for a creature level: the multiple of ten at or above it, at
+    // least 10; 0 for none (above level 60).
     static std::int32_t upstarThreshold(std::int32_t creatureLevel);
     // True for a plain IPv4 or IPv6 address of at most kMaxAddressLength characters.
     static bool isPublicAddressText(const std::string& text);

@@ -31,9 +31,10 @@ std::string print_Etc::nextKeyText(std::int32_t level) {
 }
 
 std::int32_t print_Etc::upstarThreshold(std::int32_t creatureLevel) {
-    if (creatureLevel >= 60) return 0;
-    if (creatureLevel < 10) return 10;
-    return (creatureLevel / 10 + 1) * 10;
+    if (creatureLevel > 60) return 0;
+    // A level standing on a multiple of ten waits for that multiple, so passing it still pays.
+    const std::int32_t multiple = (creatureLevel + 9) / 10 * 10;
+    return multiple < 10 ? 10 : multiple;
 }
 
 void print_Etc::CheckLVSendKey() {

@@ -235,7 +235,17 @@ TEST_F(HubTest, KeysAndWatcherThresholdsFollowTheLevelBands) {
         EXPECT_EQ(print_Etc::keysDue(b.level), b.keys) << b.level;
         EXPECT_EQ(print_Etc::nextKeyText(b.level), b.text) << b.level;
     }
-    for (auto [level, threshold] : {std::pair{1, 10}, {9, 10}, {10, 20}, {19, 20}, {55, 60}, {59, 60}, {60, 0}})
+    for (auto [level, threshold] : {std::pair{0, 10},
+                                    {1, 10},
+                                    {9, 10},
+                                    {10, 10},
+                                    {11, 20},
+                                    {19, 20},
+                                    {20, 20},
+                                    {55, 60},
+                                    {59, 60},
+                                    {60, 60},
+                                    {61, 0}})
         EXPECT_EQ(print_Etc::upstarThreshold(level), threshold) << level;
 }
 
