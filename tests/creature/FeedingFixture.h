@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "CreatureSceneFixture.h"
+#include "creature/LvAdditionJudge.h"
 #include "creature/NuruStage_manager.h"
 #include "creature/elf_eat_managerV2.h"
 #include "creature/s_elf_touch.h"
@@ -37,8 +38,10 @@ protected:
     }
     ~Feeding() override { HubContext::setLink(nullptr); }
 
-    // The creature's values and the belly before the stage opens.
+    // The creature's values and the belly before the stage opens. The run's star bonuses count
+    // as done, so the stage keeps the constitution set here instead of its kind's.
     void creature(int vit, const char* s, const char* h, const char* intimacy = "50") {
+        LvAdditionJudge::initOK = true;
         Member_Mascot& m = earth_sql::pubMemberMascot.front();
         m.mm_vit = vit;
         Decimal::parse(s, m.mm_str);
