@@ -134,7 +134,7 @@ void ui_coin_manager::ValueEditEnd() {
 }
 
 void ui_coin_manager::Calculation(std::int32_t x) {
-    const std::int64_t farm = static_cast<std::int64_t>(x) * kFarmCoinsPerGold;
+    const std::int64_t farm = static_cast<std::int64_t>(x) * earth_sql_shop::kFarmCoinsPerGold;
     setText(ui_coin_farm_text, "可換 " + std::to_string(farm) + " 豆幣");
     change_farm = farm <= INT32_MAX ? static_cast<std::int32_t>(farm) : INT32_MAX;
     setText(ui_coin_gold_text, goldLeft(static_cast<std::int64_t>(gold_coin) - x));
@@ -160,23 +160,26 @@ void ui_coin_manager::chage_to_farm() {
         ui::showSceneMessage("兌換數量為 0");
         return;
     }
-    // Both totals come from the balances as they are now: coins won or spent elsewhere while
-    // the panel was open are neither lost nor made twice.
+    // The hub works from the balances as they are now: coins won or spent elsewhere while the
+    // panel was open are neither lost nor made twice.
     std::int32_t gold = 0, farm = 0;
     earth_sql_shop::get_coin(gold, farm);
-    if (n > gold) {
-        gold_coin = gold;
-        setCount(std::max(gold, 0));
-        Calculation(std::max(gold, 0));
-        ui::showSceneMessage("金幣不足");
-        return;
+    switch (earth_sql_shop::exchange_coin(n)) {
+        case earth_sql_shop::Exchanged::Done:
+            break;
+        case earth_sql_shop::Exchanged::TooFewGold:
+            gold_coin = gold;
+            setCount(std::max(gold, 0));
+            Calculation(std::max(gold, 0));
+            ui::showSceneMessage("金幣不足");
+            return;
+        case earth_sql_shop::Exchanged::NoCount:
+            ui::showSceneMessage("兌換數量為 0");
+            return;
+        case earth_sql_shop::Exchanged::TooManyFarmCoins:
+            ui::showSceneMessage("豆幣已達上限");
+            return;
     }
-    std::int32_t gained = 0, farmAfter = 0;
-    if (__builtin_mul_overflow(n, kFarmCoinsPerGold, &gained) || __builtin_add_overflow(farm, gained, &farmAfter)) {
-        ui::showSceneMessage("豆幣已達上限");
-        return;
-    }
-    earth_sql_shop::reduce_coin(gold - n, farmAfter);
     old_farm_coin = farm;
     earth_sql_shop::get_coin(gold_coin, farm_coin);
     setText(gold_coin_text, "金幣 " + std::to_string(gold_coin));

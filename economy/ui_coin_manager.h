@@ -2,8 +2,8 @@
 // ui_coin_manager (on a child of the panel "ui/UI_coin"): gold coins for farm coins, 13 a
 // coin. The count is set with + and − (a tap steps once, a press held past a second repeats)
 // or typed, never above the gold owned; the exchange needs the consent box ticked, works from
-// the balances as they are at that moment, uploads the member record, bursts coins toward
-// the counter and closes the panel. While the purchase panel is open it rolls that panel's
+// the balances as they are at that moment, asks the server for the same exchange, bursts
+// coins toward the counter and closes the panel. While the purchase panel is open it rolls that panel's
 // farm coins up to the new balance.
 #include <cstdint>
 #include <string>
@@ -27,8 +27,6 @@ class ui_message_manager;
 class ui_coin_manager : public engine::Component {
 public:
     static void bind(engine::TypeBuilder<ui_coin_manager>& type);
-
-    static constexpr std::int32_t kFarmCoinsPerGold = 13;
 
     engine::Ref<engine::Toggle> Toggle_coin;
     engine::Ref<ui_message> but_ani;

@@ -11,7 +11,8 @@
 // currency. The server checks it against its own catalogue and balance and answers with the
 // outcome, the member record and the member's stock records of the item as it keeps them.
 struct Member_Purchase {
-    enum Kind : std::int32_t { Seed = 1, Prop = 2 };
+    // Exchange: `mp_cost` gold coins for `mp_count` farm coins, 13 a coin (no code, item or stock).
+    enum Kind : std::int32_t { Seed = 1, Prop = 2, Exchange = 3 };
     enum Result : std::int32_t { Bought = 0, UnknownCode = 1, WrongPrice = 2, TooFewCoins = 3, Refused = 4 };
 
     std::int32_t mp_kind = 0;

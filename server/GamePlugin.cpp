@@ -70,6 +70,7 @@ GamePlugin::GamePlugin(const GameServerConfig& config, ServerStore& store, Membe
       catalogue_(catalogue),
       social_(config, store, accounts, catalogue),
       grocery_(store, accounts, catalogue),
+      exchange_(accounts),
       wake_(std::move(wake)),
       worker_([this] { work(); }) {}
 
@@ -674,7 +675,9 @@ void GamePlugin::purchase(Request& r) {
     Member_Purchase request;
     if (!text || !readStrict(*text, request)) return refuse(r, "a purchase that does not read");
     std::string reason;
-    std::vector<std::string> answerTexts = grocery_.buy(b->member, request, reason);
+    std::vector<std::string> answerTexts = request.mp_kind == Member_Purchase::Exchange
+                                               ? exchange_.exchange(b->member, request, reason)
+                                               : grocery_.buy(b->member, request, reason);
     // Refused, but answered: the game takes the balances and the stock the server keeps.
     if (!reason.empty()) log("game plug-in: purchase of session " + std::to_string(r.sender) + " refused: " + reason);
     answer(r, std::move(answerTexts));

@@ -16,6 +16,7 @@
 #include "model/Guid.h"
 #include "model/Member_DataInfo.h"
 #include "server/Catalogue.h"
+#include "server/CoinExchange.h"
 #include "server/Grocery.h"
 #include "model/Enum_QelEvent.h"
 #include "server/GameServerConfig.h"
@@ -137,6 +138,7 @@ private:
     const Catalogue& catalogue_;
     SocialDesk social_;
     Grocery grocery_;
+    CoinExchange exchange_;
     std::function<void()> wake_;
     // The worker's.
     std::map<SessionId, Binding> bindings_;

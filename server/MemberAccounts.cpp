@@ -330,6 +330,36 @@ MemberAccounts::Spent MemberAccounts::spend(const Guid& id, std::int32_t unit, s
     return Spent::Done;
 }
 
+MemberAccounts::Spent MemberAccounts::exchange(const Guid& id, std::int32_t gold, std::int32_t farmPerGold,
+                                               Member_DataInfo& after, std::string& reason) {
+    auto guard = store_.hold();
+    auto current = byGuid(id);
+    if (!current) {
+        reason = "no such member";
+        return Spent::Failed;
+    }
+    after = *current;
+    if (gold <= 0 || after.mbr_gold_coin < gold) {
+        reason = "an exchange of " + std::to_string(gold) + " gold with " + std::to_string(after.mbr_gold_coin);
+        return Spent::TooFewCoins;
+    }
+    std::int32_t gained = 0;
+    if (__builtin_mul_overflow(gold, farmPerGold, &gained) ||
+        __builtin_add_overflow(after.mbr_farm_coin, gained, &after.mbr_farm_coin)) {
+        reason = "the farm coins would pass 32 bits";
+        after = *current;
+        return Spent::Failed;
+    }
+    after.mbr_gold_coin -= gold;
+    std::string error;
+    if (!store_.atomically([&](std::string& err) { return save(after, err); }, error)) {
+        reason = "store: " + error;
+        after = *current;
+        return Spent::Failed;
+    }
+    return Spent::Done;
+}
+
 void MemberAccounts::recordLogin(const Guid& id) {
     auto guard = store_.hold();
     auto member = byGuid(id);

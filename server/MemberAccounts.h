@@ -67,6 +67,12 @@ public:
     Spent spend(const Guid& id, std::int32_t unit, std::int32_t cost,
                 const std::function<bool(std::string&)>& alongside, Member_DataInfo& after, std::string& reason);
 
+    // Gold for farm coins at `farmPerGold` a coin, in one transaction on the kept balances:
+    // TooFewCoins when `gold` is not between 1 and the gold kept, Failed when the farm coins
+    // would pass 32 bits or the store fails.
+    Spent exchange(const Guid& id, std::int32_t gold, std::int32_t farmPerGold, Member_DataInfo& after,
+                   std::string& reason);
+
 private:
     std::optional<Member_DataInfo> findBy(const char* column, const std::string& value);
     bool heldByOther(const char* column, const std::string& value, const Guid& self);

@@ -55,6 +55,20 @@ void earth_sql_shop::updata_coin(std::int32_t coin, std::int32_t which) {
     HubContext::link().WriteMemberData();
 }
 
+earth_sql_shop::Exchanged earth_sql_shop::exchange_coin(std::int32_t gold) {
+    Member_DataInfo& member = HubContext::member();
+    if (gold <= 0) return Exchanged::NoCount;
+    if (gold > member.mbr_gold_coin) return Exchanged::TooFewGold;
+    std::int32_t gained = 0, farmAfter = 0;
+    if (__builtin_mul_overflow(gold, kFarmCoinsPerGold, &gained) ||
+        __builtin_add_overflow(member.mbr_farm_coin, gained, &farmAfter))
+        return Exchanged::TooManyFarmCoins;
+    member.mbr_gold_coin -= gold;
+    member.mbr_farm_coin = farmAfter;
+    HubContext::link().WriteMemberPurchase(request(Member_Purchase::Exchange, "", Guid(), 1, gained, gold));
+    return Exchanged::Done;
+}
+
 void earth_sql_shop::refuse() {
     if (engine::GameObject* panel = earth_sql::InsUI("Message/Message_Pub")) {
         if (auto* message = panel->getComponent<Message_PubPort>()) message->setMessage_(kRefusal);

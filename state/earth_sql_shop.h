@@ -16,6 +16,11 @@ public:
     static void get_coin(std::int32_t& gold, std::int32_t& farmCoin);
     static void reduce_coin(std::int32_t gold, std::int32_t farmCoin);
     static void updata_coin(std::int32_t coin, std::int32_t which);
+    enum class Exchanged { Done, NoCount, TooFewGold, TooManyFarmCoins };
+    static constexpr std::int32_t kFarmCoinsPerGold = 13;
+    // `gold` gold coins for 13 farm coins each, from the balances as they are now; the server
+    // is asked for the same exchange and its answer brings both balances as it keeps them.
+    static Exchanged exchange_coin(std::int32_t gold);
     // `count` seeds (10 per pack) or props for `cost` coins of the row's currency.
     static bool buy_seed(const std::string& seedName, std::int32_t count, std::int32_t cost);
     static bool buy_prop(const std::string& propName, std::int32_t count, std::int32_t cost);

@@ -1,6 +1,6 @@
 // The exchange of gold coins for farm coins on "ui/UI_coin": consent, the count's steps, taps
 // and held repeats, its cap, and the totals worked from the balances at the moment of the
-// exchange.
+// exchange, which the server is asked for.
 #include <climits>
 #include <string>
 
@@ -73,7 +73,7 @@ TEST_F(CoinExchangeTest, OpensWithTheGoldLeftAndRefusesWithoutConsentOrCount) {
     consent(m);
     m->check_Toggle();
     EXPECT_EQ(message(), "兌換數量為 0");
-    EXPECT_EQ(link.count("Data"), 0);
+    EXPECT_EQ(link.count("Purchase"), 0);
     EXPECT_EQ(link.member.mbr_farm_coin, 20);
 }
 
@@ -137,7 +137,7 @@ TEST_F(CoinExchangeTest, TheExchangeWorksFromTheBalancesAtThatMoment) {
         link.member.mbr_farm_coin = c.farmLater;
         consent(m);
         clearMessage();
-        const int uploads = link.count("Data");
+        const int uploads = link.count("Purchase");
         const int depth = save_last_ui::lv;
         m->check_Toggle();
         EXPECT_EQ(link.member.mbr_gold_coin, c.goldAfter);
@@ -145,13 +145,18 @@ TEST_F(CoinExchangeTest, TheExchangeWorksFromTheBalancesAtThatMoment) {
         EXPECT_EQ(message(), c.message);
         auto* slide = m->lerp_Move.get();
         if (*c.message) {
-            EXPECT_EQ(link.count("Data"), uploads);
+            EXPECT_EQ(link.count("Purchase"), uploads);
             EXPECT_TRUE(slide->go_move) << "a refusal leaves the panel open";
             if (c.goldLater < c.gold) {
                 EXPECT_EQ(count(m), std::to_string(c.goldLater)) << "cut to the gold left";
             }
         } else {
-            EXPECT_EQ(link.count("Data"), uploads + 1) << "the member record goes up at once";
+            ASSERT_EQ(link.count("Purchase"), uploads + 1) << "the server is asked at once";
+            const Member_Purchase& asked = link.purchases.back();
+            EXPECT_EQ(asked.mp_kind, Member_Purchase::Exchange);
+            EXPECT_EQ(asked.mp_unit, 1);
+            EXPECT_EQ(asked.mp_cost, std::stoi(c.n));
+            EXPECT_EQ(asked.mp_count, 13 * std::stoi(c.n));
             EXPECT_EQ(count(m), "0");
             EXPECT_FALSE(m->Toggle_coin->isOn) << "the consent is cleared";
             EXPECT_EQ(text("UI_coin(Clone)/farm_coin_img/ui_coin_farm_text"), "可換 0 豆幣");

@@ -1,0 +1,36 @@
+#include "server/CoinExchange.h"
+
+#include "model/JsonWriter.h"
+
+namespace server {
+
+std::vector<std::string> CoinExchange::exchange(const Guid& member, Member_Purchase p, std::string& reason) {
+    std::int32_t farm = 0;
+    p.mp_result = Member_Purchase::Refused;
+    if (p.mp_unit != 1 || __builtin_mul_overflow(p.mp_cost, kFarmCoinsPerGold, &farm) || p.mp_count != farm) {
+        p.mp_result = Member_Purchase::WrongPrice;
+        reason = "an exchange of " + std::to_string(p.mp_cost) + " in " + std::to_string(p.mp_unit) + " for " +
+                 std::to_string(p.mp_count) + " farm coins";
+    } else {
+        Member_DataInfo after;
+        switch (accounts_.exchange(member, p.mp_cost, kFarmCoinsPerGold, after, reason)) {
+            case MemberAccounts::Spent::Done:
+                p.mp_result = Member_Purchase::Bought;
+                break;
+            case MemberAccounts::Spent::TooFewCoins:
+                p.mp_result = Member_Purchase::TooFewCoins;
+                break;
+            case MemberAccounts::Spent::Failed:
+                break;
+        }
+    }
+    Member_DataInfo balances;
+    balances.gu_id = member;
+    if (auto kept = accounts_.byGuid(member)) {
+        balances.mbr_gold_coin = kept->mbr_gold_coin;
+        balances.mbr_farm_coin = kept->mbr_farm_coin;
+    }
+    return {JsonWriter::write(p), JsonWriter::write(balances)};
+}
+
+}  // namespace server

@@ -1,0 +1,91 @@
+// Gold for farm coins on the server: 13 farm coins a gold coin, from the balances it keeps,
+// refused whole when the gold is not owned, the rate is not 13 or the farm coins would pass
+// 32 bits, and answered with the balances as kept.
+#include <gtest/gtest.h>
+
+#include <climits>
+
+#include "model/Member_Purchase.h"
+#include "tests/server/GameServerFixture.h"
+
+namespace {
+
+using gamebed::Client;
+using P = Member_Purchase;
+
+template <class T> T readOne(const std::string& text) {
+    T record;
+    std::vector<std::string> errors;
+    EXPECT_TRUE(JsonReader::read(text, record, errors).record && errors.empty()) << text;
+    return record;
+}
+
+class ExchangeTest : public gamebed::GameServerTest {
+protected:
+    void SetUp() override {
+        GameServerTest::SetUp();
+        c_ = &enteredClient();
+        token_ = signUpGuest("換幣");
+        me_ = logIn(*c_, token_);
+        keep(100, 200);
+    }
+    void keep(std::int32_t gold, std::int32_t farm) {
+        Member_DataInfo m = me_;
+        m.mbr_gold_coin = gold;
+        m.mbr_farm_coin = farm;
+        ASSERT_EQ(c_->request(44, JsonWriter::write(m)), platform::EventPayload(std::string()));
+    }
+    std::pair<P, Member_DataInfo> exchange(std::int32_t gold, std::int32_t farm, std::int32_t unit = 1) {
+        P p;
+        p.mp_kind = P::Exchange;
+        p.mp_cost = gold;
+        p.mp_count = farm;
+        p.mp_unit = unit;
+        const std::vector<std::string> answer = arrayOf(c_->request(123, JsonWriter::write(p)));
+        if (answer.size() != 2) {
+            ADD_FAILURE() << "answer of " << answer.size() << " texts";
+            return {};
+        }
+        return {readOne<P>(answer[0]), readOne<Member_DataInfo>(answer[1])};
+    }
+    Member_DataInfo kept() { return *memberOf(c_->request(11, token_)); }
+
+    Client* c_ = nullptr;
+    std::string token_;
+    Member_DataInfo me_;
+};
+
+TEST_F(ExchangeTest, GoldBecomesThirteenFarmCoinsEachOnlyWhenOwnedAndAtThatRate) {
+    struct Case {
+        const char* what;
+        std::int32_t gold, farm, unit;
+        std::int32_t result, goldAfter, farmAfter;
+    };
+    const Case cases[] = {
+        {"7 gold", 7, 91, 1, P::Bought, 93, 291},
+        {"all that is left", 93, 1209, 1, P::Bought, 0, 1500},
+        {"gold not owned", 1, 13, 1, P::TooFewCoins, 0, 1500},
+        {"nothing", 0, 0, 1, P::TooFewCoins, 0, 1500},
+        {"a rate other than 13", 0, 20, 1, P::WrongPrice, 0, 1500},
+        {"paid in farm coins", 1, 13, 2, P::WrongPrice, 0, 1500},
+        {"13 times the gold passes 32 bits", INT_MAX, 13, 1, P::WrongPrice, 0, 1500},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto [answer, balances] = exchange(c.gold, c.farm, c.unit);
+        EXPECT_EQ(answer.mp_result, c.result);
+        EXPECT_EQ(balances.gu_id, me_.gu_id);
+        EXPECT_EQ(balances.mbr_gold_coin, c.goldAfter);
+        EXPECT_EQ(balances.mbr_farm_coin, c.farmAfter);
+        const Member_DataInfo now = kept();
+        EXPECT_EQ(now.mbr_gold_coin, c.goldAfter) << "as kept";
+        EXPECT_EQ(now.mbr_farm_coin, c.farmAfter);
+    }
+    keep(10, INT_MAX - 20);
+    auto [answer, balances] = exchange(2, 26);
+    EXPECT_EQ(answer.mp_result, P::Refused) << "the farm coins would pass 32 bits";
+    EXPECT_EQ(balances.mbr_gold_coin, 10);
+    EXPECT_EQ(balances.mbr_farm_coin, INT_MAX - 20);
+}
+
+}  // namespace
