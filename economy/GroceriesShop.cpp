@@ -2,6 +2,7 @@
 
 #include "creature/NuruStage_manager.h"
 #include "economy/ShopkeeperLine.h"
+#include "economy/ui_shop_manager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Prefab.h"
@@ -23,13 +24,18 @@ void GroceriesShop::ShowSeed() { openPanel(false); }
 
 void GroceriesShop::ShowProp() { openPanel(true); }
 
-void GroceriesShop::openPanel(bool /*props*/) {
+void GroceriesShop::openPanel(bool props) {
     if (GroUI) return;
     auto prefab = engine::Resources::load<engine::Prefab>("ui/Groceries_UI");
     if (!prefab) return;
     engine::GameObject* panel = engine::instantiate(*prefab, transform());
     if (!panel) return;
     if (auto* slide = panel->getComponent<lerp_move_ani_public>()) slide->set_go_move();
+    if (auto* shop = panel->getComponentInChildren<ui_shop_manager>(true)) {
+        shop->SetUp();
+        shop->ins_item();
+        if (props) shop->shop_prop_but();
+    }
     GroUI = panel;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "economy/ui_shop_manager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Registry.h"
@@ -63,6 +64,7 @@ void ui_coin_manager::awake() {
     message_text = sceneComponent<engine::Text>("message_text");
     coin_you_have = sceneComponent<engine::Text>("coin_you_have");
     ui_Error = sceneComponent<ui_message_manager>("ui_message_manager");
+    Shop_Manager = sceneComponent<ui_shop_manager>("ui_shop_manager");
     earth_sql_shop::get_coin(gold_coin, farm_coin);
     setText(ui_coin_gold_text, goldLeft(gold_coin));
 }
@@ -188,6 +190,7 @@ void ui_coin_manager::chage_to_farm() {
     setCount(0);
     Calculation(0);
     st_update = true;
+    if (ui_shop_manager* shop = Shop_Manager.get()) shop->gold_coin_ = gold_coin;
     ins_coin();
     closePanel();
     return_game();
@@ -219,6 +222,7 @@ void ui_coin_manager::return_game() {
     Calculation(0);
     setCount(0);
     if (engine::Toggle* consent = Toggle_coin.get()) consent->setIsOnWithoutNotify(false);
+    if (ui_shop_manager* shop = Shop_Manager.get()) shop->itiem_pos_apear();
 }
 
 void ui_coin_manager::update_ui_farm_coin() {
@@ -234,6 +238,7 @@ void ui_coin_manager::update_ui_farm_coin() {
         if (rest > 0) ++old_farm_coin;
     }
     if (farm_coin - old_farm_coin <= 0) st_update = false;
+    if (ui_shop_manager* shop = Shop_Manager.get()) shop->farm_coin_ = old_farm_coin;
 }
 
 void ui_coin_manager::bind(engine::TypeBuilder<ui_coin_manager>& type) {
@@ -244,6 +249,7 @@ void ui_coin_manager::bind(engine::TypeBuilder<ui_coin_manager>& type) {
         .field("ui_coin_farm_text", &ui_coin_manager::ui_coin_farm_text)
         .field("lerp_Move", &ui_coin_manager::lerp_Move)
         .field("farm_coin_obj", &ui_coin_manager::farm_coin_obj)
+        .field("Shop_Manager", &ui_coin_manager::Shop_Manager)
         .field("coin_count", &ui_coin_manager::coin_count)
         .field("GetInputField_V001", &ui_coin_manager::GetInputField_V001)
         .method("add_down_but", &ui_coin_manager::add_down_but)

@@ -23,6 +23,7 @@ class InputField_V001_public;
 class lerp_move_ani_public;
 class ui_message;
 class ui_message_manager;
+class ui_shop_manager;
 
 class ui_coin_manager : public engine::Component {
 public:
@@ -42,6 +43,7 @@ public:
     engine::Ref<ui_message_manager> ui_Error;
     engine::Ref<engine::GameObject> farm_coin_obj;
     engine::Vector3 o_farm_coin;
+    engine::Ref<ui_shop_manager> Shop_Manager;
     float down_time = 0;
     engine::Ref<engine::InputField> coin_count;
     engine::Ref<InputField_V001_public> GetInputField_V001;

@@ -15,6 +15,10 @@
 #include "economy/ShopUI_bianbianSet.h"
 #include "economy/ShopkeeperLine.h"
 #include "economy/shop_text_change.h"
+#include "economy/ui_coin_manager.h"
+#include "economy/ui_shop_manager.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Toggle.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Resources.h"
@@ -228,6 +232,65 @@ TEST_F(StallTest, ARowShowsOnlyItsWideCharactersAndItsCardKeepsTheFullName) {
     frames(1);
     EXPECT_EQ(nameText->text, "特效催熟劑");
     EXPECT_EQ(card->fruit_name, "特效催熟劑 B");
+}
+
+TEST_F(StallTest, TheGroceryHoldsOnePurchasePanelOnThePageAskedFor) {
+    catalogue({rulestest::seedRow("00000000-0000-0000-0000-0000000000c1", "Seed_Oranges", "柳丁")},
+              {rulestest::toolRow("00000000-0000-0000-0000-0000000000c2", "prop_3", "能量水")});
+    hub->Call_shop();
+    frames(1);
+    auto* stall = open<GroceriesShop>("GroceriesShop(Clone)");
+    ASSERT_TRUE(stall);
+    const auto panels = [&] {
+        int n = 0;
+        for (engine::Transform* child : stall->transform()->children())
+            n += child->gameObject()->name() == "Groceries_UI(Clone)" && !child->gameObject()->isBeingDestroyed();
+        return n;
+    };
+    stall->ShowSeed();
+    stall->ShowSeed();
+    stall->ShowProp();
+    EXPECT_EQ(panels(), 1);
+    auto* shop = stall->GroUI->getComponentInChildren<ui_shop_manager>(true);
+    ASSERT_TRUE(shop);
+    EXPECT_EQ(shop->seed_or_prop, 0) << "opened on seeds";
+    EXPECT_TRUE(stall->GroUI->getComponent<lerp_move_ani_public>()->go_move);
+
+    engine::destroy(stall->GroUI.get());
+    frames(1);
+    stall->ShowProp();
+    ASSERT_EQ(panels(), 1) << "a closed panel makes room for the next";
+    EXPECT_EQ(stall->GroUI->getComponentInChildren<ui_shop_manager>(true)->seed_or_prop, 1) << "opened on props";
+}
+
+TEST_F(StallTest, AnExchangeFromThePurchasePanelsTopUpGivesThePanelItsStripAndNewCoinsBack) {
+    catalogue({rulestest::seedRow("00000000-0000-0000-0000-0000000000c1", "Seed_Oranges", "柳丁")});
+    auto prefab = engine::Resources::load<engine::Prefab>("ui/ui_message_manager");
+    engine::instantiate(*prefab, mainCanvas->transform())->setName("ui_message_manager");
+    link.member.mbr_gold_coin = 10;
+    link.member.mbr_farm_coin = 0;
+    hub->Call_shop();
+    frames(1);
+    auto* stall = open<GroceriesShop>("GroceriesShop(Clone)");
+    stall->ShowSeed();
+    frames(3);
+    auto* shop = stall->GroUI->getComponentInChildren<ui_shop_manager>(true);
+    ASSERT_EQ(shop->price_unit, 2) << "the first row, priced in farm coins, is selected";
+    shop->CallAddCoin();
+    frames(30);
+    EXPECT_FALSE(shop->itiem_pos->activeSelf()) << "the top-up hides the strip";
+    engine::GameObject* g = engine::GameObject::find("UI_coin(Clone)/ui_coin_manager");
+    ASSERT_TRUE(g);
+    auto* exchange = g->getComponent<ui_coin_manager>();
+    EXPECT_EQ(exchange->Shop_Manager.get(), shop);
+    exchange->coin_count->text = "10";
+    exchange->Toggle_coin->setIsOn(true);
+    exchange->check_Toggle();
+    EXPECT_TRUE(shop->itiem_pos->activeSelf()) << "shown again after the exchange";
+    EXPECT_EQ(shop->gold_coin_, 0);
+    frames(20);
+    EXPECT_FALSE(exchange->st_update);
+    EXPECT_EQ(shop->farm_coin_, 130) << "rolled up to the new balance";
 }
 
 }  // namespace
