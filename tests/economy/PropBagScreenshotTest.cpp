@@ -111,7 +111,7 @@ TEST_F(PropBagScreenshotTest, ARunningRainCoverAndTheOpenBag) {
     const std::vector<std::uint8_t> bare = painter->readPixels();
     EXPECT_GT(changed(field, bare, bx - 30, by - 8, bx + 30, by + 8), 0.3) << "the badge at " << bx << "," << by;
 
-    engine::GameObject::find("prop_button")->getComponent<engine::Button>()->press();
+    engine::GameObject::find("prop_bag_button")->getComponent<engine::Button>()->press();
     engine.step(60);
     auto* bag = engine::GameObject::find("ui_prop_manageer")->getComponent<ui_prop_manageer>();
     ASSERT_TRUE(bag->isOpen());

@@ -305,7 +305,7 @@ TEST_F(TimedPropSceneTest, TheFarmShowsItsRunningPropsWhenItStarts) {
 
 TEST_F(TimedPropSceneTest, TheBagOfTpe1StaysOpenForTapsOnItselfAndClosesForTapsOnTheGround) {
     load();
-    engine::GameObject::find("prop_button")->getComponent<engine::Button>()->press();
+    engine::GameObject::find("prop_bag_button")->getComponent<engine::Button>()->press();
     eng.step(60);
     auto* bag = engine::GameObject::find("ui_prop_manageer")->getComponent<ui_prop_manageer>();
     ASSERT_TRUE(bag->isOpen());
