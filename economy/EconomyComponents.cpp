@@ -2,6 +2,7 @@
 
 #include "economy/button_prop_club.h"
 #include "economy/count_con_public.h"
+#include "economy/plus_less_pub.h"
 #include "economy/gold_coin_text.h"
 #include "economy/prop_time_apear.h"
 #include "economy/PropObj.h"
@@ -57,6 +58,7 @@ void registerEconomyComponents(engine::Registry& r) {
     r.add<shop_text_change>("shop_text_change");
     r.add<ui_shop_manager>("ui_shop_manager");
     r.add<count_con_public>("count_con_public");
+    r.add<plus_less_pub>("plus_less_pub");
 }
 
 }  // namespace economy

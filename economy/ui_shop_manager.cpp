@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "creature/PlayerExe.h"
+#include "economy/GroceriesShop.h"
 #include "engine/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
@@ -409,7 +410,9 @@ void ui_shop_manager::leave_shop() {
 }
 
 void ui_shop_manager::GroUI_Close() {
-    for (const char* sibling : {"itiem_pos", "item_info", "354_order"})
+    if (auto* stall = getComponentInParent<GroceriesShop>()) stall->GroUIClear();
+    if (engine::GameObject* strip = itiem_pos.get()) engine::destroy(strip);
+    for (const char* sibling : {"item_info", "354_order"})
         if (engine::Transform* parent = transform()->parent())
             if (engine::Transform* t = parent->find(sibling)) engine::destroy(t->gameObject());
     engine::destroy(gameObject());

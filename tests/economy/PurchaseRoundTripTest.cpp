@@ -3,6 +3,7 @@
 // whose local database is gone, and finds the coins and the stock as bought.
 #include <gtest/gtest.h>
 
+#include "economy/GroceriesShop.h"
 #include "economy/ui_shop_manager.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Prefab.h"
@@ -22,15 +23,12 @@ using farmtest::S;
 
 class PurchaseRoundTrip : public farmtest::RoundTripTest {
 protected:
+    // The grocery stall from the seed bar's shop button, then its seed page.
     ui_shop_manager* openPanel() {
-        engine::GameObject* canvas = engine::GameObject::find("main_canvas");
-        engine::GameObject* panel =
-            engine::instantiate(*engine::Resources::load<engine::Prefab>("ui/Groceries_UI"), canvas->transform());
-        auto* shop = panel->getComponentInChildren<ui_shop_manager>();
-        shop->SetUp();
-        shop->ins_item();
+        engine::GameObject* stall = earth_sql::InsUI("ui/GroceriesShop", true);
+        stall->getComponent<GroceriesShop>()->ShowSeed();
         eng.step(2);
-        return shop;
+        return engine::GameObject::find("ui_shop_manager")->getComponent<ui_shop_manager>();
     }
     // The buy button, then the message box's confirm.
     void buy(ui_shop_manager& shop, int count) {

@@ -2,7 +2,9 @@
 // over a table of balances and prices, the questions, the level locks and the purchase itself
 // with the checks it makes when the player confirms.
 #include "creature/PlayerExe.h"
+#include "economy/GroceriesShop.h"
 #include "economy/count_con_public.h"
+#include "economy/plus_less_pub.h"
 #include "economy/ui_shop_manager.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Prefab.h"
@@ -336,6 +338,54 @@ TEST_F(ShopPanelTest, HeldPlusStepsEveryFewHundredthsAfterASecond) {
     plus()->fruit_add_up();
     frames(1);
     EXPECT_EQ(std::stoi(count()), held) << "no step on a late release";
+}
+
+TEST_F(ShopPanelTest, TheStallOpensThePanelOnItsPageAndForgetsItWhenItCloses) {
+    catalogue({seed(kOrange, "Seed_Oranges", "柳丁", 10, 2)}, {toolRow(kWater, "prop_3", "能量水")});
+    engine::GameObject* stall = earth_sql::InsUI("ui/GroceriesShop", true);
+    auto* grocery = stall->getComponent<GroceriesShop>();
+    grocery->ShowProp();
+    frames(2);
+    shop = engine::GameObject::find("ui_shop_manager")->getComponent<ui_shop_manager>();
+    EXPECT_EQ(shop->seed_or_prop, 1);
+    ASSERT_EQ(rows().size(), 1u);
+    EXPECT_EQ(nameOf(rows()[0]), "能量水");
+    EXPECT_EQ(message->ui_Shop_Manager, shop) << "the box's confirm reaches this panel";
+    shop->GroUI_Close();
+    frames(1);
+    EXPECT_FALSE(grocery->GroUI);
+    EXPECT_FALSE(engine::GameObject::find("itiem_pos"));
+    EXPECT_FALSE(engine::GameObject::find("ui_shop_manager"));
+    EXPECT_EQ(message->ui_Shop_Manager, nullptr);
+    grocery->ShowSeed();
+    frames(2);
+    EXPECT_TRUE(grocery->GroUI) << "a new panel once the old one is gone";
+}
+
+TEST_F(ShopPanelTest, ThePropPickerStopsAtTheStockAndAtTen) {
+    engine::GameObject* g = object("count_op");
+    auto* text = object("count")->addComponent<engine::Text>();
+    text->text = "0";
+    auto* picker = g->addComponent<plus_less_pub>();
+    picker->count = text;
+    frames(1);
+    struct Case {
+        int stock, taps;
+        const char* shown;
+    };
+    for (const Case& c : {Case{3, 5, "3"}, Case{20, 14, "10"}, Case{0, 2, "0"}}) {
+        text->text = "0";
+        picker->max_count = c.stock;
+        for (int i = 0; i < c.taps; ++i) picker->plus();
+        EXPECT_EQ(text->text, c.shown) << c.stock;
+    }
+    for (int i = 0; i < 12; ++i) picker->less();
+    EXPECT_EQ(text->text, "0");
+    picker->max_count = 50;
+    picker->AddTouch();
+    frames(120);
+    picker->AddUp();
+    EXPECT_EQ(text->text, "10") << "held, it stops at ten as well";
 }
 
 }  // namespace
