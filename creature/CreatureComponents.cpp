@@ -66,7 +66,9 @@
 #include "creature/s_elf_R.h"
 #include "creature/s_elf_ai_v2.h"
 #include "creature/s_elf_touch.h"
+#include "creature/tack_back_maneger.h"
 #include "creature/ui_elf_manager.h"
+#include "creature/ui_warn_des_manager.h"
 #include "engine/core/Registry.h"
 
 namespace creature {
@@ -139,6 +141,8 @@ void registerCreatureComponents(engine::Registry& r) {
     r.add<nubuDead>("nubuDead");
     r.add<nubu_talk_dead>("nubu_talk_dead");
     r.add<find_nubu_manager>("find_nubu_manager");
+    r.add<ui_warn_des_manager>("ui_warn_des_manager");
+    r.add<tack_back_maneger>("tack_back_maneger");
 }
 
 }  // namespace creature

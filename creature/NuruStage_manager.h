@@ -135,8 +135,12 @@ public:
     void SpeakSome(bool GoFind) { SpeakSome(GoFind, 1); }
     engine::Routine OrderCloseWait();
     engine::Routine SetOutTag();
-    // The item strip stays empty until the stage's items arrive.
-    void ins_prop() {}
+    // Item and skin strips (creature/NuruStage_manager_strips.cpp): rebuilds the item strip,
+    // clears its holder, opens the prop bag in creature mode, slides the skin strip (built once).
+    void ins_prop();
+    void desProp();
+    void open_prop_ui();
+    void NuruClick();
     void dragNubuBoss() {}
     void stopDragNubuBoss() {}
     void EnterImg() { outImage = false; }

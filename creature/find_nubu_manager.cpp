@@ -474,6 +474,8 @@ void find_nubu_manager::bind(engine::TypeBuilder<find_nubu_manager>& type) {
         .field("intim_100", &find_nubu_manager::intim_100)
         .method("getbook_mark", &find_nubu_manager::getbook_mark)
         .method("ins_prop", &find_nubu_manager::ins_prop)
+        .method("desProp", &find_nubu_manager::desProp)
+        .method("open_prop_ui", &find_nubu_manager::open_prop_ui)
         .method("get_intimate", &find_nubu_manager::get_intimate)
         .method("nubu_tombstoneApear", &find_nubu_manager::nubu_tombstoneApear)
         .method("LisMusic", &find_nubu_manager::LisMusic)

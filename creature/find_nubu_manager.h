@@ -85,8 +85,11 @@ public:
     bool outImage = true;
 
     void getbook_mark();
-    // The item strip stays empty until the stage's items arrive.
-    void ins_prop() {}
+    // Item strip (creature/find_nubu_manager_strips.cpp): builds it on top of what the holder
+    // holds (the caller removes old items), clears the holder, opens the prop bag in creature mode.
+    void ins_prop();
+    void desProp();
+    void open_prop_ui();
     void get_intimate();
     void nubu_tombstoneApear();
     void LisMusic();

@@ -53,7 +53,7 @@ public:
 
     void open_prop() override;
     void open_prop_Mode(int mode);
-    void notian_use(int use_target);
+    void notian_use(int use_target) override;
     void Notian_Skin();
     void Mascot__Skin();
     void des_obj() override;

@@ -11,4 +11,6 @@ public:
     virtual bool useing_tool() const { return false; }
     // Empties the strip (the creature stage closing).
     virtual void des_obj() {}
+    // Lays the strip out for one tab: 1 farm props, 2 creature props, 3 farm skins, 4 creature skins.
+    virtual void notian_use(int use_target) { (void)use_target; }
 };
