@@ -3,6 +3,7 @@
 // shortcut alone for no items, and the skin strip built once and only slid afterwards.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -216,6 +217,58 @@ TEST_F(StageStrips, TheBagOpensInCreatureModeWithItsTabsHiddenUntilTheStageClose
     EXPECT_EQ(stage->bookmark.size(), static_cast<std::size_t>(tabs->transform()->childCount()));
     stage->nubu_back();
     for (engine::Transform* tab : tabs->transform()->children()) EXPECT_TRUE(tab->gameObject()->activeSelf());
+}
+
+}  // namespace
+}  // namespace creaturetest
+
+namespace creaturetest {
+namespace {
+
+// The stage of "tpe_1" drawn with two creature items and three skins in its strips.
+class StageStripsPicture : public CreatureScreenshotTest {
+protected:
+    StageStripsPicture() {
+        eng.resources() = engine::Resources(eng.resources().assetsRoot(), NURUFARM_PICTURES_DIR);
+        earth_sql::AutoSize = 1;
+        storePlayer();
+        resting(Nubu_Status::None, 0);
+    }
+};
+
+TEST_F(StageStripsPicture, TheStageShowsItsItemAndSkinStrips) {
+    ASSERT_TRUE(std::filesystem::is_directory(NURUFARM_PICTURES_DIR)) << "the pictures are not rendered";
+    load();
+    std::vector<std::string> creatureItems;
+    for (const std::string& id : earth_sql::st_gu) {
+        Sys_Tool tool;
+        if (earth_sql::Sys_check(id, tool) && tool.st_target == 2) creatureItems.push_back(id);
+    }
+    ASSERT_GE(creatureItems.size(), 2u);
+    earth_sql::pubMemberTool.clear();
+    for (std::size_t i = 0; i < 2; ++i) {
+        Member_Tool t;
+        t.st_gu_id = testsupport::guid(creatureItems[i]);
+        t.mt_count = static_cast<std::int32_t>(3 + i);
+        earth_sql::pubMemberTool.push_back(t);
+    }
+    earth_sql::pubMemberMascotSkin.clear();
+    for (const char* code : {"m_skin_1", "m_skin_2", "m_skin_3"}) {
+        Member_Mascot_Skin s;
+        s.mms_code = code;
+        earth_sql::pubMemberMascotSkin.push_back(s);
+    }
+    play(60);
+    engine::GameObject::find("s_elf")->getComponent<s_elf_touch>()->s_elf_touch__();
+    play(90);
+    NuruStage_manager* stage = NuruStage_manager::NewSript.get();
+    ASSERT_TRUE(stage);
+    stage->NuruClick();
+    play(60);
+    painter->savePng((std::filesystem::temp_directory_path() / "nurufarm-stage-strips.png").string());
+    engine::GameObject* holder = engine::GameObject::find("find_nubuV2(Clone)/FmPropPos/ItiemPos");
+    ASSERT_TRUE(holder);
+    EXPECT_EQ(holder->transform()->childCount(), 3);
 }
 
 }  // namespace
