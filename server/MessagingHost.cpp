@@ -27,6 +27,7 @@ using platform::WireWriter;
 using platform::protocol::Kind;
 
 constexpr std::size_t kMaxNameBytes = 256;
+constexpr int kSocketBufferBytes = 8 << 20;
 
 bool validName(const std::string& name) { return !name.empty() && name.size() <= kMaxNameBytes; }
 
@@ -101,6 +102,12 @@ bool MessagingHost::open() {
         // Frames somewhat over the limit still arrive, to be refused, logged and their sender
         // dropped; ENet itself discards anything past twice the limit.
         host->maximumPacketSize = 2 * platform::SecureSession::sealedLimit(config_.maxFrameBytes);
+        // Every client's datagrams arrive at this one socket: with ENet's own buffers, a pass
+        // that started late (a busy machine) found them full, and the datagrams dropped then
+        // came again only after ENet's retransmission delay, up to seconds later. The system's
+        // upper bound applies.
+        enet_socket_set_option(host->socket, ENET_SOCKOPT_RCVBUF, kSocketBufferBytes);
+        enet_socket_set_option(host->socket, ENET_SOCKOPT_SNDBUF, kSocketBufferBytes);
         listeners_.push_back(host);
     }
     return true;
