@@ -169,8 +169,8 @@ public:
         return s;
     }
 
-    // Signs up and connects; the rest happens in step().
-    void begin() {
+    // Signs up on the web interface.
+    void signUp() {
         Member_DataInfo m;
         m.mbr_alias = "load";
         m.login_method = static_cast<std::int32_t>(Member_DataInfo::Enum_LoginMethod::Guest);
@@ -185,8 +185,9 @@ public:
             if (answer.is_object() && answer.value("result", "") == "ok") token_ = answer.value("desc", "");
         }
         if (token_.empty()) fail(Error::SignUp);
-        client_.connectUsingSettings();
     }
+    // Connects; the rest happens in step().
+    void connect() { client_.connectUsingSettings(); }
 
     // Services the client and moves on.
     void step(Clock::time_point now, Clock::time_point uploadUntil) {
@@ -372,18 +373,18 @@ void BM_ServerLoad(benchmark::State& state) {
                 for (int k = t; k < players; k += kThreads)
                     mine.push_back(std::make_unique<Player>(serverProcess.port(), serverProcess.webPort(),
                                                             serverProcess.publicKey()));
-                // The players sign up one after another while those before them go on: a player
-                // whose connection waited for the sign-ups of all others would miss the handshake's
-                // time limit. Start-ups first; once every player has started up, the upload period
-                // of all; then the last answers.
-                std::size_t begun = 0;
+                // Every player signs up first, then all connect: a sign-up in between would hold up
+                // the answers of the players already connected, and a connection left waiting for
+                // the sign-ups of all others misses the handshake's time limit. Start-ups first;
+                // once every player has started up, the upload period of all; then the last answers.
+                for (auto& p : mine) p->signUp();
+                for (auto& p : mine) p->connect();
                 std::vector<bool> counted(mine.size(), false);
                 for (;;) {
-                    if (begun < mine.size()) mine[begun++]->begin();
                     const auto now = Clock::now();
                     const Clock::time_point until{Clock::duration(uploadUntil.load())};
-                    bool allDone = begun == mine.size();
-                    for (std::size_t i = 0; i < begun; ++i) {
+                    bool allDone = true;
+                    for (std::size_t i = 0; i < mine.size(); ++i) {
                         Player& p = *mine[i];
                         p.step(now, until);
                         if (!counted[i] && (p.startedUp() || p.done())) {
