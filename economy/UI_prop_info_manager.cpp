@@ -113,3 +113,8 @@ void UI_prop_info_manager::bind(engine::TypeBuilder<UI_prop_info_manager>& type)
         .field("jud_x", &UI_prop_info_manager::jud_x)
         .field("count_op", &UI_prop_info_manager::count_op);
 }
+
+std::string UI_prop_info_manager::chName() const {
+    const engine::Text* shown = prop_ch_name.get();
+    return shown ? shown->text : std::string();
+}

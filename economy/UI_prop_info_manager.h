@@ -11,6 +11,7 @@
 #include "engine/core/Ref.h"
 #include "engine/draw/Sprite.h"
 #include "model/DateTime.h"
+#include "ui/ports/UI_prop_info_managerPort.h"
 
 namespace engine {
 class Image;
@@ -18,7 +19,7 @@ class Text;
 template <class T> class TypeBuilder;
 }  // namespace engine
 
-class UI_prop_info_manager : public engine::Component {
+class UI_prop_info_manager : public engine::Component, public UI_prop_info_managerPort {
 public:
     static void bind(engine::TypeBuilder<UI_prop_info_manager>& type);
 
@@ -34,6 +35,9 @@ public:
     DateTime::Duration span{0};
     DateTime end_time;
     engine::Ref<engine::GameObject> count_op;
+
+    std::string propName() const override { return prop_name; }
+    std::string chName() const override;
 
     // Fills the popup for a code base; `gu` and `slot` name the running tool of a timed prop.
     void call_prop_info(const std::string& prop_code, const std::string& gu, engine::GameObject* slot);

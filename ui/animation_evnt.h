@@ -5,6 +5,9 @@
 // the prize smoke, opens the life water and leaves the battle; it drives the daily prize wheel
 // and its prize pop-up, and the fruit-for-gift exchange; it opens the market's panels and
 // carries a few sound controls.
+#include <cstdint>
+#include <string>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -31,6 +34,53 @@ public:
     bool go_rota_isok = false;
     // Engine seconds before which PlaySoundEffect plays nothing.
     double SoundEffecttime = 0;
+    // The friend list this instance opened in a scene without "main_canvas" (the village).
+    engine::Ref<engine::GameObject> UI_FL;
+
+    // The opening scene and the tutorial caption.
+    void open_ani();
+    void ui_print_loading();
+    void connect_sql() {}
+    void head_L() {}
+    void head_R() {}
+    void destroy_effect();
+    void image_OP();
+    void text_img_f();
+    void text_img_t();
+
+    // Panels: settings, the farm-coin exchange, account binding, help, profile card, friend
+    // list, feeding, the creature stage and the seed bar.
+    void Sys_Option();
+    void UIAddFarmCoin();
+    void InsUI_SignUp();
+    void UI_QUESTION();
+    // Before the member's public id has arrived: the loading overlay waits for the id asked for.
+    void OpenPalyerInfo();
+    void InsUI_FriendList();
+    void eat_ui_open();
+    void uiUpNubu();
+    void CallNubuManu();
+    void SeedImgTouch();
+
+    // The prop pop-up's use buttons: one of props 11, 12 and 13, or the chosen count of a
+    // counted prop, after their refusals; the bag button's count drops by what was used.
+    void prop_use();
+    void prop_use_count();
+    // The refusal when a counted prop had nothing to act on; empty for others.
+    static std::string subPropUseCount(const std::string& code);
+    // The catalogue code of the first prop whose name begins with the shown name; "" for none.
+    static std::string propCodeOf(const std::string& shown);
+
+    // The screen mask, this object's scale and life, and leaving the game.
+    void open_black_massk();
+    void close_black_massk();
+    // The mask to its idle order; without an open creature stage the parent window leaves the stack.
+    void setCanvas();
+    void set_scale_to_12();
+    void set_scale_to_1();
+    void godie();
+    void LogOut();
+    void CloseGame();
 
     // The ends of the watering and fertilising animations: the creature of the first child.
     void water_time_over();
@@ -95,6 +145,11 @@ public:
     void PlaySoundEffect();
 
 private:
+    void setCaption(bool shown);
+    void close_prop_use_info(engine::GameObject* popup, const std::string& button, std::int32_t re_count);
+    // Shows the use effect on the stage creature; false when the farm creature is in sight.
+    bool OnMainStage(const std::string& effect);
+    void showUseEffect(const char* effect);
     engine::Routine musicHandOver(engine::Ref<lerp_move_ani_public> window);
     void playParentSound(const char* child);
     void playParentEffect(const char* child);

@@ -1,8 +1,11 @@
 // animation_evnt's openers of the market: the shop chooser, the grocery and skin-shop stalls
 // and the exchange of gold for farm coins.
+#include "engine/Engine.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Prefab.h"
+#include "engine/core/Registry.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
@@ -13,7 +16,18 @@
 
 void animation_evnt::CallShopMenu() { earth_sql::InsUI("ui/ShopChoose", true); }
 
-void animation_evnt::Call_shop() { earth_sql::InsUI("ui/GroceriesShop", true); }
+void animation_evnt::Call_shop() {
+    earth_sql::InsUI("ui/GroceriesShop", true);
+    engine::GameObject* bar = engine::GameObject::find("UI_seed");
+    auto* flags = bar ? bar->getComponent<engine::Animator>() : nullptr;
+    if (!flags || !flags->getBool("chose")) return;
+    engine::GameObject* seeds = engine::GameObject::find("ui_seed_manager");
+    engine::Engine* eng = engine::Engine::current();
+    if (!seeds || !eng) return;
+    for (const auto& c : seeds->components())
+        if (const engine::ComponentType* t = eng->registry().typeOf(*c); t && t->method("ui_seed_close"))
+            eng->registry().call(*c, "ui_seed_close");
+}
 
 void animation_evnt::Call_shop_prop() {
     engine::GameObject* stall = nullptr;

@@ -1,0 +1,140 @@
+// The animation-event hub's panel openers over the game's own panel resources: each opens its
+// window on the open-window stack with the mask, and the window closes off it again; the mask,
+// scale and seed-bar methods.
+#include <gtest/gtest.h>
+
+#include "app/Registrations.h"
+#include "tests/ui/ToolkitFixture.h"
+#include "ui/animation_evnt.h"
+#include "ui/lerp_move_ani_public.h"
+#include "ui/save_last_ui.h"
+
+namespace uitest {
+namespace {
+
+class HubNavigation : public ToolkitFixture {
+protected:
+    HubNavigation() {
+        app::registerAllComponents(eng.registry());
+        hub = engine::GameObject::create("hub")->addComponent<animation_evnt>();
+    }
+    animation_evnt* hub = nullptr;
+};
+
+struct Opener {
+    void (animation_evnt::*method)();
+    const char* window;
+};
+
+TEST_F(HubNavigation, EachOpenerPushesItsPanelWithTheMaskAndItClosesOffTheStack) {
+    const Opener openers[] = {
+        {&animation_evnt::UIAddFarmCoin, "UI_coin(Clone)"},       {&animation_evnt::InsUI_SignUp, "UI_SignUp(Clone)"},
+        {&animation_evnt::CallShopMenu, "ShopChoose(Clone)"},     {&animation_evnt::Call_shop, "GroceriesShop(Clone)"},
+        {&animation_evnt::Go_Molding_Shop, "MoldingShop(Clone)"},
+    };
+    for (const Opener& o : openers) {
+        SCOPED_TRACE(o.window);
+        (hub->*o.method)();
+        eng.step(2);
+        ASSERT_EQ(save_last_ui::lv, 1);
+        ASSERT_EQ(save_last_ui::last_ui.size(), 1u);
+        engine::GameObject* window = save_last_ui::last_ui[0].get();
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->name(), o.window);
+        EXPECT_EQ(window->transform()->parent(), mainCanvas->transform());
+        EXPECT_TRUE(mask->enabled());
+
+        auto* slide = window->getComponent<lerp_move_ani_public>();
+        slide->set_go_move();
+        slide->UI_lv_judge();
+        eng.step(2);
+        EXPECT_EQ(save_last_ui::lv, 0);
+        EXPECT_TRUE(save_last_ui::last_ui.empty());
+        EXPECT_FALSE(mask->enabled());
+        engine::destroy(window);
+        eng.step();
+    }
+}
+
+TEST_F(HubNavigation, PanelsOfSubsystemsNotYetShippedReportTheMissingResourceAndPushNothing) {
+    const std::pair<void (animation_evnt::*)(), const char*> openers[] = {
+        {&animation_evnt::Sys_Option, "ui/System_Info"},
+        {&animation_evnt::UI_QUESTION, "ui/UI_QUESTION"},
+        {&animation_evnt::InsUI_FriendList, "ui/UI_FriendList"},
+        {&animation_evnt::eat_ui_open, "ui/UI_elf_eat_main"},
+    };
+    for (const auto& [method, resource] : openers) {
+        SCOPED_TRACE(resource);
+        CapturedLog log;
+        (hub->*method)();
+        eng.step(2);
+        EXPECT_TRUE(log.contains(resource));
+        EXPECT_EQ(save_last_ui::lv, 0);
+        EXPECT_FALSE(mask->enabled());
+    }
+}
+
+TEST_F(HubNavigation, SetCanvasPopsTheParentWindowUnlessACreatureStageIsOpen) {
+    hub->UIAddFarmCoin();
+    eng.step(2);
+    ASSERT_EQ(save_last_ui::lv, 1);
+    engine::GameObject* window = save_last_ui::last_ui[0].get();
+    auto* inner = engine::GameObject::create("inner", window->transform())->addComponent<animation_evnt>();
+
+    engine::GameObject* stage = engine::GameObject::create("find_nubu_manager");
+    maskCanvas->getComponent<engine::Canvas>()->sortingOrder = 500;
+    inner->setCanvas();
+    EXPECT_EQ(canvasOrder(), 129);
+    EXPECT_EQ(save_last_ui::lv, 1);
+
+    engine::destroy(stage);
+    eng.step();
+    maskCanvas->getComponent<engine::Canvas>()->sortingOrder = 500;
+    inner->setCanvas();
+    EXPECT_EQ(canvasOrder(), 129);
+    EXPECT_EQ(save_last_ui::lv, 0);
+}
+
+TEST_F(HubNavigation, MaskScaleAndLife) {
+    hub->open_black_massk();
+    EXPECT_TRUE(mask->enabled());
+    hub->close_black_massk();
+    EXPECT_FALSE(mask->enabled());
+
+    hub->set_scale_to_12();
+    EXPECT_EQ(hub->transform()->localScale(), (engine::Vector3{0.5f, 0.5f, 1}));
+    hub->set_scale_to_1();
+    EXPECT_EQ(hub->transform()->localScale(), (engine::Vector3{0.7f, 0.7f, 1}));
+
+    engine::GameObject::create("effect_seed");
+    hub->destroy_effect();
+    hub->destroy_effect();  // none left: nothing happens
+    eng.step();
+    EXPECT_EQ(engine::GameObject::find("effect_seed"), nullptr);
+
+    hub->godie();
+    eng.step();
+    EXPECT_EQ(engine::GameObject::find("hub"), nullptr);
+}
+
+TEST_F(HubNavigation, ImageToggleAndTutorialCaption) {
+    engine::GameObject* parent = engine::GameObject::createRect("parent");
+    auto* picture = parent->addComponent<engine::Image>();
+    auto* child = engine::GameObject::create("child", parent->transform())->addComponent<animation_evnt>();
+    child->image_OP();
+    EXPECT_FALSE(picture->enabled());
+    child->image_OP();
+    EXPECT_TRUE(picture->enabled());
+
+    auto* captionImage = engine::GameObject::createRect("text_img")->addComponent<engine::Image>();
+    auto* caption = engine::GameObject::createRect("teach_you_text_7")->addComponent<engine::Text>();
+    hub->text_img_f();
+    EXPECT_FALSE(captionImage->enabled());
+    EXPECT_FALSE(caption->enabled());
+    hub->text_img_t();
+    EXPECT_TRUE(captionImage->enabled());
+    EXPECT_TRUE(caption->enabled());
+}
+
+}  // namespace
+}  // namespace uitest
