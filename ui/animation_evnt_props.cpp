@@ -165,8 +165,11 @@ void animation_evnt::prop_use() {
         close_prop_use_info(popupObject, popup->propName(), 0);
         return;
     }
+    // The bag button drops by what the stock really gave, not by one on trust.
+    const std::string tool = HubContext::toolGuidOfCode(full);
+    const std::int32_t before = PropUse::held(earth_sql::pubMemberTool, tool);
     earth_sql_props::judge_prop_use(full);
-    close_prop_use_info(popupObject, popup->propName(), 1);
+    close_prop_use_info(popupObject, popup->propName(), before - PropUse::held(earth_sql::pubMemberTool, tool));
     showUseEffect(code == "prop_12"   ? "effect/get_power_prop12"
                   : code == "prop_11" ? "effect/get_power_prop11"
                                       : nullptr);
@@ -193,7 +196,11 @@ void animation_evnt::prop_use_count() {
     }
     if (onErrand()) {
         ui::showSceneMessage("無法使用\n努嚕外出中");
-        if (auto* slide = window->gameObject()->getComponent<lerp_move_ani_public>()) slide->add_goDie();
+        if (auto* slide = window->gameObject()->getComponent<lerp_move_ani_public>()) {
+            slide->set_go_move();
+            slide->UI_lv_judge();
+            slide->add_goDie();
+        }
         return;
     }
     const std::int32_t used = earth_sql_props::judge_prop_use(code, count);
