@@ -1,3 +1,5 @@
+#include "economy/NusumExchange.h"
+#include "economy/SellFruitMessage.h"
 #include "economy/EconomyComponents.h"
 
 #include "economy/button_prop_club.h"
@@ -59,6 +61,8 @@ void registerEconomyComponents(engine::Registry& r) {
     r.add<ui_shop_manager>("ui_shop_manager");
     r.add<count_con_public>("count_con_public");
     r.add<plus_less_pub>("plus_less_pub");
+    r.add<NusumExchange>("NusumExchange");
+    r.add<SellFruitMessage>("SellFruitMessage");
 }
 
 }  // namespace economy
