@@ -7,6 +7,7 @@
 // carries a few sound controls.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
@@ -70,6 +71,16 @@ public:
     static std::string subPropUseCount(const std::string& code);
     // The catalogue code of the first prop whose name begins with the shown name; "" for none.
     static std::string propCodeOf(const std::string& shown);
+
+    // The need buttons of the creature stage and the icons each shows in the item strip.
+    enum class addition { life = 0, str = 1, water = 2, muck = 3, heart = 4, egg = 5 };
+    static std::vector<std::string> iconsOf(int but);
+    // Lay out the strip for a need; they differ in where the stage parts are found (the
+    // button's great-grandparent, grandparent) and in which stage controller is told.
+    void ui_Addition(int but);
+    void ui_AdditionForHeart(int but);
+    void ui_AdditionForEgg(int but);
+    void closeProp();
 
     // The screen mask, this object's scale and life, and leaving the game.
     void open_black_massk();
@@ -146,6 +157,7 @@ public:
 
 private:
     void setCaption(bool shown);
+    void layOutStrip(engine::Transform* anchor, int but, const char* stageType);
     void close_prop_use_info(engine::GameObject* popup, const std::string& button, std::int32_t re_count);
     // Shows the use effect on the stage creature; false when the farm creature is in sight.
     bool OnMainStage(const std::string& effect);
