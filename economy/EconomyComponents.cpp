@@ -11,6 +11,8 @@
 #include "economy/ReduceCoinEffect.h"
 #include "economy/s_prop_open.h"
 #include "economy/ui_coin_manager.h"
+#include "economy/Skin_Prop.h"
+#include "economy/UI_Modeling.h"
 #include "economy/UI_prop.h"
 #include "economy/ui_prop_manageer.h"
 #include "economy/use_prop.h"
@@ -63,6 +65,8 @@ void registerEconomyComponents(engine::Registry& r) {
     r.add<plus_less_pub>("plus_less_pub");
     r.add<NusumExchange>("NusumExchange");
     r.add<SellFruitMessage>("SellFruitMessage");
+    r.add<UI_Modeling>("UI_Modeling");
+    r.add<Skin_Prop>("Skin_Prop");
 }
 
 }  // namespace economy

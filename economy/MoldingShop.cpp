@@ -3,6 +3,7 @@
 #include <string>
 
 #include "economy/ShopkeeperLine.h"
+#include "economy/UI_Modeling.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Prefab.h"
@@ -47,10 +48,12 @@ void MoldingShop::update() {
                   std::to_string(member.mbr_farm_coin);
 }
 
-engine::GameObject* MoldingShop::openCarousel() {
+engine::GameObject* MoldingShop::openCarousel(bool creatureSkins) {
     auto prefab = engine::Resources::load<engine::Prefab>("ui/UI_Modeling");
     engine::GameObject* carousel = prefab ? engine::instantiate(*prefab, transform()) : nullptr;
     if (!carousel) return nullptr;
+    if (auto* shop = carousel->getComponent<UI_Modeling>())
+        shop->GetMode = creatureSkins ? UI_Modeling::LoadMode::Mascot_Skin : UI_Modeling::LoadMode::Farm_Skin;
     if (auto* slide = carousel->getComponent<lerp_move_ani_public>()) slide->set_go_move();
     setActive(SaySomething_1, false);
     setActive(SaySomething_2, false);
@@ -58,9 +61,9 @@ engine::GameObject* MoldingShop::openCarousel() {
     return carousel;
 }
 
-void MoldingShop::ShopMolding() { openCarousel(); }
+void MoldingShop::ShopMolding() { openCarousel(false); }
 
-void MoldingShop::ShopNuruMolding() { openCarousel(); }
+void MoldingShop::ShopNuruMolding() { openCarousel(true); }
 
 void MoldingShop::bind(engine::TypeBuilder<MoldingShop>& type) {
     type.field("BossSay", &MoldingShop::BossSay)

@@ -42,5 +42,5 @@ protected:
 
 private:
     engine::Routine LoadTxt();
-    engine::GameObject* openCarousel();
+    engine::GameObject* openCarousel(bool creatureSkins);
 };

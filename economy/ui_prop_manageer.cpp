@@ -17,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InterfaceFields.h"
 #include "engine/ui/Text.h"
+#include "economy/Skin_Prop.h"
 #include "model/Member_Farm_Skin.h"
 #include "model/Member_Mascot_Skin.h"
 #include "model/Sys_Farm_Skin.h"
@@ -192,6 +193,26 @@ engine::GameObject* ui_prop_manageer::skinItem(const std::string& resource, int 
     return item;
 }
 
+void ui_prop_manageer::setSkin(engine::GameObject* item, const std::string& code, std::int32_t count,
+                               UI_Modeling::LoadMode mode) {
+    if (auto* button = item->getComponent<Skin_Prop>()) {
+        button->Skin_Code = code;
+        button->AllCount = count;
+        button->_GetMode = mode;
+    }
+}
+
+void ui_prop_manageer::countSkins() {
+    engine::GameObject* strip = propUI.get();
+    if (!strip) return;
+    for (engine::Transform* item : strip->transform()->children()) {
+        if (auto* button = item->gameObject()->getComponent<Skin_Prop>()) {
+            button->CountJudge();
+            return;
+        }
+    }
+}
+
 void ui_prop_manageer::Notian_Skin() {
     if (!Skin_Ins && propUI) {
         Skin_Ins = true;
@@ -204,8 +225,13 @@ void ui_prop_manageer::Notian_Skin() {
             auto skin = std::find_if(owned.begin(), owned.end(),
                                      [&](const Member_Farm_Skin& s) { return s.sfs_gu_id == row.gu_id; });
             if (skin == owned.end()) continue;
-            if (skinItem("Notian/Skin_Prop", n, "Notian/" + row.sfs_code, row.sfs_name, skin->mfs_count)) ++n;
+            engine::GameObject* item =
+                skinItem("Notian/Skin_Prop", n, "Notian/" + row.sfs_code, row.sfs_name, skin->mfs_count);
+            if (!item) continue;
+            setSkin(item, row.sfs_code, skin->mfs_count, UI_Modeling::LoadMode::Farm_Skin);
+            ++n;
         }
+        countSkins();
         if (engine::GameObject* shop = makeUnder("ui/Skin_Molding_shop", propUI.get()))
             place(shop, {kSkinSpacing * static_cast<float>(n) + 25, -20, 0});
     }
@@ -227,8 +253,10 @@ void ui_prop_manageer::Mascot__Skin() {
                                                 row.sms_name, skin->mms_count);
             if (!item) continue;
             item->setName(skin->mms_code);
+            setSkin(item, skin->mms_code, skin->mms_count, UI_Modeling::LoadMode::Mascot_Skin);
             ++n;
         }
+        countSkins();
         if (engine::GameObject* shop = makeUnder("ui/Skin_Molding_shop", propUI.get())) {
             shop->setName("m_skin");
             place(shop, {kSkinSpacing * static_cast<float>(n) + 25, -20, 0});

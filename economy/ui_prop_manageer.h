@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "economy/UI_Modeling.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector3.h"
@@ -84,6 +85,11 @@ private:
     void toggle(int mode);
     void tint(engine::GameObject* tab, const engine::Color& color, const engine::Color* caption);
     // An owned skin's item in the strip: its picture, name and count.
+    // Hands an owned-skin button its skin, owned count and mode.
+    static void setSkin(engine::GameObject* item, const std::string& code, std::int32_t count,
+                        UI_Modeling::LoadMode mode);
+    // Recounts the free copies of the tab's skin buttons.
+    void countSkins();
     engine::GameObject* skinItem(const std::string& resource, int n, const std::string& picture,
                                  const std::string& title, std::int32_t count);
     // A strip item at its place in the strip (local position).

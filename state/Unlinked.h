@@ -18,6 +18,8 @@ public:
     void WriteMemberSeed(const std::vector<Member_Seed>&) override {}
     void WriteMemberTool(const std::vector<Member_Tool>&) override {}
     void WriteMemberMascot(std::vector<Member_Mascot>&) override {}
+    void WriteMemberFarmSkin(const std::vector<Member_Farm_Skin>&) override {}
+    void WriteMemberMascotSkin(const std::vector<Member_Mascot_Skin>&) override {}
     void WriteMemberMascotEvent(const std::vector<Member_Mascot_Event>&) override {}
     void DelMemberMascotEvent(const std::vector<Guid>&) override {}
     void WriteMemberHarvest(const std::vector<Member_Harvest>&) override {}

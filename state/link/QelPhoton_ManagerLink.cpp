@@ -59,6 +59,14 @@ void QelPhoton_ManagerLink::WriteMemberMascot(std::vector<Member_Mascot>& list) 
     if (QelPhoton_Manager* m = manager()) m->WriteMemberMascot(list);
 }
 
+void QelPhoton_ManagerLink::WriteMemberFarmSkin(const std::vector<Member_Farm_Skin>& list) {
+    if (QelPhoton_Manager* m = manager()) m->WriteMemberFarmSkin(list);
+}
+
+void QelPhoton_ManagerLink::WriteMemberMascotSkin(const std::vector<Member_Mascot_Skin>& list) {
+    if (QelPhoton_Manager* m = manager()) m->WriteMemberMascotSkin(list);
+}
+
 void QelPhoton_ManagerLink::WriteMemberMascotEvent(const std::vector<Member_Mascot_Event>& list) {
     if (QelPhoton_Manager* m = manager()) m->WriteMemberMascotEvent(list);
 }

@@ -20,6 +20,8 @@ public:
     void WriteMemberSeed(const std::vector<Member_Seed>& list) override;
     void WriteMemberTool(const std::vector<Member_Tool>& list) override;
     void WriteMemberMascot(std::vector<Member_Mascot>& list) override;
+    void WriteMemberFarmSkin(const std::vector<Member_Farm_Skin>& list) override;
+    void WriteMemberMascotSkin(const std::vector<Member_Mascot_Skin>& list) override;
     void WriteMemberMascotEvent(const std::vector<Member_Mascot_Event>& list) override;
     void DelMemberMascotEvent(const std::vector<Guid>& list) override;
     void WriteMemberHarvest(const std::vector<Member_Harvest>& list) override;

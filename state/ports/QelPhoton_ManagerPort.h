@@ -5,11 +5,13 @@
 #include "model/Member_DataInfo.h"
 #include "model/Member_Farm.h"
 #include "model/Member_Farm_Event.h"
+#include "model/Member_Farm_Skin.h"
 #include "model/Member_Farm_Land.h"
 #include "model/Member_Farm_Tool.h"
 #include "model/Member_Harvest.h"
 #include "model/Member_Mascot.h"
 #include "model/Member_Mascot_Event.h"
+#include "model/Member_Mascot_Skin.h"
 #include "model/Member_Purchase.h"
 #include "model/Member_Seed.h"
 #include "model/Member_Tool.h"
@@ -31,6 +33,8 @@ public:
     virtual void WriteMemberSeed(const std::vector<Member_Seed>& list) = 0;
     virtual void WriteMemberTool(const std::vector<Member_Tool>& list) = 0;
     virtual void WriteMemberMascot(std::vector<Member_Mascot>& list) = 0;
+    virtual void WriteMemberFarmSkin(const std::vector<Member_Farm_Skin>& list) = 0;
+    virtual void WriteMemberMascotSkin(const std::vector<Member_Mascot_Skin>& list) = 0;
     virtual void WriteMemberMascotEvent(const std::vector<Member_Mascot_Event>& list) = 0;
     virtual void DelMemberMascotEvent(const std::vector<Guid>& list) = 0;
     virtual void WriteMemberHarvest(const std::vector<Member_Harvest>& list) = 0;

@@ -76,6 +76,8 @@ struct RecordingLink : QelPhoton_ManagerPort {
     void WriteMemberSeed(const std::vector<Member_Seed>& l) override { add("Seed", l.size()); }
     void WriteMemberTool(const std::vector<Member_Tool>& l) override { add("Tool", l.size()); }
     void WriteMemberMascot(std::vector<Member_Mascot>& l) override { add("Mascot", l.size()); }
+    void WriteMemberFarmSkin(const std::vector<Member_Farm_Skin>& l) override { add("FarmSkin", l.size()); }
+    void WriteMemberMascotSkin(const std::vector<Member_Mascot_Skin>& l) override { add("MascotSkin", l.size()); }
     void WriteMemberMascotEvent(const std::vector<Member_Mascot_Event>& l) override { add("MascotEvent", l.size()); }
     void DelMemberMascotEvent(const std::vector<Guid>& l) override { add("DelMascotEvent", l.size()); }
     void WriteMemberHarvest(const std::vector<Member_Harvest>& l) override { add("Harvest", l.size()); }
