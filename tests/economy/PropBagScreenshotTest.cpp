@@ -22,36 +22,20 @@
 #include "model/Member_Tool.h"
 #include "state/DeviceTime.h"
 #include "state/NewGuid.h"
-#include "tests/state/RulesFixture.h"
+#include "tests/farm/PictureFixture.h"
 
 namespace {
 
-constexpr int kWidth = 360;
-constexpr int kHeight = 640;
+using picturetest::kHeight;
+using picturetest::kWidth;
 
 const char* kGrowth = "00000000-0000-0000-0000-00000000d001";
 const char* kCover = "00000000-0000-0000-0000-00000000d007";
 const char* kLamp = "00000000-0000-0000-0000-00000000d008";
 
-// The picture and the font outlive the engine, whose draw system holds textures of them.
-struct Canvas {
-    std::unique_ptr<engine::SdlPainter> painter = engine::SdlPainter::offscreen(kWidth, kHeight);
-    std::shared_ptr<engine::Font> font = engine::Font::open(engine::Font::defaultPath);
-};
-
-class PropBagScreenshotTest : protected Canvas, public rulestest::RulesTest {
+class PropBagScreenshotTest : public picturetest::PictureTest {
 protected:
-    PropBagScreenshotTest() {
-        engine.resources() = engine::Resources(engine.resources().assetsRoot(), NURUFARM_PICTURES_DIR);
-        app::registerAllComponents(engine.registry());
-        app::linkLayers();
-        engine::Screen::setSize(kWidth, kHeight);
-        engine::Text::setDefaultFont(font);
-        engine.addSystem(std::make_unique<engine::DrawSystem>(*painter, font));
-    }
-    ~PropBagScreenshotTest() override {
-        for (engine::GameObject* root : engine.rootObjects()) engine.destroyImmediate(root);
-    }
+    PropBagScreenshotTest() { useRenderedPictures(NURUFARM_PICTURES_DIR); }
     static Sys_Tool tool(const char* id, const char* code, const char* name, int hours) {
         Sys_Tool t = rulestest::toolRow(id, code, name, hours);
         t.st_target = 1;

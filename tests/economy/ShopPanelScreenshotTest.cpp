@@ -17,33 +17,17 @@
 #include "engine/draw/Font.h"
 #include "engine/draw/Screen.h"
 #include "engine/ui/Text.h"
-#include "tests/state/RulesFixture.h"
+#include "tests/farm/PictureFixture.h"
 #include "ui/lerp_move_ani_public.h"
 
 namespace {
 
-constexpr int kWidth = 360;
-constexpr int kHeight = 640;
+using picturetest::kHeight;
+using picturetest::kWidth;
 
-// The picture and the font outlive the engine, whose draw system holds textures of them.
-struct Canvas {
-    std::unique_ptr<engine::SdlPainter> painter = engine::SdlPainter::offscreen(kWidth, kHeight);
-    std::shared_ptr<engine::Font> font = engine::Font::open(engine::Font::defaultPath);
-};
-
-class ShopPanelScreenshotTest : protected Canvas, public rulestest::RulesTest {
+class ShopPanelScreenshotTest : public picturetest::PictureTest {
 protected:
-    ShopPanelScreenshotTest() {
-        engine.resources() = engine::Resources(engine.resources().assetsRoot(), NURUFARM_PICTURES_DIR);
-        app::registerAllComponents(engine.registry());
-        app::linkLayers();
-        engine::Screen::setSize(kWidth, kHeight);
-        engine::Text::setDefaultFont(font);
-        engine.addSystem(std::make_unique<engine::DrawSystem>(*painter, font));
-    }
-    ~ShopPanelScreenshotTest() override {
-        for (engine::GameObject* root : engine.rootObjects()) engine.destroyImmediate(root);
-    }
+    ShopPanelScreenshotTest() { useRenderedPictures(NURUFARM_PICTURES_DIR); }
 };
 
 TEST_F(ShopPanelScreenshotTest, TheSeedPageWithTwoPacksCounted) {

@@ -16,32 +16,16 @@
 #include "farm/ui_notian_manager.h"
 #include "state/NewGuid.h"
 #include "state/earth_sql_plots.h"
-#include "tests/state/RulesFixture.h"
+#include "tests/farm/PictureFixture.h"
 #include "ui/save_last_ui.h"
 
 namespace {
 
-constexpr int kWidth = 360;
-constexpr int kHeight = 640;
+using picturetest::kHeight;
+using picturetest::kWidth;
 
-// The picture and the font outlive the engine, whose draw system holds textures of them.
-struct Canvas {
-    std::unique_ptr<engine::SdlPainter> painter = engine::SdlPainter::offscreen(kWidth, kHeight);
-    std::shared_ptr<engine::Font> font = engine::Font::open(engine::Font::defaultPath);
-};
-
-class PagerScreenshotTest : protected Canvas, public rulestest::RulesTest {
+class PagerScreenshotTest : public picturetest::PictureTest {
 protected:
-    PagerScreenshotTest() {
-        app::registerAllComponents(engine.registry());
-        app::linkLayers();
-        engine::Screen::setSize(kWidth, kHeight);
-        engine::Text::setDefaultFont(font);
-        engine.addSystem(std::make_unique<engine::DrawSystem>(*painter, font));
-    }
-    ~PagerScreenshotTest() override {
-        for (engine::GameObject* root : engine.rootObjects()) engine.destroyImmediate(root);
-    }
     void plant(int number, int fruit, int pests, int hoursLeft) {
         Member_Farm_Land row;
         row.gu_id = NewGuid::make();
