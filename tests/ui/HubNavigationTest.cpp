@@ -3,6 +3,8 @@
 // scale and seed-bar methods.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "app/Registrations.h"
 #include "tests/ui/ToolkitFixture.h"
 #include "ui/animation_evnt.h"
@@ -22,7 +24,7 @@ protected:
 };
 
 struct Opener {
-    void (animation_evnt::*method)();
+    std::function<void(animation_evnt&)> open;
     const char* window;
 };
 
@@ -34,7 +36,7 @@ TEST_F(HubNavigation, EachOpenerPushesItsPanelWithTheMaskAndItClosesOffTheStack)
     };
     for (const Opener& o : openers) {
         SCOPED_TRACE(o.window);
-        (hub->*o.method)();
+        o.open(*hub);
         eng.step(2);
         ASSERT_EQ(save_last_ui::lv, 1);
         ASSERT_EQ(save_last_ui::last_ui.size(), 1u);
@@ -57,7 +59,7 @@ TEST_F(HubNavigation, EachOpenerPushesItsPanelWithTheMaskAndItClosesOffTheStack)
 }
 
 TEST_F(HubNavigation, PanelsOfSubsystemsNotYetShippedReportTheMissingResourceAndPushNothing) {
-    const std::pair<void (animation_evnt::*)(), const char*> openers[] = {
+    const std::pair<std::function<void(animation_evnt&)>, const char*> openers[] = {
         {&animation_evnt::Sys_Option, "ui/System_Info"},
         {&animation_evnt::UI_QUESTION, "ui/UI_QUESTION"},
         {&animation_evnt::InsUI_FriendList, "ui/UI_FriendList"},
@@ -66,7 +68,7 @@ TEST_F(HubNavigation, PanelsOfSubsystemsNotYetShippedReportTheMissingResourceAnd
     for (const auto& [method, resource] : openers) {
         SCOPED_TRACE(resource);
         CapturedLog log;
-        (hub->*method)();
+        method(*hub);
         eng.step(2);
         EXPECT_TRUE(log.contains(resource));
         EXPECT_EQ(save_last_ui::lv, 0);
