@@ -118,8 +118,10 @@ using testsupport::kMember;
 class RulesTest : public testsupport::CleanWorld {
 protected:
     RulesTest() {
-        folder = std::filesystem::temp_directory_path() /
-                 ("nurufarm-rules-" + std::to_string(::getpid()) + "-" + std::to_string(++serial()));
+        // A fresh folder even where a crashed run left one behind under a process id now reused.
+        std::string pattern = (std::filesystem::temp_directory_path() / "nurufarm-rules-XXXXXX").string();
+        if (const char* made = ::mkdtemp(pattern.data())) folder = made;
+        EXPECT_FALSE(folder.empty()) << "no temporary folder";
         testsupport::installKeyedDatabase(folder / "data");
         HubContext::setLink(&link);
         Member_Mascot m;
@@ -138,10 +140,6 @@ protected:
         std::filesystem::remove_all(folder, ignored);
     }
 
-    static int& serial() {
-        static int n = 0;
-        return n;
-    }
     static engine::EngineOptions options() {
         return testsupport::manualOptions(42, engine::DateTime::fromParts(2024, 5, 1, 8, 0, 0));
     }
