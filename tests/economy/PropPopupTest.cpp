@@ -18,6 +18,7 @@
 #include "engine/core/Resources.h"
 #include "engine/draw/Camera.h"
 #include "engine/draw/SpriteRenderer.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "farm/ToolPanel.h"
@@ -254,3 +255,20 @@ TEST_F(PropPopupTest, RevivalEggBreaksOnceThreeSecondsAfterItAppears) {
 }
 
 }  // namespace
+
+TEST_F(PropPopupTest, TheCountPickersButtonsStepBetweenZeroAndTheStock) {
+    UI_prop_info_manager* info = popup();
+    ASSERT_TRUE(info);
+    info->get_max_count = 3;
+    info->call_prop_info("prop_3", "", nullptr);
+    engine::Transform* picker = info->count_op->transform();
+    auto press = [&](const char* button) {
+        picker->find(button)->gameObject()->getComponent<engine::Button>()->onClick.invoke();
+    };
+    auto* count = picker->find("count")->gameObject()->getComponent<engine::Text>();
+    count->text = "0";
+    for (int i = 0; i < 5; ++i) press("plus");
+    EXPECT_EQ(count->text, "3") << "no more than the stock shown";
+    press("less");
+    EXPECT_EQ(count->text, "2");
+}
