@@ -6,8 +6,10 @@
 #include "engine/MotionComponents.h"
 #include "engine/core/CoreComponents.h"
 #include "farm/FarmComponents.h"
+#include "minigames/MinigamesComponents.h"
 #include "net/NetComponents.h"
 #include "shell/ShellComponents.h"
+#include "social/SocialComponents.h"
 #include "ui/UiComponents.h"
 
 namespace app {
@@ -22,6 +24,8 @@ void registerAllComponents(engine::Registry& registry) {
     farm::registerFarmComponents(registry);
     creature::registerCreatureComponents(registry);
     economy::registerEconomyComponents(registry);
+    social::registerSocialComponents(registry);
+    minigames::registerMinigamesComponents(registry);
 }
 
 }  // namespace app

@@ -47,7 +47,7 @@ endfunction()
 # hub's side of the server link (state_link) sits above the link. A program resets the steps up
 # to the highest library it links: nurufarm_static_steps(<target> <libs>) defines
 # NURUFARM_STATICS_<STEP> for each of them.
-set(NURUFARM_STATIC_STEPS engine platform model state net state_link ui shell farm creature economy)
+set(NURUFARM_STATIC_STEPS engine platform model state net state_link ui shell farm creature economy social minigames)
 function(nurufarm_static_steps target)
   list(LENGTH NURUFARM_STATIC_STEPS all)
   set(count 0)

@@ -7,10 +7,12 @@
 #include "engine/core/CoreStatics.h"
 #include "economy/EconomyStatics.h"
 #include "farm/FarmStatics.h"
+#include "minigames/MinigamesStatics.h"
 #include "model/ModelStatics.h"
 #include "net/NetStatics.h"
 #include "platform/PlatformStatics.h"
 #include "shell/ShellStatics.h"
+#include "social/SocialStatics.h"
 #include "state/StateStatics.h"
 #include "state/link/LinkStatics.h"
 #include "ui/UiStatics.h"
@@ -52,6 +54,12 @@ inline void resetAllStatics() {
 #endif
 #ifdef NURUFARM_STATICS_ECONOMY
     economy::resetStatics();
+#endif
+#ifdef NURUFARM_STATICS_SOCIAL
+    social::resetStatics();
+#endif
+#ifdef NURUFARM_STATICS_MINIGAMES
+    minigames::resetStatics();
 #endif
 }
 

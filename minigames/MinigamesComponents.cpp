@@ -1,0 +1,7 @@
+#include "minigames/MinigamesComponents.h"
+
+namespace minigames {
+
+void registerMinigamesComponents(engine::Registry&) {}
+
+}  // namespace minigames

@@ -1,0 +1,7 @@
+#include "minigames/MinigamesStatics.h"
+
+namespace minigames {
+
+void resetStatics() {}
+
+}  // namespace minigames

@@ -1,0 +1,7 @@
+#include "social/SocialComponents.h"
+
+namespace social {
+
+void registerSocialComponents(engine::Registry&) {}
+
+}  // namespace social

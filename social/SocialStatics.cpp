@@ -1,0 +1,7 @@
+#include "social/SocialStatics.h"
+
+namespace social {
+
+void resetStatics() {}
+
+}  // namespace social
