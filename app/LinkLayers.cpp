@@ -3,6 +3,8 @@
 #include "creature/PlayerExe.h"
 #include "creature/UpstarExeJudge.h"
 #include "economy/MoldingShop.h"
+#include "minigames/Solt3x3.h"
+#include "model/Solt3x3Data.h"
 #include "net/QelPhoton_Manager.h"
 #include "shell/print_Etc.h"
 #include "state/earth_sql.h"
@@ -15,6 +17,9 @@ void linkLayers() {
     print_Etc::neighbours.PlayerExe = &PlayerExe::port();
     print_Etc::neighbours.UpstarExeJudge = &UpstarExeJudge::port();
     QelPhoton_Manager::neighbours.MoldingShop = &MoldingShop::port();
+    Solt3x3::neighbours.sendRecord = [](const Solt3x3Data& record) {
+        if (QelPhoton_Manager* link = earth_sql::QelPhotonMgr.get()) link->Solt3x3RecordSend(record);
+    };
 }
 
 }  // namespace app

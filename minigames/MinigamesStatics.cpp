@@ -1,7 +1,9 @@
 #include "minigames/MinigamesStatics.h"
 
+#include "minigames/Solt3x3.h"
+
 namespace minigames {
 
-void resetStatics() {}
+void resetStatics() { Solt3x3::neighbours = {}; }
 
 }  // namespace minigames

@@ -14,6 +14,8 @@
 #include "model/Member_FriendInfo.h"
 #include "model/Member_Harvest.h"
 #include "model/Member_Invite_Record.h"
+#include "model/SlotPayTable.h"
+#include "model/Solt3x3Data.h"
 #include "model/Sys_Work_Event.h"
 #include "model/Web_Rank.h"
 #include "platform/SecureRandom.h"
@@ -472,8 +474,18 @@ SocialDesk::Outcome SocialDesk::writeInvites(const Member_DataInfo& self, const 
 }
 
 SocialDesk::Outcome SocialDesk::slotRecord(const Member_DataInfo& self, const std::string& text) {
-    if (text.size() > kMaxSlotRecordBytes || !nlohmann::json::parse(text, nullptr, false).is_object())
-        return refusal("a slot record that is not a JSON object");
+    if (text.size() > kMaxSlotRecordBytes) return refusal("a slot record that is too long");
+    Solt3x3Data spin;
+    std::vector<std::string> problems;
+    if (!JsonReader::read(text, spin, problems).record || !problems.empty())
+        return refusal("a slot record that is not a play record");
+    if (spin.ID != self.mbr_id) return refusal("a slot record of another member");
+    if (spin.PlayCoin < SlotPayTable::kMinBet || spin.PlayCoin > SlotPayTable::kMaxBet)
+        return refusal("a slot bet outside the limits");
+    // The bet left the balance before the spin, so the kept balance cannot have gone below 0.
+    if (self.mbr_farm_coin < 0) return refusal("a slot bet above the balance");
+    if (!SlotPayTable::payoutPossible(spin.PlayCoin, spin.Getline, spin.GetCoin))
+        return refusal("a slot payout that its bet and lines cannot give");
     std::string error;
     const bool ok = store_.execute("INSERT INTO slot_records (owner, add_time, record) VALUES (?, ?, ?)",
                                    {self.gu_id.toString(), now().toString(), text}, error);
