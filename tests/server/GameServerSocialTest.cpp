@@ -230,8 +230,9 @@ TEST_F(SocialTest, InvitationsRankingsStampEventsAndSystemMailMarks) {
     ASSERT_TRUE(share.setObjectDataToSysMail(mails, arrayOf(b_->request(78, you_.gu_id.toString()))));
     EXPECT_FALSE(mails[0].IsRead) << "read marks are per member";
 
-    EXPECT_EQ(a_->request(111, std::string(R"({"name":"阿甲","bet":10,"win":30})")),
-              platform::EventPayload(std::string()));
+    const std::string spin = R"({"PlayerName":"阿甲","ID":")" + me_.mbr_id +
+                             R"(","PlayerTime":"2026-12-20 10:00:00","PlayCoin":10,"Getline":1,"GetCoin":20})";
+    EXPECT_EQ(a_->request(111, spin), platform::EventPayload(std::string()));
 }
 
 TEST_F(SocialTest, VillageAvatarsAndTheirCallsPassThroughTheSharedRoom) {
