@@ -2,12 +2,14 @@
 
 #include "creature/PlayerExe.h"
 #include "creature/UpstarExeJudge.h"
+#include "economy/GroceriesShop.h"
 #include "economy/MoldingShop.h"
 #include "minigames/Solt3x3.h"
 #include "model/Solt3x3Data.h"
 #include "net/QelPhoton_Manager.h"
 #include "shell/print_Etc.h"
 #include "state/earth_sql.h"
+#include "ui/animation_evnt.h"
 #include "ui/save_last_ui.h"
 
 namespace app {
@@ -20,6 +22,7 @@ void linkLayers() {
     Solt3x3::neighbours.sendRecord = [](const Solt3x3Data& record) {
         if (QelPhoton_Manager* link = earth_sql::QelPhotonMgr.get()) link->Solt3x3RecordSend(record);
     };
+    animation_evnt::neighbours.GroceriesShop = &GroceriesShop::stagePort();
 }
 
 }  // namespace app

@@ -31,9 +31,9 @@ public:
     engine::Ref<engine::Image> ui_elf_come_true_img;
     engine::Ref<engine::Text> ui_elf_come_true_text;
 
-    void update_elf_info();
+    void update_elf_info() override;
     void ui_elf_go();
-    void pos_initial();
+    void pos_initial() override;
     // The fruit in the belly store (living rows only).
     static std::int32_t LoadFruitCount();
     void ui_elf_drag();

@@ -1,5 +1,7 @@
 #include "economy/GroceriesShop.h"
 
+#include <utility>
+
 #include "creature/NuruStage_manager.h"
 #include "economy/ShopkeeperLine.h"
 #include "economy/ui_shop_manager.h"
@@ -13,6 +15,17 @@
 
 GroceriesShop::GetBut GroceriesShop::VoidGet;
 std::int32_t GroceriesShop::But = 0;
+
+GroceriesShopStagePort& GroceriesShop::stagePort() {
+    struct StageNeed : GroceriesShopStagePort {
+        void setStageNeed(std::function<void(std::int32_t)> show, std::int32_t but) override {
+            VoidGet = std::move(show);
+            But = but;
+        }
+    };
+    static StageNeed port;
+    return port;
+}
 
 void GroceriesShop::awake() {
     if (!economy::readShopkeeperLine(BossSay.get(), kLineFile)) startRoutine(LoadTxt());

@@ -10,6 +10,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "ui/ports/GroceriesShopPort.h"
+#include "ui/ports/GroceriesShopStagePort.h"
 
 namespace engine {
 class GameObject;
@@ -41,6 +42,8 @@ public:
     void CloseShopUpdate();
 
     void setCalledByStage() override { GetCall = CallBy::NuruStage; }
+    // VoidGet and But as the animation-event hub sets them.
+    static GroceriesShopStagePort& stagePort();
 
 protected:
     void awake() override;

@@ -40,7 +40,7 @@ public:
     std::string chName() const override;
 
     // Fills the popup for a code base; `gu` and `slot` name the running tool of a timed prop.
-    void call_prop_info(const std::string& prop_code, const std::string& gu, engine::GameObject* slot);
+    void call_prop_info(const std::string& prop_code, const std::string& gu, engine::GameObject* slot) override;
 
     // The group of a code base: 1 timed, 2 counted, 3 one-shot, 0 none.
     static int groupOf(const std::string& codeBase);

@@ -36,7 +36,7 @@ public:
     void Check_S_propActive(engine::GameObject& NewNotian) override;
 
     // The GUID text of the prop running in the slot `obj`; "" when none.
-    std::string get_gu_from_obj(const engine::GameObject* obj) const;
+    std::string get_gu_from_obj(const engine::GameObject* obj) const override;
     // The end time of the slot `obj`; the zero date when none.
     DateTime get_time_from_obj(const engine::GameObject* obj) const;
 

@@ -27,6 +27,7 @@
 #include "state/earth_sql_shop.h"
 #include "state/earth_sql_strips.h"
 #include "ui/InputField_V001_public.h"
+#include "ui/animation_evnt.h"
 #include "ui/ui_message_manager.h"
 
 namespace {
@@ -374,9 +375,8 @@ void ui_shop_manager::text_get_big() {
 }
 
 void ui_shop_manager::CallAddCoin() {
-    if (price_unit != 2) return;
-    earth_sql::InsUI("ui/UI_coin", true);
-    itiem_pos_dispear();
+    animation_evnt hub;
+    hub.UIAddCoin_SHOP();
 }
 
 void ui_shop_manager::itiem_pos_dispear() {

@@ -77,7 +77,7 @@ public:
     void change_seed();
     void change_prop();
     void CallAddCoin();
-    void itiem_pos_dispear();
+    void itiem_pos_dispear() override;
     // The strip and the highlight shown again (after the exchange panel the top-up opened).
     void itiem_pos_apear();
     void des_fruit();
@@ -93,6 +93,7 @@ public:
     // ui_shop_managerPort
     engine::GameObject* show_item() const override { return show_item_.get(); }
     void buy_seed() override;
+    std::int32_t price_unit_of() const override { return price_unit; }
     void buy_prop() override;
 
     // ui_shop_manager_cardPort

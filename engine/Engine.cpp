@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "engine/core/CoreComponents.h"
+#include "engine/core/FrameRate.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -272,7 +273,7 @@ void Engine::run(long long maxFrames, const std::function<bool()>& stop) {
         runFrame();
         if (realTime) {
             next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                std::chrono::duration<double>(kFrameSeconds));
+                std::chrono::duration<double>(1.0 / FrameRate::target()));
             auto now = std::chrono::steady_clock::now();
             if (next > now)
                 std::this_thread::sleep_until(next);

@@ -6,6 +6,7 @@
 // and its prize pop-up, and the fruit-for-gift exchange; it opens the market's panels and
 // carries a few sound controls.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,10 +19,22 @@ namespace engine {
 template <class T> class TypeBuilder;
 }
 class lerp_move_ani_public;
+class GroceriesShopStagePort;
 
 class animation_evnt : public engine::Component {
 public:
     static void bind(engine::TypeBuilder<animation_evnt>& type);
+
+    // Every instance, a bare one too, asks for this frame rate when it is made.
+    static constexpr int kTargetFrameRate = 60;
+    animation_evnt();
+
+    // The grocery's memory of the stage need to show again when it closes (economy is above
+    // this layer); filled at start-up, unset in tests that give no stand-in.
+    struct Neighbours {
+        GroceriesShopStagePort* GroceriesShop = nullptr;
+    };
+    static Neighbours neighbours;
 
     // The clip of the throttled one-shot and how long after it another one may play.
     static constexpr const char* kThrottledClip = "NUbuSound/2-4_26";
@@ -35,6 +48,9 @@ public:
     bool go_rota_isok = false;
     // Engine seconds before which PlaySoundEffect plays nothing.
     double SoundEffecttime = 0;
+    // Engine seconds until which the wash sound does not play again, and the wait after one.
+    float wash_time = 0;
+    static constexpr double kWashSeconds = 30;
     // The friend list this instance opened in a scene without "main_canvas" (the village).
     engine::Ref<engine::GameObject> UI_FL;
 
@@ -59,9 +75,17 @@ public:
     void OpenPalyerInfo();
     void InsUI_FriendList();
     void eat_ui_open();
+    // The first status panel "ui/UI_elf": opened with its creature and fruit filled in; the
+    // close sits on the panel root.
+    void open_UI_elf();
+    void close_UI_elf();
     void uiUpNubu();
     void CallNubuManu();
     void SeedImgTouch();
+
+    // The tap on a placed bird scarer or sun lamp (this object's grandparent): its pop-up.
+    void bird_in_touch();
+    void lamp_in_touch();
 
     // The prop pop-up's use buttons: one of props 11, 12 and 13, or the chosen count of a
     // counted prop, after their refusals; the bag button's count drops by what was used.
@@ -78,6 +102,8 @@ public:
     // Lay out the strip for a need; they differ in where the stage parts are found (the
     // button's great-grandparent, grandparent) and in which stage controller is told.
     void ui_Addition(int but);
+    // Also leaves itself and the need with the grocery, which shows the need again on closing.
+    void ui_AdditionV2(int but);
     void ui_AdditionForHeart(int but);
     void ui_AdditionForEgg(int but);
     void closeProp();
@@ -96,10 +122,26 @@ public:
     // The ends of the watering and fertilising animations: the creature of the first child.
     void water_time_over();
     void muck_time_over();
+    // The farm gauges refreshed.
+    void reduce_nubu_str();
+    // The watering particles "water_V1" from their start.
+    void water_particle_go();
+    // The stage creature's clips: the eating hearts (when this component's state matches the
+    // stage creature being drawn), the talk line, the wash sound (once per wait), the smoke of
+    // its appearance (only while this object is drawn), hiding for an outing, and back from a
+    // stand-in object that then goes.
+    void play_eat_nubu_particle();
+    void play_nubu_talk();
+    void play_wash_sound();
+    void play_find_effect_jump();
+    void nubu_go_out();
+    void nubuBossBack();
+    // The egg of a new creature broke: "QQNuru" hides.
+    void EggBreakEvent();
 
-    // The music panel's listen button (two levels below the panel): the panel slides away and
-    // the creature stage, opened first when none is open, goes to its status tab and then
-    // into music mode.
+    // The music panel's listen button (two levels below the panel): an open creature stage
+    // switches music mode at once and the panel goes; otherwise the stage opens, goes to its
+    // status tab and then into music mode.
     void butMusic();
 
     // Pest battle.
@@ -146,6 +188,8 @@ public:
     void Call_shop_prop();
     void Go_Molding_Shop();
     void UIAddCoin();
+    // The grocery panel's top-up: the farm-coin exchange when the panel sells for farm coins.
+    void UIAddCoin_SHOP();
 
     // Sounds.
     void CloseVolume();
@@ -158,6 +202,7 @@ public:
 private:
     void setCaption(bool shown);
     void layOutStrip(engine::Transform* anchor, int but, const char* stageType);
+    void openPlacedPropInfo();
     void close_prop_use_info(engine::GameObject* popup, const std::string& button, std::int32_t re_count);
     // Shows the use effect on the stage creature; false when the farm creature is in sight.
     bool OnMainStage(const std::string& effect);

@@ -1,5 +1,7 @@
 // animation_evnt's hand-over from the music panel to the creature stage's music mode.
+#include "engine/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Registry.h"
 #include "engine/core/Transform.h"
 #include "state/HubContext.h"
 #include "state/earth_sql.h"
@@ -12,15 +14,34 @@ namespace {
 
 NuruStage_managerPort* stage() { return HubContext::portOn<NuruStage_managerPort>("find_nubu_manager"); }
 
+// The open stage's controller switches music mode, whichever of the two layouts it is.
+void switchMusic(engine::GameObject& manager) {
+    engine::Engine* eng = engine::Engine::current();
+    if (!eng) return;
+    for (const auto& c : manager.components())
+        if (const engine::ComponentType* t = eng->registry().typeOf(*c); t && t->method("music")) {
+            eng->registry().call(*c, "music");
+            return;
+        }
+}
+
 }  // namespace
 
 void animation_evnt::butMusic() {
     engine::Transform* parent = transform()->parent();
     engine::Transform* window = parent ? parent->parent() : nullptr;
     auto* slide = window ? window->gameObject()->getComponent<lerp_move_ani_public>() : nullptr;
-    if (!engine::GameObject::find("find_nubu_manager")) earth_sql::InsUI("ui/find_nubuV2", true);
-    startRoutine(musicHandOver(slide));
     ui::setMaskOrder(ui::kIdleMaskOrder);
+    if (engine::GameObject* manager = engine::GameObject::find("find_nubu_manager")) {
+        switchMusic(*manager);
+        if (slide) {
+            slide->set_go_move();
+            slide->add_goDie();
+        }
+        return;
+    }
+    earth_sql::InsUI("ui/find_nubuV2", true);
+    startRoutine(musicHandOver(slide));
     if (slide) {
         slide->set_go_move();
         slide->UI_lv_judge();

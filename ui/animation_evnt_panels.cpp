@@ -18,8 +18,11 @@
 #include "net/QelPhoton_Manager.h"
 #include "state/HubContext.h"
 #include "state/earth_sql.h"
+#include "state/earth_sql_strips.h"
+#include "state/ports/ui_elf_managerPort.h"
 #include "ui/SceneObjects.h"
 #include "ui/animation_evnt.h"
+#include "ui/go_die_in_3ss.h"
 #include "ui/lerp_move_ani_public.h"
 
 namespace {
@@ -43,6 +46,11 @@ bool callNamed(engine::GameObject* g, const char* type, const char* method) {
 template <class T> T* onObject(const char* name) {
     engine::GameObject* g = engine::GameObject::find(name);
     return g ? g->getComponent<T>() : nullptr;
+}
+
+void setTrigger(engine::Transform* under, const char* path, const char* trigger) {
+    engine::Transform* t = under ? under->find(path) : nullptr;
+    if (auto* animator = t ? t->gameObject()->getComponent<engine::Animator>() : nullptr) animator->setTrigger(trigger);
 }
 
 }  // namespace
@@ -80,6 +88,43 @@ void animation_evnt::UIAddFarmCoin() { earth_sql::InsUI("ui/UI_coin", true); }
 void animation_evnt::InsUI_SignUp() { earth_sql::InsUI("ui/UI_SignUp", true); }
 void animation_evnt::UI_QUESTION() { earth_sql::InsUI("ui/UI_QUESTION", true); }
 void animation_evnt::eat_ui_open() { earth_sql::InsUI("ui/UI_elf_eat_main", true); }
+
+void animation_evnt::open_UI_elf() {
+    engine::GameObject* canvas = engine::GameObject::find("main_canvas");
+    auto form = engine::Resources::load<engine::Prefab>("ui/UI_elf");
+    engine::GameObject* panel = canvas && form ? engine::instantiate(*form, canvas->transform()) : nullptr;
+    if (!panel) {
+        engine::Log::error("open_UI_elf: no main_canvas or no panel resource ui/UI_elf");
+        return;
+    }
+    panel->transform()->setLocalPosition({650, 0, 0});
+    engine::Transform* child = panel->transform()->find("UI_elf_manager");
+    auto* manager = child ? child->gameObject()->getComponent<ui_elf_managerPort>() : nullptr;
+    if (manager) {
+        manager->update_elf_info();
+        manager->pos_initial();
+    }
+    earth_sql_strips::UI_elf_open();
+    if (manager) manager->update_elf_info();
+    setTrigger(panel->transform(), "elf_v4_club/elf_v4", "go");
+    if (auto* slide = panel->getComponent<lerp_move_ani_public>()) slide->set_go_move();
+}
+
+void animation_evnt::close_UI_elf() {
+    engine::Transform* child = transform()->find("UI_elf_manager");
+    auto* manager = child ? child->gameObject()->getComponent<ui_elf_managerPort>() : nullptr;
+    if (engine::GameObject* strip = manager ? manager->fruitStrip() : nullptr)
+        for (int i = 0; i < strip->transform()->childCount(); ++i)
+            engine::destroy(strip->transform()->child(i)->gameObject());
+    if (auto* option = onObject<engine::Image>("option")) option->raycastTarget = true;
+    setTrigger(transform(), "elf_v4_club/elf_v4", "go");
+    // The panel was pushed on the window stack when it slid in: it slides back and leaves it.
+    if (auto* slide = getComponent<lerp_move_ani_public>()) {
+        slide->set_go_move();
+        slide->UI_lv_judge();
+    }
+    gameObject()->addComponent<go_die_in_3ss>();
+}
 
 void animation_evnt::OpenPalyerInfo() {
     if (HubContext::member().mbr_id.empty()) {

@@ -21,6 +21,7 @@
 #include "state/earth_sql.h"
 #include "state/earth_sql_props.h"
 #include "state/ports/nubu_go_out_managerPort.h"
+#include "state/ports/s_prop_openPort.h"
 #include "ui/SceneObjects.h"
 #include "ui/animation_evnt.h"
 #include "ui/des_on_bool_open.h"
@@ -61,6 +62,31 @@ const char* countedEffect(const std::string& code) {
 }
 
 }  // namespace
+
+void animation_evnt::openPlacedPropInfo() {
+    engine::Transform* placed = up(transform(), 2);
+    auto* slots = HubContext::portOn<s_prop_openPort>("Game_manager");
+    if (!placed || !slots) return;
+    const std::string gu = slots->get_gu_from_obj(placed->gameObject());
+    std::string code;
+    for (std::size_t i = 0; i < earth_sql::st_gu.size() && i < earth_sql::st_code.size(); ++i)
+        if (!gu.empty() && earth_sql::st_gu[i] == gu) {
+            code = earth_sql::st_code[i].substr(0, 6);
+            break;
+        }
+    if (code.empty()) return;
+    engine::GameObject* canvas = engine::GameObject::find("main_canvas");
+    auto form = engine::Resources::load<engine::Prefab>("ui/UI_prop_info");
+    engine::GameObject* popup = canvas && form ? engine::instantiate(*form, canvas->transform()) : nullptr;
+    if (!popup) return;
+    popup->transform()->setLocalPosition({360, 0, 0});
+    if (auto* slide = popup->getComponent<lerp_move_ani_public>()) slide->set_go_move();
+    if (UI_prop_info_managerPort* info = popupUnder(popup->transform()))
+        info->call_prop_info(code, gu, placed->gameObject());
+}
+
+void animation_evnt::bird_in_touch() { openPlacedPropInfo(); }
+void animation_evnt::lamp_in_touch() { openPlacedPropInfo(); }
 
 std::string animation_evnt::propCodeOf(const std::string& shown) {
     for (std::size_t i = 0; i < earth_sql::st_name.size() && i < earth_sql::st_code.size(); ++i)

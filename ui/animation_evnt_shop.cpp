@@ -9,7 +9,9 @@
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
+#include "state/HubContext.h"
 #include "state/earth_sql.h"
+#include "state/ports/ui_shop_managerPort.h"
 #include "ui/animation_evnt.h"
 #include "ui/lerp_move_ani_public.h"
 #include "ui/ports/GroceriesShopPort.h"
@@ -51,3 +53,10 @@ void animation_evnt::Call_shop_prop() {
 void animation_evnt::Go_Molding_Shop() { earth_sql::InsUI("ui/MoldingShop", true); }
 
 void animation_evnt::UIAddCoin() { earth_sql::InsUI("ui/UI_coin", true); }
+
+void animation_evnt::UIAddCoin_SHOP() {
+    auto* shop = HubContext::portOn<ui_shop_managerPort>("ui_shop_manager");
+    if (!shop || shop->price_unit_of() != 2) return;
+    UIAddFarmCoin();
+    shop->itiem_pos_dispear();
+}

@@ -9,6 +9,7 @@
 #include "engine/core/Transform.h"
 #include "ui/animation_evnt.h"
 #include "ui/lerp_move_ani_public.h"
+#include "ui/ports/GroceriesShopStagePort.h"
 
 namespace {
 
@@ -87,6 +88,19 @@ void animation_evnt::layOutStrip(engine::Transform* anchor, int but, const char*
 }
 
 void animation_evnt::ui_Addition(int but) { layOutStrip(above(transform(), 3), but, "NuruStage_manager"); }
+void animation_evnt::ui_AdditionV2(int but) {
+    layOutStrip(transform()->parent(), but, "NuruStage_manager");
+    if (GroceriesShopStagePort* shop = neighbours.GroceriesShop) {
+        // The stall may close after this button's stage is gone: the handle then reads empty.
+        engine::Ref<animation_evnt> self = this;
+        shop->setStageNeed(
+            [self](std::int32_t need) {
+                if (animation_evnt* again = self.get()) again->ui_AdditionV2(need);
+            },
+            but);
+    }
+}
+
 void animation_evnt::ui_AdditionForHeart(int but) { layOutStrip(above(transform(), 2), but, "find_nubu_manager"); }
 void animation_evnt::ui_AdditionForEgg(int but) { layOutStrip(above(transform(), 3), but, "find_nubu_manager"); }
 

@@ -1,5 +1,6 @@
 #include "engine/core/CoreStatics.h"
 
+#include "engine/core/FrameRate.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 
@@ -9,6 +10,7 @@ void resetCoreStatics() {
     Log::setSink(nullptr);
     Log::setDebugEnabled(false);
     Random::resetFallback();
+    FrameRate::reset();
 }
 
 }  // namespace engine

@@ -18,6 +18,8 @@ public:
     virtual void setPropGu(int slot, const std::string& propGuid) = 0;
     virtual void setPropTime(int slot, const DateTime& end) = 0;
     virtual void showSlot(int slot) = 0;
+    // The tool id of the prop placed as that object; "" when it is no registered prop.
+    virtual std::string get_gu_from_obj(const engine::GameObject* obj) const = 0;
     // Rebinds the prop objects to the new field object's "earth/earth_pos" and shows those
     // still running.
     virtual void Check_S_propActive(engine::GameObject& field) = 0;

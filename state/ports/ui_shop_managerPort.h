@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 
 namespace engine {
 class GameObject;
@@ -13,4 +14,8 @@ public:
     // Completes the purchase the panel prepared.
     virtual void buy_seed() = 0;
     virtual void buy_prop() = 0;
+    // The currency of the selected item (1 gold, 2 farm coins) and hiding the item strip
+    // before the coin exchange opens over the panel.
+    virtual std::int32_t price_unit_of() const = 0;
+    virtual void itiem_pos_dispear() = 0;
 };

@@ -250,13 +250,12 @@ TEST_F(MusicItem, TheMusicPanelHandsTheOpenStageOverToMusicMode) {
     panel->transform()->find("buttons/listen")->gameObject()->getComponent<animation_evnt>()->butMusic();
     EXPECT_EQ(maskOrder(), 129);
     EXPECT_FALSE(window->go_move) << "the panel slides away at once";
-    frames(1.7);
-    EXPECT_FALSE(stage->lis_music_);
-    frames(0.2);
-    EXPECT_TRUE(stage->lis_music_) << "music 1.8 s after the button";
+    EXPECT_TRUE(stage->lis_music_) << "the open stage switches to music at once";
+    frames(0.1);
     EXPECT_TRUE(root->transform()->find("nubu_music(Clone)"));
     frames(1.6);
     EXPECT_FALSE(engine::GameObject::find("canvas_500/music_info(Clone)")) << "then the panel goes";
+    EXPECT_TRUE(stage->lis_music_) << "switched once, not back off";
 }
 
 }  // namespace

@@ -13,6 +13,10 @@
 #include "engine/ui/Image.h"
 #include "model/Member_Harvest.h"
 #include "state/earth_sql_strips.h"
+#include "ui/animation_evnt.h"
+#include "ui/lerp_move_ani_public.h"
+#include "ui/save_last_ui.h"
+#include "engine/ui/Button.h"
 
 namespace creaturetest {
 namespace {
@@ -103,6 +107,35 @@ TEST_F(StatusPanel, AnEmptyBellyHidesTheExchangeButton) {
     manager->button_turn_on();
     EXPECT_FALSE(manager->ui_elf_come_true_img->enabled());
     EXPECT_FALSE(manager->ui_elf_come_true_text->enabled());
+}
+
+TEST_F(StatusPanel, TheHubOpensThePanelFilledOnTheWindowStackAndItsCloseClearsAndLeavesIt) {
+    earth_sql::pubMemberHarvest = {row("Small_Apple", 3, 0), row("Small_Tomato", 2, 0)};
+    engine::Image* option = engine::GameObject::find("option")->getComponent<engine::Image>();
+    option->raycastTarget = false;
+    animation_evnt opener;
+    opener.open_UI_elf();
+    eng.step(2);
+    engine::GameObject* opened = engine::GameObject::find("main_canvas/UI_elf(Clone)");
+    ASSERT_TRUE(opened);
+    ASSERT_EQ(save_last_ui::lv, 1);
+    EXPECT_EQ(save_last_ui::last_ui[0].get(), opened);
+    panel = opened;
+    EXPECT_EQ(text("ui_FalseToTrue/belly_size_textObj/belly_size_text"), "肚倉  30/5");
+    auto* manager = opened->transform()->find("UI_elf_manager")->gameObject()->getComponent<ui_elf_manager>();
+    engine::GameObject* strip = manager->UI_elf_fruit.get();
+    ASSERT_EQ(strip->transform()->childCount(), 2);
+
+    // The panel's own close button.
+    auto* close = opened->transform()->find("close")->gameObject()->getComponent<engine::Button>();
+    close->onClick.invoke();
+    eng.step(2);
+    EXPECT_EQ(strip->transform()->childCount(), 0) << "the fruit items go";
+    EXPECT_TRUE(option->raycastTarget);
+    EXPECT_EQ(save_last_ui::lv, 0) << "off the window stack";
+    EXPECT_FALSE(opened->getComponent<lerp_move_ani_public>()->go_move);
+    eng.step(120);
+    EXPECT_FALSE(engine::GameObject::find("main_canvas/UI_elf(Clone)"));
 }
 
 }  // namespace

@@ -35,6 +35,7 @@ struct Props : engine::Component, s_prop_openPort {
     void setPropGu(int, const std::string&) override {}
     void setPropTime(int, const DateTime&) override {}
     void showSlot(int) override {}
+    std::string get_gu_from_obj(const engine::GameObject*) const override { return ""; }
     void Check_S_propActive(engine::GameObject& field) override {
         std::string marker = field.transform()->childCount() ? field.transform()->child(0)->gameObject()->name() : "";
         rebound.push_back(marker);

@@ -27,6 +27,8 @@ struct ShopPanel : engine::Component, ui_shop_managerPort {
     engine::GameObject* show_item() const override { return item; }
     void buy_seed() override {}
     void buy_prop() override {}
+    std::int32_t price_unit_of() const override { return 1; }
+    void itiem_pos_dispear() override {}
 };
 
 struct SeedBar : engine::Component, ui_seed_managerPort {

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "app/Registrations.h"
+#include "state/ports/ui_shop_managerPort.h"
 #include "tests/ui/ToolkitFixture.h"
 #include "ui/animation_evnt.h"
 #include "ui/lerp_move_ani_public.h"
@@ -13,6 +14,16 @@
 
 namespace uitest {
 namespace {
+
+struct ShopPanel : engine::Component, ui_shop_managerPort {
+    std::int32_t unit = 1;
+    int hidden = 0;
+    engine::GameObject* show_item() const override { return nullptr; }
+    void buy_seed() override {}
+    void buy_prop() override {}
+    std::int32_t price_unit_of() const override { return unit; }
+    void itiem_pos_dispear() override { ++hidden; }
+};
 
 class HubNavigation : public ToolkitFixture {
 protected:
@@ -136,6 +147,21 @@ TEST_F(HubNavigation, ImageToggleAndTutorialCaption) {
     hub->text_img_t();
     EXPECT_TRUE(captionImage->enabled());
     EXPECT_TRUE(caption->enabled());
+}
+
+TEST_F(HubNavigation, TheShopTopUpOpensTheExchangeOnlyForFarmCoinPricesThenHidesTheStrip) {
+    auto* shop = engine::GameObject::create("ui_shop_manager")->addComponent<ShopPanel>();
+    hub->UIAddCoin_SHOP();
+    eng.step(2);
+    EXPECT_EQ(save_last_ui::lv, 0) << "a gold price opens nothing";
+    EXPECT_EQ(shop->hidden, 0);
+
+    shop->unit = 2;
+    hub->UIAddCoin_SHOP();
+    eng.step(2);
+    ASSERT_EQ(save_last_ui::lv, 1);
+    EXPECT_EQ(save_last_ui::last_ui[0]->name(), "UI_coin(Clone)");
+    EXPECT_EQ(shop->hidden, 1);
 }
 
 }  // namespace

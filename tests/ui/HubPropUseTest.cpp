@@ -5,6 +5,7 @@
 
 #include "app/Registrations.h"
 #include "economy/UI_prop_info_manager.h"
+#include "economy/s_prop_open.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Resources.h"
@@ -18,6 +19,7 @@
 #include "tests/ui/ToolkitFixture.h"
 #include "ui/animation_evnt.h"
 #include "ui/des_on_bool_open.h"
+#include "ui/lerp_move_ani_public.h"
 #include "ui/save_last_ui.h"
 #include "ui/ui_message_manager.h"
 
@@ -194,6 +196,51 @@ TEST_F(HubPropUse, AOneShotPropNotOwnedLeavesTheCountAlone) {
     eng.step(2);
     EXPECT_EQ(bagCount->text, "1");
     EXPECT_EQ(creature().mm_hp.toString(), "0");
+}
+
+TEST_F(HubPropUse, ATapOnAPlacedBirdOrLampOpensItsPopupAndAnUnknownToolOpensNone) {
+    earth_sql::st_gu.push_back("00000000-0000-0000-0000-000000000002");
+    earth_sql::st_name.push_back("驅鳥器");
+    earth_sql::st_code.push_back("prop_2_48");
+    earth_sql::st_gu.push_back("00000000-0000-0000-0000-000000000008");
+    earth_sql::st_name.push_back("太陽燈");
+    earth_sql::st_code.push_back("prop_8_24");
+    auto* slots = engine::GameObject::create("Game_manager")->addComponent<s_prop_open>();
+    struct Case {
+        const char* slot;
+        const char* gu;
+        const char* method;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"s_prop_2", "00000000-0000-0000-0000-000000000002", "bird_in_touch", "驅鳥器"},
+        {"s_prop_8", "00000000-0000-0000-0000-000000000008", "lamp_in_touch", "太陽燈"},
+        {"s_prop_7", "00000000-0000-0000-0000-000000000077", "bird_in_touch", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.slot);
+        engine::GameObject* placed = engine::GameObject::create(c.slot);
+        engine::GameObject* canvas = engine::GameObject::createRect("prop_touch", placed->transform());
+        auto* tap = engine::GameObject::createRect(c.method, canvas->transform())->addComponent<animation_evnt>();
+        slots->prop = {placed};
+        slots->prop_gu = {c.gu};
+        slots->prop_time = {DateTime()};
+        ASSERT_TRUE(eng.registry().call(*tap, c.method));
+        eng.step(2);
+        engine::GameObject* shown = engine::GameObject::find("main_canvas/UI_prop_info(Clone)");
+        if (!c.shown) {
+            EXPECT_FALSE(shown) << "a tool the catalogue lacks opens nothing";
+            continue;
+        }
+        ASSERT_TRUE(shown);
+        EXPECT_TRUE(shown->getComponent<lerp_move_ani_public>()->go_move);
+        EXPECT_EQ(save_last_ui::lv, 1);
+        auto* opened =
+            shown->transform()->find("UI_prop_info_manager")->gameObject()->getComponent<UI_prop_info_manager>();
+        EXPECT_EQ(opened->chName(), c.shown);
+        engine::Engine::current()->destroyImmediate(shown);
+        save_last_ui::reset();
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "app/Registrations.h"
+#include "economy/GroceriesShop.h"
 #include "tests/ui/ToolkitFixture.h"
 #include "ui/animation_evnt.h"
 #include "ui/lerp_move_ani_public.h"
@@ -73,6 +74,25 @@ TEST_F(HubStrip, TheStripOpensOnceAndItsCloseButtonShutsIt) {
     closer->closeProp();
     EXPECT_FALSE(stripSlide->go_move);
     EXPECT_FALSE(buttons->go_move);
+}
+
+TEST_F(HubStrip, TheParentAnchoredFormLeavesTheGroceryItsNeedToShowAgainWhileItLives) {
+    auto* direct = engine::GameObject::createRect("direct", anchor->transform())->addComponent<animation_evnt>();
+    direct->ui_AdditionV2(2);
+    EXPECT_EQ(x("prop_5"), 0);
+    EXPECT_EQ(x("shop"), 55);
+    EXPECT_EQ(GroceriesShop::But, 2);
+    ASSERT_TRUE(GroceriesShop::VoidGet);
+
+    need->ui_Addition(0);  // the stage moved on while the grocery was open
+    GroceriesShop::VoidGet(GroceriesShop::But);
+    EXPECT_EQ(x("prop_5"), 0);
+    EXPECT_EQ(x("prop_4"), -3000);
+
+    engine::destroy(direct->gameObject());
+    eng.step();
+    GroceriesShop::VoidGet(4);  // the button is gone: nothing is laid out
+    EXPECT_EQ(x("prop_9"), -3000);
 }
 
 }  // namespace

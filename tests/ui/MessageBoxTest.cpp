@@ -28,6 +28,8 @@ struct Shop : ui_shop_managerPort {
     void buy_seed() override { ++seeds; }
     void buy_prop() override { ++props; }
     engine::GameObject* show_item() const override { return nullptr; }
+    std::int32_t price_unit_of() const override { return 1; }
+    void itiem_pos_dispear() override {}
 };
 
 struct CountControl : engine::Component, count_con_publicPort {
