@@ -13,6 +13,10 @@
 #include "economy/ui_coin_manager.h"
 #include "economy/Skin_Prop.h"
 #include "economy/UI_Modeling.h"
+#include "economy/XinXin.h"
+#include "economy/AddXinXinICon.h"
+#include "economy/UI_GiveGodMoney.h"
+#include "economy/Censer.h"
 #include "economy/UI_prop.h"
 #include "economy/ui_prop_manageer.h"
 #include "economy/use_prop.h"
@@ -67,6 +71,10 @@ void registerEconomyComponents(engine::Registry& r) {
     r.add<SellFruitMessage>("SellFruitMessage");
     r.add<UI_Modeling>("UI_Modeling");
     r.add<Skin_Prop>("Skin_Prop");
+    r.add<XinXin>("XinXin");
+    r.add<AddXinXinICon>("AddXinXinICon");
+    r.add<UI_GiveGodMoney>("UI_GiveGodMoney");
+    r.add<Censer>("Censer");
 }
 
 }  // namespace economy

@@ -1,7 +1,9 @@
 #include "economy/EconomyStatics.h"
 
+#include "economy/AddXinXinICon.h"
 #include "economy/GroceriesShop.h"
 #include "economy/MoldingShop.h"
+#include "economy/XinXin.h"
 
 namespace economy {
 
@@ -9,6 +11,8 @@ void resetStatics() {
     GroceriesShop::VoidGet = nullptr;
     GroceriesShop::But = 0;
     MoldingShop::Mascot_Skins.clear();
+    XinXin::resetStatics();
+    AddXinXinICon::resetStatics();
 }
 
 }  // namespace economy

@@ -1,5 +1,6 @@
 #pragma once
-// The economy's static state: the grocery's stage action and need, the creature-skin catalogue.
+// The economy's static state: the grocery's stage action and need, the creature-skin catalogue,
+// the temple's sticks.
 
 namespace economy {
 

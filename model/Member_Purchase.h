@@ -12,7 +12,8 @@
 // outcome, the member record and the member's stock records of the item as it keeps them.
 struct Member_Purchase {
     // Exchange: `mp_cost` gold coins for `mp_count` farm coins, 13 a coin (no code, item or stock).
-    enum Kind : std::int32_t { Seed = 1, Prop = 2, Exchange = 3 };
+    // Donation: `mp_cost` farm coins given to the temple for nothing (no code, count, item or stock).
+    enum Kind : std::int32_t { Seed = 1, Prop = 2, Exchange = 3, Donation = 4 };
     enum Result : std::int32_t { Bought = 0, UnknownCode = 1, WrongPrice = 2, TooFewCoins = 3, Refused = 4 };
 
     std::int32_t mp_kind = 0;

@@ -1,6 +1,6 @@
-// The grocery's purchases and the exchange of gold for farm coins: the request, and the
-// server's answer, whose balances and stock records of the item replace the game's whether
-// the server bought or refused.
+// The grocery's purchases, the exchange of gold for farm coins and the temple's donations: the
+// request, and the server's answer, whose balances and stock records of the item replace the
+// game's whether the server bought or refused.
 #include <algorithm>
 
 #include "model/JsonReader.h"
@@ -66,12 +66,13 @@ void QelPhoton_Manager::handlePurchaseAnswer(const std::vector<std::string>& dat
             std::move(tools));
     }
     const bool exchange = purchase.mp_kind == Member_Purchase::Exchange;
+    const bool donation = purchase.mp_kind == Member_Purchase::Donation;
     if (purchase.mp_result != Member_Purchase::Bought) {
-        post(E::WriteMemberPurchase, S::Fail, exchange ? "兌換失敗" : "購買失敗");
+        post(E::WriteMemberPurchase, S::Fail, exchange ? "兌換失敗" : donation ? "捐獻失敗" : "購買失敗");
         return;
     }
     post(E::WriteMemberPurchase, S::Success, "");
-    if (exchange) return;
+    if (exchange || donation) return;
     post(purchase.mp_kind == Member_Purchase::Seed ? E::WriteMemberSeedToSQLite : E::WriteMemberToolToSQLite,
          S::Success, "");
 }

@@ -75,7 +75,93 @@ def flowers(fx, fy):
             "children": [flower(1, -0.8), flower(2, 0), flower(3, 0.8)]}
 
 
-SCENERY = {"txg_1": [windmill, flowers]}
+def temple(fx, fy):
+    """The temple: a hall, the censer with its three sticks, the divination blocks (templates that
+    fall onto the floor when copied), the donation box and the censer's icons."""
+    def stick(i, x):
+        return {"name": f"Xin_{i}", "transform": {"position": [x, 0.55, 0]},
+                "components": [{"type": "SpriteRenderer", "fields": {
+                                   "sprite": "scenery/xin", "sortingOrder": 10 + i, "maskInteraction": 1}},
+                               {"type": "XinXin", "fields": {"Head": f"xin_head_{i}", "HeadMoveValue": -1.0}}],
+                "children": [{"id": f"xin_head_{i}", "name": "head", "transform": {"position": [0, 0.68, -0.01]},
+                              "components": [{"type": "SpriteRenderer",
+                                              "fields": {"sprite": "scenery/xin_head", "sortingOrder": 20}}],
+                              # The stick shows below its glowing head only, so it shortens as it burns.
+                              "children": [{"name": "burnt", "transform": {"position": [0, -1.5, 0]},
+                                            "components": [{"type": "SpriteMask", "fields": {
+                                                "sprite": "scenery/xin_mask", "isCustomRangeActive": True,
+                                                "backSortingOrder": 9 + i, "frontSortingOrder": 10 + i}}]}]}]}
+
+    def block(name, x, turn, flip):
+        return {"id": name, "name": name, "active": False, "transform": {"position": [x, 0.9, -0.2], "rotation": [0, 0, turn]},
+                "components": [{"type": "SpriteRenderer",
+                                "fields": {"sprite": "scenery/jiao", "sortingOrder": 16, "flipX": flip}},
+                               {"type": "Rigidbody2D"}, {"type": "BoxCollider2D", "fields": {"size": [0.68, 0.32]}}]}
+
+    def icon(name, x, text, extra, press):
+        comps = [{"type": "Image", "fields": {"sprite": "ui/prop_time_bg"}}] + extra
+        if press:
+            comps.append({"type": "button_ani_public"})
+        return {"id": name, "name": name, "rect": {"sizeDelta": [190, 90], "anchoredPosition": [x, 0]},
+                "components": comps,
+                "children": [{"name": "label", "rect": {"sizeDelta": [190, 90]}, "components": [
+                    {"type": "Text", "fields": {"text": text, "fontSize": 40, "alignment": 4, "color": "#7a2a1e",
+                                                "raycastTarget": False}}]}]}
+
+    def call(method, component="Censer", target="censer"):
+        return {"target": target, "component": component, "method": method}
+
+    ask = icon("ask_god", -220, "擲筊", [{"type": "Button", "fields": {"onClick": [call("ClickAskGod")]}}], True)
+    give = icon("give_money", 0, "香油錢", [{"type": "Button", "fields": {"onClick": [call("InsUI_GiveGodMoney")]}}], True)
+    xin = icon("xin_icon", 220, "插香", [
+        {"type": "AddXinXinICon", "fields": {"Xin": "xin_drag", "DisOfXinlu": 0.5, "AddSound": "sound/use",
+                                              "KiKonKing": "sound/exe_get", "ScaleOfXinxin": 10}},
+        {"type": "EventTrigger", "fields": {"triggers": [
+            {"eventID": 2, "callback": [call("StopMoveCamera", "AddXinXinICon", "xin_icon")]},
+            {"eventID": 3, "callback": [call("GoMoveCamera", "AddXinXinICon", "xin_icon")]}]}}], False)
+    tip = {"id": "temple_tip", "name": "tip", "rect": {"sizeDelta": [560, 80], "anchoredPosition": [0, 130]},
+           "transform": {"scale": [0, 0, 0]},
+           "components": [{"type": "Image", "fields": {"color": "#fff3d6", "raycastTarget": False}}],
+           "children": [{"name": "label", "rect": {"sizeDelta": [560, 80]}, "components": [
+               {"type": "Text", "fields": {"text": "請先插滿三炷香", "fontSize": 40, "alignment": 4, "color": "#7a2a1e",
+                                           "raycastTarget": False}}]}]}
+    return {"name": "temple", "transform": {"position": [r(fx), r(fy + 9.5), 0.6]}, "children": [
+        {"name": "hall", "transform": {"position": [0, 1.6, 0.3], "scale": [2.2, 2.2, 1]},
+         "components": [{"type": "SpriteRenderer", "fields": {"sprite": "scenery/temple", "sortingOrder": 1}}]},
+        {"name": "floor", "transform": {"position": [0, -2.3, 0], "scale": [2.3, 2.3, 1]},
+         "components": [{"type": "SpriteRenderer", "fields": {"sprite": "scenery/temple_floor", "sortingOrder": 2}},
+                        {"type": "BoxCollider2D", "fields": {"size": [3, 0.3]}}]},
+        {"name": "donation_box", "transform": {"position": [2.3, -1.5, 0]},
+         "components": [{"type": "SpriteRenderer", "fields": {"sprite": "scenery/donation_box", "sortingOrder": 3}}]},
+        {"id": "censer", "name": "censer", "rect": {"sizeDelta": [180, 120]},
+         "transform": {"position": [0, -1.3, 0], "scale": [0.01, 0.01, 1]},
+         "components": [{"type": "Canvas", "fields": {"renderMode": 2, "sortingOrder": 15}},
+                        {"type": "Image", "fields": {"sprite": "scenery/censer"}},
+                        {"type": "Button", "fields": {"onClick": [call("ClickCenser")]}},
+                        {"type": "Censer", "fields": {
+                            "ControSize": ["ask_god", "give_money", "xin_icon"], "UI_GiveGodMoney": "ui/UI_GiveGodMoney",
+                            "Tip": "temple_tip", "SHowIConDis": 15, "banana1": "banana1", "banana2": "banana2",
+                            "Smoke": "temple_smoke", "MovePos": [0, 1.75, -12.5]}}]},
+        {"name": "CenserTrigger", "transform": {"position": [0, -1.3, 0]},
+         "components": [{"type": "BoxCollider", "fields": {"size": [2, 1.4, 0.4], "isTrigger": True}}]},
+        {"id": "temple_smoke", "name": "smoke", "transform": {"position": [0, -0.2, -0.1]},
+         "components": [{"type": "ParticleSystem", "fields": {
+             "playOnAwake": False, "looping": True, "rateOverTimeMultiplier": 5, "maxParticles": 40,
+             "startLifetime": [2.5, 3.5], "startSpeed": [0.3, 0.6], "startSize": [0.3, 0.6],
+             "startColor": [0.85, 0.85, 0.85, 0.5], "shapeAngle": 12, "shapeRadius": 0.3, "sprite": "effect/smoke",
+             "sortingOrder": 14}}]},
+        {"name": "XinXinClub", "transform": {"position": [0, -0.75, -0.05]},
+         "children": [stick(1, -0.35), stick(2, 0), stick(3, 0.35)]},
+        block("banana1", -0.5, 20, False), block("banana2", 0.5, -20, True),
+        {"id": "xin_drag", "name": "xin_drag", "active": False,
+         "components": [{"type": "SpriteRenderer", "fields": {"sprite": "scenery/xin_bundle", "sortingOrder": 40}}]},
+        {"name": "temple_icons", "rect": {"sizeDelta": [700, 120]},
+         "transform": {"position": [0, -3.3, -0.1], "scale": [0.01, 0.01, 1]},
+         "components": [{"type": "Canvas", "fields": {"renderMode": 2, "sortingOrder": 18}}],
+         "children": [ask, give, xin, tip]}]}
+
+
+SCENERY = {"txg_1": [windmill, flowers], "cwh_2": [temple]}
 # Objects of every farm map that the layout does not carry: the wait for a new creature.
 EVERY_FARM = [{"name": "getNewNubu", "components": [{"type": "getNewNubu"}]}]
 

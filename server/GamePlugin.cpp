@@ -675,9 +675,10 @@ void GamePlugin::purchase(Request& r) {
     Member_Purchase request;
     if (!text || !readStrict(*text, request)) return refuse(r, "a purchase that does not read");
     std::string reason;
-    std::vector<std::string> answerTexts = request.mp_kind == Member_Purchase::Exchange
-                                               ? exchange_.exchange(b->member, request, reason)
-                                               : grocery_.buy(b->member, request, reason);
+    std::vector<std::string> answerTexts =
+        request.mp_kind == Member_Purchase::Exchange   ? exchange_.exchange(b->member, request, reason)
+        : request.mp_kind == Member_Purchase::Donation ? exchange_.donate(b->member, request, reason)
+                                                       : grocery_.buy(b->member, request, reason);
     // Refused, but answered: the game takes the balances and the stock the server keeps.
     if (!reason.empty()) log("game plug-in: purchase of session " + std::to_string(r.sender) + " refused: " + reason);
     answer(r, std::move(answerTexts));

@@ -1,6 +1,7 @@
 // Gold for farm coins on the server: 13 farm coins a gold coin, from the balances it keeps,
 // refused whole when the gold is not owned, the rate is not 13 or the farm coins would pass
-// 32 bits, and answered with the balances as kept.
+// 32 bits, and answered with the balances as kept. Donations to the temple: farm coins from
+// the balance kept, never more than it.
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -48,6 +49,19 @@ protected:
         }
         return {readOne<P>(answer[0]), readOne<Member_DataInfo>(answer[1])};
     }
+    std::pair<P, Member_DataInfo> donate(std::int32_t farm, std::int32_t unit = 2, std::int32_t count = 0) {
+        P p;
+        p.mp_kind = P::Donation;
+        p.mp_cost = farm;
+        p.mp_unit = unit;
+        p.mp_count = count;
+        const std::vector<std::string> answer = arrayOf(c_->request(123, JsonWriter::write(p)));
+        if (answer.size() != 2) {
+            ADD_FAILURE() << "answer of " << answer.size() << " texts";
+            return {};
+        }
+        return {readOne<P>(answer[0]), readOne<Member_DataInfo>(answer[1])};
+    }
     Member_DataInfo kept() { return *memberOf(c_->request(11, token_)); }
 
     Client* c_ = nullptr;
@@ -86,6 +100,28 @@ TEST_F(ExchangeTest, GoldBecomesThirteenFarmCoinsEachOnlyWhenOwnedAndAtThatRate)
     EXPECT_EQ(answer.mp_result, P::Refused) << "the farm coins would pass 32 bits";
     EXPECT_EQ(balances.mbr_gold_coin, 10);
     EXPECT_EQ(balances.mbr_farm_coin, INT_MAX - 20);
+}
+
+TEST_F(ExchangeTest, ADonationTakesFarmCoinsOnlyFromTheBalanceKept) {
+    struct Case {
+        const char* what;
+        std::int32_t farm, unit, count;
+        std::int32_t result, farmAfter;
+    };
+    const Case cases[] = {
+        {"35 farm coins", 35, 2, 0, P::Bought, 165},   {"more than the balance kept", 166, 2, 0, P::TooFewCoins, 165},
+        {"nothing", 0, 2, 0, P::WrongPrice, 165},      {"less than nothing", -5, 2, 0, P::WrongPrice, 165},
+        {"in gold", 5, 1, 0, P::WrongPrice, 165},      {"asking for something back", 5, 2, 3, P::WrongPrice, 165},
+        {"all that is left", 165, 2, 0, P::Bought, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto [answer, balances] = donate(c.farm, c.unit, c.count);
+        EXPECT_EQ(answer.mp_result, c.result);
+        EXPECT_EQ(balances.mbr_farm_coin, c.farmAfter);
+        EXPECT_EQ(balances.mbr_gold_coin, 100);
+        EXPECT_EQ(kept().mbr_farm_coin, c.farmAfter) << "as kept";
+    }
 }
 
 }  // namespace
