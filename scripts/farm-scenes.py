@@ -144,20 +144,22 @@ def temple(fx, fy):
                             "Smoke": "temple_smoke", "MovePos": [0, 1.75, -12.5]}}]},
         {"name": "CenserTrigger", "transform": {"position": [0, -1.3, 0]},
          "components": [{"type": "BoxCollider", "fields": {"size": [2, 1.4, 0.4], "isTrigger": True}}]},
-        {"id": "temple_smoke", "name": "smoke", "transform": {"position": [0, -0.2, -0.1]},
+        {"id": "temple_smoke", "name": "smoke", "transform": {"position": [0, 0.1, -0.1]},
          "components": [{"type": "ParticleSystem", "fields": {
-             "playOnAwake": False, "looping": True, "rateOverTimeMultiplier": 5, "maxParticles": 40,
-             "startLifetime": [2.5, 3.5], "startSpeed": [0.3, 0.6], "startSize": [0.3, 0.6],
-             "startColor": [0.85, 0.85, 0.85, 0.5], "shapeAngle": 12, "shapeRadius": 0.3, "sprite": "effect/smoke",
+             "playOnAwake": False, "looping": True, "rateOverTimeMultiplier": 3, "maxParticles": 30,
+             "startLifetime": [2.5, 3.5], "startSpeed": [0.4, 0.7], "startSize": [0.15, 0.35],
+             "startColor": [0.9, 0.9, 0.9, 0.35], "shapeAngle": 12, "shapeRadius": 0.3, "sprite": "effect/smoke",
              "sortingOrder": 14}}]},
         {"name": "XinXinClub", "transform": {"position": [0, -0.75, -0.05]},
          "children": [stick(1, -0.35), stick(2, 0), stick(3, 0.35)]},
-        block("banana1", -0.5, 20, False), block("banana2", 0.5, -20, True),
+        block("banana1", -1.3, 20, False), block("banana2", 1.3, -20, True),
         {"id": "xin_drag", "name": "xin_drag", "active": False,
          "components": [{"type": "SpriteRenderer", "fields": {"sprite": "scenery/xin_bundle", "sortingOrder": 40}}]},
+        # Above the window mask (129), which the key tip of a still locked farm raises over the
+        # world, and below the panels (145).
         {"name": "temple_icons", "rect": {"sizeDelta": [700, 120]},
          "transform": {"position": [0, -3.3, -0.1], "scale": [0.01, 0.01, 1]},
-         "components": [{"type": "Canvas", "fields": {"renderMode": 2, "sortingOrder": 18}}],
+         "components": [{"type": "Canvas", "fields": {"renderMode": 2, "sortingOrder": 130}}],
          "children": [ask, give, xin, tip]}]}
 
 

@@ -4,45 +4,20 @@
 
 #include <filesystem>
 
-#include "app/LinkLayers.h"
-#include "app/Registrations.h"
 #include "economy/MoldingShop.h"
 #include "economy/UI_Modeling.h"
-#include "engine/backend/SdlPainter.h"
-#include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
-#include "engine/draw/DrawSystem.h"
-#include "engine/draw/Font.h"
-#include "engine/draw/Screen.h"
 #include "engine/ui/Text.h"
 #include "model/LocalTables.h"
 #include "model/Sys_Farm_Skin.h"
 #include "state/earth_sql.h"
-#include "tests/state/RulesFixture.h"
+#include "tests/farm/PictureFixture.h"
 
 namespace {
 
-constexpr int kWidth = 360;
-constexpr int kHeight = 640;
-
-struct Canvas {
-    std::unique_ptr<engine::SdlPainter> painter = engine::SdlPainter::offscreen(kWidth, kHeight);
-    std::shared_ptr<engine::Font> font = engine::Font::open(engine::Font::defaultPath);
-};
-
-class SkinShopScreenshotTest : protected Canvas, public rulestest::RulesTest {
+class SkinShopScreenshotTest : public picturetest::PictureTest {
 protected:
-    SkinShopScreenshotTest() {
-        engine.resources() = engine::Resources(engine.resources().assetsRoot(), NURUFARM_PICTURES_DIR);
-        app::registerAllComponents(engine.registry());
-        app::linkLayers();
-        engine::Screen::setSize(kWidth, kHeight);
-        engine::Text::setDefaultFont(font);
-        engine.addSystem(std::make_unique<engine::DrawSystem>(*painter, font));
-    }
-    ~SkinShopScreenshotTest() override {
-        for (engine::GameObject* root : engine.rootObjects()) engine.destroyImmediate(root);
-    }
+    SkinShopScreenshotTest() { useRenderedPictures(NURUFARM_PICTURES_DIR); }
 };
 
 TEST_F(SkinShopScreenshotTest, TheCarouselOnTheSkinStall) {
