@@ -61,7 +61,10 @@ void AddXinXinICon::update() {
 void AddXinXinICon::StopMoveCamera() {
     if (engine::GameObject* old = ColonXin.get()) engine::destroy(old);
     FarmCamera::MoveEnable = false;
-    if (engine::GameObject* tpl = Xin.get()) ColonXin = engine::instantiate(*tpl);
+    if (engine::GameObject* tpl = Xin.get()) {
+        ColonXin = engine::instantiate(*tpl);
+        ColonXin->setActive(true);
+    }
     MoveXin();
 }
 

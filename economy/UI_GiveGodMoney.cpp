@@ -58,7 +58,9 @@ void UI_GiveGodMoney::setAmount(std::int32_t n) {
 
 void UI_GiveGodMoney::step(int by) {
     const std::int32_t coins = HubContext::member().mbr_farm_coin;
-    setAmount(std::clamp(amount() + by, 0, std::max(0, coins)));
+    // Widened: a typed amount at the 32-bit limit plus one.
+    const std::int64_t next = std::clamp<std::int64_t>(std::int64_t{amount()} + by, 0, std::max(0, coins));
+    setAmount(static_cast<std::int32_t>(next));
 }
 
 void UI_GiveGodMoney::update() {

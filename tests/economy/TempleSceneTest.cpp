@@ -110,6 +110,7 @@ TEST_F(TempleSceneTest, TheCameraFliesToTheCenserWhoseIconsGrowInAndIncenseDrops
     icon->StopMoveCamera();
     EXPECT_FALSE(FarmCamera::MoveEnable);
     ASSERT_TRUE(icon->ColonXin);
+    EXPECT_TRUE(icon->ColonXin->activeInHierarchy()) << "a copy of the hidden template, shown";
     const engine::Ray ray = engine::Camera::main()->screenPointToRay(onScreen("CenserTrigger"));
     EXPECT_LT(engine::Vector3::distance(icon->ColonXin->transform()->position(),
                                         ray.origin + ray.direction * icon->ScaleOfXinxin),
