@@ -16,6 +16,7 @@
 #include "engine/core/Instantiate.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/ui/Button.h"
@@ -23,6 +24,7 @@
 #include "engine/ui/Text.h"
 #include "state/FloatText.h"
 #include "state/earth_sql_props.h"
+#include "ui/animation_evnt.h"
 #include "ui/lerp_move_ani_public.h"
 
 namespace creaturetest {
@@ -139,6 +141,13 @@ TEST_F(StageInScene, TheWashItemOpensTheStageWithAWashThatEndsAfterFifteenSecond
     EXPECT_EQ(stage->washobj.get(), wash);
     EXPECT_EQ(wash->transform()->localPosition(), engine::Vector3(14.363f, 48.3f, 0)) << "placed at the first frame";
     EXPECT_FALSE(stage->NuruObj->activeSelf());
+    // The bath clip raises the wash sound as it starts; the next may come 30 s on (the game
+    // ships no sound files, so the source itself stays silent here).
+    auto* bath = wash->getComponent<animation_evnt>();
+    ASSERT_TRUE(bath);
+    const double started = engine::Time::time();
+    play(2);
+    EXPECT_NEAR(bath->wash_time, started + 30, 0.1);
     play(60 * 14);
     EXPECT_TRUE(part("nubu_wash"));
     play(70);

@@ -4,14 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "CreatureSceneFixture.h"
 #include "creature/NuruStage_manager.h"
 #include "creature/StageStrips.h"
+#include "creature/find_nubu_check.h"
 #include "creature/m_skin_pos.h"
 #include "creature/s_elf_touch.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Text.h"
 #include "model/Member_Mascot_Skin.h"
@@ -269,6 +272,40 @@ TEST_F(StageStripsPicture, TheStageShowsItsItemAndSkinStrips) {
     engine::GameObject* holder = engine::GameObject::find("find_nubuV2(Clone)/FmPropPos/ItiemPos");
     ASSERT_TRUE(holder);
     EXPECT_EQ(holder->transform()->childCount(), 3);
+}
+
+TEST_F(StageStrips, TheStatusTabsNeedButtonsShowTheirNeedsItemsThenTheShortcut) {
+    load();
+    std::vector<Member_Tool> stock;
+    for (const Sys_Tool& tool : toolsFor(2))
+        if (tool.st_code == "prop_4" || tool.st_code == "prop_5" || tool.st_code == "prop_9")
+            stock.push_back(row(tool.gu_id.toString(), 2));
+    ASSERT_EQ(stock.size(), 3u);
+    earth_sql::pubMemberTool = stock;
+    NuruStage_manager* stage = open();
+    ASSERT_TRUE(stage);
+    struct Case {
+        const char* button;
+        int need;
+        std::map<std::string, float> at;
+    } cases[] = {
+        {"NeedWater", 2, {{"prop_5", 0}, {"Fm_prop_shop(Clone)", 55}}},
+        {"NeedHp", 0, {{"prop_4", 0}, {"Fm_prop_shop(Clone)", 55}}},
+        {"NeedIntimate", 4, {{"prop_9", 0}, {"Fm_prop_shop(Clone)", 55}}},  // no music item in this strip
+    };
+    engine::GameObject* root = engine::GameObject::find("find_nubuV2(Clone)");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        engine::GameObject* button = part((std::string("interface_Club/Nuru_Info/") + c.button).c_str());
+        ASSERT_TRUE(button);
+        button->getComponent<engine::Button>()->onClick.invoke();
+        EXPECT_EQ(stage->LastBut, c.need);
+        EXPECT_EQ(root->getComponent<find_nubu_check>()->getPropBut, c.need);
+        for (const Shown& item : items()) {
+            const auto it = c.at.find(item.name);
+            EXPECT_EQ(item.x, it == c.at.end() ? -3000.0f : it->second) << item.name;
+        }
+    }
 }
 
 }  // namespace
