@@ -274,13 +274,14 @@ TEST_F(StageStripsPicture, TheStageShowsItsItemAndSkinStrips) {
     EXPECT_EQ(holder->transform()->childCount(), 3);
 }
 
-TEST_F(StageStrips, TheStatusTabsNeedButtonsShowTheirNeedsItemsThenTheShortcut) {
+TEST_F(StageStrips, TheNeedButtonsAndTheTombstonesReviveShowTheirNeedsItemsThenTheShortcut) {
     load();
     std::vector<Member_Tool> stock;
     for (const Sys_Tool& tool : toolsFor(2))
-        if (tool.st_code == "prop_4" || tool.st_code == "prop_5" || tool.st_code == "prop_9")
+        if (tool.st_code == "prop_4" || tool.st_code == "prop_5" || tool.st_code == "prop_9" ||
+            tool.st_code == "prop_13")
             stock.push_back(row(tool.gu_id.toString(), 2));
-    ASSERT_EQ(stock.size(), 3u);
+    ASSERT_EQ(stock.size(), 4u);
     earth_sql::pubMemberTool = stock;
     NuruStage_manager* stage = open();
     ASSERT_TRUE(stage);
@@ -292,11 +293,15 @@ TEST_F(StageStrips, TheStatusTabsNeedButtonsShowTheirNeedsItemsThenTheShortcut) 
         {"NeedWater", 2, {{"prop_5", 0}, {"Fm_prop_shop(Clone)", 55}}},
         {"NeedHp", 0, {{"prop_4", 0}, {"Fm_prop_shop(Clone)", 55}}},
         {"NeedIntimate", 4, {{"prop_9", 0}, {"Fm_prop_shop(Clone)", 55}}},  // no music item in this strip
+        {"ui_tombstone/revive/NeedEgg", 5, {{"prop_13", 0}, {"Fm_prop_shop(Clone)", 55}}},
     };
     engine::GameObject* root = engine::GameObject::find("find_nubuV2(Clone)");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
-        engine::GameObject* button = part((std::string("interface_Club/Nuru_Info/") + c.button).c_str());
+        const std::string path = std::string(c.button).find('/') == std::string::npos
+                                     ? std::string("interface_Club/Nuru_Info/") + c.button
+                                     : std::string(c.button);
+        engine::GameObject* button = part(path.c_str());
         ASSERT_TRUE(button);
         button->getComponent<engine::Button>()->onClick.invoke();
         EXPECT_EQ(stage->LastBut, c.need);

@@ -303,6 +303,43 @@ TEST_F(TimedPropSceneTest, TheFarmShowsItsRunningPropsWhenItStarts) {
     EXPECT_EQ(text->getComponent<engine::Text>()->text, "40:00:00") << "the device clock stood still";
 }
 
+TEST_F(TimedPropSceneTest, TappingAPlacedBirdOrLampOnTpe1OpensItsPopup) {
+    std::vector<Sys_Tool> tools;
+    ASSERT_TRUE(HubContext::sysTools(tools));
+    auto placed = [&](const std::string& code) {
+        Member_Farm_Tool t;
+        t.gu_id = NewGuid::make();
+        t.mf_gu_id = guid(testsupport::kFarm);
+        for (const Sys_Tool& tool : tools)
+            if (tool.st_code == code) t.st_gu_id = tool.gu_id;
+        t.mft_start_time = HubContext::now();
+        t.mft_end_time = DeviceTime::addSeconds(HubContext::now(), 5 * 3600);
+        return t;
+    };
+    earth_sql::pubMemberFarmTool = {placed("prop_2_24"), placed("prop_8_1")};
+    load();
+    for (const char* tap :
+         {"earth_pos/s_prop_2/prop_touch/bird_in_touch", "earth_pos/s_prop_8/prop_touch/lamp_in_touch"}) {
+        SCOPED_TRACE(tap);
+        engine::GameObject* button = engine::GameObject::find(tap);
+        ASSERT_TRUE(button);
+        button->getComponent<engine::Button>()->press();
+        eng.step(2);
+        engine::GameObject* popup = engine::GameObject::find("main_canvas/UI_prop_info(Clone)");
+        ASSERT_TRUE(popup);
+        EXPECT_TRUE(popup->getComponent<lerp_move_ani_public>()->go_move);
+        auto* info =
+            popup->transform()->find("UI_prop_info_manager")->gameObject()->getComponent<UI_prop_info_manager>();
+        EXPECT_EQ(info->jud_x, 1) << "a timed prop's popup";
+        EXPECT_FALSE(info->chName().empty());
+        engine::Transform* slot = button->transform()->parent()->parent();
+        EXPECT_EQ(info->end_time, engine::GameObject::find("Game_manager")
+                                      ->getComponent<s_prop_open>()
+                                      ->get_time_from_obj(slot->gameObject()));
+        eng.destroyImmediate(popup);
+    }
+}
+
 TEST_F(TimedPropSceneTest, TheBagOfTpe1StaysOpenForTapsOnItselfAndClosesForTapsOnTheGround) {
     load();
     engine::GameObject::find("prop_bag_button")->getComponent<engine::Button>()->press();
