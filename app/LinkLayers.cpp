@@ -6,6 +6,7 @@
 #include "economy/MoldingShop.h"
 #include "minigames/Solt3x3.h"
 #include "model/Solt3x3Data.h"
+#include "economy/UI_GetGift.h"
 #include "net/QelPhoton_Manager.h"
 #include "shell/print_Etc.h"
 #include "state/earth_sql.h"
@@ -23,6 +24,7 @@ void linkLayers() {
         if (QelPhoton_Manager* link = earth_sql::QelPhotonMgr.get()) link->Solt3x3RecordSend(record);
     };
     animation_evnt::neighbours.GroceriesShop = &GroceriesShop::stagePort();
+    earth_sql::neighbours.UI_GetGift = &UI_GetGift::port();
 }
 
 }  // namespace app

@@ -35,6 +35,19 @@
 #include "economy/ShopUI_bianbianSet.h"
 #include "economy/shop_text_change.h"
 #include "economy/ui_shop_manager.h"
+#include "economy/FalseComeTrueGift.h"
+#include "economy/SubGiftInfo.h"
+#include "economy/ship_Desc.h"
+#include "economy/ui_ChangeCheck.h"
+#include "economy/FCTInsFruit.h"
+#include "economy/FCT_UpTitle.h"
+#include "economy/ui_falsetotrue.h"
+#include "economy/UI_GetGift.h"
+#include "economy/GetOrderMain.h"
+#include "economy/GetOrderSub.h"
+#include "economy/Ship_descBut.h"
+#include "economy/ship_DescMore.h"
+#include "economy/OrderDesc.h"
 #include "engine/core/Registry.h"
 
 namespace economy {
@@ -75,6 +88,19 @@ void registerEconomyComponents(engine::Registry& r) {
     r.add<AddXinXinICon>("AddXinXinICon");
     r.add<UI_GiveGodMoney>("UI_GiveGodMoney");
     r.add<Censer>("Censer");
+    r.add<FalseComeTrueGift>("FalseComeTrueGift");
+    r.add<SubGiftInfo>("SubGiftInfo");
+    r.add<ship_Desc>("ship_Desc");
+    r.add<ui_ChangeCheck>("ui_ChangeCheck");
+    r.add<FCTInsFruit>("FCTInsFruit");
+    r.add<FCT_UpTitle>("FCT_UpTitle");
+    r.add<ui_falsetotrue>("ui_falsetotrue");
+    r.add<UI_GetGift>("UI_GetGift");
+    r.add<GetOrderMain>("GetOrderMain");
+    r.add<GetOrderSub>("GetOrderSub");
+    r.add<Ship_descBut>("Ship_descBut");
+    r.add<ship_DescMore>("ship_DescMore");
+    r.add<OrderDesc>("OrderDesc");
 }
 
 }  // namespace economy

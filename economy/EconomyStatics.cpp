@@ -4,6 +4,7 @@
 #include "economy/GroceriesShop.h"
 #include "economy/MoldingShop.h"
 #include "economy/XinXin.h"
+#include "economy/UI_GetGift.h"
 
 namespace economy {
 
@@ -13,6 +14,7 @@ void resetStatics() {
     MoldingShop::Mascot_Skins.clear();
     XinXin::resetStatics();
     AddXinXinICon::resetStatics();
+    UI_GetGift::resetStatics();
 }
 
 }  // namespace economy

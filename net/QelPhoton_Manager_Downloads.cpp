@@ -101,7 +101,7 @@ void QelPhoton_Manager::handleGiftOrderList(const platform::EventPayload& payloa
     }
     // The exchange record waits for the orders and the gift catalogue, whatever came.
     earth_sql::LoadingOrderOK += 1;
-    earth_sql::loadingIsOK();
+    earth_sql::loadingIsOK(E::GetMemberGiftOrder);
 }
 
 void QelPhoton_Manager::handleGiftCatalogue(const std::vector<std::string>& data) {
@@ -115,7 +115,7 @@ void QelPhoton_Manager::handleGiftCatalogue(const std::vector<std::string>& data
     earth_sql::pubSysGift = std::move(list);
     if (earth_sql::Using_Mode != earth_sql::LoadingMode::Mission) {
         earth_sql::LoadingOrderOK += 1;
-        earth_sql::loadingIsOK();
+        earth_sql::loadingIsOK(E::UpdateSysGift);
         return;
     }
     const bool soldOut = earth_sql::pubSysGift.size() == 1 && earth_sql::pubSysGift.front().SysGiftMain.gu_id.isEmpty();

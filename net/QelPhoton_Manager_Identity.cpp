@@ -222,7 +222,7 @@ void QelPhoton_Manager::saveToken(const std::string& token) {
 void QelPhoton_Manager::GetMemberID() { SendPhotonEvent(E::GetMemberAuthID, ownGuid()); }
 
 void QelPhoton_Manager::handleMemberId(const std::string& text) {
-    earth_sql::loadingIsOK();
+    earth_sql::loadingIsOK(E::GetMemberAuthID);
     CurrentMemberData.mbr_id = text;
     WriteMemberData();
     SendID();

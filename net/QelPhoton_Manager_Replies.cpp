@@ -464,5 +464,5 @@ void QelPhoton_Manager::downloadFailed(const Reply& row) {
 void QelPhoton_Manager::acknowledge(const Acknowledgement& row, const platform::EventPayload& payload) {
     if (row.posted != E::None)
         post(row.posted, S::Success, row.text == Acknowledgement::Text::Reply ? payloadText(payload) : std::string());
-    if (row.overlay == Acknowledgement::Overlay::Finished) earth_sql::loadingIsOK();
+    if (row.overlay == Acknowledgement::Overlay::Finished) earth_sql::loadingIsOK(row.event);
 }

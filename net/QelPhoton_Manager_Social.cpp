@@ -378,7 +378,7 @@ bool QelPhoton_Manager::OrderGiftJudge(const std::string& text) {
 
 void QelPhoton_Manager::handleGiftOrderAnswer(const std::string& text) {
     if (OrderGiftJudge(text)) {
-        earth_sql::loadingIsOK();
+        earth_sql::loadingIsOK(E::WriteMemberGiftOrder);
         earth_sql::FailChangeFruit = false;
         return;
     }

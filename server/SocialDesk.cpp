@@ -7,6 +7,7 @@
 
 #include "model/Chat_PrivateInfo.h"
 #include "model/Chat_PublicInfo.h"
+#include "model/Enum_OrderStatus.h"
 #include "model/JsonReader.h"
 #include "model/JsonWriter.h"
 #include "model/Mbr_Mail.h"
@@ -526,6 +527,12 @@ std::vector<Sys_Gift_Order> SocialDesk::ordersOf(const Guid& member) {
     return out;
 }
 
+namespace {
+
+constexpr std::int32_t status(Enum_OrderStatus s) { return static_cast<std::int32_t>(s); }
+
+}  // namespace
+
 std::string SocialDesk::placeOrder(const Guid& member, const Sys_Gift_Order& request) {
     const DateTime t = now();
     std::string error;
@@ -533,21 +540,65 @@ std::string SocialDesk::placeOrder(const Guid& member, const Sys_Gift_Order& req
     Sys_Gift_Order order;
     const auto existing = store_.select<Sys_Order_Main>(
         "owner = ? AND gu_id = ?", {member.toString(), request.SysOrderMain.gu_id.toString()}, error);
-    if (!existing.empty()) {
-        // A change of an order: the player's delivery details and status; the rest stays.
+    const auto& gifts = catalogue_.gifts();
+    const auto giftOf = [&](const std::string& code) {
+        return std::find_if(gifts.begin(), gifts.end(),
+                            [&](const Sys_Gift& g) { return g.SysGiftMain.sgm_code == code; });
+    };
+    const std::int32_t wanted = request.SysOrderMain.som_status;
+    std::vector<Guid> dropped;
+    if (!request.SysOrderMain.gu_id.isEmpty()) {
+        // A change of an order this member holds: only from the converted state (1) to delivery
+        // data submitted (2), cancelled (3) or a lost draw (6); the same status again is taken
+        // as a repeat of a write whose answer was lost. Another member's order, or one never
+        // placed, is not found.
+        if (existing.empty()) return envelope({"code:GDR004"}, "error");
+        const std::int32_t held = existing.front().som_status;
+        const bool repeat = held == wanted;
+        const bool fromConverted =
+            held == status(Enum_OrderStatus::GiftOrder_1) &&
+            (wanted == status(Enum_OrderStatus::GiftOrder_2) || wanted == status(Enum_OrderStatus::GiftOrder_3) ||
+             wanted == status(Enum_OrderStatus::GiftOrder_6));
+        if (!repeat && !fromConverted) return envelope({"code:GDR005"}, "error");
+        const Sys_Order_Main& r = request.SysOrderMain;
+        if (wanted == status(Enum_OrderStatus::GiftOrder_2) &&
+            (r.som_name.empty() || r.som_address.empty() || r.som_phone.empty()))
+            return envelope({"code:GDR003"}, "error");
         order.SysOrderMain = existing.front();
-        order.SysOrderMain.som_name = request.SysOrderMain.som_name;
-        order.SysOrderMain.som_address = request.SysOrderMain.som_address;
-        order.SysOrderMain.som_phone = request.SysOrderMain.som_phone;
-        order.SysOrderMain.som_status = request.SysOrderMain.som_status;
-        order.SysOrderMain.mod_time = t;
         order.SysOrderSubList = store_.select<Sys_Order_Sub>(
             "owner = ? AND som_gu_id = ?", {member.toString(), order.SysOrderMain.gu_id.toString()}, error);
+        if (repeat) return envelope({JsonWriter::write(order)});
+        Sys_Order_Main& main = order.SysOrderMain;
+        main.som_status = wanted;
+        main.mod_time = t;
+        if (wanted == status(Enum_OrderStatus::GiftOrder_2)) {
+            main.som_name = r.som_name;
+            main.som_address = r.som_address;
+            main.som_phone = r.som_phone;
+            main.som_count = 1;
+            // The lines and the price are the catalogue's, not what the game sent.
+            const auto gift = giftOf(main.som_gift_code);
+            if (gift == gifts.end()) return envelope({"code:GDR004"}, "error");
+            main.som_price = gift->SysGiftMain.sgm_cost;
+            for (const Sys_Order_Sub& old : order.SysOrderSubList) dropped.push_back(old.gu_id);
+            order.SysOrderSubList.clear();
+            for (const Sys_Gift_Sub& line : gift->SysGiftSubList) {
+                Sys_Order_Sub sub;
+                sub.gu_id = newGuid();
+                sub.som_gu_id = main.gu_id;
+                sub.add_time = t;
+                sub.mod_time = t;
+                sub.sos_fruit_count = line.sgs_fruit_count;
+                sub.sos_fruit_name = line.sgs_fruit_name;
+                sub.sos_small_code = line.sgs_small_code;
+                sub.sos_small_count = line.sgs_small_count;
+                order.SysOrderSubList.push_back(std::move(sub));
+            }
+        }
     } else {
-        const auto& gifts = catalogue_.gifts();
-        const auto gift = std::find_if(gifts.begin(), gifts.end(), [&](const Sys_Gift& g) {
-            return g.SysGiftMain.sgm_code == request.SysOrderMain.som_gift_code;
-        });
+        // A new order is a conversion about to be drawn.
+        if (wanted != status(Enum_OrderStatus::GiftOrder_1)) return envelope({"code:GDR005"}, "error");
+        const auto gift = giftOf(request.SysOrderMain.som_gift_code);
         if (gift == gifts.end()) return envelope({"code:GDR004"}, "error");
         const Sys_Gift_Main& g = gift->SysGiftMain;
         if (g.open_status != 0) return envelope({"code:GDR005"}, "error");
@@ -573,7 +624,8 @@ std::string SocialDesk::placeOrder(const Guid& member, const Sys_Gift_Order& req
     }
     const bool ok = store_.atomically(
         [&](std::string& err) {
-            return store_.save(member.toString(), std::vector<Sys_Order_Main>{order.SysOrderMain}, err) &&
+            return (dropped.empty() || store_.erase<Sys_Order_Sub>(member.toString(), dropped, err)) &&
+                   store_.save(member.toString(), std::vector<Sys_Order_Main>{order.SysOrderMain}, err) &&
                    store_.save(member.toString(), order.SysOrderSubList, err);
         },
         error);

@@ -25,5 +25,6 @@ public:
     void WriteMemberHarvest(const std::vector<Member_Harvest>&) override {}
     void DelMemberHarvest(const std::vector<Member_Harvest>&) override {}
     void WriteMemberPurchase(const Member_Purchase&) override {}
+    void WriteMemberGiftOrder(const Sys_Gift_Order&) override {}
     Member_DataInfo member;
 };

@@ -9,6 +9,8 @@
 #include "model/SQLitePlainConnection.h"
 #include "model/TableMapper.h"
 #include "platform/services/Services.h"
+#include "model/Enum_OrderStatus.h"
+#include "state/GiftOrderBook.h"
 #include "state/OrderCancelRefund.h"
 #include "state/ports/GetOrderMainPort.h"
 #include "state/ports/MailUpdatePort.h"
@@ -481,12 +483,45 @@ void showFind2() {
 
 }  // namespace
 
-void earth_sql::loadingIsOK() {
+namespace {
+
+bool orderAt(Enum_OrderStatus status) {
+    return earth_sql::Gift_Order.SysOrderMain.som_status == static_cast<std::int32_t>(status);
+}
+
+// Whether the reply is one the gift and order modes wait for; other modes take any reply.
+bool awaited(earth_sql::LoadingMode mode, Enum_QelEvent reply) {
+    using M = earth_sql::LoadingMode;
+    const bool orderWrite = reply == Enum_QelEvent::WriteMemberGiftOrder;
+    switch (mode) {
+        case M::Sys_Gift:
+            return reply == Enum_QelEvent::UpdateSysGift;
+        case M::Sys_OrderCheck:
+            return orderWrite && orderAt(Enum_OrderStatus::GiftOrder_1);
+        case M::Sys_Order:
+            return (orderWrite && orderAt(Enum_OrderStatus::GiftOrder_2)) || reply == Enum_QelEvent::WriteMemberData;
+        case M::Sys_OrderFail:
+            return orderWrite && orderAt(Enum_OrderStatus::GiftOrder_6);
+        case M::Sys_OrderCancel:
+            return orderWrite && orderAt(Enum_OrderStatus::GiftOrder_3);
+        case M::Sys_GetOrder:
+            return reply == Enum_QelEvent::GetMemberGiftOrder || reply == Enum_QelEvent::UpdateSysGift;
+        default:
+            return true;
+    }
+}
+
+}  // namespace
+
+void earth_sql::loadingIsOK(Enum_QelEvent reply) {
+    if (reply == Enum_QelEvent::WriteMemberGiftOrder) GiftOrderBook::settle(Gift_Order);
     // A confirmed cancellation is paid back even when its overlay has already gone.
     OrderCancelRefund::settle();
     engine::GameObject* overlay = engine::GameObject::find(kOverlayObject);
-    if (!overlay) return;
-    if (Using_Mode != LoadingMode::Sys_GetOrder && Using_Mode != LoadingMode::MailGet) destroyObject(overlay);
+    if (!overlay || !awaited(Using_Mode, reply)) return;
+    if (Using_Mode != LoadingMode::Sys_GetOrder && Using_Mode != LoadingMode::MailGet &&
+        Using_Mode != LoadingMode::Sys_Order)
+        destroyObject(overlay);
 
     switch (Using_Mode) {
         case LoadingMode::Sys_Gift:
@@ -513,10 +548,16 @@ void earth_sql::loadingIsOK() {
             }
             break;
         case LoadingMode::Sys_Order: {
+            // The submission's own acknowledgements, in the order they come: its order write,
+            // then (when it wrote the member record too) that record's.
             UI_GetGiftPort* form = neighbours.UI_GetGift;
             if (!form || !form->IsOrder()) break;
+            const bool next = form->Stage() == 0 ? reply == Enum_QelEvent::WriteMemberGiftOrder
+                                                 : reply == Enum_QelEvent::WriteMemberData;
+            if (!next) break;
             form->setStage(form->Stage() + 1);
-            if (form->Stage() < 2) break;
+            if (form->Stage() < form->Awaited()) break;
+            destroyObject(overlay);
             form->setStage(0);
             showMessage("送出成功", 5);
             if (!find2) {

@@ -22,6 +22,7 @@
 #include "model/Member_Skill.h"
 #include "model/Member_Success.h"
 #include "model/Member_Tool.h"
+#include "model/Enum_QelEvent.h"
 #include "model/Sys_Gift.h"
 #include "model/Sys_Gift_Order.h"
 #include "model/Sys_Mail.h"
@@ -202,8 +203,11 @@ public:
     static engine::GameObject* InsUI(const std::string& resource, bool slide);
     static void loading_Pro(LoadingMode mode);
     static void loading_Pro(LoadingMode mode, int canvasOrder, const std::string& text);
-    // The reply the overlay waited for has come: finishes the flow of Using_Mode.
-    static void loadingIsOK();
+    // A reply has come. The gift and order modes finish only on the reply they wait for (the
+    // catalogue, the order write of the awaited status, the two record downloads); a
+    // submission counts its order write, then its member-record acknowledgement. The other
+    // modes finish on any reply.
+    static void loadingIsOK(Enum_QelEvent reply = Enum_QelEvent::None);
     // The reply the overlay waited for will not come: removes the overlay, releases the input
     // and tells the player.
     static void loadingFailed();

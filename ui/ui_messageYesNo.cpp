@@ -16,6 +16,7 @@
 #include "state/earth_sql.h"
 #include "state/ports/QelPhoton_ManagerPort.h"
 #include "state/ports/UI_GetGiftPort.h"
+#include "ui/GiftOrderSubmission.h"
 #include "ui/SceneObjects.h"
 #include "ui/go_die_in_3ss.h"
 #include "ui/ports/UI_GetGiftFormPort.h"
@@ -69,49 +70,11 @@ void ui_messageYesNo::check(bool yes) {
 
 void ui_messageYesNo::sendGiftOrder(bool saveContact) {
     auto* form = portOn<UI_GetGiftFormPort>("UI_GetGift(Clone)");
-    Sys_Gift_Order& order = earth_sql::Gift_Order;
-    Sys_Order_Main& head = order.SysOrderMain;
-    if (form) {
-        head.som_address = form->addressText();
-        head.som_name = form->nameText();
-        head.som_phone = form->phoneText();
-    }
-    order.SysOrderSubList.clear();
-    for (const Sys_Gift_Sub& line : earth_sql::giftInfo.SysGiftSubList) {
-        Sys_Order_Sub sub;
-        sub.gu_id = NewGuid::make();
-        sub.som_gu_id = head.gu_id;
-        sub.sos_fruit_count = line.sgs_fruit_count;
-        sub.sos_fruit_name = line.sgs_fruit_name;
-        sub.sos_small_code = line.sgs_small_code;
-        sub.sos_small_count = line.sgs_small_count;
-        order.SysOrderSubList.push_back(std::move(sub));
-    }
-    head.som_count = 1;
-    head.som_price = earth_sql::giftInfo.SysGiftMain.sgm_cost;
-    head.som_status = static_cast<std::int32_t>(Enum_OrderStatus::GiftOrder_2);
-    earth_sql::loading_Pro(earth_sql::LoadingMode::Sys_Order);
-    ui::closeWindow("UI_GetGift(Clone)");
-
-    Member_DataInfo& member = HubContext::member();
-    if (saveContact && form) {
-        member.mbr_real_name = form->nameText();
-        member.mbr_real_addaress = form->addressText();
-        (member.mbr_tel1.empty() ? member.mbr_tel1 : member.mbr_tel2) = form->phoneText();
-    }
-    QelPhoton_Manager* link = earth_sql::QelPhotonMgr.get();
-    if (!link) {
-        earth_sql::loadingFailed();
+    if (!form) {
+        engine::Log::warning("saveinfo: the delivery form is gone, nothing was sent");
         return;
     }
-    // The overlay counts the acknowledgements: two with the member record, one without it,
-    // so an order sent without saving is confirmed (and the mask released) as well.
-    if (UI_GetGiftPort* counters = earth_sql::neighbours.UI_GetGift) {
-        counters->setIsOrder(true);
-        counters->setStage(saveContact ? 0 : 1);
-    }
-    link->WriteMemberGiftOrder(order);
-    if (saveContact) HubContext::link().WriteMemberData();
+    ui::submitGiftOrder(*form, saveContact ? ui::GiftSubmission::Save : ui::GiftSubmission::NoSave);
 }
 
 bool ui_messageYesNo::payHpWater(useHpAddPort& panel) {

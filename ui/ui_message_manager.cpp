@@ -6,7 +6,9 @@
 #include "model/Enum_OrderStatus.h"
 #include "net/QelPhoton_Manager.h"
 #include "state/OrderCancelRefund.h"
+#include "state/HubContext.h"
 #include "state/earth_sql.h"
+#include "state/ports/QelPhoton_ManagerPort.h"
 #include "state/link/earth_sql_link.h"
 #include "state/ports/find_nubu_bossPort.h"
 #include "state/ports/ui_shop_managerPort.h"
@@ -113,10 +115,8 @@ void ui_message_manager::cancelGiftOrder() {
     // The overlay comes before the request, so that a request that fails at once takes it
     // away again and says so.
     earth_sql::loading_Pro(earth_sql::LoadingMode::Sys_OrderCancel);
-    if (QelPhoton_Manager* link = earth_sql::QelPhotonMgr.get())
-        link->WriteMemberGiftOrder(cancelled);
-    else
-        earth_sql::loadingFailed();
+    // Without a link the overlay goes again at once and says so.
+    HubContext::link().WriteMemberGiftOrder(cancelled);
     if (!earth_sql::find2) {
         ui::setMaskOrder(ui::kIdleMaskOrder);
         ui::setMaskEnabled(false);

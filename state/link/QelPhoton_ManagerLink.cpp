@@ -86,3 +86,11 @@ void QelPhoton_ManagerLink::DelMemberHarvest(const std::vector<Member_Harvest>& 
 void QelPhoton_ManagerLink::WriteMemberPurchase(const Member_Purchase& purchase) {
     if (QelPhoton_Manager* m = manager()) m->WriteMemberPurchase(purchase);
 }
+
+void QelPhoton_ManagerLink::WriteMemberGiftOrder(const Sys_Gift_Order& order) {
+    // Without a link the overlay that waits for the answer goes, and the player is told.
+    if (QelPhoton_Manager* m = manager())
+        m->WriteMemberGiftOrder(order);
+    else
+        earth_sql::loadingFailed();
+}

@@ -27,6 +27,7 @@ public:
     void WriteMemberHarvest(const std::vector<Member_Harvest>& list) override;
     void DelMemberHarvest(const std::vector<Member_Harvest>& list) override;
     void WriteMemberPurchase(const Member_Purchase& purchase) override;
+    void WriteMemberGiftOrder(const Sys_Gift_Order& order) override;
 
     // A fresh local member record (tests).
     void reset() { unlinked_ = Member_DataInfo(); }

@@ -15,6 +15,7 @@
 #include "model/Member_Purchase.h"
 #include "model/Member_Seed.h"
 #include "model/Member_Tool.h"
+#include "model/Sys_Gift_Order.h"
 
 // What the hub's rules use of the server link: the member record it holds and the member
 // uploads and deletions. Each call sends the list as it stands; outcomes come back on the
@@ -41,4 +42,6 @@ public:
     virtual void DelMemberHarvest(const std::vector<Member_Harvest>& list) = 0;
     // A grocery purchase, which the server checks against its catalogue and balance.
     virtual void WriteMemberPurchase(const Member_Purchase& purchase) = 0;
+    // A gift exchange order, new (status 1) or changed; the server answers with the stored one.
+    virtual void WriteMemberGiftOrder(const Sys_Gift_Order& order) = 0;
 };

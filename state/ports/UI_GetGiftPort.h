@@ -1,6 +1,7 @@
 #pragma once
 
-// The order form's static counters: an order write is pending, and its acknowledgements so far.
+// The order form's static counters: a submission is pending, its acknowledgements so far, and
+// how many it waits for (its order write, and the member record's when it wrote that too).
 class UI_GetGiftPort {
 public:
     virtual ~UI_GetGiftPort() = default;
@@ -8,4 +9,6 @@ public:
     virtual void setIsOrder(bool pending) = 0;
     virtual int Stage() const = 0;
     virtual void setStage(int stage) = 0;
+    virtual int Awaited() const = 0;
+    virtual void setAwaited(int count) = 0;
 };

@@ -121,6 +121,9 @@ struct GiftForm : UI_GetGiftPort {
     void setIsOrder(bool p) override { isOrder = p; }
     int Stage() const override { return stage; }
     void setStage(int s) override { stage = s; }
+    int awaited = 2;
+    int Awaited() const override { return awaited; }
+    void setAwaited(int n) override { awaited = n; }
 };
 
 struct MailClaim : MailUpdatePort {

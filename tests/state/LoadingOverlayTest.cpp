@@ -5,8 +5,11 @@
 
 using namespace hubtest;
 using Mode = earth_sql::LoadingMode;
+using E = Enum_QelEvent;
 
 namespace {
+
+void orderAt(int status) { earth_sql::Gift_Order.SysOrderMain.som_status = status; }
 
 Sys_Gift gift(bool emptyHead) {
     Sys_Gift g;
@@ -44,7 +47,11 @@ TEST_F(LoadingOverlay, NothingHappensWithoutAnOverlay) {
 TEST_F(LoadingOverlay, GiftCatalogueOpensTheExchangeWindowUnlessSoldOut) {
     earth_sql::pubSysGift = {gift(true), gift(false)};
     earth_sql::loading_Pro(Mode::Sys_Gift);
-    earth_sql::loadingIsOK();
+    // A member-record acknowledgement while the catalogue is awaited opens nothing.
+    earth_sql::loadingIsOK(E::WriteMemberData);
+    EXPECT_NE(overlay(), nullptr);
+    EXPECT_EQ(engine::GameObject::find("FalseComeTrueGift(Clone)"), nullptr);
+    earth_sql::loadingIsOK(E::UpdateSysGift);
     endFrame();
     EXPECT_EQ(overlay(), nullptr);
     engine::GameObject* window = engine::GameObject::find("FalseComeTrueGift(Clone)");
@@ -54,7 +61,7 @@ TEST_F(LoadingOverlay, GiftCatalogueOpensTheExchangeWindowUnlessSoldOut) {
 
     earth_sql::pubSysGift = {gift(true)};
     earth_sql::loading_Pro(Mode::Sys_Gift);
-    earth_sql::loadingIsOK();
+    earth_sql::loadingIsOK(E::UpdateSysGift);
     engine::GameObject* message = engine::GameObject::find("Message_Pub(Clone)");
     ASSERT_NE(message, nullptr);
     EXPECT_EQ(message->getComponent<MessagePub>()->message,
@@ -67,27 +74,43 @@ TEST_F(LoadingOverlay, SoldOutKeepsTheMaskWhileAWindowIsOpen) {
     windows.count = 1;
     earth_sql::pubSysGift = {gift(true)};
     earth_sql::loading_Pro(Mode::Sys_Gift);
-    earth_sql::loadingIsOK();
+    earth_sql::loadingIsOK(E::UpdateSysGift);
     EXPECT_TRUE(mask->enabled);
 }
 
 TEST_F(LoadingOverlay, OrderCheckRollsTheExchangeAndClosesTheDialog) {
     auto* dialog = engine::GameObject::create("ui_ChangeCheck(Clone)")->addComponent<ChangeCheck>();
     earth_sql::loading_Pro(Mode::Sys_OrderCheck);
-    earth_sql::loadingIsOK();
+    // Only the server's acceptance of the converted order runs the draw: not a member-record
+    // acknowledgement, not the answer to another order write.
+    orderAt(1);
+    earth_sql::loadingIsOK(E::WriteMemberData);
+    orderAt(6);
+    earth_sql::loadingIsOK(E::WriteMemberGiftOrder);
+    EXPECT_TRUE(dialog->calls.empty());
+    EXPECT_NE(overlay(), nullptr);
+    orderAt(1);
+    earth_sql::loadingIsOK(E::WriteMemberGiftOrder);
     EXPECT_EQ(dialog->calls, (std::vector<std::string>{"GoChangeGift", "destroyObj"}));
 }
 
-TEST_F(LoadingOverlay, OrderIsConfirmedAtTheSecondAcknowledgementOnly) {
+TEST_F(LoadingOverlay, ASubmissionCountsItsOrderWriteThenItsMemberRecord) {
     form.isOrder = true;
+    form.awaited = 2;
+    orderAt(2);
     earth_sql::loading_Pro(Mode::Sys_Order);
-    earth_sql::loadingIsOK();
+    // A member record sent before the submission is answered before its order: not counted.
+    earth_sql::loadingIsOK(E::WriteMemberData);
+    EXPECT_EQ(form.stage, 0);
+    earth_sql::loadingIsOK(E::WriteMemberGiftOrder);
+    EXPECT_EQ(form.stage, 1);
+    earth_sql::loadingIsOK(E::WriteMemberSeed);
     EXPECT_EQ(form.stage, 1);
     EXPECT_EQ(box->toggles, 0);
     endFrame();
+    EXPECT_NE(overlay(), nullptr) << "the overlay stays until the submission is confirmed";
 
-    earth_sql::loading_Pro(Mode::Sys_Order);
-    earth_sql::loadingIsOK();
+    earth_sql::loadingIsOK(E::WriteMemberData);
     EXPECT_EQ(box->text, "送出成功");
     EXPECT_EQ(box->mode, 5);
     EXPECT_FALSE(box->cancel);
@@ -97,11 +120,24 @@ TEST_F(LoadingOverlay, OrderIsConfirmedAtTheSecondAcknowledgementOnly) {
     EXPECT_FALSE(mask->enabled);
     EXPECT_EQ(maskCanvas->order, 129);
     endFrame();
+    EXPECT_EQ(overlay(), nullptr);
 
     earth_sql::loading_Pro(Mode::Sys_Order);
-    earth_sql::loadingIsOK();
+    earth_sql::loadingIsOK(E::WriteMemberGiftOrder);
     EXPECT_EQ(form.stage, 0);
-    EXPECT_EQ(box->toggles, 1);
+    EXPECT_EQ(box->toggles, 1) << "nothing pending: no second confirmation";
+}
+
+TEST_F(LoadingOverlay, ASubmissionWithoutTheMemberRecordEndsAtItsOrderWrite) {
+    form.isOrder = true;
+    form.awaited = 1;
+    orderAt(2);
+    earth_sql::loading_Pro(Mode::Sys_Order);
+    earth_sql::loadingIsOK(E::WriteMemberGiftOrder);
+    EXPECT_EQ(box->text, "送出成功");
+    EXPECT_FALSE(form.isOrder);
+    endFrame();
+    EXPECT_EQ(overlay(), nullptr);
 }
 
 TEST_F(LoadingOverlay, FailedAndCancelledOrdersBringTheSearchPanelBack) {
@@ -111,7 +147,10 @@ TEST_F(LoadingOverlay, FailedAndCancelledOrdersBringTheSearchPanelBack) {
     earth_sql::find2 = panel;
 
     earth_sql::loading_Pro(Mode::Sys_OrderFail);
-    earth_sql::loadingIsOK();
+    orderAt(6);
+    earth_sql::loadingIsOK(E::WriteMemberData);
+    EXPECT_FALSE(panel->activeSelf()) << "waits for the failed order's write";
+    earth_sql::loadingIsOK(E::WriteMemberGiftOrder);
     EXPECT_TRUE(panel->activeSelf());
     EXPECT_EQ(boss->triggers, (std::vector<std::string>{"go"}));
     EXPECT_EQ(maskCanvas->order, 129);
@@ -119,7 +158,8 @@ TEST_F(LoadingOverlay, FailedAndCancelledOrdersBringTheSearchPanelBack) {
 
     panel->setActive(false);
     earth_sql::loading_Pro(Mode::Sys_OrderCancel);
-    earth_sql::loadingIsOK();
+    orderAt(3);
+    earth_sql::loadingIsOK(E::WriteMemberGiftOrder);
     EXPECT_EQ(box->text, "已取消兌換");
     EXPECT_EQ(box->mode, 0);
     EXPECT_TRUE(panel->activeSelf());
@@ -128,7 +168,7 @@ TEST_F(LoadingOverlay, FailedAndCancelledOrdersBringTheSearchPanelBack) {
     earth_sql::find2.reset();
     endFrame();
     earth_sql::loading_Pro(Mode::Sys_OrderCancel);
-    earth_sql::loadingIsOK();
+    earth_sql::loadingIsOK(E::WriteMemberGiftOrder);
     EXPECT_FALSE(mask->enabled);
 }
 
@@ -136,12 +176,14 @@ TEST_F(LoadingOverlay, OrderRecordWaitsForBothReplies) {
     earth_sql::pubMemberGiftOrder.resize(2);
     earth_sql::loading_Pro(Mode::Sys_GetOrder);
     earth_sql::LoadingOrderOK = 1;
-    earth_sql::loadingIsOK();
+    earth_sql::loadingIsOK(E::GetMemberGiftOrder);
     endFrame();
     EXPECT_NE(overlay(), nullptr);
 
     earth_sql::LoadingOrderOK = 2;
-    earth_sql::loadingIsOK();
+    earth_sql::loadingIsOK(E::WriteMemberData);
+    EXPECT_EQ(engine::GameObject::find("GetOrderMain(Clone)"), nullptr);
+    earth_sql::loadingIsOK(E::UpdateSysGift);
     endFrame();
     EXPECT_EQ(overlay(), nullptr);
     engine::GameObject* list = engine::GameObject::find("GetOrderMain(Clone)");
@@ -155,7 +197,7 @@ TEST_F(LoadingOverlay, OrderRecordWithoutOrdersSaysSo) {
     earth_sql::GetNoOrder = true;
     earth_sql::loading_Pro(Mode::Sys_GetOrder);
     earth_sql::LoadingOrderOK = 2;
-    earth_sql::loadingIsOK();
+    earth_sql::loadingIsOK(E::GetMemberGiftOrder);
     EXPECT_EQ(box->text, "無兌換資訊");
     EXPECT_EQ(maskCanvas->order, 129);
     EXPECT_EQ(engine::GameObject::find("GetOrderMain(Clone)"), nullptr);

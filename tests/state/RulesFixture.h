@@ -86,6 +86,11 @@ struct RecordingLink : QelPhoton_ManagerPort {
         add("Purchase", 1);
     }
     std::vector<Member_Purchase> purchases;
+    void WriteMemberGiftOrder(const Sys_Gift_Order& o) override {
+        orders.push_back(o);
+        add("GiftOrder", 1);
+    }
+    std::vector<Sys_Gift_Order> orders;
     void DelMemberHarvest(const std::vector<Member_Harvest>& l) override {
         add("DelHarvest", l.size());
         deletedFruit.insert(deletedFruit.end(), l.begin(), l.end());

@@ -82,6 +82,9 @@ struct Counters : UI_GetGiftPort {
     void setIsOrder(bool pending) override { order = pending; }
     int Stage() const override { return stage; }
     void setStage(int s) override { stage = s; }
+    int awaited = 2;
+    int Awaited() const override { return awaited; }
+    void setAwaited(int n) override { awaited = n; }
 };
 
 struct Form : engine::Component, UI_GetGiftFormPort {
@@ -317,10 +320,13 @@ TEST_F(ConfirmActions, RefusedLostOrUnsentCancellationRefundsNothing) {
         EXPECT_EQ(earth_sql::pubMemberHarvest[1].mh_count, 2) << c.name;
         EXPECT_EQ(plugin->count(E::WriteMemberData) + plugin->count(E::WriteMemberHarvest), 0) << c.name;
         EXPECT_EQ(earth_sql::Gift_Order.SysOrderMain.som_status, 1) << c.name << ": the order is not cancelled";
-        // A later unrelated reply to the overlay pays nothing either.
+        // A later unrelated reply pays nothing either, and does not finish the cancellation's wait.
         earth_sql::loading_Pro(earth_sql::LoadingMode::Sys_OrderCancel);
-        earth_sql::loadingIsOK();
+        earth_sql::loadingIsOK(E::WriteMemberData);
         EXPECT_EQ(member().mbr_gold_coin, 5) << c.name;
+        engine::GameObject* overlay = engine::GameObject::find(earth_sql::kOverlayObject);
+        EXPECT_TRUE(overlay) << c.name;
+        if (overlay) eng.destroyImmediate(overlay);
         eng.step();
     }
 }
