@@ -25,6 +25,7 @@ public:
     void WriteMemberHarvest(const std::vector<Member_Harvest>&) override {}
     void DelMemberHarvest(const std::vector<Member_Harvest>&) override {}
     void WriteMemberPurchase(const Member_Purchase&) override {}
-    void WriteMemberGiftOrder(const Sys_Gift_Order&) override {}
+    // An order write waits behind the loading overlay: without a link it goes at once, and says so.
+    void WriteMemberGiftOrder(const Sys_Gift_Order&) override;
     Member_DataInfo member;
 };
