@@ -6,6 +6,7 @@
 #include "engine/core/Prefab.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Resources.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
@@ -26,6 +27,8 @@ bool UI_GetGift::IsOrder = false;
 std::int32_t UI_GetGift::Awaited = 2;
 
 namespace {
+
+constexpr int kQuestionOrder = 1090;
 
 struct Counters : UI_GetGiftPort {
     bool IsOrder() const override { return UI_GetGift::IsOrder; }
@@ -100,6 +103,12 @@ void UI_GetGift::checkInfo() {
         question->whatmode = ui_messageYesNo::mode::saveinfo;
         if (engine::Text* t = question->title.get()) t->text = "收件資料";
         if (engine::Text* t = question->body.get()) t->text = "要將這次填寫的收件資料\n存為常用資料嗎？";
+    }
+    // Over the form, which sits above the raised mask.
+    if (!box->getComponent<engine::Canvas>()) {
+        auto* canvas = box->addComponent<engine::Canvas>();
+        canvas->overrideSorting = true;
+        canvas->sortingOrder = kQuestionOrder;
     }
     if (auto* panel = box->getComponent<ui_message>()) panel->touch = true;
 }
