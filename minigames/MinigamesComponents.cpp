@@ -7,6 +7,16 @@
 #include "minigames/Solt3x3ButtonJudge.h"
 #include "minigames/Solt3x3MoveNuru.h"
 #include "minigames/Solt3x3SoundSave.h"
+#include "minigames/gift_rota.h"
+#include "minigames/gift_big_wheel.h"
+#include "minigames/gift_rota_grea.h"
+#include "minigames/gift_rota_nubu.h"
+#include "minigames/nubu_rota_pow_strip.h"
+#include "minigames/nubu_rota_tip.h"
+#include "minigames/gift_obj_move.h"
+#include "minigames/gift_capsule.h"
+#include "minigames/gift_sprite_change.h"
+#include "minigames/audio_play_capsule.h"
 
 namespace minigames {
 
@@ -17,6 +27,16 @@ void registerMinigamesComponents(engine::Registry& r) {
     r.add<Solt3x3ButtonJudge>("Solt3x3ButtonJudge");
     r.add<Solt3x3SoundSave>("Solt3x3SoundSave");
     r.add<Solt3x3MoveNuru>("Solt3x3MoveNuru");
+    r.add<gift_rota>("gift_rota");
+    r.add<gift_big_wheel>("gift_big_wheel");
+    r.add<gift_rota_grea>("gift_rota_grea");
+    r.add<gift_rota_nubu>("gift_rota_nubu");
+    r.add<nubu_rota_pow_strip>("nubu_rota_pow_strip");
+    r.add<nubu_rota_tip>("nubu_rota_tip");
+    r.add<gift_obj_move>("gift_obj_move");
+    r.add<gift_capsule>("gift_capsule");
+    r.add<gift_sprite_change>("gift_sprite_change");
+    r.add<audio_play_capsule>("audio_play_capsule");
 }
 
 }  // namespace minigames

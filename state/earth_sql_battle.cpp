@@ -72,15 +72,9 @@ void earth_sql_battle::Get_tool_data() {
     const int winner = RewardDraws::capsule(weights, HubContext::random());
     if (winner < 0) return;
     const Sys_Tool& prize = pool[static_cast<std::size_t>(winner)];
-    std::int32_t saveLocation = 0;
-    for (const Sys_Tool& t : tools) {
-        if (t.st_name == prize.st_name) {
-            saveLocation = t.st_save_location;
-            break;
-        }
-    }
     if (auto* display = HubContext::portOn<gift_sprite_changePort>("prop_get_manager"))
-        display->change_spr(prize.st_name, prize.st_desc, static_cast<std::int32_t>(pool.size()), saveLocation);
+        display->change_spr(prize.st_code, prize.st_name, prize.st_desc, static_cast<std::int32_t>(pool.size()),
+                            prize.st_save_location);
 }
 
 void earth_sql_battle::get_prop(const std::string& propCode) {

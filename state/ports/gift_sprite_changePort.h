@@ -11,8 +11,9 @@
 class gift_sprite_changePort {
 public:
     virtual ~gift_sprite_changePort() = default;
-    virtual void change_spr(const std::string& name, const std::string& description, std::int32_t candidates,
-                            std::int32_t saveLocation) = 0;
+    // The drawn row's code grants the prop; its name and description are only shown.
+    virtual void change_spr(const std::string& code, const std::string& name, const std::string& description,
+                            std::int32_t candidates, std::int32_t saveLocation) = 0;
     virtual std::int32_t save_pos() const = 0;
     virtual engine::SpritePtr get_prop() const = 0;
 };

@@ -7,6 +7,7 @@
 #include "creature/CreatureComponents.h"
 #include "economy/EconomyComponents.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "minigames/MinigamesComponents.h"
 #include "minigames/Solt3x3.h"

@@ -52,7 +52,7 @@ struct Popup : engine::Component, prop_getPort {
 };
 
 struct Display : engine::Component, gift_sprite_changePort {
-    void change_spr(const std::string&, const std::string&, std::int32_t, std::int32_t) override {}
+    void change_spr(const std::string&, const std::string&, const std::string&, std::int32_t, std::int32_t) override {}
     std::int32_t save_pos() const override { return 3; }
     engine::SpritePtr get_prop() const override { return engine::SpriteLoader::load("prop/prop_3"); }
 };
