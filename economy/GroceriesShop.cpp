@@ -41,10 +41,13 @@ void GroceriesShop::openPanel(bool props) {
     if (GroUI) return;
     auto prefab = engine::Resources::load<engine::Prefab>("ui/Groceries_UI");
     if (!prefab) return;
-    engine::GameObject* panel = engine::instantiate(*prefab, transform());
+    // Beside the stall, not under it: the panel's slide-in slides the stall below it out of the
+    // screen, which would carry a child panel away with it.
+    engine::GameObject* panel = engine::instantiate(*prefab, transform()->parent());
     if (!panel) return;
     if (auto* slide = panel->getComponent<lerp_move_ani_public>()) slide->set_go_move();
     if (auto* shop = panel->getComponentInChildren<ui_shop_manager>(true)) {
+        shop->Stall = this;
         shop->SetUp();
         shop->ins_item();
         if (props) shop->shop_prop_but();

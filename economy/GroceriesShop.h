@@ -1,6 +1,6 @@
 #pragma once
 // GroceriesShop (the stall "ui/GroceriesShop"): the grocer's greeting and the seed and prop
-// buttons, which open the purchase panel "ui/Groceries_UI" under the stall, one at a time.
+// buttons, which open the purchase panel "ui/Groceries_UI" over the stall, one at a time.
 // Opened from the creature stage, its closing brings the stage's item strip back on the need
 // the stage showed before.
 #include <cstdint>

@@ -1,5 +1,6 @@
 #include "economy/NuSun_Shop.h"
 
+#include "economy/NusumExchange.h"
 #include "economy/ShopkeeperLine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
@@ -16,8 +17,11 @@ engine::Routine NuSun_Shop::LoadTxt() { return economy::fetchShopkeeperLine(Boss
 
 void NuSun_Shop::CallNuSun() {
     if (GroUI) return;
-    if (auto prefab = engine::Resources::load<engine::Prefab>("ui/NusumExchange"))
-        GroUI = engine::instantiate(*prefab, transform());
+    auto prefab = engine::Resources::load<engine::Prefab>("ui/NusumExchange");
+    if (!prefab) return;
+    // Beside the stall, not under it: the market's slide-in slides the stall out of the screen.
+    GroUI = engine::instantiate(*prefab, transform()->parent());
+    if (auto* market = GroUI ? GroUI->getComponent<NusumExchange>() : nullptr) market->Stall = gameObject();
 }
 
 void NuSun_Shop::bind(engine::TypeBuilder<NuSun_Shop>& type) {

@@ -1,6 +1,6 @@
 #pragma once
 // NuSun_Shop (the stall "ui/NuSun_Shop"): the fruit trader's greeting and the trade button,
-// which opens the fruit market "ui/NusumExchange" under the stall, one at a time.
+// which opens the fruit market "ui/NusumExchange" over the stall, one at a time.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"

@@ -208,13 +208,11 @@ void NusumExchange::SeedClubDrag() {
 }
 
 void NusumExchange::CloseShop() {
-    if (engine::Transform* parent = transform()->parent()) {
-        if (auto* slide = parent->gameObject()->getComponent<lerp_move_ani_public>()) {
-            slide->set_go_move();
-            slide->UI_lv_judge();
-            slide->add_goDie();
-        }
-    }
+    // The market leaves the stack, which brings its stall back; the stall then closes as well,
+    // bringing back the window under it (the chooser).
+    if (auto* own = getComponent<lerp_move_ani_public>()) own->CloseButPro();
+    if (engine::GameObject* stall = Stall.get())
+        if (auto* slide = stall->getComponent<lerp_move_ani_public>()) slide->CloseButPro();
     gameObject()->setName("Destroy_In3Time");
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// NusumExchange (root of "ui/NusumExchange", created inside the fruit trader's stall): the fruit
+// NusumExchange (root of "ui/NusumExchange", opened over the fruit trader's stall): the fruit
 // market. It lists every catalogue seed with the player's stock of its fruit and its price per
 // fruit, most held first; a row of 10 or more opens the sale dialog. The seed catalogue is
 // refreshed from the server at most once per clock hour behind the loading overlay; a refresh
@@ -36,6 +36,8 @@ public:
     float MinY = 0;
     float MaxY = 0;
     bool touch = false;
+    // The stall that opened the market; the market stands beside it and closes it when it closes.
+    engine::Ref<engine::GameObject> Stall;
 
     // A refresh is due when the last one lies in an earlier clock hour than `now` (or cannot be read).
     static bool refreshDue(const std::string& lastRefresh, DateTime now);

@@ -410,7 +410,7 @@ void ui_shop_manager::leave_shop() {
 }
 
 void ui_shop_manager::GroUI_Close() {
-    if (auto* stall = getComponentInParent<GroceriesShop>()) stall->GroUIClear();
+    if (GroceriesShop* stall = Stall.get()) stall->GroUIClear();
     if (engine::GameObject* strip = itiem_pos.get()) engine::destroy(strip);
     for (const char* sibling : {"item_info", "354_order"})
         if (engine::Transform* parent = transform()->parent())

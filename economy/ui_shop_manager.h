@@ -21,6 +21,7 @@ class Text;
 class Transform;
 template <class T> class TypeBuilder;
 }  // namespace engine
+class GroceriesShop;
 class InputField_V001_public;
 class ui_message_manager;
 
@@ -67,6 +68,8 @@ public:
     bool call_from_prop = false;
     engine::Ref<engine::GameObject> effect_2_colon;
     std::string get_coun;
+    // The stall that opened the panel; the panel stands beside it on the same canvas.
+    engine::Ref<GroceriesShop> Stall;
 
     // The stall runs it right after creating the panel; the panel's first frame runs it again.
     void SetUp();

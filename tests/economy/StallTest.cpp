@@ -243,7 +243,7 @@ TEST_F(StallTest, TheGroceryHoldsOnePurchasePanelOnThePageAskedFor) {
     ASSERT_TRUE(stall);
     const auto panels = [&] {
         int n = 0;
-        for (engine::Transform* child : stall->transform()->children())
+        for (engine::Transform* child : stall->transform()->parent()->children())
             n += child->gameObject()->name() == "Groceries_UI(Clone)" && !child->gameObject()->isBeingDestroyed();
         return n;
     };
