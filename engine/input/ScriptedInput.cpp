@@ -58,12 +58,6 @@ bool readStep(const nlohmann::json& j, ScriptedInput::Step& out, std::string& er
                 return error = quoted + " names two objects or more", false;
             out.target = value[0].get<std::string>();
             for (std::size_t i = 1; i < value.size(); ++i) out.through.push_back(value[i].get<std::string>());
-            if (j.contains("offset")) {
-                const nlohmann::json& o = j["offset"];
-                if (!o.is_array() || o.size() != 2 || !o[0].is_number() || !o[1].is_number())
-                    return error = "\"offset\" is two numbers of pixels", false;
-                out.offset = {o[0].get<float>(), o[1].get<float>()};
-            }
         } else if (kind == K::WaitFrames) {
             if (!value.is_number_integer() || value.get<long long>() < 1)
                 return error = quoted + " needs a whole number of frames above 0", false;
@@ -82,6 +76,12 @@ bool readStep(const nlohmann::json& j, ScriptedInput::Step& out, std::string& er
             return error = quoted + (kind == K::Screenshot ? " needs a name" : " names an object or scene"), false;
         } else {
             out.target = value.get<std::string>();
+        }
+        if ((kind == K::Drag || kind == K::Tap) && j.contains("offset")) {
+            const nlohmann::json& o = j["offset"];
+            if (!o.is_array() || o.size() != 2 || !o[0].is_number() || !o[1].is_number())
+                return error = "\"offset\" is two numbers of pixels", false;
+            out.offset = {o[0].get<float>(), o[1].get<float>()};
         }
     }
     if (found != 1)
@@ -267,6 +267,8 @@ bool ScriptedInput::act(const Step& step, GameObject* object, long long frame) {
             std::vector<Vector2> points(1);
             if (!screenPoint(*object, points.front()))
                 return stop("\"" + step.target + "\" is not on the screen"), false;
+            if (step.kind == Step::Kind::Tap)
+                points.front() = {points.front().x + step.offset.x, points.front().y + step.offset.y};
             for (const std::string& name : step.through) {
                 points.emplace_back();
                 if (!screenPoint(*GameObject::find(name), points.back()))

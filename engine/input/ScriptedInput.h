@@ -25,6 +25,8 @@
 //     {"tap": "earth_5"}                       touches the object's point on the screen for one
 //                                              frame (an interface object's rectangle centre, a
 //                                              world object's position seen by the main camera)
+//     {"tap": "row", "offset": [40, 0]}        the same that many pixels beside it (one of
+//                                              several objects of the same name)
 //     {"drag": ["sickle", "earth_1"]}          touches the first object, moves over each next one
 //                                              (10 frames apiece) and lifts on the last
 //     {"drag": ["prop", "earth_5"], "offset": [0, 200]}
@@ -94,7 +96,7 @@ public:
         // Object name or path; the scene name for WaitScene, the picture's name for Screenshot.
         std::string target;
         std::vector<std::string> through;  // Drag: the objects after the first
-        Vector2 offset;                    // Drag: added to the points after the first
+        Vector2 offset;                    // Tap: added to its point; drag: to the points after the first
         std::string text;
         double amount = 0;  // WaitFrames: frames; AdvanceClock: seconds; Seed: the seed
         double timeout = kDefaultTimeout;

@@ -93,6 +93,18 @@ TEST_F(ScriptedTouchTest, ADragOffsetMovesThePointsAfterTheFirst) {
     EXPECT_FLOAT_EQ(seen.back().y, 1040);
 }
 
+TEST_F(ScriptedTouchTest, ATapOffsetMovesItsTouch) {
+    load(R"({"events": [{"tap": "plot", "offset": [-80, 40]}, {"waitObject": "end"}]})");
+    std::vector<Vector2> seen;
+    for (int i = 0; i < 10; ++i)
+        if (auto t = feed()) seen.push_back(t->position);
+    ASSERT_EQ(seen.size(), 2u) << "down and up";
+    for (Vector2 at : seen) {
+        EXPECT_FLOAT_EQ(at.x, 380);
+        EXPECT_FLOAT_EQ(at.y, 880);
+    }
+}
+
 TEST_F(ScriptedTouchTest, FrameWaitsScreenshotsTheClockAndQuitPlayInOrder) {
     std::vector<std::string> calls;
     script.setScreenshotHook([&](const std::string& name) { return calls.push_back("shot " + name), true; });
