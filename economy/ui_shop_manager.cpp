@@ -6,6 +6,7 @@
 
 #include "creature/PlayerExe.h"
 #include "economy/GroceriesShop.h"
+#include "economy/ui_prop_manageer.h"
 #include "engine/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
@@ -401,12 +402,28 @@ void ui_shop_manager::des_effect2() {
 
 void ui_shop_manager::leave_shop() {
     des_fruit();
-    if (call_from_prop) call_from_prop = false;
+    if (call_from_prop) {
+        call_from_prop = false;
+        reopenBag();
+    }
     engine::GameObject* stage = engine::GameObject::find("find_nubuV2(Clone)");
     if (!stage) return;
     if (engine::Transform* items = stage->transform()->find("FmPropPos/ItiemPos"))
         for (int i = 0; i < items->childCount(); ++i)
             if (items->child(i)->gameObject()->name() != "music") engine::destroy(items->child(i)->gameObject());
+}
+
+void ui_shop_manager::reopenBag() {
+    engine::GameObject* g = engine::GameObject::find("ui_prop_manageer");
+    auto* bag = g ? g->getComponent<ui_prop_manageer>() : nullptr;
+    if (!bag) return;
+    // Opening shows the first tab; the one shown last is put back after it.
+    const std::int32_t last = bag->which_status;
+    if (!bag->isOpen()) bag->open_prop();
+    bag->notian_use(last);
+    bag->color_to_o_color();
+    if (engine::Transform* parent = g->transform()->parent()) parent->setLocalPosition({0, 0, 0});
+    bag->load_color();
 }
 
 void ui_shop_manager::GroUI_Close() {

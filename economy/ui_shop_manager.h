@@ -130,6 +130,8 @@ private:
     bool checkedTotal(std::int32_t c, std::int32_t& total);
     std::string selectedName() const;
     void afterPurchase(std::int32_t added);
+    // The prop bag bar opened again on the tab it showed last (the panel was entered from it).
+    void reopenBag();
     void showCoins();
     engine::Routine get_touch();
 

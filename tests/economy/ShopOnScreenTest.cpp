@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "economy/GroceriesShop.h"
+#include "economy/ui_prop_manageer.h"
 #include "economy/ui_shop_manager.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/ui/Text.h"
@@ -108,6 +109,32 @@ TEST_F(ShopOnScreenTest, TheMarketOpensOverItsStallAndClosingItGoesBackToTheChoo
     EXPECT_FALSE(engine::GameObject::find("NuSun_Shop(Clone)")) << "the market closes with its stall";
     EXPECT_TRUE(shown("ShopChoose(Clone)/market")) << "the chooser is back";
     EXPECT_EQ(save_last_ui::lv, 1);
+}
+
+TEST_F(ShopOnScreenTest, LeavingAPanelEnteredFromTheBagOpensTheBagAgainOnTheTabItShowedLast) {
+    load();
+    auto* bag = engine::GameObject::find("ui_prop_manageer")->getComponent<ui_prop_manageer>();
+    bag->open_prop_Mode(2);
+    eng.step(30);
+    bag->open_prop_Mode(2);
+    eng.step(30);
+    ASSERT_FALSE(bag->isOpen());
+    earth_sql::InsUI("ui/GroceriesShop", true)->getComponent<GroceriesShop>()->ShowSeed();
+    eng.step(60);
+
+    panel()->leave_shop();
+    eng.step(30);
+    EXPECT_FALSE(bag->isOpen()) << "not entered from the bag";
+    panel()->call_from_prop = true;
+    panel()->leave_shop();
+    eng.step(30);
+    EXPECT_FALSE(panel()->call_from_prop);
+    EXPECT_TRUE(bag->isOpen());
+    EXPECT_EQ(bag->which_status, 2) << "the creature tab it showed last";
+    panel()->call_from_prop = true;
+    panel()->leave_shop();
+    EXPECT_TRUE(bag->isOpen()) << "an open bag stays open";
+    EXPECT_EQ(bag->which_status, 2);
 }
 
 }  // namespace
