@@ -13,6 +13,7 @@
 #include "minigames/gift_rota_nubu.h"
 #include "minigames/nubu_rota_pow_strip.h"
 #include "minigames/nubu_rota_tip.h"
+#include "minigames/solt3x3UI.h"
 #include "minigames/gift_obj_move.h"
 #include "minigames/gift_capsule.h"
 #include "minigames/gift_sprite_change.h"
@@ -37,6 +38,7 @@ void registerMinigamesComponents(engine::Registry& r) {
     r.add<gift_capsule>("gift_capsule");
     r.add<gift_sprite_change>("gift_sprite_change");
     r.add<audio_play_capsule>("audio_play_capsule");
+    r.add<solt3x3UI>("solt3x3UI");
 }
 
 }  // namespace minigames

@@ -10,6 +10,7 @@
 #include "engine/ui/InputField.h"
 #include "minigames/AniTest.h"
 #include "minigames/CodeSave.h"
+#include "minigames/solt3x3UI.h"
 #include "model/SlotPayTable.h"
 #include "tests/minigames/SlotFixture.h"
 
@@ -306,6 +307,33 @@ TEST_F(SlotTest, TheSimulationOfAHundredThousandSpinsGivesTheReturnToPlayer) {
     EXPECT_LT(rtp, 0.66);
     EXPECT_EQ(HubContext::member().mbr_farm_coin, 0) << "the simulation moves no beans";
     EXPECT_TRUE(records.empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SlotTest, TheEntryButtonKeepsAtMostOneLivePanel) {
+    HubContext::member().mbr_farm_coin = 100;
+    auto* entry = engine::GameObject::createRect("solt3x3_button", mainCanvas->transform())->addComponent<solt3x3UI>();
+    frames(1);
+    ASSERT_TRUE(entry->gameObject()->activeSelf()) << "no production server: the button shows";
+    auto panels = [] {
+        int n = 0;
+        for (engine::Transform* c : engine::GameObject::find("main_canvas")->transform()->children())
+            n += c->gameObject()->name() == "solt3x3(Clone)" && !c->gameObject()->isBeingDestroyed();
+        return n;
+    };
+    entry->Click();
+    entry->Click();
+    frames(1);
+    EXPECT_EQ(panels(), 1);
+    engine::destroy(entry->InsSolt3x3.get());
+    frames(1);
+    EXPECT_EQ(panels(), 0);
+    entry->Click();
+    frames(1);
+    EXPECT_EQ(panels(), 1);
 }
 
 }  // namespace

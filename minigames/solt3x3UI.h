@@ -1,0 +1,30 @@
+#pragma once
+// solt3x3UI: the slot machine's entry button on the farm screen. It keeps at most one live panel;
+// connected to the production game server it hides itself, so players reach the machine only
+// through a system mail's work code there.
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Vector3.h"
+
+namespace engine {
+class GameObject;
+template <class T> class TypeBuilder;
+}  // namespace engine
+
+class solt3x3UI : public engine::Component {
+public:
+    static void bind(engine::TypeBuilder<solt3x3UI>& type);
+
+    std::string Solt3x3 = "Work/solt3x3";  // the panel's resource path
+    engine::Ref<engine::GameObject> InsSolt3x3;
+    engine::Vector3 O_Pos;
+    engine::Vector3 NextPos;
+    float Speed = 0.2f;
+
+    void Click();
+
+protected:
+    void start() override;
+};
