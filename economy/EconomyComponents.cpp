@@ -48,6 +48,10 @@
 #include "economy/Ship_descBut.h"
 #include "economy/ship_DescMore.h"
 #include "economy/OrderDesc.h"
+#include "economy/AdsVer002.h"
+#include "economy/GetGold_forFree.h"
+#include "economy/Mission_Ver001.h"
+#include "economy/bat.h"
 #include "engine/core/Registry.h"
 
 namespace economy {
@@ -101,6 +105,10 @@ void registerEconomyComponents(engine::Registry& r) {
     r.add<Ship_descBut>("Ship_descBut");
     r.add<ship_DescMore>("ship_DescMore");
     r.add<OrderDesc>("OrderDesc");
+    r.add<AdsVer002>("AdsVer002");
+    r.add<GetGold_forFree>("GetGold_forFree");
+    r.add<bat>("bat");
+    r.add<Mission_Ver001>("Mission_Ver001");
 }
 
 }  // namespace economy

@@ -1,7 +1,9 @@
 #include "economy/EconomyStatics.h"
 
 #include "economy/AddXinXinICon.h"
+#include "economy/GetGold_forFree.h"
 #include "economy/GroceriesShop.h"
+#include "economy/Mission_Ver001.h"
 #include "economy/MoldingShop.h"
 #include "economy/XinXin.h"
 #include "economy/UI_GetGift.h"
@@ -15,6 +17,8 @@ void resetStatics() {
     XinXin::resetStatics();
     AddXinXinICon::resetStatics();
     UI_GetGift::resetStatics();
+    GetGold_forFree::UI_GetGoldforFree = nullptr;
+    Mission_Ver001::Object = nullptr;
 }
 
 }  // namespace economy

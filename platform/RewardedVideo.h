@@ -18,11 +18,13 @@ class RewardedVideo {
 public:
     explicit RewardedVideo(VideoOutcome outcome = VideoOutcome::Finished) : journal_("ads"), outcome_(outcome) {}
 
-    bool supported() const { return true; }
+    bool supported() const { return supported_; }
     void initialise(const std::string& gameId, bool testMode);
     void show(const std::string& placement, const std::function<void(VideoOutcome)>& finished);
 
     void setOutcome(VideoOutcome outcome) { outcome_ = outcome; }
+    // A test's platform without the service.
+    void setSupported(bool supported) { supported_ = supported; }
     bool initialised() const { return initialised_; }
     static std::optional<VideoOutcome> parseOutcome(std::string_view text);
     const Journal& journal() const { return journal_; }
@@ -32,6 +34,7 @@ private:
     Journal journal_;
     VideoOutcome outcome_;
     bool initialised_ = false;
+    bool supported_ = true;
 };
 
 }  // namespace platform

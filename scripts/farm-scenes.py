@@ -166,6 +166,8 @@ def temple(fx, fy):
 SCENERY = {"txg_1": [windmill, flowers], "cwh_2": [temple]}
 # Objects of every farm map that the layout does not carry: the wait for a new creature.
 EVERY_FARM = [{"name": "getNewNubu", "components": [{"type": "getNewNubu"}]}]
+# The first log-in of the day: the daily budgets and the free-gold panel.
+EVERY_FARM.append({"name": "LoginGetGoldCoin", "components": [{"type": "LoginGetGoldCoin"}]})
 
 if __name__ == "__main__":
     root = pathlib.Path(__file__).resolve().parent.parent / "assets" / "scenes"
