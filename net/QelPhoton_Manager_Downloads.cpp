@@ -119,5 +119,5 @@ void QelPhoton_Manager::handleGiftCatalogue(const std::vector<std::string>& data
         return;
     }
     const bool soldOut = earth_sql::pubSysGift.size() == 1 && earth_sql::pubSysGift.front().SysGiftMain.gu_id.isEmpty();
-    if (!soldOut) earth_sql::InsUI("ui/Mission_Ver001");
+    if (!soldOut) earth_sql::InsUI("ui/Mission_Ver001", true);
 }

@@ -490,8 +490,13 @@ void GamePlugin::memberData(Request& r) {
     }
     // A log-in on this connection binds it to the token's member, also after another account.
     bind(r.sender, member->gu_id, member->mbr_id);
-    accounts_.recordLogin(member->gu_id);
-    member->login_time = now();
+    if (auto logged = accounts_.recordLogin(member->gu_id)) {
+        member->login_time = logged->login_time;
+        member->mbr_gold_coin = logged->mbr_gold_coin;
+        member->IsFirstTime = logged->IsFirstTime;
+    } else {
+        member->login_time = now();
+    }
     answer(r, envelope({JsonWriter::write(*member)}));
 }
 

@@ -360,13 +360,20 @@ MemberAccounts::Spent MemberAccounts::exchange(const Guid& id, std::int32_t gold
     return Spent::Done;
 }
 
-void MemberAccounts::recordLogin(const Guid& id) {
+std::optional<Member_DataInfo> MemberAccounts::recordLogin(const Guid& id) {
     auto guard = store_.hold();
     auto member = byGuid(id);
-    if (!member) return;
-    member->login_time = clock_();
+    if (!member) return std::nullopt;
+    const DateTime now = clock_();
+    // The sign-up counts as that day's log-in.
+    const bool firstOfDay = member->login_time.date() < now.date() &&
+                            !__builtin_add_overflow(member->mbr_gold_coin, 1, &member->mbr_gold_coin);
+    member->login_time = now;
+    member->IsFirstTime = false;
     std::string error;
-    save(*member, error);
+    if (!save(*member, error)) return std::nullopt;
+    member->IsFirstTime = firstOfDay;
+    return member;
 }
 
 }  // namespace server
