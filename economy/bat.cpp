@@ -74,6 +74,7 @@ void bat::flyCoin() {
         if (length > 0)
             at = from + toward * (engine::Vector3::distance(from, canvas->transform()->position()) / length);
     }
+    copy->setActive(true);
     copy->transform()->setPosition(at);
     copy->transform()->setLocalScale({0.3f, 0.3f, 0});
     auto* fly = copy->getComponent<farm_coin_move>();

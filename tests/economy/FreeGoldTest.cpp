@@ -8,7 +8,12 @@
 #include "economy/AdsVer002.h"
 #include "economy/GetGold_forFree.h"
 #include "economy/bat.h"
+#include "engine/core/Instantiate.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "farm/farm_coin_move.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventTrigger.h"
 #include "platform/services/Services.h"
@@ -201,6 +206,30 @@ TEST_F(BatTest, EachTapGivesAtMostOneFarmCoinFromTheDaysBudget) {
     engine::Ref<engine::GameObject> gone(first->gameObject());
     frames(60 * 2 + 5);
     EXPECT_FALSE(gone);
+}
+
+// The bat template of the seasonal night: a tap on its picture pops it and flies its coin.
+TEST_F(BatTest, ThePrefabsTapPopsTheBatAndFliesItsCoin) {
+    budget(5);
+    link.member.mbr_farm_coin = 7;
+    auto prefab = engine::Resources::load<engine::Prefab>("obj/Bat");
+    ASSERT_TRUE(prefab);
+    engine::GameObject* g = engine::instantiate(*prefab);
+    frames(1);
+    engine::Transform* touch = g->transform()->find("Bat/touch");
+    ASSERT_TRUE(touch && touch->gameObject()->getComponent<engine::Button>());
+    touch->gameObject()->getComponent<engine::Button>()->press();
+    EXPECT_TRUE(g->getComponent<bat>()->Die);
+    EXPECT_FALSE(g->transform()->find("Bat")->gameObject()->activeSelf());
+    EXPECT_EQ(link.member.mbr_farm_coin, 8);
+    EXPECT_EQ(earth_sql::LoadLoacalInfo().Goost_Farm_Coin, 4);
+    const auto flying = onCanvas("farm_coin(Clone)");
+    ASSERT_EQ(flying.size(), 1u);
+    EXPECT_TRUE(flying[0]->activeSelf());
+    auto* fly = flying[0]->getComponent<farm_coin_move>();
+    ASSERT_TRUE(fly);
+    EXPECT_FLOAT_EQ(fly->BigFloat, 2);
+    EXPECT_FLOAT_EQ(fly->range, 0.3f);
 }
 
 TEST_F(BatTest, ABatFluttersInsideTheSkyAndWaitsOutPointsPastTheEdge) {
