@@ -6,6 +6,17 @@
 #include "minigames/Solt3x3.h"
 #include "minigames/Solt3x3ButtonJudge.h"
 #include "minigames/Solt3x3MoveNuru.h"
+#include "minigames/Banana.h"
+#include "minigames/Egg10.h"
+#include "minigames/Month10_EggMaker.h"
+#include "minigames/Month7_Egg.h"
+#include "minigames/Month7_EggMaker.h"
+#include "minigames/ROCKKKKKK.h"
+#include "minigames/Snowflake.h"
+#include "minigames/SnowflakeMaker.h"
+#include "minigames/Zongzi.h"
+#include "minigames/pumpkin.h"
+#include "minigames/pumpkinLightAni.h"
 #include "minigames/Solt3x3SoundSave.h"
 #include "minigames/gift_rota.h"
 #include "minigames/gift_big_wheel.h"
@@ -39,6 +50,17 @@ void registerMinigamesComponents(engine::Registry& r) {
     r.add<gift_sprite_change>("gift_sprite_change");
     r.add<audio_play_capsule>("audio_play_capsule");
     r.add<solt3x3UI>("solt3x3UI");
+    r.add<Banana>("Banana");
+    r.add<Egg10>("Egg10");
+    r.add<Month10_EggMaker>("Month10_EggMaker");
+    r.add<Month7_Egg>("Month7_Egg");
+    r.add<Month7_EggMaker>("Month7_EggMaker");
+    r.add<ROCKKKKKK>("ROCKKKKKK");
+    r.add<Snowflake>("Snowflake");
+    r.add<SnowflakeMaker>("SnowflakeMaker");
+    r.add<Zongzi>("Zongzi");
+    r.add<pumpkin>("pumpkin");
+    r.add<pumpkinLightAni>("pumpkinLightAni");
 }
 
 }  // namespace minigames

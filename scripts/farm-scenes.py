@@ -23,6 +23,7 @@ FIELD_FROM_VIEW = (0.23, -2)
 # Objects of the layout placed with the field: their position on "tpe_1".
 WITH_FIELD = {
     "farm_ground": (0, 0, 1), "notian_dry": (0, 0, 0), "earth_pos": (0, 0, 0), "Feet": (0, -5.4, 0),
+    "seasonal": (0, 0, 0),
     "creature": (0, 0, 0), "particle_rain_v1": (0, 8, -1)
 }
 CAMERA_Z = -20
@@ -44,6 +45,9 @@ def scene(code):
     ]
     for name, (x, y, z) in WITH_FIELD.items():
         overrides.append({"path": name, "transform": {"position": [r(x + fx), r(y + fy), z]}})
+    # Snowflakes appear along a line above the field.
+    overrides.append({"path": "seasonal/season_templates/snow", "components": [{"type": "SnowflakeMaker", "fields": {
+        "R": [r(fx + 5.5), r(fy + 12), 0], "L": [r(fx - 5.5), r(fy + 12), 0]}}]})
     lines = ['{ "objects": [', '  { "include": "farm/layout",', '    "overrides": [']
     body = [json.dumps(o, ensure_ascii=False) for o in overrides]
     lines += ["      " + b + ("," if i + 1 < len(body) else "") for i, b in enumerate(body)]
@@ -96,7 +100,10 @@ def temple(fx, fy):
         return {"id": name, "name": name, "active": False, "transform": {"position": [x, 0.9, -0.2], "rotation": [0, 0, turn]},
                 "components": [{"type": "SpriteRenderer",
                                 "fields": {"sprite": "scenery/jiao", "sortingOrder": 16, "flipX": flip}},
-                               {"type": "Rigidbody2D"}, {"type": "BoxCollider2D", "fields": {"size": [0.68, 0.32]}}]}
+                               {"type": "Rigidbody2D"},
+                               {"type": "PolygonCollider2D", "fields": {"points": [[-0.34, -0.16], [0.34, -0.16], [0.34, 0.16], [-0.34, 0.16]]}},
+                               {"type": "Banana", "fields": {"sprites": ["scenery/jiao", "scenery/jiao_flat"], "StopRange": 5,
+                                                             "Ask1": "sound/exe_get", "Ask2": "sound/use"}}]}
 
     def icon(name, x, text, extra, press):
         comps = [{"type": "Image", "fields": {"sprite": "ui/prop_time_bg"}}] + extra
