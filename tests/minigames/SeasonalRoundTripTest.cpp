@@ -37,12 +37,17 @@ TEST_F(SeasonalRoundTrip, ACoinFromAPickupJustBeforeClosingIsOnTheServerAtTheNex
                                                     engine::Quaternion::identity());
     ghost->setActive(true);
     eng.step();
+    // Right after one of the farm's regular uploads (every 10 s), so that only the pickup's own
+    // mark can bring the record up before the game is closed.
+    reports.clear();
+    waitForUploads({E::WriteMemberData});
+    ASSERT_FALSE(HasFatalFailure());
     reports.clear();
     ghost->getComponent<Month7_Egg>()->Button_Click();
     EXPECT_EQ(link->CurrentMemberData.mbr_farm_coin + link->CurrentMemberData.mbr_gold_coin, before + 1);
-    // The member record goes up within a few seconds; the game is closed right after.
-    waitForUploads({E::WriteMemberData});
-    ASSERT_FALSE(HasFatalFailure());
+    // Closed three seconds later.
+    ASSERT_TRUE(pump([&] { return reported(E::WriteMemberData, S::Success); }, 180))
+        << "the member record went up within three seconds";
 
     logInOnAnotherDevice();
     ASSERT_FALSE(HasFatalFailure());

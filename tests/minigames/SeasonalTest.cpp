@@ -8,7 +8,12 @@
 #include <set>
 
 #include "economy/prop_get1.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/HeadlessAudio.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/PolygonCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/ui/Image.h"
@@ -16,7 +21,9 @@
 #include "farm/background_judge.h"
 #include "farm/farm_coin_transaction.h"
 #include "farm/weather_manager.h"
+#include "minigames/Banana.h"
 #include "minigames/Egg10.h"
+#include "minigames/ROCKKKKKK.h"
 #include "minigames/Zongzi.h"
 #include "minigames/pumpkin.h"
 #include "minigames/pumpkinLightAni.h"
@@ -547,6 +554,57 @@ TEST_F(SeasonalTest, ThreeQuickTapsOnTheDumplingSpinItAndOpenOneInformationPanel
     shownPanels = panels();
     ASSERT_EQ(shownPanels.size(), 1u);
     EXPECT_EQ(first.get(), nullptr);
+}
+
+TEST_F(SeasonalTest, ADivinationBlockChangesItsFaceAtMostThreeTimesAndKnocksOnEveryContactEnd) {
+    engine::GameObject* speaker = engine::GameObject::create("audio_open");
+    speaker->addComponent<engine::AudioSource>()->playOnAwake = false;
+    engine::GameObject* g = engine::GameObject::create("banana1");
+    auto* picture = g->addComponent<engine::SpriteRenderer>();
+    g->addComponent<engine::Rigidbody2D>()->gravityScale = 0;
+    auto* outline = g->addComponent<engine::PolygonCollider2D>();
+    auto* block = g->addComponent<Banana>();
+    block->sprites = {engine::SpriteLoader::load("scenery/jiao"), engine::SpriteLoader::load("scenery/jiao_flat")};
+    block->Ask1 = "sound/exe_get";
+    block->Ask2 = "sound/use";
+    picture->sprite = block->sprites[1];
+    eng.step();
+    int changes = 0;
+    engine::SpritePtr last = picture->sprite;
+    for (int i = 0; i < 8; ++i) {
+        block->onCollisionExit2D({});
+        changes += picture->sprite != last;
+        last = picture->sprite;
+        if (picture->sprite == block->sprites[0]) {
+            EXPECT_GE(block->TargetAngel.z, 300);
+            EXPECT_LE(block->TargetAngel.z, 359);
+        }
+    }
+    EXPECT_EQ(block->ChangeTime, 0);
+    EXPECT_LE(changes, 3);
+    EXPECT_EQ(outline->points.size(), 4u);
+    engine::HeadlessAudio* audio = engine::AudioSystem::of(eng).headless();
+    ASSERT_NE(audio, nullptr);
+    EXPECT_EQ(audio->plays("exe_get", "audio_open"), 1) << "the first knock";
+    EXPECT_EQ(audio->plays("use", "audio_open"), 7);
+
+    // Resting on face 0 it turns toward its drawn angle and no further.
+    picture->sprite = block->sprites[0];
+    block->TargetAngel = {0, 0, 330};
+    g->transform()->setEulerAngles({0, 0, 300});
+    stepSeconds(1);
+    EXPECT_NEAR(g->transform()->eulerAngles().z, 330, block->StopRange + 0.5f);
+}
+
+TEST_F(SeasonalTest, TheRockStaysInOneSceneStartOutOfTen) {
+    std::vector<engine::Ref<engine::GameObject>> rocks;
+    for (int i = 0; i < 400; ++i) rocks.emplace_back(engine::GameObject::create("ROCKKKKKK"));
+    for (auto& rock : rocks) rock->addComponent<ROCKKKKKK>();
+    eng.step(2);
+    int left = 0;
+    for (auto& rock : rocks) left += rock.get() != nullptr;
+    EXPECT_GT(left, 20);
+    EXPECT_LT(left, 65);
 }
 
 }  // namespace
