@@ -170,7 +170,16 @@ def temple(fx, fy):
          "children": [ask, give, xin, tip]}]}
 
 
-SCENERY = {"txg_1": [windmill, flowers], "cwh_2": [temple]}
+def rock(fx, fy):
+    # There in one scene start out of ten, beside the field's upper edge.
+    return {"id": "rock", "name": "ROCKKKKKK", "transform": {"position": [r(fx - 1.6), r(fy + 6.7), -0.1], "scale": [1.4, 1.4, 1]},
+            "components": [{"type": "SpriteRenderer", "fields": {"sprite": "season/rock", "sortingOrder": 22}},
+                           {"type": "Animation", "fields": {"clips": ["season/rock_wobble"], "clip": "season/rock_wobble",
+                                                            "playAutomatically": False}},
+                           {"type": "ROCKKKKKK", "fields": {"GetAnimation": "rock"}}]}
+
+
+SCENERY = {"txg_1": [windmill, flowers], "cwh_2": [temple], "tyc_1": [rock]}
 # Objects of every farm map that the layout does not carry: the wait for a new creature.
 EVERY_FARM = [{"name": "getNewNubu", "components": [{"type": "getNewNubu"}]}]
 # The first log-in of the day: the daily budgets and the free-gold panel.
