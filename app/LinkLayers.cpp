@@ -9,6 +9,10 @@
 #include "economy/UI_GetGift.h"
 #include "net/QelPhoton_Manager.h"
 #include "shell/print_Etc.h"
+#include "social/ChatBox.h"
+#include "social/GiftRecord.h"
+#include "social/UI_FriendChat.h"
+#include "social/UI_FriendList.h"
 #include "state/earth_sql.h"
 #include "ui/animation_evnt.h"
 #include "ui/save_last_ui.h"
@@ -25,6 +29,10 @@ void linkLayers() {
     };
     animation_evnt::neighbours.GroceriesShop = &GroceriesShop::stagePort();
     earth_sql::neighbours.UI_GetGift = &UI_GetGift::port();
+    QelPhoton_Manager::neighbours.UI_FriendList = &UI_FriendList::port();
+    QelPhoton_Manager::neighbours.UI_FriendChat = &UI_FriendChat::port();
+    QelPhoton_Manager::neighbours.ChatBox = &ChatBox::port();
+    QelPhoton_Manager::neighbours.GiftRecord = &GiftRecord::port();
 }
 
 }  // namespace app

@@ -1,5 +1,8 @@
 #include "model/Chat_PrivateInfo.h"
 
+#include <charconv>
+#include <cstdint>
+
 const RecordDescriptor& Chat_PrivateInfo::descriptor() {
     static const Chat_PrivateInfo defaults;
     static const RecordDescriptor d("Chat_PrivateInfo", &defaults,
@@ -18,31 +21,23 @@ const RecordDescriptor& Chat_PrivateInfo::descriptor() {
 
 namespace {
 
-// The sum of two decimal digit texts; a non-digit character counts as 0.
-std::string addDecimalTexts(std::string_view a, std::string_view b) {
-    std::string sum;
-    int carry = 0;
-    for (std::size_t i = 0; i < a.size() || i < b.size() || carry; ++i) {
-        auto digit = [i](std::string_view s) {
-            if (i >= s.size()) return 0;
-            char c = s[s.size() - 1 - i];
-            return c >= '0' && c <= '9' ? c - '0' : 0;
-        };
-        int d = digit(a) + digit(b) + carry;
-        sum.push_back(static_cast<char>('0' + d % 10));
-        carry = d / 10;
-    }
-    while (sum.size() > 1 && sum.back() == '0') sum.pop_back();
-    if (sum.empty()) sum.push_back('0');
-    return std::string(sum.rbegin(), sum.rend());
+// A member id as a 32-bit integer: an optional sign and decimal digits within range, else 0.
+std::int64_t idValue(std::string_view text) {
+    std::int32_t value = 0;
+    const char* first = text.data();
+    const char* last = text.data() + text.size();
+    if (first != last && *first == '+') ++first;
+    const auto [end, error] = std::from_chars(first, last, value);
+    return error == std::errc() && end == last && first != last ? value : 0;
 }
 
 }  // namespace
 
 std::string Chat_PrivateInfo::ChatCodeOf(std::string_view memberIdA, std::string_view memberIdB) {
-    std::string code(1, 'p');
-    code += addDecimalTexts(memberIdA, memberIdB);
-    return code;
+    // The sum wraps as a 32-bit two's complement integer, as the other clients' keys do.
+    const std::int64_t sum = idValue(memberIdA) + idValue(memberIdB);
+    const auto wrapped = static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(sum)));
+    return "p" + std::to_string(wrapped);
 }
 
 bool Chat_PrivateInfo::isBetween(std::string_view memberIdA, std::string_view memberIdB) const {

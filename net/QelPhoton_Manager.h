@@ -58,6 +58,7 @@ class NuTripeGetPlayerDataPort;
 class PlayCountCheckPort;
 class ScanCameraPort;
 class UI_FriendChatPort;
+class GiftRecordPort;
 class UI_FriendListPort;
 struct Chat_PrivateInfo;
 struct Web_Rank;
@@ -88,6 +89,7 @@ public:
         ScanCameraPort* ScanCamera = nullptr;
         NuTripeGetPlayerDataPort* NuTripeGetPlayerData = nullptr;
         PlayCountCheckPort* PlayCountCheck = nullptr;
+        GiftRecordPort* GiftRecord = nullptr;
     };
     static Neighbours neighbours;
 
@@ -330,6 +332,7 @@ private:
     void handlePublicChatRecord(const std::string& text);
     void handleFriendChatRecord(const std::string& text);
     void UpdateFriendChat(const std::string& Data);
+    void handleSenderRecord(const std::vector<std::string>& data);
     void handleExistAnswer(const std::string& text);
     void showMessageBox(const std::string& text);
 

@@ -351,6 +351,7 @@ const std::vector<QelPhoton_Manager::Reply>& QelPhoton_Manager::replies() {
         R::handled(E::InitChatRecord, onText(&M::handlePublicChatRecord)),
         R::handled(E::FriendChatRecord, onText(&M::handleFriendChatRecord)),
         R::handled(E::UpdateFriendChat, onText(&M::UpdateFriendChat)),
+        R::handled(E::GetSenderMail, onList(&M::handleSenderRecord)),
         R::handled(E::GetWebRank, onText(&M::handleRanking)),
         R::handled(E::SysWorkEventRepteat, onText(&M::handleWorkEventCheck)),
         R::handled(E::SysWorkEventWrite, onText(&M::handleWorkEventWrite)),

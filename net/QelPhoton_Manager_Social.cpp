@@ -19,6 +19,7 @@
 #include "model/Web_Rank.h"
 #include "net/QelPhoton_Manager.h"
 #include "net/ports/ChatBoxPort.h"
+#include "net/ports/GiftRecordPort.h"
 #include "net/ports/ScanCameraPort.h"
 #include "net/ports/UI_FriendChatPort.h"
 #include "net/ports/UI_FriendListPort.h"
@@ -186,7 +187,11 @@ void QelPhoton_Manager::handleFriendChatRecord(const std::string& text) {
                     newLines.push_back(JsonWriter::write(message));
             }
         } else {
-            for (const Chat_PrivateInfo& message : kept) newLines.push_back(JsonWriter::write(message));
+            // A device without a history has seen everything the record holds.
+            for (Chat_PrivateInfo& message : kept) {
+                message.Read = true;
+                newLines.push_back(JsonWriter::write(message));
+            }
         }
         if (!newLines.empty()) appendLines(path, newLines);
     }
@@ -201,18 +206,33 @@ void QelPhoton_Manager::handlePublicChatRecord(const std::string& text) {
 void QelPhoton_Manager::UpdateFriendChat(const std::string& Data) {
     JsonSettings settings;
     Chat_PrivateInfo message;
-    if (!settings.readRecord(Data, message)) return;
-    // Only a message to this player from a friend is kept; anything else in the room is not
-    // the player's conversation.
-    if (CurrentMemberData.mbr_id.empty() || message.To_MemberID != CurrentMemberData.mbr_id ||
-        !isFriend(neighbours, message.From_MemberID)) {
+    // A text that is no message is the server's notice that the friend is offline: reported
+    // for the open chat windows, nothing kept.
+    if (!settings.readRecord(Data, message)) return post(E::UpdateFriendChat, Enum_EventStatus::Success, Data);
+    const std::string& own = CurrentMemberData.mbr_id;
+    const bool mine = !own.empty() && message.From_MemberID == own;
+    const bool toMe = !own.empty() && message.To_MemberID == own && isFriend(neighbours, message.From_MemberID);
+    if (!mine && !toMe) {
         engine::Log::debug("private message not for this player dropped");
         return;
     }
+    // The player has seen what they wrote.
+    if (mine) message.Read = true;
     if (neighbours.UI_FriendChat) neighbours.UI_FriendChat->friendChats().push_back(message);
     const std::string path = chatHistoryPath();
     if (!path.empty()) appendLines(path, {JsonWriter::write(message)});
     post(E::UpdateFriendChat, Enum_EventStatus::Success, Data);
+}
+
+void QelPhoton_Manager::handleSenderRecord(const std::vector<std::string>& data) {
+    std::vector<Mbr_Mail> mails;
+    if (!QelShare().setObjectDataToMemberMail(mails, data)) {
+        engine::Log::warning("sent-gift record unreadable: kept the last one");
+        return;
+    }
+    // A reply without mail converts to one undated entry and leaves the record as it was.
+    if (mails.size() == 1 && mails.front().MbrMailMain.add_time == QelShare::DefaultTime) return;
+    if (neighbours.GiftRecord) neighbours.GiftRecord->GetMails() = std::move(mails);
 }
 
 void QelPhoton_Manager::SendID() {

@@ -430,10 +430,10 @@ void GamePlugin::dispatch(Request& r) {
             out = text ? social_.markMemberMail(*self, *text) : SocialDesk::refusal("not a text");
             break;
         case E::UpdatePublicChat:
-            out = text ? social_.publicChat(r.host, r.room, *self, *text) : SocialDesk::refusal("not a text");
+            out = text ? social_.publicChat(r.host, r.room, online(), *self, *text) : SocialDesk::refusal("not a text");
             break;
         case E::UpdateFriendChat:
-            out = text ? social_.privateChat(r.host, *self, *text) : SocialDesk::refusal("not a text");
+            out = text ? social_.privateChat(r.host, online(), *self, *text) : SocialDesk::refusal("not a text");
             break;
         case E::InitChatRecord:
             out = ownId() ? social_.publicHistory() : SocialDesk::refusal("not own id");

@@ -27,6 +27,8 @@ namespace server {
 namespace {
 
 constexpr std::size_t kMaxChatBytes = 1000;
+// The answer to a private message whose addressee is offline (no message record).
+constexpr const char* kFriendOffline = "offline";
 constexpr std::size_t kMaxSlotRecordBytes = 4096;
 constexpr std::size_t kMaxMailAttachments = 20;
 constexpr int kDefaultRankRows = 30;
@@ -117,6 +119,13 @@ SocialDesk::Outcome SocialDesk::writeFriends(const Member_DataInfo& self, const 
         store_.select<Member_Friend>("owner = ? AND mf_gu_id = ?", {self.gu_id.toString(), other.toString()}, error);
     const int myStatus = mine.empty() ? -1 : mine.front().mf_status;
     const bool accepting = std::any_of(links.begin(), links.end(), [](const auto& l) { return l.mf_status == 1; });
+    // An invitation is the sender's own row "sent" (0) beside the other's row "asked" (2); an
+    // acceptance has both rows 1. Anything else would let one side write the other's answer.
+    for (const Member_Friend& link : links) {
+        const bool own = link.mbr_gu_id == self.gu_id;
+        const int expected = accepting ? 1 : own ? 0 : 2;
+        if (link.mf_status != expected) return refusal("a link status the member cannot set");
+    }
     // Friendship needs the other's request first; a request never undoes a friendship.
     if (accepting && myStatus != 2 && myStatus != 1) return refusal("accepting a request nobody made");
     if (!accepting && myStatus == 1) return refusal("asking a friend again");
@@ -253,6 +262,7 @@ SocialDesk::Outcome SocialDesk::sendMail(const Member_DataInfo& self, const std:
     if (mail.MbrMailSubList.size() > kMaxMailAttachments) return refusal("too many attachments");
     auto recipient = accounts_.byGuid(mail.MbrMailMain.mbr_gu_id);
     if (!recipient) return refusal("no such recipient");
+    if (!areFriends(self.gu_id, recipient->gu_id)) return refusal("gifts go to friends only");
     const DateTime t = now();
     Mbr_Mail_Main& main = mail.MbrMailMain;
     main.gu_id = newGuid();
@@ -302,7 +312,8 @@ SocialDesk::Outcome SocialDesk::markMemberMail(const Member_DataInfo& self, cons
 
 // --- Chat ----------------------------------------------------------------------------------
 
-SocialDesk::Outcome SocialDesk::publicChat(HostCalls& host, const std::string& room, const Member_DataInfo& self,
+SocialDesk::Outcome SocialDesk::publicChat(HostCalls& host, const std::string& room,
+                                           const std::set<std::string>& online, const Member_DataInfo& self,
                                            const std::string& text) {
     Chat_PublicInfo line;
     if (!readStrict(text, line)) return refusal("a chat line that does not read");
@@ -314,11 +325,16 @@ SocialDesk::Outcome SocialDesk::publicChat(HostCalls& host, const std::string& r
     std::string error;
     if (!store_.save(self.gu_id.toString(), std::vector<Chat_PublicInfo>{line}, error))
         return refusal("store: " + error);
-    host.toRoom(room, static_cast<std::uint8_t>(Enum_QelEvent::UpdatePublicChat), JsonWriter::write(line));
+    // Every player has a room of their own: the channel is every player online, the sender too.
+    const std::string pushed = JsonWriter::write(line);
+    constexpr auto code = static_cast<std::uint8_t>(Enum_QelEvent::UpdatePublicChat);
+    for (const std::string& id : online) host.toKey(id, code, pushed);
+    if (!online.count(self.mbr_id)) host.toRoom(room, code, pushed);
     return {};
 }
 
-SocialDesk::Outcome SocialDesk::privateChat(HostCalls& host, const Member_DataInfo& self, const std::string& text) {
+SocialDesk::Outcome SocialDesk::privateChat(HostCalls& host, const std::set<std::string>& online,
+                                            const Member_DataInfo& self, const std::string& text) {
     Chat_PrivateInfo message;
     if (!readStrict(text, message)) return refusal("a message that does not read");
     if (message.ChatContent.size() > kMaxChatBytes) return refusal("a message too long");
@@ -332,11 +348,14 @@ SocialDesk::Outcome SocialDesk::privateChat(HostCalls& host, const Member_DataIn
     message.ChatCode = Chat_PrivateInfo::ChatCodeOf(self.mbr_id, to->mbr_id);
     message.ChatTime = now();
     message.Read = false;
+    // A friend who is offline is not written to: the sender is told instead.
+    if (!online.count(to->mbr_id)) return reply(std::string(kFriendOffline));
     std::string error;
     if (!store_.save(self.gu_id.toString(), std::vector<Chat_PrivateInfo>{message}, error))
         return refusal("store: " + error);
+    // To the two parties only: the addressee and, back, the sender.
     host.toKey(to->mbr_id, static_cast<std::uint8_t>(Enum_QelEvent::UpdateFriendChat), JsonWriter::write(message));
-    return {};
+    return reply(JsonWriter::write(message));
 }
 
 SocialDesk::Outcome SocialDesk::publicHistory() {

@@ -48,8 +48,13 @@ public:
     Outcome markSystemMail(const Member_DataInfo& self, const std::string& text);
     Outcome markMemberMail(const Member_DataInfo& self, const std::string& text);
 
-    Outcome publicChat(HostCalls& host, const std::string& room, const Member_DataInfo& self, const std::string& text);
-    Outcome privateChat(HostCalls& host, const Member_DataInfo& self, const std::string& text);
+    // To every player online (and the sender's room while the sender has no id online).
+    Outcome publicChat(HostCalls& host, const std::string& room, const std::set<std::string>& online,
+                       const Member_DataInfo& self, const std::string& text);
+    // To a friend who is online, and back to the sender; else the sender is told the friend is
+    // offline.
+    Outcome privateChat(HostCalls& host, const std::set<std::string>& online, const Member_DataInfo& self,
+                        const std::string& text);
     Outcome publicHistory();
     Outcome privateHistory(const Member_DataInfo& self);
 

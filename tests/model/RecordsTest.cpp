@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
 #include <set>
 #include <string>
@@ -289,7 +290,17 @@ TEST(Records, TableColumnsAreTheStoredFields) {
 TEST(Records, ChatCodeIsTheSumOfBothIdsAndConversationsUseThePair) {
     EXPECT_EQ(Chat_PrivateInfo::ChatCodeOf("12", "30"), "p42");
     EXPECT_EQ(Chat_PrivateInfo::ChatCodeOf("30", "12"), "p42");
-    EXPECT_EQ(Chat_PrivateInfo::ChatCodeOf("99999999999999999999", "1"), "p100000000000000000000");
+    // The other clients sum 32-bit integers: a sum past the range wraps, and an id that is no
+    // 32-bit number counts as 0.
+    const std::vector<std::array<const char*, 3>> cases = {
+        {"2147483647", "1", "p-2147483648"},
+        {"2000000000", "2000000000", "p-294967296"},
+        {"abc", "30", "p30"},
+        {"99999999999999999999", "1", "p1"},
+        {"", "", "p0"},
+        {"12 ", "30", "p30"},
+    };
+    for (const auto& [a, b, code] : cases) EXPECT_EQ(Chat_PrivateInfo::ChatCodeOf(a, b), code) << a << " + " << b;
     Chat_PrivateInfo m;
     m.From_MemberID = "12";
     m.To_MemberID = "30";

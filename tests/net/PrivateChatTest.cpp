@@ -63,7 +63,7 @@ TEST_F(PrivateChat, HistoryKeepsOwnMessagesAndFriendsOnly) {
     receive(E::FriendChatRecord, answer);
     ASSERT_EQ(holders.chats.size(), 2u);
     EXPECT_TRUE(holders.chats[0].Read);
-    EXPECT_FALSE(holders.chats[1].Read);  // without a file the received flag stays
+    EXPECT_TRUE(holders.chats[1].Read);  // the first record on a device: everything seen
     EXPECT_EQ(reports.back(), (Report{E::FriendChatRecord, S::Success, answer}));
     std::vector<Chat_PrivateInfo> file = stored();
     ASSERT_EQ(file.size(), 2u);
@@ -102,6 +102,17 @@ TEST_F(PrivateChat, AReceivedMessageIsKeptOnlyWhenAFriendSentItToThePlayer) {
     EXPECT_EQ(now[0].ChatContent, "first");
     EXPECT_EQ(now[1].ChatContent, "second");
     EXPECT_EQ(reports.size(), 2u);
+}
+
+TEST_F(PrivateChat, OwnMessagesComeBackReadAndATextThatIsNoMessageIsReportedOnly) {
+    receive(E::UpdateFriendChat, JsonWriter::write(message("1001", "2002", "mine")));
+    ASSERT_EQ(holders.chats.size(), 1u);
+    EXPECT_TRUE(holders.chats[0].Read);
+    EXPECT_TRUE(stored().at(0).Read);
+    receive(E::UpdateFriendChat, std::string("offline"));
+    EXPECT_EQ(holders.chats.size(), 1u);
+    EXPECT_EQ(reports.back(), (Report{E::UpdateFriendChat, S::Success, "offline"}));
+    EXPECT_EQ(stored().size(), 1u);
 }
 
 TEST_F(PrivateChat, TheFileIsNamedOnlyByADecimalMemberId) {

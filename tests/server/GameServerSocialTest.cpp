@@ -70,6 +70,13 @@ TEST_F(SocialTest, FriendRequestIsRelayedAndAcceptedByTheOtherOnly) {
     EXPECT_EQ(rows[0].mf_message, "一起種田吧");
     EXPECT_EQ(friendsOf(*a_, me_)[0].mf_status, 0);
 
+    // Neither side writes the other's answer: the asker cannot turn its own row into "asked",
+    // the other cannot be made to have sent an invitation.
+    for (const auto& rows : {std::vector<std::string>{link(me_.gu_id, you_.gu_id, 2), link(you_.gu_id, me_.gu_id, 0)},
+                             std::vector<std::string>{link(me_.gu_id, you_.gu_id, 0), link(you_.gu_id, me_.gu_id, 0)},
+                             std::vector<std::string>{link(me_.gu_id, you_.gu_id, 1), link(you_.gu_id, me_.gu_id, 2)}})
+        EXPECT_TRUE(absent(a_->request(61, rows)));
+    EXPECT_EQ(friendsOf(*b_, you_)[0].mf_status, 2);
     // The asker cannot accept for the other.
     EXPECT_TRUE(absent(
         a_->request(61, std::vector<std::string>{link(me_.gu_id, you_.gu_id, 1), link(you_.gu_id, me_.gu_id, 1)})));
@@ -94,6 +101,8 @@ TEST_F(SocialTest, PrivateMessagesGoToFriendsOnlyWithTheSenderFromTheSession) {
     EXPECT_FALSE(b_->hears(106));
 
     befriend();
+    Client& c = enteredClient("NuTribe");
+    logIn(c, signUpGuest("阿丙"));
     a_->send(106, JsonWriter::write(message));
     auto received = b_->next(106);
     ASSERT_TRUE(received && std::holds_alternative<std::string>(*received));
@@ -104,7 +113,11 @@ TEST_F(SocialTest, PrivateMessagesGoToFriendsOnlyWithTheSenderFromTheSession) {
     EXPECT_EQ(got.From_MemberAlias, "阿甲");
     EXPECT_EQ(got.ChatContent, "你好");
     EXPECT_EQ(got.ChatCode, Chat_PrivateInfo::ChatCodeOf(me_.mbr_id, you_.mbr_id));
-    EXPECT_FALSE(a_->hears(106)) << "to the addressee only";
+    auto echoed = a_->next(106);
+    ASSERT_TRUE(echoed) << "back to the sender";
+    ASSERT_TRUE(JsonReader::read(std::get<std::string>(*echoed), got, errors).record);
+    EXPECT_EQ(got.From_MemberID, me_.mbr_id);
+    EXPECT_FALSE(c.hears(106)) << "a third player in the room hears nothing";
 
     auto history = b_->request(110, you_.mbr_id);
     ASSERT_TRUE(history && std::holds_alternative<std::string>(*history));
@@ -112,8 +125,26 @@ TEST_F(SocialTest, PrivateMessagesGoToFriendsOnlyWithTheSenderFromTheSession) {
     EXPECT_TRUE(absent(b_->request(110, me_.mbr_id))) << "another member's history";
 }
 
-TEST_F(SocialTest, GiftMailReachesTheRecipientWithTheSenderFromTheSession) {
+TEST_F(SocialTest, PrivateMessageToAFriendWhoIsOfflineIsAnsweredWithANotice) {
     befriend();
+    Chat_PrivateInfo message;
+    message.To_MemberID = you_.mbr_id;
+    message.ChatContent = "在嗎";
+    b_->messaging().disconnect();
+    ASSERT_TRUE(a_->pump([&] { return !b_->messaging().isConnected(); }));
+    ASSERT_TRUE(a_->pump([&] {
+        auto rows = friendsOf(*a_, me_);
+        return !rows.empty() && rows[0].mf_login == 0;
+    }));
+    auto answer = a_->request(106, JsonWriter::write(message));
+    ASSERT_TRUE(answer && std::holds_alternative<std::string>(*answer));
+    Chat_PrivateInfo got;
+    std::vector<std::string> errors;
+    EXPECT_FALSE(JsonReader::read(std::get<std::string>(*answer), got, errors).record);
+    EXPECT_EQ(std::get<std::string>(*a_->request(110, me_.mbr_id)).find("在嗎"), std::string::npos);
+}
+
+TEST_F(SocialTest, GiftMailReachesTheRecipientWithTheSenderFromTheSession) {
     Mbr_Mail mail;
     mail.MbrMailMain.mbr_gu_id = you_.gu_id;
     mail.MbrMailMain.from_gu_id = you_.gu_id;  // forged: the session says who sends
@@ -122,6 +153,8 @@ TEST_F(SocialTest, GiftMailReachesTheRecipientWithTheSenderFromTheSession) {
     coins.mms_item = "coin_farm";
     coins.mms_item_count = 50;
     mail.MbrMailSubList.push_back(coins);
+    EXPECT_TRUE(absent(a_->request(81, JsonWriter::write(mail)))) << "gifts go to friends only";
+    befriend();
     ASSERT_TRUE(envelopeOf(a_->request(81, JsonWriter::write(mail))));
     a_->send(87, you_.mbr_id);
     ASSERT_TRUE(b_->next(87));
@@ -148,13 +181,16 @@ TEST_F(SocialTest, GiftMailReachesTheRecipientWithTheSenderFromTheSession) {
     EXPECT_NE(inbox[0].MbrMailMain.mmm_read_time, QelShare::DefaultTime);
 }
 
-TEST_F(SocialTest, PublicChatGoesToTheRoomAndIntoTheHistory) {
+TEST_F(SocialTest, PublicChatGoesToEveryPlayerOnlineAndIntoTheHistory) {
     const auto online = a_->next(107);
+    // A player in a room of their own hears the channel too.
+    Client& elsewhere = enteredClient();
+    logIn(elsewhere, signUpGuest("阿丙"));
     Chat_PublicInfo line;
     line.ChatContent = "大家好";
     line.MemberID = you_.mbr_id;  // forged
     a_->send(105, JsonWriter::write(line));
-    for (Client* c : {a_, b_}) {
+    for (Client* c : {a_, b_, &elsewhere}) {
         auto heard = c->next(105);
         ASSERT_TRUE(heard && std::holds_alternative<std::string>(*heard));
         Chat_PublicInfo got;

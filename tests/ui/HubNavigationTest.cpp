@@ -73,7 +73,6 @@ TEST_F(HubNavigation, PanelsOfSubsystemsNotYetShippedReportTheMissingResourceAnd
     const std::pair<std::function<void(animation_evnt&)>, const char*> openers[] = {
         {&animation_evnt::Sys_Option, "ui/System_Info"},
         {&animation_evnt::UI_QUESTION, "ui/UI_QUESTION"},
-        {&animation_evnt::InsUI_FriendList, "ui/UI_FriendList"},
         {&animation_evnt::eat_ui_open, "ui/UI_elf_eat_main"},
     };
     for (const auto& [method, resource] : openers) {
