@@ -1,5 +1,6 @@
 #include "social/ChatBox.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "engine/core/GameObject.h"
@@ -50,7 +51,9 @@ std::string twoDigits(int n) {
     return buffer;
 }
 
+// The eased step, settling on the target once within a hundredth of it.
 engine::Vector2 toward(engine::Vector2 from, engine::Vector2 to) {
+    if (std::abs(to.x - from.x) < 0.01f && std::abs(to.y - from.y) < 0.01f) return to;
     return {from.x + (to.x - from.x) * kEase, from.y + (to.y - from.y) * kEase};
 }
 
@@ -153,7 +156,8 @@ void ChatBox::initChat() {
     social::destroyChildren(TextView.get() ? TextView->transform() : nullptr);
     // Every public line shown is masked, the history's too.
     for (const Chat_PublicInfo& line : chatInfos) addLine(line.MemberImg, TextCheck(line.ChatContent));
-    startRoutine(TextPosSet());
+    // Without lines there is nothing to bring into view (a new line starts the routine itself).
+    if (!chatInfos.empty()) startRoutine(TextPosSet());
 }
 
 void ChatBox::OnQelEvent(Enum_QelEvent event, Enum_EventStatus, const std::string& text) {
@@ -219,10 +223,13 @@ void ChatBox::orderRule() {
 }
 
 void ChatBox::update() {
+    // A box at rest is left untouched, so that it marks no layout as changed.
     if (engine::RectTransform* r = m_rect.get()) {
-        r->setSizeDelta(toward(r->sizeDelta(), OpenChatBox ? SizeSet : O_Size));
-        r->setAnchoredPosition(toward(r->anchoredPosition(), OpenChatBox ? engine::Vector2{N_Pos.x, N_Pos.y}
-                                                                         : engine::Vector2{O_Pos.x, O_Pos.y}));
+        const engine::Vector2 size = toward(r->sizeDelta(), OpenChatBox ? SizeSet : O_Size);
+        const engine::Vector2 at = toward(
+            r->anchoredPosition(), OpenChatBox ? engine::Vector2{N_Pos.x, N_Pos.y} : engine::Vector2{O_Pos.x, O_Pos.y});
+        if (size.x != r->sizeDelta().x || size.y != r->sizeDelta().y) r->setSizeDelta(size);
+        if (at.x != r->anchoredPosition().x || at.y != r->anchoredPosition().y) r->setAnchoredPosition(at);
     }
     if (!village()) orderRule();
 }
