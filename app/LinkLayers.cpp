@@ -8,6 +8,7 @@
 #include "model/Solt3x3Data.h"
 #include "economy/UI_GetGift.h"
 #include "net/QelPhoton_Manager.h"
+#include "shell/TeachMessage.h"
 #include "shell/print_Etc.h"
 #include "social/ChatBox.h"
 #include "social/GiftRecord.h"
@@ -23,6 +24,7 @@ void linkLayers() {
     earth_sql::neighbours.save_last_ui = &save_last_ui::port();
     print_Etc::neighbours.PlayerExe = &PlayerExe::port();
     print_Etc::neighbours.UpstarExeJudge = &UpstarExeJudge::port();
+    print_Etc::neighbours.teachYou = &TeachMessage::port();
     QelPhoton_Manager::neighbours.MoldingShop = &MoldingShop::port();
     Solt3x3::neighbours.sendRecord = [](const Solt3x3Data& record) {
         if (QelPhoton_Manager* link = earth_sql::QelPhotonMgr.get()) link->Solt3x3RecordSend(record);

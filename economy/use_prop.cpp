@@ -36,6 +36,7 @@
 #include "ui/SceneObjects.h"
 #include "ui/lerp_move_ani_public.h"
 #include "ui/ports/print_EtcPort.h"
+#include "shell/Teachobj6.h"
 
 namespace {
 
@@ -255,6 +256,9 @@ void use_prop::useOnPlot() {
     // The crop ripens only once its prop has been taken from the stock.
     if (prop_count_get() != before - 1) return;
     earth_sql_props::check_use_prop_1(code, number);
+    // The tutorial's growth-prop step waits for this use.
+    if (engine::GameObject* step = engine::GameObject::find("Teachobj6(Clone)"))
+        if (auto* teach = step->getComponent<Teachobj6>()) teach->UseProp1 = true;
     showCount();
     if (auto effect = engine::Resources::load<engine::Prefab>("effect/prop_1")) {
         if (engine::GameObject* made = engine::instantiate(*effect, plot->transform())) {

@@ -20,6 +20,9 @@ void GetKey::start() {
 }
 
 void GetKey::GetKeyBut() {
+    // One key per panel: a second press while it slides out gives nothing.
+    if (taken_) return;
+    taken_ = true;
     if (auto* window = gameObject()->getComponent<lerp_move_ani_public>()) {
         window->set_go_move();
         window->UI_lv_judge();

@@ -22,4 +22,7 @@ public:
 
 protected:
     void start() override;
+
+private:
+    bool taken_ = false;
 };

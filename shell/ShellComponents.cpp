@@ -8,6 +8,22 @@
 #include "shell/GetKey.h"
 #include "shell/LoginGetGoldCoin.h"
 #include "shell/NeedCheckUpdate.h"
+#include "shell/TeachMessage.h"
+#include "shell/Teachobj0.h"
+#include "shell/Teachobj1.h"
+#include "shell/Teachobj2.h"
+#include "shell/Teachobj3.h"
+#include "shell/Teachobj4.h"
+#include "shell/Teachobj5.h"
+#include "shell/Teachobj6.h"
+#include "shell/Teachobj7.h"
+#include "shell/Teachobj8.h"
+#include "shell/Teachobj9.h"
+#include "shell/Teachobj10.h"
+#include "shell/Teachobj11.h"
+#include "shell/Teachobj12.h"
+#include "shell/Teachobj13.h"
+#include "shell/teachYou.h"
 #include "shell/UI_AccountBinding.h"
 #include "shell/UI_SignUp.h"
 #include "shell/UpdateMessage.h"
@@ -52,6 +68,22 @@ void registerShellComponents(engine::Registry& r) {
     r.add<UI_SignUp>("UI_SignUp");
     r.add<UI_AccountBinding>("UI_AccountBinding");
     r.add<But_Member_Verification>("But_Member_Verification");
+    r.add<TeachMessage>("TeachMessage");
+    r.add<Teachobj0>("Teachobj0");
+    r.add<Teachobj1>("Teachobj1");
+    r.add<Teachobj2>("Teachobj2");
+    r.add<Teachobj3>("Teachobj3");
+    r.add<Teachobj4>("Teachobj4");
+    r.add<Teachobj5>("Teachobj5");
+    r.add<Teachobj6>("Teachobj6");
+    r.add<Teachobj7>("Teachobj7");
+    r.add<Teachobj8>("Teachobj8");
+    r.add<Teachobj9>("Teachobj9");
+    r.add<Teachobj10>("Teachobj10");
+    r.add<Teachobj11>("Teachobj11");
+    r.add<Teachobj12>("Teachobj12");
+    r.add<Teachobj13>("Teachobj13");
+    r.add<teachYou>("teachYou");
 #if NURUFARM_DEVELOPER
     r.add<login_test>("login_test");
 #endif

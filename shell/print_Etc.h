@@ -12,6 +12,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "model/DateTime.h"
 #include "model/Member_Farm.h"
 #include "model/Sys_Mascot.h"
 #include "ui/ports/print_EtcPort.h"
@@ -104,6 +105,9 @@ public:
     // The watcher's threshold for a creature level: the multiple of ten at or above it, at
     // least 10; 0 for none (above level 60).
     static std::int32_t upstarThreshold(std::int32_t creatureLevel);
+    // The date as yyyymmdd, so "once a day" holds across months (an older day of the month
+    // stored there simply differs once).
+    static std::int32_t dayNumber(const DateTime& when);
     // True for a plain IPv4 or IPv6 address of at most kMaxAddressLength characters.
     static bool isPublicAddressText(const std::string& text);
     // Back to the start-of-run values (tests).

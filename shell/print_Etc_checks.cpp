@@ -74,12 +74,16 @@ void print_Etc::NotianLockJudge() {
     earth_sql::InsUI("ui/KeyTip", true);
 }
 
+std::int32_t print_Etc::dayNumber(const DateTime& when) {
+    return when.year() * 10000 + when.month() * 100 + when.day();
+}
+
 void print_Etc::ShowMissionCheck() {
     if (earth_sql::AlreadyShowMission) return;
     earth_sql::AlreadyShowMission = true;
     LocalInfo local = earth_sql::LoadLoacalInfo();
     if (member().mbr_gift2_order2 != 1 || local.NotShowMission) return;
-    const std::int32_t today = HubContext::now().day();
+    const std::int32_t today = dayNumber(HubContext::now());
     if (today == local.ShowTime) return;
     earth_sql::Using_Mode = earth_sql::LoadingMode::Mission;
     if (QelPhoton_Manager* link = qelPhoton_.get()) link->CallSysGift();
@@ -96,7 +100,7 @@ void print_Etc::Show_GamePlacard() {
                                        [](const Mbr_Mail& mail) { return mail.MbrMailMain.mmm_type == 3; });
     if (!anyNotice) return;
     LocalInfo local = earth_sql::LoadLoacalInfo();
-    const std::int32_t today = HubContext::now().day();
+    const std::int32_t today = dayNumber(HubContext::now());
     if (today != local.LastLoginDay) {
         local.LastLoginDay = today;
         earth_sql::ChangeLocalInfo(local);

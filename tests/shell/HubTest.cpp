@@ -263,8 +263,9 @@ TEST_F(HubTest, ALevelKeyPanelComesOncePerKeyAndTakingItCreatesTheKeyRecord) {
     EXPECT_EQ(next->gameObject()->getComponent<engine::Text>()->text, "下一次是 10級 可再拿到一把");
 
     panel->getComponent<GetKey>()->GetKeyBut();
+    panel->getComponent<GetKey>()->GetKeyBut();
     ASSERT_EQ(earth_sql::pubMemberSuccess.size(), 1u);
-    EXPECT_EQ(earth_sql::pubMemberSuccess.front().ms_key, 1);
+    EXPECT_EQ(earth_sql::pubMemberSuccess.front().ms_key, 1) << "a second press of the same panel gives nothing";
     EXPECT_EQ(earth_sql::pubMemberSuccess.front().mbr_gu_id, guid(kMember));
     stepSeconds(GetKey::kSlideOutSeconds + 1);
     EXPECT_EQ(engine::GameObject::find("GetKey(Clone)"), nullptr) << "no second key below level 10";
@@ -313,7 +314,9 @@ TEST_F(HubTest, TheMissionPopUpIsConsideredOncePerRunAndOnlyWithTheHiddenFeature
     loadScene("tpe_1");
     eng.step();
     EXPECT_EQ(earth_sql::Using_Mode, earth_sql::LoadingMode::Mission);
-    EXPECT_EQ(earth_sql::LoadLoacalInfo().ShowTime, HubContext::now().day());
+    EXPECT_EQ(earth_sql::LoadLoacalInfo().ShowTime, print_Etc::dayNumber(HubContext::now()));
+    EXPECT_NE(print_Etc::dayNumber(DateTime(2026, 11, 29)), print_Etc::dayNumber(DateTime(2026, 12, 29)))
+        << "the same day of another month is another day";
 }
 
 TEST_F(HubTest, OnlyNoticeMailsOpenTheNoticeBoard) {
@@ -331,7 +334,7 @@ TEST_F(HubTest, OnlyNoticeMailsOpenTheNoticeBoard) {
     loadScene("tph_1");
     eng.step();
     EXPECT_TRUE(print_Etc::ShowInfo);
-    EXPECT_EQ(earth_sql::LoadLoacalInfo().LastLoginDay, HubContext::now().day());
+    EXPECT_EQ(earth_sql::LoadLoacalInfo().LastLoginDay, print_Etc::dayNumber(HubContext::now()));
 }
 
 TEST_F(HubTest, LogOutDropsTheTokenLogsOutAndClosesTheWindowStack) {

@@ -1,0 +1,172 @@
+#!/usr/bin/env python3
+"""Writes the newcomer tutorial's resources assets/resources/obj/TeachPlayer/: the message panel
+TeachMessage and the step objects Teachobj0 ... Teachobj13 (their hints, hint images, cover and
+the controls that call step1Img and step2Img).
+
+Run from the repository root after changing a step: python3 scripts/tutorial-prefabs.py
+"""
+import json
+import os
+
+ROOT = os.path.join(os.path.dirname(__file__), "..", "assets", "resources", "obj", "TeachPlayer")
+BROWN = "#4a3320"
+
+
+def rect(size, at=(0, 0)):
+    return {"sizeDelta": list(size), "anchoredPosition": list(at)}
+
+
+def text(value, size, color=BROWN):
+    return {"type": "Text", "fields": {"text": value, "fontSize": size, "alignment": 4, "color": color,
+                                       "raycastTarget": False}}
+
+
+def hand(ident, at, point="down"):
+    """A pointing hand that shakes between two ends beside its place."""
+    x, y = at
+    return {"id": ident, "name": ident, "rect": rect((90, 90), at),
+            "components": [{"type": "Image", "fields": {"sprite": "TeachPlayer/hand_" + point, "raycastTarget": False}},
+                           {"type": "shakeAni", "fields": {"RightPos": [x, y, 0], "LeftPos": [x, y + 24, 0],
+                                                           "ShakeSpeed": 0.15}}]}
+
+
+def bubble(ident, words, at, size=(420, 110)):
+    return {"id": ident, "name": ident, "rect": rect(size, at),
+            "components": [{"type": "Image", "fields": {"sprite": "TeachPlayer/bubble", "raycastTarget": False}}],
+            "children": [{"name": "text", "rect": rect((size[0] - 30, size[1] - 20)), "components": [text(words, 28)]}]}
+
+
+def control(ident, label, method, at):
+    return {"id": ident, "name": ident, "rect": rect((230, 84), at),
+            "components": [{"type": "Image", "fields": {"sprite": "TeachPlayer/control", "color": "#f2b630"}},
+                           {"type": "Button", "fields": {"onClick": [{"target": "root", "method": method}]}}],
+            "children": [{"name": "label", "rect": rect((230, 84)), "components": [text(label, 30, "#ffffff")]}]}
+
+
+# Per step: (hints as (kind, args)), (hint images as (text, position)), cover?, controls, extra fields.
+# Hints are hands ("hand", position, direction) and bubbles ("bubble", text, position).
+STEPS = {
+    0: ([("hand", (80, 420)), ("bubble", "點一下努嚕，打開牠的舞台", (0, 60)),
+         ("hand", (-250, 420)), ("bubble", "點「狀態」看看努嚕的狀態", (0, 300))],
+        [("認識你的努嚕", (0, -420)), ("看看牠的狀態", (0, -420))], True,
+        [("step1", "打開努嚕", "step1Img", (-140, -540)), ("step2", "狀態", "step2Img", (140, -540))], {}),
+    1: ([], [], False, [], {}),
+    2: ([("hand", (-250, -420)), ("bubble", "點「種子」打開種子欄", (-100, -300)),
+         ("hand", (-250, -420)), ("bubble", "回到農場", (-100, -300))],
+        [("打開種子欄", (0, 420)), ("回到農場", (0, 420))], True,
+        [("step1", "回到農場", "step1Img", (140, -540)), ("step2", "種子", "step2Img", (-140, -540))], {}),
+    3: ([("hand", (-120, -330), "down"), ("bubble", "把種子拖到第一塊田上", (0, 380))], [], True,
+        [("step1", "回到農場", "step1Img", (140, -540)), ("step2", "種子", "step2Img", (-140, -540))], {}),
+    4: ([("bubble", "點一下剛種好的田", (0, 380)), ("world_hand",),
+         ("bubble", "這裡是作物的生長資訊", (0, 380)), ("hand", (250, 200), "up"),
+         ("bubble", "看完後關掉資訊面板", (0, 260))],
+        [("點田地看看", (0, 460))], True,
+        [("step1", "回到農場", "step1Img", (140, -540)), ("step2", "種子", "step2Img", (-140, -540))], {}),
+    5: ([], [], True,
+        [("step1", "道具", "step1Img", (-140, -540)), ("step2", "種子", "step2Img", (140, -540))], {}),
+    6: ([("hand", (0, -380)), ("bubble", "把生長道具拖到田上", (0, 380))], [], True,
+        [("step1", "回到農場", "step1Img", (140, -540)), ("step2", "種子", "step2Img", (-140, -540))],
+        {"Ins2DMask1": "obj/TeachPlayer/Cover1", "Ins2DMask2": "obj/TeachPlayer/Cover2"}),
+    7: ([("bubble", "成熟後用鐮刀收成第一塊田", (0, 380))], [], False,
+        [("step1", "回到農場", "step1Img", (140, -540)), ("step2", "種子", "step2Img", (-140, -540))], {}),
+    8: ([("hand", (0, -60)), ("bubble", "點一下努嚕", (0, 60)),
+         ("hand", (-80, 420)), ("bubble", "點「餵食」把果實餵給努嚕", (0, 300))],
+        [("來餵努嚕", (0, -420)), ("選一個果實", (0, -420))], False,
+        [("step1", "打開努嚕", "step1Img", (-140, -540)), ("step2", "餵食", "step2Img", (140, -540))], {}),
+    9: ([], [], False, [("step1", "兌換", "step1Img", (0, -540))], {}),
+    10: ([], [], False, [], {}),
+    11: ([], [], False, [("step1", "兌換禮物", "step1Img", (0, -540))], {}),
+    12: ([], [], False, [], {}),
+    13: ([], [], False, [], {}),
+}
+
+
+def step(number):
+    hints, images, covered, controls, extra = STEPS[number]
+    children, hint_ids, image_ids = [], [], []
+    if covered:
+        children.append({"id": "mask", "name": "Mask", "rect": rect((720, 1280)),
+                         "active": False, "components": [{"type": "Image", "fields": {"color": [0, 0, 0, 0.25], "raycastTarget": False}}]})
+    for i, h in enumerate(hints):
+        ident = f"hint_{i}"
+        if h[0] == "hand":
+            children.append(hand(ident, *h[1:]))
+        elif h[0] == "bubble":
+            children.append(bubble(ident, *h[1:]))
+        else:
+            # A hand that leaves the step object for the field: a sprite in the world.
+            children.append({"id": ident, "name": "field_hand", "transform": {"scale": [0.5, 0.5, 0.5]},
+                             "components": [{"type": "SpriteRenderer", "fields": {"sprite": "TeachPlayer/hand_down",
+                                                                                 "sortingOrder": 40}},
+                                            {"type": "shakeAni", "fields": {"ShakeSpeed": 0.15}}]})
+        hint_ids.append(ident)
+    for i, (words, at) in enumerate(images):
+        ident = f"img_{i}"
+        children.append({"id": ident, "name": ident, "rect": rect((560, 90), at),
+                         "components": [{"type": "Image", "fields": {"sprite": "TeachPlayer/banner"}}],
+                         "children": [{"name": "text", "rect": rect((520, 80)), "components": [text(words, 32)]}]})
+        image_ids.append(ident)
+    for ident, label, method, at in controls:
+        children.append(control(ident, label, method, at))
+    fields = {"TeachUI": hint_ids, "IMG": image_ids}
+    if covered:
+        fields["Mask"] = "mask"
+    fields.update(extra)
+    root = {"id": "root", "name": f"Teachobj{number}", "rect": rect((720, 1280)), "layer": 5,
+            "components": [{"type": "Canvas", "fields": {"overrideSorting": True, "sortingOrder": 160}},
+                           {"type": f"Teachobj{number}", "fields": fields},
+                           {"type": "animation_evnt"}],
+            "children": children}
+    return {"objects": [root]}
+
+
+def message():
+    panel = {"id": "panel", "name": "message", "rect": rect((640, 220), (0, 400)), "transform": {"scale": [0, 0, 0]},
+             "components": [{"type": "Image", "fields": {"sprite": "TeachPlayer/message_bg"}},
+                            {"type": "ui_message", "fields": {"size1": [0, 0, 0], "size2": [1, 1, 1], "speed": 0.3}},
+                            {"type": "Button", "fields": {"onClick": [{"target": "root", "component": "TeachMessage",
+                                                                       "method": "touch_pro"}]}}],
+             "children": [
+                 {"name": "mascot", "rect": rect((110, 110), (-250, 30)),
+                  "components": [{"type": "Image", "fields": {"sprite": "TeachPlayer/guide", "raycastTarget": False}}]},
+                 {"id": "text", "name": "text", "rect": rect((470, 160), (60, 20)),
+                  "components": [text("", 28)]},
+                 {"name": "touch_hint", "rect": rect((300, 36), (140, -85)),
+                  "components": [text("點一下繼續", 22, "#8a6a40")]}]}
+    cancel = {"id": "cancel", "name": "cancel_canvas", "rect": rect((720, 1280)), "active": False,
+              "components": [{"type": "Canvas", "fields": {"overrideSorting": True, "sortingOrder": 149}},
+                             {"type": "Image", "fields": {"color": [0, 0, 0, 0.3], "raycastTarget": False}}]}
+    root = {"id": "root", "name": "TeachMessage", "rect": rect((720, 1280)), "layer": 5,
+            "components": [{"type": "Canvas", "fields": {"overrideSorting": True, "sortingOrder": 150}},
+                           {"type": "TeachMessage", "fields": {"message_text": "text", "cancel_canvas": "cancel",
+                                                               "ui_Message": "panel"}}],
+            "children": [cancel, panel]}
+    return {"objects": [root]}
+
+
+def cover(number, at):
+    """The growth-prop step's covers: a light frame around the prop bar and the first plot."""
+    return {"objects": [{"id": "root", "name": f"Cover{number}", "transform": {"position": [at[0], at[1], -1],
+                                                                               "scale": [2.4, 2.4, 1]},
+                         "components": [{"type": "SpriteRenderer", "fields": {"sprite": "TeachPlayer/cover",
+                                                                             "sortingOrder": 39}}]}]}
+
+
+def write(name, content):
+    path = os.path.join(ROOT, name + ".json")
+    with open(path, "w", encoding="utf-8") as f:
+        json.dump(content, f, ensure_ascii=False, indent=1)
+        f.write("\n")
+
+
+def main():
+    os.makedirs(ROOT, exist_ok=True)
+    write("TeachMessage", message())
+    for number in STEPS:
+        write(f"Teachobj{number}", step(number))
+    write("Cover1", cover(1, (-2.5, -0.5)))
+    write("Cover2", cover(2, (0, -5.5)))
+
+
+if __name__ == "__main__":
+    main()

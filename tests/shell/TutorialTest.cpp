@@ -1,0 +1,199 @@
+// The newcomer tutorial on the real farm scene: the message panels and the step objects of
+// obj/TeachPlayer, their conditions, the skip of the exchange steps and the end of the tutorial.
+#include <gtest/gtest.h>
+
+#include "HubFixture.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/MethodCall.h"
+#include "engine/ui/Text.h"
+#include "farm/notian_info.h"
+#include "shell/TeachMessage.h"
+#include "shell/Teachobj6.h"
+#include "shell/print_Etc.h"
+#include "state/HubContext.h"
+#include "state/ports/notian_infoPort.h"
+#include "ui/ui_message.h"
+
+namespace shelltest {
+namespace {
+
+class TutorialTest : public HubFixture {
+protected:
+    void SetUp() override {
+        print_Etc::neighbours.teachYou = &TeachMessage::port();
+        storeCreature();
+        link->CurrentMemberData.mbr_new_player = 0;
+    }
+    void start() {
+        loadScene("tpe_1");
+        eng.step(2);
+    }
+    TeachMessage* message() {
+        engine::GameObject* g = engine::GameObject::find("TeachMessage(Clone)");
+        return g ? g->getComponent<TeachMessage>() : nullptr;
+    }
+    // Touches the message on screen and lets its step object start.
+    void touchMessage() {
+        ASSERT_NE(message(), nullptr);
+        message()->touch_pro();
+        eng.step(2);
+    }
+    engine::GameObject* stepObject(int number) {
+        return engine::GameObject::find("Teachobj" + std::to_string(number) + "(Clone)");
+    }
+    void press(int number, const char* method) {
+        engine::GameObject* step = stepObject(number);
+        ASSERT_NE(step, nullptr) << number;
+        engine::sendMessage(*step, method);
+        eng.step(2);
+    }
+    PlotFields& earth1() { return HubContext::portOn<notian_infoPort>("earth_1")->plot(); }
+};
+
+TEST_F(TutorialTest, TheFirstMessageShowsItsTextAndWaitsBehindTheNewCreatureCard) {
+    start();
+    ASSERT_NE(message(), nullptr) << "a new player starts at the first message";
+    EXPECT_EQ(message()->Step, 0);
+    EXPECT_EQ(hub()->Step, 1);
+    EXPECT_EQ(message()->message_text->text, hub()->TeachText[0]);
+    EXPECT_TRUE(message()->ui_Message->touch);
+    engine::GameObject* card = engine::GameObject::create("UI_NewNubuTip(Clone)");
+    eng.step();
+    EXPECT_FALSE(message()->ui_Message->touch) << "held closed while the new creature's card is on screen";
+    eng.destroy(card);
+    eng.step(2);
+    EXPECT_TRUE(message()->ui_Message->touch) << "opens by itself once the card is gone";
+}
+
+TEST_F(TutorialTest, AFinishedPlayerSeesNoMessage) {
+    link->CurrentMemberData.mbr_new_player = 1;
+    start();
+    EXPECT_EQ(message(), nullptr);
+}
+
+TEST_F(TutorialTest, StepsWaitForTheirControlTimeOrFarmChange) {
+    start();
+    touchMessage();
+    ASSERT_NE(stepObject(0), nullptr);
+    EXPECT_TRUE(stepObject(0)->transform()->find("Mask")->gameObject()->activeSelf()) << "shown on its first frame";
+    press(0, "step2Img");
+    EXPECT_EQ(stepObject(0), nullptr);
+    ASSERT_NE(message(), nullptr);
+    EXPECT_EQ(message()->Step, 1);
+
+    touchMessage();
+    ASSERT_NE(stepObject(1), nullptr);
+    stepSeconds(0.2);
+    EXPECT_EQ(message(), nullptr) << "step 1 waits 0.3 s";
+    stepSeconds(0.2);
+    EXPECT_EQ(stepObject(1), nullptr);
+    ASSERT_NE(message(), nullptr);
+    touchMessage();
+    press(2, "step2Img");
+
+    // Step 3: 0.2 s after the first plot has a seed, whatever was planted elsewhere.
+    touchMessage();
+    HubContext::portOn<notian_infoPort>("earth_2")->plot().seed_code = "Seed_Oranges";
+    stepSeconds(0.5);
+    ASSERT_NE(stepObject(3), nullptr) << "another plot does not count";
+    earth1().seed_code = "Seed_Oranges";
+    eng.step(2);
+    EXPECT_NE(stepObject(3), nullptr);
+    stepSeconds(0.3);
+    EXPECT_EQ(stepObject(3), nullptr);
+
+    // Step 4: the plot panel opened and closed again (closed within 1.5 s still counts).
+    touchMessage();
+    engine::Ref<engine::GameObject> hand = engine::GameObject::find("field_hand");
+    ASSERT_TRUE(hand);
+    EXPECT_EQ(hand->transform()->parent(), nullptr) << "the hand goes to the field";
+    stepSeconds(1);
+    ASSERT_NE(stepObject(4), nullptr) << "nothing opened yet";
+    engine::GameObject* panel = engine::GameObject::create("ui_notian_(Clone)");
+    eng.step(2);
+    EXPECT_FALSE(hand->activeSelf());
+    eng.destroy(panel);
+    eng.step(2);
+    EXPECT_EQ(stepObject(4), nullptr);
+    EXPECT_TRUE(hand) << "the moved hand stays, hidden";
+
+    touchMessage();
+    press(5, "step1Img");
+
+    // Step 6 without the growth prop goes on at once.
+    touchMessage();
+    EXPECT_EQ(stepObject(6), nullptr);
+    ASSERT_NE(message(), nullptr);
+    EXPECT_EQ(message()->Step, 7);
+
+    // Step 7: the first plot harvested.
+    touchMessage();
+    stepSeconds(0.5);
+    ASSERT_NE(stepObject(7), nullptr);
+    earth1().seed_code.clear();
+    eng.step(2);
+    EXPECT_EQ(stepObject(7), nullptr);
+    ASSERT_NE(message(), nullptr);
+    EXPECT_EQ(message()->Step, 8);
+}
+
+TEST_F(TutorialTest, TheGrowthPropStepKeepsTheFirstCropGrowingUntilThePropIsUsed) {
+    Member_Tool prop;
+    Guid::parse(Teachobj6::kGrowthProp, prop.st_gu_id);
+    prop.mt_count = 1;
+    earth_sql::pubMemberTool = {prop};
+    start();
+    hub()->Step = 7;
+    message()->Step = 6;
+    engine::GameObject::find("earth_1")->getComponent<notian_info>()->how_long = std::chrono::hours(1);
+    earth1().seed_code = "Seed_Oranges";
+    earth1().end_time = HubContext::now() - std::chrono::hours(1);
+    earth1().harverst_time = HubContext::now() + std::chrono::hours(1);
+    earth1().wither_time = HubContext::now() + std::chrono::hours(2);
+    touchMessage();
+    stepSeconds(0.5);
+    ASSERT_NE(stepObject(6), nullptr);
+    EXPECT_EQ(earth1().end_time, HubContext::now() + std::chrono::minutes(10)) << "a ripe crop grows again";
+    EXPECT_LT(HubContext::portOn<notian_infoPort>("earth_1")->growth_stage(), 5);
+    stepObject(6)->getComponent<Teachobj6>()->UseProp1 = true;
+    eng.step(2);
+    EXPECT_EQ(stepObject(6), nullptr);
+    ASSERT_NE(message(), nullptr);
+    EXPECT_EQ(message()->Step, 7);
+}
+
+TEST_F(TutorialTest, MessageNineSkipsTheExchangeStepsUnlessTheHiddenFeaturesAreOn) {
+    for (std::int32_t features : {0, 1}) {
+        SCOPED_TRACE(features);
+        link->CurrentMemberData.mbr_new_player = 0;
+        link->CurrentMemberData.mbr_gift2_order2 = features;
+        start();
+        hub()->Step = 10;
+        message()->Step = 9;
+        touchMessage();
+        if (features == 1) {
+            EXPECT_NE(stepObject(9), nullptr) << "all fourteen steps run";
+            EXPECT_EQ(hub()->Step, 10);
+            continue;
+        }
+        EXPECT_EQ(stepObject(9), nullptr);
+        ASSERT_NE(message(), nullptr) << "step object 12 passes at once";
+        EXPECT_EQ(message()->Step, 13);
+        EXPECT_EQ(hub()->Step, 14);
+        EXPECT_EQ(message()->message_text->text, hub()->TeachText[13]);
+        EXPECT_EQ(link->CurrentMemberData.mbr_new_player, 0);
+        touchMessage();
+        EXPECT_EQ(link->CurrentMemberData.mbr_new_player, 1) << "step 13 ends the tutorial";
+    }
+}
+
+TEST_F(TutorialTest, AStepWithoutItsResourceEndsTheTutorial) {
+    start();
+    message()->Step = 14;
+    touchMessage();
+    EXPECT_EQ(link->CurrentMemberData.mbr_new_player, 1);
+    EXPECT_EQ(message(), nullptr);
+}
+
+}  // namespace
+}  // namespace shelltest
