@@ -30,6 +30,7 @@
 #include "model/SQLiteFile.h"
 #include "platform/services/Services.h"
 #include "state/DeviceTime.h"
+#include "net/QelPhoton_Manager.h"
 #include "state/HubContext.h"
 #include "state/LocalInfo.h"
 #include "state/earth_sql.h"
@@ -128,6 +129,8 @@ protected:
     void load() {
         ASSERT_TRUE(eng.scenes().loadNow("tpe_1"))
             << (eng.scenes().lastError() ? eng.scenes().lastError()->describe() : std::string());
+        // Past the tutorial on the scene's own link too: no message over the creature.
+        if (QelPhoton_Manager* link = QelPhoton_Manager::instance()) link->CurrentMemberData.mbr_new_player = 1;
         eng.step();
         engine::GameObject* s = engine::GameObject::find("s_elf");
         ASSERT_TRUE(s);

@@ -29,6 +29,7 @@
 #include "model/Member_Farm_Land.h"
 #include "platform/services/Services.h"
 #include "state/DeviceTime.h"
+#include "net/QelPhoton_Manager.h"
 #include "state/HubContext.h"
 #include "state/earth_sql.h"
 #include "state/link/earth_sql_link.h"
@@ -113,6 +114,8 @@ protected:
 TEST_F(FieldScreenshotTest, DryFieldWithASoilWarningThenTheWetField) {
     ASSERT_TRUE(eng.scenes().loadNow("tpe_1"))
         << (eng.scenes().lastError() ? eng.scenes().lastError()->describe() : std::string());
+    // Past the tutorial on the scene's own link: no message over the field.
+    if (QelPhoton_Manager* link = QelPhoton_Manager::instance()) link->CurrentMemberData.mbr_new_player = 1;
     engine::GameObject* manager = engine::GameObject::find("Game_manager");
     ASSERT_TRUE(manager);
     ASSERT_TRUE(manager->getComponent<notian_change>());
