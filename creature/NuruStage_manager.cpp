@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "creature/FindNubuBossMove.h"
+#include "creature/StageOrders.h"
 #include "creature/find_nubu_check.h"
 #include "creature/nubu_go_out_manager.h"
 #include "creature/nubu_talk_judge.h"
@@ -234,7 +235,7 @@ NuruStage_manager::Enum_am_status NuruStage_manager::statusCode() {
 void NuruStage_manager::get_intimate() {
     intimae = earth_sql_creature::get_intimate();
     const LocalInfo info = earth_sql::LoadLoacalInfo();
-    LoadMoodText(info);
+    creature::showMoodText(MoodText.get(), info);
     ColdTime = LocalInfo::unsetTime();
     LocalInfo::readTime(info.OutColdTime, ColdTime);
     const std::int32_t level = talkLevel(intimae);
@@ -300,27 +301,6 @@ void NuruStage_manager::speak(std::int32_t level, Enum_am_status status) {
 void NuruStage_manager::showHeart() {
     if (engine::Text* t = heart_text.get()) t->text = heartNumber(intimae) + "%";
     if (engine::Image* fill = img.get()) fill->fillAmount = intimae * 0.01f;
-}
-
-void NuruStage_manager::LoadMoodText(const LocalInfo& info) {
-    DateTime end = LocalInfo::unsetTime();
-    if (!LocalInfo::readTime(info.OutColdTime, end) || end <= HubContext::now()) return;
-    Nubu_Status rest = info.NubuStatus;
-    Nubu_Mood mood = info.NubuMood;
-    if (const s_elf_AI* ai = farmCreature()) {
-        rest = ai->NubuStatus;
-        mood = ai->NowNubuMood;
-    }
-    std::string word;
-    if (rest == Nubu_Status::Sleep)
-        word = "想睡覺";
-    else if (mood == Nubu_Mood::Cry)
-        word = "很難過";
-    else if (mood == Nubu_Mood::Angly)
-        word = "很生氣";
-    else if (mood == Nubu_Mood::None)
-        word = "情緒不穩定";
-    if (engine::Text* t = MoodText.get()) t->text = "努嚕現在" + word + "，請      分鐘後再按";
 }
 
 engine::Routine NuruStage_manager::PlaySound(float, std::string ObjName) {

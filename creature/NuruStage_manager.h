@@ -172,7 +172,6 @@ protected:
 private:
     void GetAllFace();
     void getbook_mark();
-    void LoadMoodText(const LocalInfo& info);
     engine::Routine PlaySound(float WT, std::string ObjName);
     engine::Routine go_update_ini(float o_inti, float n_inti);
     engine::Routine sprr();

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "creature/NuruStage_manager.h"
+#include "creature/StageOrders.h"
 #include "creature/find_nubu_check.h"
 #include "engine/Engine.h"
 #include "engine/animation/Animator.h"
@@ -19,7 +20,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "model/Member_Mascot.h"
-#include "model/QelShare.h"
 #include "state/FloatText.h"
 #include "state/HubContext.h"
 #include "state/earth_sql_creature.h"
@@ -77,8 +77,7 @@ void stopMusicSaving(NuruStage_manager& stage, engine::GameObject* playing) {
 }  // namespace
 
 void NuruStage_manager::LisMusic() {
-    const Member_Mascot* m = HubContext::creature();
-    if (m && m->mm_dead_time != QelShare::DefaultTime) {
+    if (creature::creatureDead()) {
         ui::showSceneMessage("無法使用\n努嚕已死亡");
         return;
     }

@@ -6,44 +6,31 @@
 #include <vector>
 
 #include "creature/NuruStage_manager.h"
+#include "creature/StageOrders.h"
 #include "creature/s_elf_AI.h"
 #include "engine/Engine.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Prefab.h"
-#include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/draw/SpriteRenderer.h"
-#include "engine/particles/ParticleSystem.h"
 #include "engine/ui/Canvas.h"
-#include "creature/ColdTimeText.h"
-#include "farm/earth_info_con.h"
-#include "model/Member_Mascot.h"
-#include "model/QelShare.h"
-#include "state/DeviceTime.h"
 #include "state/HubContext.h"
-#include "state/earth_sql.h"
 #include "state/earth_sql_creature.h"
 #include "ui/MessageBoxVer002.h"
 #include "ui/SceneObjects.h"
 #include "ui/go_die_in_3ss.h"
 #include "ui/lerp_move_ani_public.h"
 #include "ui/save_last_ui.h"
-#include "ui/text_type_public.h"
 
 namespace {
 
 s_elf_AI* farmCreature() {
     engine::GameObject* g = engine::GameObject::find("s_elf");
     return g ? g->getComponent<s_elf_AI>() : nullptr;
-}
-
-bool dead() {
-    const Member_Mascot* m = HubContext::creature();
-    return m && m->mm_dead_time != QelShare::DefaultTime;
 }
 
 void endEatAni() {
@@ -81,25 +68,10 @@ void NuruStage_manager::fieldOrder(bool water) {
     if (villageRefusal()) return;
     s_elf_AI* ai = farmCreature();
     if (!ai || ai->muck_time) return;
-    std::int32_t carriedWater = 0, carriedMuck = 0;
-    earth_sql_creature::check_save_water_muck(carriedWater, carriedMuck);
-    const auto* meters = HubContext::portOn<earth_info_conPort>("earth_info");
-    const float field = meters ? (water ? meters->real_water() : meters->real_muck()) : 0.0f;
-    const char* unwilling = water ? "努嚕現在不想澆水!" : "努嚕現在不想施肥!";
-    if ((water ? carriedWater : carriedMuck) < 1) {
-        ui::showSceneMessage(water ? "努嚕已經沒水了" : "努嚕已經沒肥料了");
-    } else if (water && field > 100) {
-        ui::showSceneMessage("水已經過量了！");
-    } else if (field >= (water ? 79.5f : 99.5f)) {
-        ui::showSceneMessage(water ? "水已經夠了" : "肥料已經夠了");
-    } else if (dead()) {
-        ui::showSceneMessage("無法使用\n努嚕已死亡");
-    } else if (creatureOut()) {
-        ui::showSceneMessage("努嚕正在外出中！");
-    } else if (ColdTime > HubContext::now()) {
-        ui::showSceneMessage(unwilling);
+    if (const char* refusal = creature::fieldOrderRefusal(water, creatureOut(), ColdTime)) {
+        ui::showSceneMessage(refusal);
     } else if (!OutChanceJudge()) {
-        ui::showSceneMessage(unwilling);
+        ui::showSceneMessage(water ? "努嚕現在不想澆水!" : "努嚕現在不想施肥!");
         SpeakSome(false, 2);
     } else {
         (water ? ai->order_water : ai->order_muck) = true;
@@ -118,12 +90,8 @@ void NuruStage_manager::order_nubu_muck() { fieldOrder(false); }
 
 void NuruStage_manager::findOrder(bool water) {
     if (villageRefusal()) return;
-    if (dead()) {
-        ui::showSceneMessage("無法使用\n努嚕已死亡");
-    } else if (creatureOut()) {
-        ui::showSceneMessage("努嚕正在外出中！");
-    } else if (ColdTime > HubContext::now()) {
-        ui::showSceneMessage("努嚕現在不想出門!");
+    if (const char* refusal = creature::findOrderRefusal(creatureOut(), ColdTime)) {
+        ui::showSceneMessage(refusal);
     } else if (!OutChanceJudge()) {
         ui::showSceneMessage("努嚕現在不想出門!");
         SpeakSome(false);
@@ -141,55 +109,20 @@ void NuruStage_manager::order_find_water() { findOrder(true); }
 void NuruStage_manager::order_find_muck() { findOrder(false); }
 
 bool NuruStage_manager::OutChanceJudge() {
-    const auto kind = earth_sql_creature::GetSysMascot();
-    std::int32_t p = kind ? kind->sm_out_probability : 0;
-    if (const s_elf_AI* ai = farmCreature())
-        if (ai->NubuStatus != Nubu_Status::Sleep && ai->NowNubuMood != Nubu_Mood::Angly &&
-            ai->NowNubuMood != Nubu_Mood::Cry)
-            p = 100;
-    if (HubContext::random().rangeInclusive(0, 100) < p) {
-        startRoutine(SetOutTag());
-        return true;
-    }
-    LocalInfo info = earth_sql::LoadLoacalInfo();
-    const double minutes = 15 - 0.1 * static_cast<double>(intimae);
-    info.OutColdTime = LocalInfo::timeText(DeviceTime::addMinutes(HubContext::now(), minutes));
-    LocalInfo::readTime(info.OutColdTime, ColdTime);
-    if (engine::Text* countdown = MoodColdTime.get())
-        if (auto* clock = countdown->getComponent<ColdTimeText>()) clock->ColdTime = ColdTime;
-    LoadMoodText(info);
-    earth_sql::ChangeLocalInfo(info);
-    return false;
+    if (!creature::rollWillingness(intimae, ColdTime, MoodColdTime.get(), MoodText.get())) return false;
+    startRoutine(SetOutTag());
+    return true;
 }
 
 void NuruStage_manager::SpeakSome(bool GoFind, std::int32_t mode) {
     intimae = earth_sql_creature::get_intimate();
     const std::int32_t level = talkLevel(intimae);
-    Enum_am_status status = Enum_am_status::None;
-    if (const s_elf_AI* ai = farmCreature()) {
-        if (ai->NubuStatus == Nubu_Status::Sleep)
-            status = GoFind ? Enum_am_status::SleepYes : Enum_am_status::SleepNo;
-        else if (ai->NowNubuMood == Nubu_Mood::Angly)
-            status = GoFind ? Enum_am_status::AngryYes : Enum_am_status::AngryNo;
-        else if (ai->NowNubuMood == Nubu_Mood::Cry)
-            status = GoFind ? Enum_am_status::CryYes : Enum_am_status::CryNo;
-    }
+    const Enum_am_status status = creature::answerStatus(GoFind);
     if (GoFind) {
         if (engine::GameObject::find("nubu_music(Clone)")) Closemusic();
-        if (engine::GameObject* wash = engine::GameObject::find("nubu_wash")) {
-            if (engine::GameObject* hearts = engine::GameObject::find("heart_parti"))
-                if (auto* ps = hearts->getComponent<engine::ParticleSystem>()) ps->stop();
-            engine::destroy(wash);
-        }
+        creature::endWash();
     }
-    const std::string line = moodLine(level, mode, status);
-    // No line for that level, place and state: the creature says nothing.
-    if (line.empty()) return;
-    if (engine::GameObject* talk = nubuTalkOutside.get())
-        if (auto* writer = talk->getComponent<text_type_public>()) {
-            writer->text = line;
-            writer->type_set();
-        }
+    creature::sayLine(nubuTalkOutside.get(), moodLine(level, mode, status));
 }
 
 engine::Routine NuruStage_manager::OrderCloseWait() {

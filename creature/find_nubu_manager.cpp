@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "creature/FindNubuBossMove.h"
+#include "creature/StageOrders.h"
 #include "creature/elf_eat_managerV2.h"
 #include "creature/nubu_go_out_manager.h"
 #include "creature/s_elf_AI.h"
@@ -175,7 +176,7 @@ find_nubu_manager::Enum_am_status find_nubu_manager::statusCode() {
 void find_nubu_manager::get_intimate() {
     intimae = earth_sql_creature::get_intimate();
     const LocalInfo info = earth_sql::LoadLoacalInfo();
-    LoadMoodText(info);
+    creature::showMoodText(MoodText.get(), info);
     ColdTime = LocalInfo::unsetTime();
     LocalInfo::readTime(info.OutColdTime, ColdTime);
     const std::int32_t level = NuruStage_manager::talkLevel(intimae);
@@ -220,24 +221,6 @@ void find_nubu_manager::get_intimate() {
 void find_nubu_manager::showHeart() {
     if (engine::Text* t = heart_text.get()) t->text = NuruStage_manager::heartNumber(intimae) + "%";
     if (engine::Image* fill = img.get()) fill->fillAmount = intimae * 0.01f;
-}
-
-void find_nubu_manager::LoadMoodText(const LocalInfo& info) {
-    DateTime end = LocalInfo::unsetTime();
-    if (!LocalInfo::readTime(info.OutColdTime, end) || end <= HubContext::now()) return;
-    const s_elf_AI* ai = farmCreature();
-    const Nubu_Status rest = ai ? ai->NubuStatus : info.NubuStatus;
-    const Nubu_Mood mood = ai ? ai->NowNubuMood : info.NubuMood;
-    std::string word;
-    if (rest == Nubu_Status::Sleep)
-        word = "想睡覺";
-    else if (mood == Nubu_Mood::Cry)
-        word = "很難過";
-    else if (mood == Nubu_Mood::Angly)
-        word = "很生氣";
-    else if (mood == Nubu_Mood::None)
-        word = "情緒不穩定";
-    if (engine::Text* t = MoodText.get()) t->text = "努嚕現在" + word + "，請      分鐘後再按";
 }
 
 engine::Routine find_nubu_manager::PlaySound(std::string ObjName) {

@@ -140,7 +140,6 @@ private:
     engine::Routine sprr();
     engine::Routine OrderCloseWait();
     engine::Routine SetOutTag();
-    void LoadMoodText(const LocalInfo& info);
     void openTab(engine::GameObject* chosen);
     void placeWash();
     void showHeart();
