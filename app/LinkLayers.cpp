@@ -14,6 +14,7 @@
 #include "social/GiftRecord.h"
 #include "social/UI_FriendChat.h"
 #include "social/UI_FriendList.h"
+#include "social/ScanCamera.h"
 #include "state/earth_sql.h"
 #include "ui/animation_evnt.h"
 #include "ui/save_last_ui.h"
@@ -35,6 +36,7 @@ void linkLayers() {
     QelPhoton_Manager::neighbours.UI_FriendChat = &UI_FriendChat::port();
     QelPhoton_Manager::neighbours.ChatBox = &ChatBox::port();
     QelPhoton_Manager::neighbours.GiftRecord = &GiftRecord::port();
+    QelPhoton_Manager::neighbours.ScanCamera = &ScanCamera::port();
 }
 
 }  // namespace app

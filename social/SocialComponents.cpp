@@ -11,6 +11,9 @@
 #include "social/UI_FriendChat.h"
 #include "social/UI_FriendList.h"
 #include "social/YourFriend.h"
+#include "social/PintoMove.h"
+#include "social/ScanCamera.h"
+#include "social/UI_ScanEvent.h"
 
 namespace social {
 
@@ -25,6 +28,9 @@ void registerSocialComponents(engine::Registry& r) {
     r.add<Friend_Icon>("Friend_Icon");
     r.add<SendGift>("SendGift");
     r.add<GiftRecord>("GiftRecord");
+    r.add<ScanCamera>("ScanCamera");
+    r.add<PintoMove>("PintoMove");
+    r.add<UI_ScanEvent>("UI_ScanEvent");
 }
 
 }  // namespace social

@@ -4,6 +4,8 @@
 #include "social/GiftRecord.h"
 #include "social/UI_FriendChat.h"
 #include "social/UI_FriendList.h"
+#include "social/ScanCamera.h"
+#include "social/UI_ScanEvent.h"
 
 namespace social {
 
@@ -16,6 +18,11 @@ void resetStatics() {
     ChatBox::m_ChatBox = nullptr;
     UI_FriendChat::friendChats.clear();
     GiftRecord::GetMails.clear();
+    ScanCamera::AllCode.clear();
+    ScanCamera::SaveCode.clear();
+    ScanCamera::GetEvent = Sys_Work_Event();
+    UI_ScanEvent::AllCode.clear();
+    UI_ScanEvent::SaveCode.clear();
 }
 
 }  // namespace social
