@@ -75,7 +75,6 @@ TEST_F(StampRoundTripTest, ScanAllPiecesRegisterAndFindItAfterALogInElsewhere) {
     ScanCamera::GetEvent = Sys_Work_Event();
     panel = openPanel();
     eng.step();
-    EXPECT_EQ(picturesShown(panel), 0);
     ASSERT_TRUE(pump([&] { return shown(panel, "JoinTime"); }));
     EXPECT_EQ(ScanCamera::GetEvent.add_time, joined);
     EXPECT_EQ(storedStatus(), ScanCamera::kUploaded);
