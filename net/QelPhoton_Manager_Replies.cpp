@@ -380,8 +380,9 @@ const std::vector<QelPhoton_Manager::Acknowledgement>& QelPhoton_Manager::acknow
         {E::WriteMemberHarvest, E::WriteMemberHarvestToSQLite},
         {E::WriteMemberPlayCount, E::WriteMemberPlayCount},
         {E::WriteMemberItem, E::WriteMemberItem},
-        {E::SetSysMail, E::None, Text::Empty, Overlay::Finished},
-        {E::SetMemberMail, E::None, Text::Empty, Overlay::Finished},
+        // Reported as well: the mail claim counts its own writes.
+        {E::SetSysMail, E::SetSysMail, Text::Empty, Overlay::Finished},
+        {E::SetMemberMail, E::SetMemberMail, Text::Empty, Overlay::Finished},
         // Social answers passed on with their text.
         {E::WriteMemberFriend, E::WriteMemberFriend, Text::Reply},
         {E::DelMemberFriend, E::DelMemberFriend, Text::Reply},

@@ -214,10 +214,18 @@ SocialDesk::Outcome SocialDesk::markSystemMail(const Member_DataInfo& self, cons
     Sys_Mail mail;
     if (!readStrict(text, mail)) return refusal("a mail that does not read");
     const auto& all = catalogue_.mails();
-    if (std::none_of(all.begin(), all.end(),
-                     [&](const Sys_Mail& m) { return m.SysMailMain.gu_id == mail.SysMailMain.gu_id; }))
-        return refusal("no such system mail");
+    const auto stored = std::find_if(all.begin(), all.end(),
+                                     [&](const Sys_Mail& m) { return m.SysMailMain.gu_id == mail.SysMailMain.gu_id; });
+    if (stored == all.end()) return refusal("no such system mail");
     std::string error;
+    auto guard = store_.hold();
+    if (stored->SysMailMain.smm_type == 2) {
+        // Attachments are taken once: neither a second claim nor an undoing of the first.
+        const SQLiteValue read = store_.scalar("SELECT read_time FROM sys_mail_reads WHERE owner = ? AND mail = ?",
+                                               {self.gu_id.toString(), mail.SysMailMain.gu_id.toString()}, error);
+        if (std::holds_alternative<std::string>(read)) return refusal("system mail already claimed");
+        if (!mail.IsRead) return refusal("a claim cannot be undone");
+    }
     const DateTime when = mail.ReadTime == QelShare::DefaultTime ? now() : mail.ReadTime;
     const bool ok =
         mail.IsRead ? store_.execute("INSERT OR REPLACE INTO sys_mail_reads (owner, mail, read_time) VALUES (?, ?, ?)",
@@ -300,6 +308,9 @@ SocialDesk::Outcome SocialDesk::markMemberMail(const Member_DataInfo& self, cons
                                              {self.gu_id.toString(), mail.MbrMailMain.gu_id.toString()}, error);
     if (mine.empty()) return refusal("not a mail of the member");
     Mbr_Mail_Main& main = mine.front();
+    // Attachments are taken once: neither a second claim nor an undoing of the first.
+    if (main.mmm_type == 2 && main.mmm_read) return refusal("member mail already claimed");
+    if (main.mmm_type == 2 && !mail.MbrMailMain.mmm_read) return refusal("a claim cannot be undone");
     main.mmm_read = mail.MbrMailMain.mmm_read;
     main.mmm_read_time = mail.MbrMailMain.mmm_read && mail.MbrMailMain.mmm_read_time == QelShare::DefaultTime
                              ? now()

@@ -14,6 +14,18 @@
 #include "social/PintoMove.h"
 #include "social/ScanCamera.h"
 #include "social/UI_ScanEvent.h"
+#include "social/InMail.h"
+#include "social/JumpNoti.h"
+#include "social/MailInfo.h"
+#include "social/MailMenu.h"
+#include "social/Mail_Icon.h"
+#include "social/Mail_InSide.h"
+#include "social/Mail_UpTitle.h"
+#include "social/Mail_item.h"
+#include "social/ModeButAdd.h"
+#include "social/PushStartSetting.h"
+#include "social/Share.h"
+#include "social/UI_Mail.h"
 
 namespace social {
 
@@ -31,6 +43,18 @@ void registerSocialComponents(engine::Registry& r) {
     r.add<ScanCamera>("ScanCamera");
     r.add<PintoMove>("PintoMove");
     r.add<UI_ScanEvent>("UI_ScanEvent");
+    r.add<Mail_Icon>("Mail_Icon");
+    r.add<UI_Mail>("UI_Mail");
+    r.add<MailInfo>("MailInfo");
+    r.add<InMail>("InMail");
+    r.add<ModeButAdd>("ModeButAdd");
+    r.add<Share>("Share");
+    r.add<JumpNoti>("JumpNoti");
+    r.add<PushStartSetting>("PushStartSetting");
+    r.add<MailMenu>("MailMenu");
+    r.add<Mail_InSide>("Mail_InSide");
+    r.add<Mail_item>("Mail_item");
+    r.add<Mail_UpTitle>("Mail_UpTitle");
 }
 
 }  // namespace social

@@ -6,6 +6,9 @@
 #include "social/UI_FriendList.h"
 #include "social/ScanCamera.h"
 #include "social/UI_ScanEvent.h"
+#include "social/InMail.h"
+#include "social/MailUpdate.h"
+#include "social/UI_Mail.h"
 
 namespace social {
 
@@ -23,6 +26,9 @@ void resetStatics() {
     ScanCamera::GetEvent = Sys_Work_Event();
     UI_ScanEvent::AllCode.clear();
     UI_ScanEvent::SaveCode.clear();
+    UI_Mail::InsMail = nullptr;
+    InMail::workPanels.clear();
+    MailUpdate::SaveStage = 0;
 }
 
 }  // namespace social

@@ -27,5 +27,7 @@ public:
     void WriteMemberPurchase(const Member_Purchase&) override {}
     // An order write waits behind the loading overlay: without a link it goes at once, and says so.
     void WriteMemberGiftOrder(const Sys_Gift_Order&) override;
+    void WriteSysMail(const Sys_Mail&) override {}
+    void WriteMbrMail(const Mbr_Mail&) override {}
     Member_DataInfo member;
 };

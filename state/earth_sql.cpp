@@ -13,7 +13,6 @@
 #include "state/GiftOrderBook.h"
 #include "state/OrderCancelRefund.h"
 #include "state/ports/GetOrderMainPort.h"
-#include "state/ports/MailUpdatePort.h"
 #include "state/ports/Message_PubPort.h"
 #include "state/ports/UI_GetGiftPort.h"
 #include "state/ports/block_masskPort.h"
@@ -601,18 +600,9 @@ void earth_sql::loadingIsOK(Enum_QelEvent reply) {
         case LoadingMode::SendFarmSkin:
             setMaskOrder(block_massk_canPort::kNormalOrder);
             break;
-        case LoadingMode::MailGet: {
-            MailUpdatePort* mail = neighbours.MailUpdate;
-            if (!mail) break;
-            mail->setSaveStage(mail->SaveStage() + 1);
-            if (mail->SaveStage() < 5) break;
-            destroyObject(overlay);
-            setMaskOrder(block_massk_canPort::kNormalOrder);
-            if (engine::GameObject* message = InsUI("Message/Message_Pub")) {
-                if (auto* pub = message->getComponent<Message_PubPort>()) pub->setMessage_("領取完成");
-            }
+        case LoadingMode::MailGet:
+            // The mail claim counts its own writes on the status callback and ends its overlay.
             break;
-        }
     }
 }
 

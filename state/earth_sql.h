@@ -33,7 +33,6 @@
 class QelPhoton_Manager;
 class LocalDatabase;
 class SQLitePlainConnection;
-class MailUpdatePort;
 class UI_GetGiftPort;
 class save_last_uiPort;
 
@@ -64,7 +63,6 @@ public:
     // that is not registered reads as its default (nothing pending, no window open).
     struct Neighbours {
         UI_GetGiftPort* UI_GetGift = nullptr;
-        MailUpdatePort* MailUpdate = nullptr;
         save_last_uiPort* save_last_ui = nullptr;
     };
     static Neighbours neighbours;

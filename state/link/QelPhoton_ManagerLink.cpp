@@ -94,3 +94,11 @@ void QelPhoton_ManagerLink::WriteMemberGiftOrder(const Sys_Gift_Order& order) {
     else
         earth_sql::loadingFailed();
 }
+
+void QelPhoton_ManagerLink::WriteSysMail(const Sys_Mail& mail) {
+    if (QelPhoton_Manager* m = manager()) m->WriteSysMail(mail);
+}
+
+void QelPhoton_ManagerLink::WriteMbrMail(const Mbr_Mail& mail) {
+    if (QelPhoton_Manager* m = manager()) m->WriteMbrMail(mail);
+}

@@ -28,6 +28,8 @@ public:
     void DelMemberHarvest(const std::vector<Member_Harvest>& list) override;
     void WriteMemberPurchase(const Member_Purchase& purchase) override;
     void WriteMemberGiftOrder(const Sys_Gift_Order& order) override;
+    void WriteSysMail(const Sys_Mail& mail) override;
+    void WriteMbrMail(const Mbr_Mail& mail) override;
 
     // A fresh local member record (tests).
     void reset() { unlinked_ = Member_DataInfo(); }

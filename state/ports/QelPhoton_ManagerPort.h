@@ -16,6 +16,8 @@
 #include "model/Member_Seed.h"
 #include "model/Member_Tool.h"
 #include "model/Sys_Gift_Order.h"
+#include "model/Mbr_Mail.h"
+#include "model/Sys_Mail.h"
 
 // What the hub's rules use of the server link: the member record it holds and the member
 // uploads and deletions. Each call sends the list as it stands; outcomes come back on the
@@ -44,4 +46,7 @@ public:
     virtual void WriteMemberPurchase(const Member_Purchase& purchase) = 0;
     // A gift exchange order, new (status 1) or changed; the server answers with the stored one.
     virtual void WriteMemberGiftOrder(const Sys_Gift_Order& order) = 0;
+    // A mail's read or taken mark (events 82 and 83).
+    virtual void WriteSysMail(const Sys_Mail& mail) = 0;
+    virtual void WriteMbrMail(const Mbr_Mail& mail) = 0;
 };

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+
 #include "model/Chat_PrivateInfo.h"
 #include "model/Chat_PublicInfo.h"
 #include "model/Mbr_Mail.h"
@@ -179,6 +182,65 @@ TEST_F(SocialTest, GiftMailReachesTheRecipientWithTheSenderFromTheSession) {
     ASSERT_TRUE(share.setObjectDataToMemberMail(inbox, arrayOf(b_->request(79, you_.gu_id.toString()))));
     EXPECT_TRUE(inbox[0].MbrMailMain.mmm_read);
     EXPECT_NE(inbox[0].MbrMailMain.mmm_read_time, QelShare::DefaultTime);
+}
+
+TEST_F(SocialTest, ASystemGiftMailIsClaimedOnceAndPerMember) {
+    QelShare share;
+    const auto mailsOf = [&](Client& c, const Member_DataInfo& m) {
+        std::vector<Sys_Mail> mails;
+        EXPECT_TRUE(share.setObjectDataToSysMail(mails, arrayOf(c.request(78, m.gu_id.toString()))));
+        return mails;
+    };
+    const auto kindOf = [](std::vector<Sys_Mail> mails, int kind) {
+        auto it =
+            std::find_if(mails.begin(), mails.end(), [&](const Sys_Mail& m) { return m.SysMailMain.smm_type == kind; });
+        return it == mails.end() ? std::optional<Sys_Mail>() : std::optional<Sys_Mail>(*it);
+    };
+    auto gift = kindOf(mailsOf(*a_, me_), 2);
+    ASSERT_TRUE(gift);
+    ASSERT_FALSE(gift->IsRead);
+    Sys_Mail claim = *gift;
+    claim.IsRead = true;
+    EXPECT_EQ(a_->request(82, JsonWriter::write(claim)), platform::EventPayload(std::string()));
+    EXPECT_TRUE(absent(a_->request(82, JsonWriter::write(claim)))) << "a second claim";
+    Sys_Mail undo = claim;
+    undo.IsRead = false;
+    EXPECT_TRUE(absent(a_->request(82, JsonWriter::write(undo)))) << "a claim undone";
+    EXPECT_TRUE(kindOf(mailsOf(*a_, me_), 2)->IsRead);
+    EXPECT_FALSE(kindOf(mailsOf(*b_, you_), 2)->IsRead) << "the other member's mailbox";
+
+    // A letter may be marked read again.
+    auto letter = kindOf(mailsOf(*a_, me_), 3);
+    ASSERT_TRUE(letter);
+    letter->IsRead = true;
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(a_->request(82, JsonWriter::write(*letter)), platform::EventPayload(std::string()));
+}
+
+TEST_F(SocialTest, AMemberGiftMailIsClaimedOnceByItsRecipientOnly) {
+    befriend();
+    Mbr_Mail mail;
+    mail.MbrMailMain.mbr_gu_id = you_.gu_id;
+    mail.MbrMailMain.mmm_type = 2;
+    Mbr_Mail_Sub beans;
+    beans.mms_item = "coin_farm";
+    beans.mms_item_count = 5;
+    mail.MbrMailSubList.push_back(beans);
+    ASSERT_TRUE(envelopeOf(a_->request(81, JsonWriter::write(mail))));
+    QelShare share;
+    std::vector<Mbr_Mail> inbox;
+    ASSERT_TRUE(share.setObjectDataToMemberMail(inbox, arrayOf(b_->request(79, you_.gu_id.toString()))));
+    ASSERT_EQ(inbox.size(), 1u);
+    Mbr_Mail claim = inbox[0];
+    claim.MbrMailMain.mmm_read = true;
+    EXPECT_TRUE(absent(a_->request(83, JsonWriter::write(claim)))) << "the sender";
+    EXPECT_EQ(b_->request(83, JsonWriter::write(claim)), platform::EventPayload(std::string()));
+    EXPECT_TRUE(absent(b_->request(83, JsonWriter::write(claim)))) << "a second claim";
+    Mbr_Mail undo = claim;
+    undo.MbrMailMain.mmm_read = false;
+    EXPECT_TRUE(absent(b_->request(83, JsonWriter::write(undo)))) << "a claim undone";
+    ASSERT_TRUE(share.setObjectDataToMemberMail(inbox, arrayOf(b_->request(79, you_.gu_id.toString()))));
+    EXPECT_TRUE(inbox[0].MbrMailMain.mmm_read);
 }
 
 TEST_F(SocialTest, PublicChatGoesToEveryPlayerOnlineAndIntoTheHistory) {

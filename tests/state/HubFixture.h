@@ -16,7 +16,6 @@
 #include "state/earth_sql.h"
 #include "state/link/earth_sql_link.h"
 #include "state/ports/GetOrderMainPort.h"
-#include "state/ports/MailUpdatePort.h"
 #include "state/ports/Message_PubPort.h"
 #include "state/ports/NusumExchangePort.h"
 #include "state/ports/UI_GetGiftPort.h"
@@ -126,12 +125,6 @@ struct GiftForm : UI_GetGiftPort {
     void setAwaited(int n) override { awaited = n; }
 };
 
-struct MailClaim : MailUpdatePort {
-    int stage = 0;
-    int SaveStage() const override { return stage; }
-    void setSaveStage(int s) override { stage = s; }
-};
-
 struct Windows : save_last_uiPort {
     int count = 0;
     int closed = 0;
@@ -164,7 +157,6 @@ protected:
         maskCanvas = engine::GameObject::create("block_massk_can")->addComponent<MaskCanvas>();
         box = engine::GameObject::create("ui_message_manager")->addComponent<MessageBox>();
         earth_sql::neighbours.UI_GetGift = &form;
-        earth_sql::neighbours.MailUpdate = &mail;
         earth_sql::neighbours.save_last_ui = &windows;
     }
     // Ends the frame so that destroys take effect.
@@ -178,7 +170,6 @@ protected:
     MaskCanvas* maskCanvas = nullptr;
     MessageBox* box = nullptr;
     GiftForm form;
-    MailClaim mail;
     Windows windows;
 };
 

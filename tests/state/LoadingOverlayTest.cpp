@@ -221,22 +221,14 @@ TEST_F(LoadingOverlay, PlainModesOnlyRemoveTheOverlay) {
     }
 }
 
-TEST_F(LoadingOverlay, MailClaimEndsAtTheFifthAcknowledgement) {
+TEST_F(LoadingOverlay, AMailClaimsOverlayIsLeftToTheClaim) {
+    // Acknowledgements of other uploads must not end a claim's wait.
     earth_sql::loading_Pro(Mode::MailGet, 132, "");
-    for (int i = 1; i <= 4; ++i) {
-        earth_sql::loadingIsOK();
-        endFrame();
-        ASSERT_NE(overlay(), nullptr) << i;
-    }
-    earth_sql::loadingIsOK();
+    for (int i = 1; i <= 6; ++i) earth_sql::loadingIsOK();
     endFrame();
-    EXPECT_EQ(overlay(), nullptr);
-    EXPECT_EQ(maskCanvas->order, 129);
-    auto messages = engine::GameObject::find("Message_Pub(Clone)");
-    ASSERT_NE(messages, nullptr);
-    EXPECT_EQ(messages->getComponent<MessagePub>()->message, "領取完成");
-    earth_sql::loadingIsOK();
-    EXPECT_EQ(mail.stage, 5);
+    EXPECT_NE(overlay(), nullptr);
+    EXPECT_EQ(maskCanvas->order, 132);
+    EXPECT_EQ(engine::GameObject::find("Message_Pub(Clone)"), nullptr);
 }
 
 TEST_F(LoadingOverlay, AFailedWaitRemovesTheOverlayAndTellsThePlayer) {

@@ -91,6 +91,16 @@ struct RecordingLink : QelPhoton_ManagerPort {
         add("GiftOrder", 1);
     }
     std::vector<Sys_Gift_Order> orders;
+    void WriteSysMail(const Sys_Mail& m) override {
+        sysMails.push_back(m);
+        add("SysMail", 1);
+    }
+    void WriteMbrMail(const Mbr_Mail& m) override {
+        mbrMails.push_back(m);
+        add("MbrMail", 1);
+    }
+    std::vector<Sys_Mail> sysMails;
+    std::vector<Mbr_Mail> mbrMails;
     void DelMemberHarvest(const std::vector<Member_Harvest>& l) override {
         add("DelHarvest", l.size());
         deletedFruit.insert(deletedFruit.end(), l.begin(), l.end());
