@@ -3,11 +3,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Transform.h"
-#include "engine/input/Input.h"
-#include "platform/services/Services.h"
 #include "state/HubContext.h"
 #include "state/earth_sql.h"
 #include "ui/lerp_move_ani_public.h"
+#include "ui/SidewaysDrag.h"
 
 void m_skin_pos::awake() {
     engine::Transform* strip = transform()->find("ItiemPos");
@@ -30,16 +29,8 @@ void m_skin_pos::update() {
 }
 
 void m_skin_pos::PropUIDrag() {
-    engine::GameObject* strip = propUI.get();
-    if (!strip || !HubContext::tutorialDone()) return;
-    float dx = 0;
-    if (platform::Services::current().device.platformKind() == platform::PlatformKind::Desktop)
-        dx = engine::Input::getAxis("Mouse X");
-    else if (engine::Input::touchCount() == 1)
-        dx = engine::Input::getTouch(0).deltaPosition.x * earth_sql::TouchSpeed;
-    engine::Vector3 p = strip->transform()->localPosition();
-    p.x += dx;
-    strip->transform()->setLocalPosition(p);
+    if (!HubContext::tutorialDone()) return;
+    ui::dragSideways(propUI.get());
 }
 
 void m_skin_pos::close() {

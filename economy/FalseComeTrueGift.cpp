@@ -9,7 +9,6 @@
 #include "engine/core/Registry.h"
 #include "engine/core/Transform.h"
 #include "engine/draw/Sprite.h"
-#include "engine/input/Input.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "model/Member_DataInfo.h"
@@ -18,12 +17,11 @@
 #include "state/HubContext.h"
 #include "state/earth_sql.h"
 #include "state/ports/Message_PubPort.h"
+#include "ui/SidewaysDrag.h"
 
 namespace {
 
 constexpr float kEase = 0.3f;
-
-bool desktop() { return platform::Services::current().device.platformKind() == platform::PlatformKind::Desktop; }
 
 void setChildText(engine::GameObject& parent, const char* path, const std::string& value) {
     if (engine::Transform* t = parent.transform()->find(path))
@@ -147,19 +145,7 @@ void FalseComeTrueGift::GetTouchDown() {
     if (engine::GameObject* strip = GiftPos.get()) downPos = strip->transform()->localPosition();
 }
 
-void FalseComeTrueGift::GetDrag() {
-    engine::GameObject* strip = GiftPos.get();
-    if (!strip) return;
-    engine::Vector3 p = strip->transform()->localPosition();
-    if (desktop()) {
-        p.x += engine::Input::getAxis("Mouse X");
-    } else if (engine::Input::touchCount() == 1) {
-        p.x += engine::Input::getTouch(0).deltaPosition.x * earth_sql::TouchSpeed;
-    } else {
-        return;
-    }
-    strip->transform()->setLocalPosition(p);
-}
+void FalseComeTrueGift::GetDrag() { ui::dragSideways(GiftPos.get()); }
 
 void FalseComeTrueGift::GetTouchUp() {
     Intouch = false;

@@ -10,25 +10,22 @@
 #include "engine/core/Registry.h"
 #include "engine/core/Transform.h"
 #include "engine/draw/Sprite.h"
-#include "engine/input/Input.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "model/Sys_Seed.h"
-#include "platform/services/Services.h"
 #include "state/HubContext.h"
 #include "state/LocalInfo.h"
 #include "state/earth_sql.h"
 #include "ui/go_die_in_3ss.h"
 #include "ui/lerp_move_ani_public.h"
+#include "ui/SidewaysDrag.h"
 
 engine::Ref<engine::GameObject> Mission_Ver001::Object;
 
 namespace {
 
 constexpr float kSpring = 0.3f;
-
-bool desktop() { return platform::Services::current().device.platformKind() == platform::PlatformKind::Desktop; }
 
 // "#,0": digits grouped in threes.
 std::string grouped(std::int32_t n) {
@@ -124,19 +121,7 @@ void Mission_Ver001::GetTouchDown() {
     if (engine::GameObject* list = GiftPos.get()) downPos = list->transform()->localPosition();
 }
 
-void Mission_Ver001::GetDrag() {
-    engine::GameObject* list = GiftPos.get();
-    if (!list) return;
-    engine::Vector3 p = list->transform()->localPosition();
-    if (desktop()) {
-        p.x += engine::Input::getAxis("Mouse X");
-    } else if (engine::Input::touchCount() == 1) {
-        p.x += engine::Input::getTouch(0).deltaPosition.x * earth_sql::TouchSpeed;
-    } else {
-        return;
-    }
-    list->transform()->setLocalPosition(p);
-}
+void Mission_Ver001::GetDrag() { ui::dragSideways(GiftPos.get()); }
 
 void Mission_Ver001::GetTouchUp() {
     Intouch = false;

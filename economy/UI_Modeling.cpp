@@ -30,6 +30,7 @@
 #include "ui/lerp_move_ani_public.h"
 #include "ui/text_type_write_pro.h"
 #include "ui/ui_messageYesNoVer002.h"
+#include "ui/SidewaysDrag.h"
 
 namespace {
 
@@ -141,18 +142,7 @@ void UI_Modeling::GetTouchDown() {
     if (engine::GameObject* m = MoveTarGet.get()) downPos = m->transform()->localPosition();
 }
 
-void UI_Modeling::GetDrag() {
-    engine::GameObject* m = MoveTarGet.get();
-    if (!m) return;
-    float dx = 0;
-    if (platform::Services::current().device.platformKind() == platform::PlatformKind::Desktop)
-        dx = engine::Input::getAxis("Mouse X");
-    else if (engine::Input::touchCount() == 1)
-        dx = engine::Input::getTouch(0).deltaPosition.x * earth_sql::TouchSpeed;
-    engine::Vector3 p = m->transform()->localPosition();
-    p.x += dx;
-    m->transform()->setLocalPosition(p);
-}
+void UI_Modeling::GetDrag() { ui::dragSideways(MoveTarGet.get()); }
 
 void UI_Modeling::GetTouchUp() {
     Intouch = false;

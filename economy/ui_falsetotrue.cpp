@@ -3,17 +3,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Transform.h"
-#include "engine/input/Input.h"
-#include "platform/services/Services.h"
 #include "state/earth_sql.h"
 #include "state/earth_sql_strips.h"
+#include "ui/SidewaysDrag.h"
 
 namespace {
 
 constexpr float kEase = 0.3f;
 constexpr float kEntry = 70;
-
-bool desktop() { return platform::Services::current().device.platformKind() == platform::PlatformKind::Desktop; }
 
 }  // namespace
 
@@ -36,19 +33,7 @@ void ui_falsetotrue::update() {
     strip->transform()->setLocalPosition(p);
 }
 
-void ui_falsetotrue::PropUIDrag() {
-    engine::GameObject* strip = propUI.get();
-    if (!strip) return;
-    engine::Vector3 p = strip->transform()->localPosition();
-    if (desktop()) {
-        p.x += engine::Input::getAxis("Mouse X");
-    } else if (engine::Input::touchCount() == 1) {
-        p.x += engine::Input::getTouch(0).deltaPosition.x * earth_sql::TouchSpeed;
-    } else {
-        return;
-    }
-    strip->transform()->setLocalPosition(p);
-}
+void ui_falsetotrue::PropUIDrag() { ui::dragSideways(propUI.get()); }
 
 void ui_falsetotrue::bind(engine::TypeBuilder<ui_falsetotrue>& type) {
     type.field("max_X", &ui_falsetotrue::max_X)

@@ -28,6 +28,7 @@
 #include "state/earth_sql_strips.h"
 #include "state/ports/use_propPort.h"
 #include "ui/lerp_move_ani_public.h"
+#include "ui/SidewaysDrag.h"
 
 namespace {
 
@@ -313,17 +314,8 @@ void ui_prop_manageer::load_color() {
 }
 
 void ui_prop_manageer::PropUIDrag() {
-    engine::GameObject* strip = propUI.get();
-    if (!strip || !HubContext::tutorialDone()) return;
-    engine::Vector3 p = strip->transform()->localPosition();
-    if (desktop()) {
-        p.x += engine::Input::getAxis("Mouse X");
-    } else if (engine::Input::touchCount() == 1) {
-        p.x += engine::Input::getTouch(0).deltaPosition.x * earth_sql::TouchSpeed;
-    } else {
-        return;
-    }
-    strip->transform()->setLocalPosition(p);
+    if (!HubContext::tutorialDone()) return;
+    ui::dragSideways(propUI.get());
 }
 
 void ui_prop_manageer::propUISetPos() {

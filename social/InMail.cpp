@@ -14,7 +14,6 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/input/Input.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -31,6 +30,7 @@
 #include "state/ports/Message_PubPort.h"
 #include "state/ports/QelPhoton_ManagerPort.h"
 #include "state/ports/block_massk_canPort.h"
+#include "ui/SidewaysDrag.h"
 
 std::map<std::string, engine::Ref<engine::GameObject>> InMail::workPanels;
 
@@ -40,8 +40,6 @@ using E = Enum_QelEvent;
 using S = Enum_EventStatus;
 
 constexpr std::int64_t kMicrosPerDay = 86400LL * 1000000LL;
-
-bool desktop() { return platform::Services::current().device.platformKind() == platform::PlatformKind::Desktop; }
 
 void setText(engine::GameObject* tile, const char* child, const std::string& value) {
     if (!tile) return;
@@ -498,19 +496,7 @@ void InMail::GetTouchDown() {
 
 void InMail::GetTouchUp() { Intouch = false; }
 
-void InMail::GetDrag() {
-    engine::GameObject* strip = MoveTarget.get();
-    if (!strip) return;
-    engine::Vector3 p = strip->transform()->localPosition();
-    if (desktop()) {
-        p.x += engine::Input::getAxis("Mouse X");
-    } else if (engine::Input::touchCount() == 1) {
-        p.x += engine::Input::getTouch(0).deltaPosition.x * earth_sql::TouchSpeed;
-    } else {
-        return;
-    }
-    strip->transform()->setLocalPosition(p);
-}
+void InMail::GetDrag() { ui::dragSideways(MoveTarget.get()); }
 
 void InMail::WorkCodeAdd() {
     engine::GameObject* button = BottonGet.get();
