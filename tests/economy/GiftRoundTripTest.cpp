@@ -49,7 +49,7 @@ protected:
     }
     animation_evnt* hub() {
         if (!hub_) hub_ = engine::GameObject::create("exchange_button")->addComponent<animation_evnt>();
-        return hub_;
+        return hub_.get();
     }
     static std::int32_t living(const char* code) {
         std::int32_t n = 0;
@@ -113,7 +113,8 @@ protected:
         eng.step(2);
     }
 
-    animation_evnt* hub_ = nullptr;
+    // A handle, not a pointer: the log-in elsewhere loads a scene and takes the button with it.
+    engine::Ref<animation_evnt> hub_;
 };
 
 TEST_F(GiftRoundTrip, OrdersSubmittedCancelledAndLeftUnsentAreKeptByTheServer) {
