@@ -6,7 +6,7 @@
 #include "state/HubContext.h"
 #include "state/earth_sql.h"
 #include "ui/lerp_move_ani_public.h"
-#include "ui/SidewaysDrag.h"
+#include "ui/PointerDrag.h"
 
 void m_skin_pos::awake() {
     engine::Transform* strip = transform()->find("ItiemPos");

@@ -17,7 +17,7 @@
 #include "state/HubContext.h"
 #include "state/earth_sql.h"
 #include "state/ports/Message_PubPort.h"
-#include "ui/SidewaysDrag.h"
+#include "ui/PointerDrag.h"
 
 namespace {
 

@@ -8,20 +8,17 @@
 #include "engine/core/Registry.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
-#include "engine/input/Input.h"
 #include "model/Enum_OrderStatus.h"
-#include "platform/services/Services.h"
 #include "state/GiftOrderBook.h"
 #include "state/HubContext.h"
 #include "state/earth_sql.h"
 #include "state/ports/QelPhoton_ManagerPort.h"
 #include "ui/SceneObjects.h"
+#include "ui/PointerDrag.h"
 
 namespace {
 
 constexpr float kEase = 0.3f;
-
-bool desktop() { return platform::Services::current().device.platformKind() == platform::PlatformKind::Desktop; }
 
 }  // namespace
 
@@ -89,19 +86,7 @@ void GetOrderMain::propUISetPos() {
     strip->transform()->setLocalPosition(p);
 }
 
-void GetOrderMain::PropUIDrag() {
-    engine::GameObject* strip = GetOrderSubPos.get();
-    if (!strip) return;
-    engine::Vector3 p = strip->transform()->localPosition();
-    if (desktop()) {
-        p.y += engine::Input::getAxis("Mouse Y");
-    } else if (engine::Input::touchCount() == 1) {
-        p.y += engine::Input::getTouch(0).deltaPosition.y * earth_sql::TouchSpeed;
-    } else {
-        return;
-    }
-    strip->transform()->setLocalPosition(p);
-}
+void GetOrderMain::PropUIDrag() { ui::dragUpright(GetOrderSubPos.get()); }
 
 void GetOrderMain::blockMasskBack() {
     ui::setMaskOrder(ui::kIdleMaskOrder);

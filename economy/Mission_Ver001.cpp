@@ -19,7 +19,7 @@
 #include "state/earth_sql.h"
 #include "ui/go_die_in_3ss.h"
 #include "ui/lerp_move_ani_public.h"
-#include "ui/SidewaysDrag.h"
+#include "ui/PointerDrag.h"
 
 engine::Ref<engine::GameObject> Mission_Ver001::Object;
 

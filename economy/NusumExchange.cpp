@@ -12,17 +12,16 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/draw/Sprite.h"
-#include "engine/input/Input.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "farm/SeedData.h"
 #include "model/Sys_Seed.h"
 #include "net/QelPhoton_Manager.h"
-#include "platform/services/Services.h"
 #include "state/HubContext.h"
 #include "state/LocalInfo.h"
 #include "state/earth_sql.h"
 #include "ui/lerp_move_ani_public.h"
+#include "ui/PointerDrag.h"
 
 namespace {
 
@@ -30,8 +29,6 @@ constexpr float kSpring = 0.3f;
 constexpr int kRowsShown = 6;
 
 float engineTime() { return static_cast<float>(engine::Time::time()); }
-
-bool desktop() { return platform::Services::current().device.platformKind() == platform::PlatformKind::Desktop; }
 
 // Taken to the hundredth, halves to the even neighbour.
 float hundredth(double v) { return static_cast<float>(std::nearbyint(v * 100) / 100); }
@@ -193,19 +190,7 @@ void NusumExchange::spring() {
     club->transform()->setLocalPosition(p);
 }
 
-void NusumExchange::SeedClubDrag() {
-    engine::GameObject* club = SeedClub.get();
-    if (!club) return;
-    engine::Vector3 p = club->transform()->localPosition();
-    if (desktop()) {
-        p.y += engine::Input::getAxis("Mouse Y");
-    } else if (engine::Input::touchCount() == 1) {
-        p.y += engine::Input::getTouch(0).deltaPosition.y * earth_sql::TouchSpeed;
-    } else {
-        return;
-    }
-    club->transform()->setLocalPosition(p);
-}
+void NusumExchange::SeedClubDrag() { ui::dragUpright(SeedClub.get()); }
 
 void NusumExchange::CloseShop() {
     // The market leaves the stack, which brings its stall back; the stall then closes as well,

@@ -30,7 +30,7 @@
 #include "ui/lerp_move_ani_public.h"
 #include "ui/text_type_write_pro.h"
 #include "ui/ui_messageYesNoVer002.h"
-#include "ui/SidewaysDrag.h"
+#include "ui/PointerDrag.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "engine/core/Transform.h"
 #include "state/earth_sql.h"
 #include "state/earth_sql_strips.h"
-#include "ui/SidewaysDrag.h"
+#include "ui/PointerDrag.h"
 
 namespace {
 

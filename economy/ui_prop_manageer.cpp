@@ -28,7 +28,7 @@
 #include "state/earth_sql_strips.h"
 #include "state/ports/use_propPort.h"
 #include "ui/lerp_move_ani_public.h"
-#include "ui/SidewaysDrag.h"
+#include "ui/PointerDrag.h"
 
 namespace {
 

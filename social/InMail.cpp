@@ -30,7 +30,7 @@
 #include "state/ports/Message_PubPort.h"
 #include "state/ports/QelPhoton_ManagerPort.h"
 #include "state/ports/block_massk_canPort.h"
-#include "ui/SidewaysDrag.h"
+#include "ui/PointerDrag.h"
 
 std::map<std::string, engine::Ref<engine::GameObject>> InMail::workPanels;
 
