@@ -63,9 +63,12 @@ bool GoostGold::payRareGold(const engine::GameObject* goldPanel) {
 }
 
 bool GoostGold::payBean(engine::Vector3 from, const engine::GameObject* beanIcon) {
+    // The bats spend this budget from the stored record too: the record is the count, so a
+    // copy loaded before a bat's tap never pays those coins again.
+    LocalInfo local = earth_sql::LoadLoacalInfo();
+    Farm_CoinGet = local.Goost_Farm_Coin;
     if (Farm_CoinGet <= 0) return false;
     Farm_CoinGet -= 1;
-    LocalInfo local = earth_sql::LoadLoacalInfo();
     local.Goost_Farm_Coin = Farm_CoinGet;
     earth_sql::ChangeLocalInfo(local);
     HubContext::member().mbr_farm_coin += 1;

@@ -1,5 +1,7 @@
 #include "state/OrderCancelRefund.h"
 
+#include <limits>
+
 #include "model/Enum_OrderStatus.h"
 #include "model/Member_DataInfo.h"
 #include "state/FruitStore.h"
@@ -22,7 +24,9 @@ void OrderCancelRefund::settle() {
     for (const Sys_Gift_Sub& line : paid.gift.SysGiftSubList)
         FruitStore::storeFruit(earth_sql::pubMemberHarvest, line.sgs_small_code, line.sgs_small_count, member.gu_id,
                                HubContext::now());
-    member.mbr_gold_coin += paid.gift.SysGiftMain.sgm_cost;
+    // Saturated: a balance near the top of its range must not wrap to a negative one.
+    if (__builtin_add_overflow(member.mbr_gold_coin, paid.gift.SysGiftMain.sgm_cost, &member.mbr_gold_coin))
+        member.mbr_gold_coin = std::numeric_limits<std::int32_t>::max();
     HubContext::link().WriteMemberData();
     HubContext::link().WriteMemberHarvest(earth_sql::pubMemberHarvest);
 }

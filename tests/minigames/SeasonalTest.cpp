@@ -8,6 +8,9 @@
 #include <set>
 
 #include "economy/prop_get1.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/Resources.h"
+#include "engine/ui/Button.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/HeadlessAudio.h"
@@ -97,6 +100,31 @@ TEST_F(PickupTest, BudgetsPayNothingBeforeADailyResetAndStaySpentAcrossARestart)
     paid = tapGhosts(3);
     EXPECT_EQ(paid.beans + paid.gold, 0);
     EXPECT_EQ(GoostGold::Farm_CoinGet, 0);
+    EXPECT_EQ(stored().Goost_Farm_Coin, 0);
+}
+
+TEST_F(PickupTest, GhostsAndBatsShareTheDaysFarmCoins) {
+    LocalInfo local = stored();
+    local.Goost_Gold = false;
+    local.Goost_Farm_Coin = 2;
+    earth_sql::ChangeLocalInfo(local);
+    open(kWinterDay);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(GoostGold::Farm_CoinGet, 2);
+
+    auto prefab = engine::Resources::load<engine::Prefab>("obj/Bat");
+    ASSERT_TRUE(prefab);
+    const std::int32_t beans0 = beans();
+    for (int i = 0; i < 2; ++i) {
+        engine::GameObject* flying = engine::instantiate(*prefab);
+        eng.step();
+        flying->transform()->find("Bat/touch")->gameObject()->getComponent<engine::Button>()->press();
+    }
+    EXPECT_EQ(beans() - beans0, 2);
+    EXPECT_EQ(stored().Goost_Farm_Coin, 0);
+
+    const Paid paid = tapGhosts(3);
+    EXPECT_EQ(paid.beans, 0) << "the bats took the day's last coins";
     EXPECT_EQ(stored().Goost_Farm_Coin, 0);
 }
 

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <functional>
+#include <limits>
 #include <map>
 #include <thread>
 
@@ -282,6 +283,16 @@ TEST_F(ConfirmActions, ConfirmedCancellationRefundsOnceIntoTheLivingRow) {
                   envelope({JsonWriter::write(earth_sql::Gift_Order)}), platform::kPluginActor);
     EXPECT_EQ(member().mbr_gold_coin, 15);
     EXPECT_EQ(earth_sql::pubMemberHarvest[1].mh_count, 62);
+}
+
+TEST_F(ConfirmActions, ARefundOntoAFullPurseStopsAtTheTop) {
+    openForm();
+    serverStoresOrders();
+    okOnCancelBox();
+    constexpr std::int32_t kTop = std::numeric_limits<std::int32_t>::max();
+    member().mbr_gold_coin = kTop - 3;
+    ASSERT_TRUE(pump([&] { return member().mbr_gold_coin != kTop - 3; }));
+    EXPECT_EQ(member().mbr_gold_coin, kTop);
 }
 
 TEST_F(ConfirmActions, RefusedLostOrUnsentCancellationRefundsNothing) {
