@@ -15,6 +15,7 @@
 #include "social/UI_FriendChat.h"
 #include "social/UI_FriendList.h"
 #include "social/ScanCamera.h"
+#include "social/NuTripe_GetPlayerData.h"
 #include "state/earth_sql.h"
 #include "ui/animation_evnt.h"
 #include "ui/save_last_ui.h"
@@ -37,6 +38,7 @@ void linkLayers() {
     QelPhoton_Manager::neighbours.ChatBox = &ChatBox::port();
     QelPhoton_Manager::neighbours.GiftRecord = &GiftRecord::port();
     QelPhoton_Manager::neighbours.ScanCamera = &ScanCamera::port();
+    QelPhoton_Manager::neighbours.NuTripeGetPlayerData = &NuTripe::GetPlayerData::port();
 }
 
 }  // namespace app

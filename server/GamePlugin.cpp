@@ -71,6 +71,7 @@ GamePlugin::GamePlugin(const GameServerConfig& config, ServerStore& store, Membe
       social_(config, store, accounts, catalogue),
       grocery_(store, accounts, catalogue),
       exchange_(accounts),
+      village_(store),
       wake_(std::move(wake)),
       worker_([this] { work(); }) {}
 
@@ -341,13 +342,10 @@ void GamePlugin::dispatch(Request& r) {
         case E::WriteMemberSuccess:
             return upload<Member_Success>(r);
         case E::WriteMemberPlayCount:
-            return upload<Member_Play_Count>(r);
         case E::WriteMemberItem:
-            return upload<Member_Item>(r);
         case E::WriteMemberHouseSkin:
-            return upload<Member_HouseSkin>(r);
         case E::WriteMemberHouseItem:
-            return upload<Member_House_Item>(r);
+            return villageWrite(r);
         case E::DelMemberFarmTool:
             return erase<Member_Farm_Tool>(r);
         case E::DelMemberFarmEvent:
@@ -635,6 +633,20 @@ template <class T> void GamePlugin::erase(Request& r) {
     // Rows are keyed by their owner: a GUID of another member's row deletes nothing.
     std::string error;
     if (!store_.erase<T>(b->member.toString(), ids, error)) return refuse(r, "store: " + error);
+    answer(r, std::string());
+}
+
+void GamePlugin::villageWrite(Request& r) {
+    const Binding* b = bound(r.sender);
+    const std::vector<std::string>* texts = arrayOf(r.payload);
+    if (!b) return refuse(r, "session not bound to a member");
+    if (!texts) return refuse(r, "not an array of records");
+    using E = Enum_QelEvent;
+    const std::string why = r.event == E::WriteMemberPlayCount   ? village_.writePlayCount(b->member, *texts)
+                            : r.event == E::WriteMemberItem      ? village_.writeItem(b->member, *texts)
+                            : r.event == E::WriteMemberHouseSkin ? village_.writeHouseSkins(b->member, *texts)
+                                                                 : village_.writeHouseItems(b->member, *texts);
+    if (!why.empty()) return refuse(r, why);
     answer(r, std::string());
 }
 

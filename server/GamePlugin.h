@@ -25,6 +25,7 @@
 #include "server/RoomPlugin.h"
 #include "server/ServerStore.h"
 #include "server/SocialDesk.h"
+#include "server/VillageDesk.h"
 
 namespace server {
 
@@ -126,6 +127,8 @@ private:
     template <class T> void upload(Request& r);
     template <class T> void erase(Request& r);
     void memberUpload(Request& r, bool account);
+    // The play counter and the village records (113, 115, 117, 119).
+    void villageWrite(Request& r);
     void giftOrders(Request& r);
     void writeGiftOrder(Request& r);
     void purchase(Request& r);
@@ -139,6 +142,7 @@ private:
     SocialDesk social_;
     Grocery grocery_;
     CoinExchange exchange_;
+    VillageDesk village_;
     std::function<void()> wake_;
     // The worker's.
     std::map<SessionId, Binding> bindings_;

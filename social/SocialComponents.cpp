@@ -26,6 +26,7 @@
 #include "social/PushStartSetting.h"
 #include "social/Share.h"
 #include "social/UI_Mail.h"
+#include "social/NuTripe_GetPlayerData.h"
 
 namespace social {
 
@@ -55,6 +56,7 @@ void registerSocialComponents(engine::Registry& r) {
     r.add<Mail_InSide>("Mail_InSide");
     r.add<Mail_item>("Mail_item");
     r.add<Mail_UpTitle>("Mail_UpTitle");
+    r.add<NuTripe::GetPlayerData>("NuTripe.GetPlayerData");
 }
 
 }  // namespace social

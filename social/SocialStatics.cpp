@@ -9,6 +9,7 @@
 #include "social/InMail.h"
 #include "social/MailUpdate.h"
 #include "social/UI_Mail.h"
+#include "social/NuTripe_GetPlayerData.h"
 
 namespace social {
 
@@ -29,6 +30,9 @@ void resetStatics() {
     UI_Mail::InsMail = nullptr;
     InMail::workPanels.clear();
     MailUpdate::SaveStage = 0;
+    NuTripe::GetPlayerData::M_Item.reset();
+    NuTripe::GetPlayerData::M_HouseSkin.reset();
+    NuTripe::GetPlayerData::M_House_Items.reset();
 }
 
 }  // namespace social
