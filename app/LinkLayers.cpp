@@ -4,6 +4,7 @@
 #include "creature/UpstarExeJudge.h"
 #include "economy/GroceriesShop.h"
 #include "economy/MoldingShop.h"
+#include "minigames/PlayCountCheck.h"
 #include "minigames/Solt3x3.h"
 #include "model/Solt3x3Data.h"
 #include "economy/UI_GetGift.h"
@@ -28,6 +29,7 @@ void linkLayers() {
     print_Etc::neighbours.UpstarExeJudge = &UpstarExeJudge::port();
     print_Etc::neighbours.teachYou = &TeachMessage::port();
     QelPhoton_Manager::neighbours.MoldingShop = &MoldingShop::port();
+    QelPhoton_Manager::neighbours.PlayCountCheck = &PlayCountCheck::port();
     Solt3x3::neighbours.sendRecord = [](const Solt3x3Data& record) {
         if (QelPhoton_Manager* link = earth_sql::QelPhotonMgr.get()) link->Solt3x3RecordSend(record);
     };

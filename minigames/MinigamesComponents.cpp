@@ -29,6 +29,18 @@
 #include "minigames/gift_capsule.h"
 #include "minigames/gift_sprite_change.h"
 #include "minigames/audio_play_capsule.h"
+#include "minigames/AdsManager.h"
+#include "minigames/DEF.h"
+#include "minigames/FruitDef.h"
+#include "minigames/NuruAtkCheck.h"
+#include "minigames/NuruAtkJudge.h"
+#include "minigames/PlayCountCheck.h"
+#include "minigames/RunRun3_AssetsSave.h"
+#include "minigames/RunRun3_BananaIns.h"
+#include "minigames/RunRun3_BananaMeteor.h"
+#include "minigames/RunRun3_Die.h"
+#include "minigames/RunRun3_PlayerControl.h"
+#include "minigames/RunRun3_TimeScalControl.h"
 
 namespace minigames {
 
@@ -61,6 +73,18 @@ void registerMinigamesComponents(engine::Registry& r) {
     r.add<Zongzi>("Zongzi");
     r.add<pumpkin>("pumpkin");
     r.add<pumpkinLightAni>("pumpkinLightAni");
+    r.add<RunRun3::AssetsSave>("RunRun3.AssetsSave");
+    r.add<RunRun3::PlayerControl>("RunRun3.PlayerControl");
+    r.add<NuruAtkCheck>("NuruAtkCheck");
+    r.add<NuruAtkJudge>("NuruAtkJudge");
+    r.add<DEF>("DEF");
+    r.add<RunRun3::BananaIns>("RunRun3.BananaIns");
+    r.add<FruitDef>("FruitDef");
+    r.add<RunRun3::BananaMeteor>("RunRun3.BananaMeteor");
+    r.add<RunRun3::Die>("RunRun3.Die");
+    r.add<RunRun3::TimeScalControl>("RunRun3.TimeScalControl");
+    r.add<PlayCountCheck>("PlayCountCheck");
+    r.add<AdsManager>("AdsManager");
 }
 
 }  // namespace minigames

@@ -113,6 +113,8 @@ bool SceneManager::perform(const std::string& name) {
     auto doc = nlohmann::json::parse(in, nullptr, false);
     if (doc.is_discarded()) return fail({file.string(), "", "", "not valid JSON"});
 
+    // A scene never inherits a stopped or slowed clock from the one before.
+    engine_.time().timeScale = 1;
     SceneLoader loader(engine_);
     if (!loader.build(doc, file.string(), nullptr)) return fail(loader.error());
     // The old scene goes: every root that is neither new nor persistent.

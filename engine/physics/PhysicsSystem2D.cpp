@@ -43,6 +43,10 @@ PhysicsSystem2D::PhysicsSystem2D(Engine& engine) : EngineService(engine), layerN
     layerNames_[2] = "Ignore Raycast";
     layerNames_[4] = "Water";
     layerNames_[5] = "UI";
+    // The game's own layers: the runner's monsters (standing and moving) and its road.
+    layerNames_[8] = "Enemy";
+    layerNames_[9] = "EnemyMove";
+    layerNames_[10] = "PostProcessing";
 }
 
 void PhysicsSystem2D::setLayerName(int layer, std::string name) {
