@@ -41,6 +41,9 @@
 #include "minigames/RunRun3_Die.h"
 #include "minigames/RunRun3_PlayerControl.h"
 #include "minigames/RunRun3_TimeScalControl.h"
+#include "minigames/RunRun2_MainCameraMove.h"
+#include "minigames/RunRun2_MapCreater.h"
+#include "minigames/RunRun3_MapCreater.h"
 
 namespace minigames {
 
@@ -85,6 +88,9 @@ void registerMinigamesComponents(engine::Registry& r) {
     r.add<RunRun3::TimeScalControl>("RunRun3.TimeScalControl");
     r.add<PlayCountCheck>("PlayCountCheck");
     r.add<AdsManager>("AdsManager");
+    r.add<RunRun2::MainCameraMove>("RunRun2.MainCameraMove");
+    r.add<RunRun2::MapCreater>("RunRun2.MapCreater");
+    r.add<RunRun3::MapCreater>("RunRun3.MapCreater");
 }
 
 }  // namespace minigames

@@ -1,0 +1,237 @@
+// The runner's template registry, follow camera and road generator over the scene "3RunRun".
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+#include <string>
+
+#include "engine/core/Instantiate.h"
+#include "engine/draw/Screen.h"
+#include "engine/physics/PhysicsSystem2D.h"
+#include "minigames/RunRun2_MainCameraMove.h"
+#include "minigames/RunRun2_MapCreater.h"
+#include "minigames/RunRun3_AssetsSave.h"
+#include "minigames/RunRun3_MapCreater.h"
+#include "tests/minigames/RunnerWorldFixture.h"
+#include "tests/support/CapturedLog.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Transform;
+using engine::Vector3;
+
+const std::set<std::string> kPieceNames = {"Road",   "BreakRoad", "TunnelRoad", "UpRoad",  "DownRoad",
+                                           "UpStep", "UPUPRoad",  "TreeRoad",   "UpStep2", "UPTnuuelRoad"};
+
+class RunnerRoadTest : public runnerworld::RunnerWorldTest {
+protected:
+    RunRun2::MapCreater* road() const { return GameObject::find("MapCreater")->getComponent<RunRun2::MapCreater>(); }
+    Transform* chain() const { return GameObject::find("MapCreater")->transform(); }
+    std::vector<Transform*> live() const {
+        std::vector<Transform*> out;
+        for (Transform* t : chain()->children())
+            if (!t->gameObject()->isBeingDestroyed()) out.push_back(t);
+        return out;
+    }
+};
+
+TEST_F(RunnerRoadTest, RegistryCopiesTheFirstEntryOfANameAndRefusesIndexesOutsideIt) {
+    open();
+    GameObject* box = GameObject::find("AssetsSave");
+    auto* first = box->addComponent<RunRun3::AssetsSave>();
+    GameObject* templates = GameObject::create("spark_templates");
+    GameObject* a = GameObject::create("Spark", templates->transform());
+    a->transform()->setPosition({1, 2, 0});
+    GameObject* b = GameObject::create("Spark", templates->transform());
+    b->transform()->setPosition({5, 5, 0});
+    templates->setActive(false);
+    first->Assets = {a, b};
+    frames(1);
+    EXPECT_EQ(RunRun3::AssetsSave::m_AssetsSave.get(), first) << "the registry that started last is the scene's";
+
+    const std::size_t before = eng.objects().size();
+    GameObject* copy = first->InsObj("Spark");
+    ASSERT_NE(copy, nullptr);
+    EXPECT_TRUE(copy->activeInHierarchy());
+    EXPECT_EQ(copy->transform()->position(), (Vector3{1, 2, 0})) << "the first entry of that name";
+    EXPECT_EQ(first->InsObj("spark"), nullptr) << "names match exactly";
+    EXPECT_EQ(first->InsObj(-1), nullptr);
+    EXPECT_EQ(first->InsObj(2), nullptr);
+    EXPECT_EQ(eng.objects().size(), before + 1);
+    GameObject* under = first->InsObj(1, chain());
+    ASSERT_NE(under, nullptr);
+    EXPECT_EQ(under->transform()->parent(), chain());
+    EXPECT_EQ(under->transform()->localPosition(), (Vector3{5, 5, 0}));
+}
+
+TEST_F(RunnerRoadTest, CameraEasesAfterThePlayerAndCentresOnItWhileDead) {
+    engine::Screen::setSize(1000, 1770);
+    open();
+    auto* cam = GameObject::find("Main Camera")->getComponent<RunRun2::MainCameraMove>();
+    cam->Target = playerAt();
+    frames(1);
+    const Vector3 offset = cam->m_pos;
+    EXPECT_NEAR(offset.x, 7.7f - 1.73f, 1e-4f);
+    const Transform* c = cam->transform();
+
+    playerAt()->setPosition({31.73f, 4.6f, 0});
+    Vector3 before = c->position();
+    frames(1);
+    const float goalX = 31.73f + offset.x;
+    EXPECT_NEAR((c->position().x - before.x) / (goalX - before.x), 0.5f / 60.0f, 1e-4f);
+    EXPECT_NEAR(c->position().z, -22.0f, 1e-4f) << "a screen 1.77 times as high as wide keeps the depth";
+
+    player->dead = true;
+    before = c->position();
+    frames(1);
+    EXPECT_NEAR((c->position().x - before.x) / (31.73f - before.x), 0.5f / 60.0f / 4, 1e-4f)
+        << "dead: a quarter of the rate, onto the player's own x";
+
+    player->dead = false;
+    engine::Screen::setSize(1000, 2000);
+    before = c->position();
+    frames(1);
+    const float goalZ = -22.0f + 6.0f * (2.0f - 1.77f);
+    EXPECT_NEAR((c->position().z - before.z) / (goalZ - before.z), 0.5f / 60.0f, 1e-3f);
+}
+
+struct JoinCase {
+    std::string last;
+    int row;
+    float dx, dy;
+    std::string name;
+};
+
+TEST_F(RunnerRoadTest, JoinsFollowTheTableByRowAndLastName) {
+    open();
+    frames(1);
+    const JoinCase cases[] = {
+        {"TunnelRoad", 8, 18.49f, -3.31f, "TreeRoad"}, {"Road", 8, 18.6f, 0.5f, "TreeRoad"},
+        {"BreakRoad", 8, 18.6f, 0.5f, "TreeRoad"},     {"DownRoad", 2, 17.6f, -2.54f, "DownRoad"},
+        {"UpStep", 3, 17.7f, 3.0f, "BreakRoad"},       {"UpStep", 0, 17.7f, 3.1f, "Road"},
+        {"UPUPRoad", 0, 17.7f, 2.5f, "Road"},          {"UPUPRoad", 3, 17.7f, -2.49f, "BreakRoad"},
+        {"UPUPRoad", 5, 17.7f, 0, "TunnelRoad"},       {"UpStep2", 11, 22.95f, 6.6f, "Road"},
+        {"TreeRoad", 0, 19.08f, 7.7f, "Road"},         {"UPTnuuelRoad", 13, 21.09f, 7.8f, "UPTnuuelRoad"},
+        {"UpRoad", 12, 20.4f, -1.1f, "UpStep2"},       {"Road", 7, 17.7f, 5, "UPUPRoad"},
+    };
+    for (const JoinCase& k : cases) {
+        Transform* last = live().back();
+        last->gameObject()->setName(k.last);
+        last->setPosition({100, 10, 0});
+        GameObject* piece = road()->JoinRoad(k.row);
+        ASSERT_NE(piece, nullptr);
+        EXPECT_EQ(piece->name(), k.name) << k.last << " row " << k.row;
+        EXPECT_NEAR(piece->transform()->position().x, 100 + k.dx, 1e-3f) << k.last << " row " << k.row;
+        EXPECT_NEAR(piece->transform()->position().y, 10 + k.dy, 1e-3f) << k.last << " row " << k.row;
+        EXPECT_EQ(live().back(), piece->transform());
+    }
+    // A last piece named outside the table: the new one stays at its template's place.
+    live().back()->gameObject()->setName("Bridge");
+    GameObject* stray = road()->JoinRoad(4);
+    ASSERT_NE(stray, nullptr);
+    EXPECT_EQ(stray->transform()->localPosition(), (Vector3{0, 0, 0}));
+    EXPECT_EQ(stray->name(), "UpStep");
+}
+
+TEST_F(RunnerRoadTest, ChainJoinsOnlyPastFortyAndKeepsItsLength) {
+    open();
+    frames(5);
+    EXPECT_EQ(live().size(), 5u) << "a player standing still joins nothing";
+    const float first = live().front()->position().x;
+    playerAt()->setPosition({first + 40, 4.6f, 0});
+    frames(3);
+    EXPECT_EQ(live().front()->position().x, first) << "exactly 40 past the first piece is not enough";
+    playerAt()->setPosition({first + 40.01f, 4.6f, 0});
+    frames(1);
+    ASSERT_EQ(chain()->childCount(), 5) << "one piece joined, one removed, in the same frame";
+    EXPECT_NEAR(live().front()->position().x, first + 17.7f, 1e-3f);
+}
+
+TEST_F(RunnerRoadTest, LongRunKeepsGroundUnderThePlayerAndEveryPieceJoined) {
+    open();
+    frames(1);
+    auto& physics = engine::PhysicsSystem2D::of(eng);
+    const std::uint32_t ground = physics.layerMask({"PostProcessing"});
+    std::set<std::string> names;
+    std::set<std::pair<std::uint32_t, std::uint32_t>> seen;
+    int joined = 0;
+    // Ten minutes of running at 12 units a second, checked every frame.
+    for (int f = 0; f < 36000; ++f) {
+        const Vector3 p = playerAt()->position();
+        playerAt()->setPosition({p.x + 0.2f, p.y, 0});
+        frames(1);
+        const std::vector<Transform*> pieces = live();
+        ASSERT_EQ(pieces.size(), 5u) << "frame " << f;
+        for (std::size_t i = 1; i < pieces.size(); ++i)
+            ASSERT_GT(pieces[i]->position().x, pieces[i - 1]->position().x) << "frame " << f;
+        ASSERT_LE(playerAt()->position().x - pieces.front()->position().x, 40.21f);
+        for (Transform* t : pieces) {
+            ASSERT_TRUE(kPieceNames.contains(t->gameObject()->name())) << t->gameObject()->name();
+            if (seen.insert({t->gameObject()->slotIndex(), t->gameObject()->generation()}).second) ++joined;
+            names.insert(t->gameObject()->name());
+        }
+        // Every join leaves ground under the player to stand on.
+        const float x = playerAt()->position().x;
+        auto hit = physics.raycast({x, pieces.back()->position().y + 60}, {0, -1}, 200, ground);
+        ASSERT_TRUE(hit) << "no ground at x " << x << " after " << joined << " pieces";
+        playerAt()->setPosition({x, hit.point.y + 1, 0});
+    }
+    EXPECT_GT(joined, 300);
+    EXPECT_EQ(names.size(), kPieceNames.size()) << "every kind of piece was laid";
+}
+
+TEST_F(RunnerRoadTest, RestartPutsBackTheStartingRoadWithoutCloneNames) {
+    testsupport::CapturedLog log;
+    open();
+    frames(1);
+    std::vector<Vector3> start;
+    for (Transform* t : live()) start.push_back(t->position());
+    for (int f = 0; f < 600; ++f) {
+        playerAt()->setPosition({playerAt()->position().x + 0.5f, 4.6f, 0});
+        frames(1);
+    }
+    ASSERT_GT(live().front()->position().x, 100);
+    road()->ReStart();
+    frames(1);
+    EXPECT_TRUE(log.contains("ReStart"));
+    const std::vector<Transform*> pieces = live();
+    ASSERT_EQ(pieces.size(), start.size());
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        EXPECT_EQ(pieces[i]->gameObject()->name(), "Road");
+        EXPECT_TRUE(pieces[i]->gameObject()->activeSelf());
+        EXPECT_NEAR(pieces[i]->position().x, start[i].x, 1e-4f);
+    }
+    GameObject* next = road()->JoinRoad(8);
+    ASSERT_NE(next, nullptr);
+    EXPECT_NEAR(next->transform()->position().x, start.back().x + 18.6f, 1e-3f) << "the join finds its column again";
+}
+
+TEST_F(RunnerRoadTest, GeneratorsDrawOnlyAmongTheirTemplatesAndTheCopyNeverLaysABreakRoad) {
+    open();
+    GameObject* host = GameObject::find("MapCreater");
+    auto* old = host->getComponent<RunRun2::MapCreater>();
+    auto* copy = host->addComponent<RunRun3::MapCreater>();
+    copy->Roads = old->Roads;
+    old->setEnabled(false);
+    frames(1);
+    EXPECT_EQ(copy->JoinRoad(3)->name(), "Road") << "a drawn 3 is joined as row 0";
+
+    std::set<std::string> names;
+    copy->Roads.resize(4);  // rows 0 to 3 only: road, up, down and (taken as 0) break
+    for (int f = 0; f < 6000; ++f) {
+        playerAt()->setPosition({playerAt()->position().x + 0.5f, 4.6f, 0});
+        frames(1);
+        ASSERT_EQ(live().size(), 6u);
+        names.insert(live().back()->gameObject()->name());
+    }
+    EXPECT_EQ(names, (std::set<std::string>{"Road", "UpRoad", "DownRoad"}));
+
+    copy->Roads.clear();
+    const float first = live().front()->position().x;
+    playerAt()->setPosition({first + 100, 4.6f, 0});
+    frames(3);
+    EXPECT_EQ(live().size(), 6u) << "without templates nothing is removed either";
+}
+
+}  // namespace
