@@ -9,6 +9,7 @@
 #include "model/Solt3x3Data.h"
 #include "economy/UI_GetGift.h"
 #include "net/QelPhoton_Manager.h"
+#include "shell/InviteCodeCheck.h"
 #include "shell/TeachMessage.h"
 #include "shell/print_Etc.h"
 #include "social/ChatBox.h"
@@ -28,6 +29,7 @@ void linkLayers() {
     print_Etc::neighbours.PlayerExe = &PlayerExe::port();
     print_Etc::neighbours.UpstarExeJudge = &UpstarExeJudge::port();
     print_Etc::neighbours.teachYou = &TeachMessage::port();
+    print_Etc::neighbours.InviteCodeCheck = &InviteCodeCheck::port();
     QelPhoton_Manager::neighbours.MoldingShop = &MoldingShop::port();
     QelPhoton_Manager::neighbours.PlayCountCheck = &PlayCountCheck::port();
     Solt3x3::neighbours.sendRecord = [](const Solt3x3Data& record) {

@@ -35,7 +35,6 @@ bool awaitsAnswer(Enum_QelEvent e) {
         case Enum_QelEvent::Solt3x3Record:
         case Enum_QelEvent::WriteMemberHouseSkin:
         case Enum_QelEvent::WriteMemberHouseItem:
-        case Enum_QelEvent::WriteMemberInviteRecord:
             return false;
         default:
             return true;

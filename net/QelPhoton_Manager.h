@@ -100,6 +100,8 @@ public:
     float InitProgress = 0;
     Sys_ManageInfo CurrentSysInfo;
     Member_DataInfo CurrentMemberData;
+    // The public profile of the member last found by SearchFriend.
+    Member_DataInfo SearchedMember;
     StepTable EventActionDic;
     QelErrorInfo QelError;
     static engine::Ref<QelPhoton_Manager> PhotonMgr;

@@ -389,6 +389,8 @@ const std::vector<QelPhoton_Manager::Acknowledgement>& QelPhoton_Manager::acknow
         {E::GetSenderMail, E::GetSenderMail, Text::Reply},
         {E::WriteMemberMail, E::WriteMemberMail, Text::Reply},
         {E::UpdatePublicChat, E::UpdatePublicChat, Text::Reply},
+        // The invitation's reward as granted: the player's gold coins as the server keeps them.
+        {E::WriteMemberInviteRecord, E::WriteMemberInviteRecord, Text::Reply},
         // Replies of the reply table that are reported as well, whatever their data.
         {E::GetMemberMascotSkin, E::GetMemberMascotSkin, Text::Empty, Overlay::Stays, Order::BeforeReply},
         {E::GetMemberFriend, E::GetMemberFriend, Text::Reply},

@@ -116,6 +116,7 @@ void QelPhoton_Manager::handleSearchFriend(const std::string& text) {
     Member_DataInfo found;
     if (!share.getTransferInfo_MemberDataInfo(found, envelope.data.front(), nullptr))
         return post(E::GetMemberData2, Enum_EventStatus::Fail, failText(Enum_QelError::M003));
+    SearchedMember = found;
     if (neighbours.UI_FriendList) neighbours.UI_FriendList->_SearchFriend() = std::move(found);
     post(E::GetMemberData2, Enum_EventStatus::Success, failText(Enum_QelError::M003));
 }

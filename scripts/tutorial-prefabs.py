@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the newcomer tutorial's resources assets/resources/obj/TeachPlayer/: the message panel
-TeachMessage and the step objects Teachobj0 ... Teachobj13 (their hints, hint images, cover and
-the controls that call step1Img and step2Img).
+TeachMessage, the step objects Teachobj0 ... Teachobj13 (their hints, hint images, cover and
+the controls that call step1Img and step2Img) and the invitation-code prompt InviteCodeCheck.
 
 Run from the repository root after changing a step: python3 scripts/tutorial-prefabs.py
 """
@@ -152,6 +152,52 @@ def cover(number, at):
                                                                              "sortingOrder": 39}}]}]}
 
 
+def yes_no_box(ident, words, at, extra=(), yes=None, no=None, shown=False):
+    """A yes/no box of the prompt; `yes` and `no` are the methods its buttons call, if any."""
+    def button(kind, label, x, method):
+        entries = [{"eventID": 3, "callback": [{"target": "root", "component": "InviteCodeCheck", "method": method}]}] \
+            if method else []
+        return {"id": f"{ident}_{kind}", "name": kind, "rect": rect((200, 80), (x, -115)),
+                "components": [{"type": "Image", "fields": {"sprite": "ui/button_" + kind,
+                                                            "color": "#f2b630" if kind == "yes" else "#9a8a7a"}},
+                               {"type": "EventTrigger", "fields": {"triggers": entries}}],
+                "children": [{"name": "label", "rect": rect((200, 80)), "components": [text(label, 32, "#ffffff")]}]}
+    return {"id": ident, "name": ident, "rect": rect((580, 360), at),
+            "transform": {"scale": [1, 1, 1] if shown else [0, 0, 0]},
+            "components": [{"type": "Image", "fields": {"sprite": "ui/ui_messageYesNoVer002_bg", "color": "#fff8e8"}},
+                           {"type": "ui_message", "fields": {"size1": [0, 0, 0], "size2": [1, 1, 1],
+                                                             "touch": shown}},
+                           {"type": "ui_messageYesNoVer002", "fields": {"Body": f"{ident}_body",
+                                                                        "m_EventTrigger": f"{ident}_yes",
+                                                                        "m_EventTrigger_No": f"{ident}_no"}}],
+            "children": [{"id": f"{ident}_body", "name": "Body", "rect": rect((520, 120), (0, 100)),
+                          "components": [text(words, 32)]}, *extra,
+                         button("yes", "是" if yes else "確定", 120, yes), button("no", "否" if no else "沒有", -120, no)]}
+
+
+def invite():
+    code_input = {"id": "input", "name": "InputField", "rect": rect((460, 72), (0, 10)),
+                  "components": [{"type": "Image", "fields": {"color": "#ffffff"}},
+                                 {"type": "InputField", "fields": {"textComponent": "input_text",
+                                                                   "placeholder": "input_hint", "contentType": 0}}],
+                  "children": [{"id": "input_hint", "name": "hint", "rect": rect((440, 64)),
+                                "components": [text("輸入好友的ID", 28, "#b0a090")]},
+                               {"id": "input_text", "name": "text", "rect": rect((440, 64)),
+                                "components": [text("", 30)]}]}
+    ask = yes_no_box("AskInvite", "你有好友的邀請碼嗎？", (0, 0), yes="YesButton", no="NoButton", shown=True)
+    # The code box's buttons get their entries from the hub when it offers the prompt.
+    send = yes_no_box("SendInviteCode", "請輸入邀請碼", (0, 0), extra=(code_input,))
+    root = {"id": "root", "name": "InviteCodeCheck", "rect": rect((720, 1280)), "layer": 5,
+            "components": [{"type": "Canvas", "fields": {"overrideSorting": True, "sortingOrder": 155}},
+                           {"type": "Image", "fields": {"color": [0, 0, 0, 0.3]}},
+                           {"type": "AddAction"},
+                           {"type": "InviteCodeCheck", "fields": {"AskInvite": "AskInvite",
+                                                                  "SendInviteCode": "SendInviteCode",
+                                                                  "Input": "input"}}],
+            "children": [ask, send]}
+    return {"objects": [root]}
+
+
 def write(name, content):
     path = os.path.join(ROOT, name + ".json")
     with open(path, "w", encoding="utf-8") as f:
@@ -166,6 +212,7 @@ def main():
         write(f"Teachobj{number}", step(number))
     write("Cover1", cover(1, (-2.5, -0.5)))
     write("Cover2", cover(2, (0, -5.5)))
+    write("InviteCodeCheck", invite())
 
 
 if __name__ == "__main__":

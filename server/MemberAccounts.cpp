@@ -286,6 +286,10 @@ bool MemberAccounts::applyUpload(const Guid& id, const Member_DataInfo& upload, 
     next.IsStop = current->IsStop;
     next.login_time = current->login_time;
     next.logout_time = current->logout_time;
+    // Granted by the server alone: the invitation's use and switch, and the hidden features.
+    next.mbr_invite_use = current->mbr_invite_use;
+    next.mbr_invite_switch = current->mbr_invite_switch;
+    next.mbr_gift2_order2 = current->mbr_gift2_order2;
     if (!account) next.mbr_account = current->mbr_account;
     // Binding an account or a platform id registers a guest; a test account stays one.
     const bool bound = !next.mbr_account.empty() || !next.fb_id.empty() || !next.apple_id.empty() ||
@@ -358,6 +362,51 @@ MemberAccounts::Spent MemberAccounts::exchange(const Guid& id, std::int32_t gold
         return Spent::Failed;
     }
     return Spent::Done;
+}
+
+bool MemberAccounts::grantInvitation(const Guid& id, std::int32_t gold,
+                                     const std::function<bool(std::string&)>& alongside, Member_DataInfo& after,
+                                     std::string& reason) {
+    auto guard = store_.hold();
+    auto current = byGuid(id);
+    if (!current) {
+        reason = "no such member";
+        return false;
+    }
+    after = *current;
+    if (after.mbr_invite_use != static_cast<std::int32_t>(Member_DataInfo::Invite::Unuse)) {
+        reason = "an invitation code used already";
+        return false;
+    }
+    if (gold < 0 || __builtin_add_overflow(after.mbr_gold_coin, gold, &after.mbr_gold_coin)) {
+        reason = "the gold coins would pass 32 bits";
+        after = *current;
+        return false;
+    }
+    after.mbr_invite_use = static_cast<std::int32_t>(Member_DataInfo::Invite::Use);
+    std::string error;
+    if (!store_.atomically([&](std::string& err) { return save(after, err) && alongside(err); }, error)) {
+        reason = "store: " + error;
+        after = *current;
+        return false;
+    }
+    return true;
+}
+
+bool MemberAccounts::openHiddenFeatures(const std::string& token, std::string& reason) {
+    auto guard = store_.hold();
+    auto member = byToken(token);
+    if (!member) {
+        reason = "no such member";
+        return false;
+    }
+    member->mbr_gift2_order2 = 1;
+    std::string error;
+    if (!save(*member, error)) {
+        reason = "store: " + error;
+        return false;
+    }
+    return true;
 }
 
 std::optional<Member_DataInfo> MemberAccounts::recordLogin(const Guid& id) {

@@ -75,6 +75,12 @@ public:
     // would pass 32 bits or the store fails.
     Spent exchange(const Guid& id, std::int32_t gold, std::int32_t farmPerGold, Member_DataInfo& after,
                    std::string& reason);
+    // The reward of an invitation code: `gold` gold coins and the code marked used, in one
+    // transaction with `alongside`; refused when the member has used a code already.
+    bool grantInvitation(const Guid& id, std::int32_t gold, const std::function<bool(std::string&)>& alongside,
+                         Member_DataInfo& after, std::string& reason);
+    // The hidden features switched on in the kept record (the next member download brings it).
+    bool openHiddenFeatures(const std::string& token, std::string& reason);
 
 private:
     std::optional<Member_DataInfo> findBy(const char* column, const std::string& value);

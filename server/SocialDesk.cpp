@@ -1,6 +1,9 @@
 #include "server/SocialDesk.h"
 
+#include <arpa/inet.h>
+
 #include <algorithm>
+#include <chrono>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -33,6 +36,15 @@ constexpr std::size_t kMaxSlotRecordBytes = 4096;
 constexpr std::size_t kMaxMailAttachments = 20;
 constexpr int kDefaultRankRows = 30;
 constexpr int kMaxRankRows = 100;
+// Gold coins of an invitation: to the new player, and by mail to the code's owner.
+constexpr std::int32_t kInvitationGold = 10;
+constexpr std::size_t kMaxAddressLength = 45;
+
+bool isAddressLiteral(const std::string& text) {
+    if (text.empty() || text.size() > kMaxAddressLength) return false;
+    unsigned char buffer[16];
+    return inet_pton(AF_INET, text.c_str(), buffer) == 1 || inet_pton(AF_INET6, text.c_str(), buffer) == 1;
+}
 
 template <class T> std::string linesOf(const std::vector<T>& records) {
     std::string out;
@@ -474,34 +486,61 @@ SocialDesk::Outcome SocialDesk::inviteRecords(const Member_DataInfo& self, const
 }
 
 SocialDesk::Outcome SocialDesk::writeInvites(const Member_DataInfo& self, const std::vector<std::string>& texts) {
-    std::vector<Member_Invite_Record> records;
+    if (texts.size() != 1) return refusal("not one invitation record");
+    Member_Invite_Record r;
+    if (!readStrict(texts.front(), r)) return refusal("an invitation record that does not read");
+    if (r.mir_invite == self.gu_id) return refusal("an own invitation code");
+    auto owner = accounts_.byGuid(r.mir_invite);
+    if (!owner) return refusal("no such inviter");
     std::string error;
     auto guard = store_.hold();
-    for (const std::string& text : texts) {
-        Member_Invite_Record r;
-        if (!readStrict(text, r)) return refusal("an invitation record that does not read");
-        if (r.mir_invite == self.gu_id || !accounts_.byGuid(r.mir_invite)) return refusal("no such inviter");
-        // One use of an invitation per invited member.
-        if (!store_
-                 .select<Member_Invite_Record>("owner = ? AND mir_use = ?",
-                                               {r.mir_invite.toString(), self.gu_id.toString()}, error)
-                 .empty())
-            continue;
-        r.mir_use = self.gu_id;
-        r.gu_id = newGuid();
-        r.add_time = now();
-        r.mod_time = r.add_time;
-        records.push_back(std::move(r));
-    }
-    const bool ok = store_.atomically(
+    if (!store_.select<Member_Invite_Record>("mir_use = ?", {self.gu_id.toString()}, error).empty())
+        return refusal("an invitation code used already");
+    const DateTime t = now();
+    r.gu_id = newGuid();
+    r.mir_use = self.gu_id;
+    r.add_time = t;
+    r.mod_time = t;
+    // Only an address literal is kept; anything else the client sends stands for no address.
+    if (!isAddressLiteral(r.mir_ip)) r.mir_ip.clear();
+
+    // The owner's thanks: 10 gold coins by mail, unless the owner's code was switched off.
+    Mbr_Mail_Main main;
+    main.gu_id = newGuid();
+    main.from_gu_id = self.gu_id;
+    main.from_name = self.mbr_alias;
+    main.mbr_gu_id = owner->gu_id;
+    main.mbr_name = owner->mbr_alias;
+    main.add_time = t;
+    main.mod_time = t;
+    main.mmm_start = t;
+    main.mmm_end = t + std::chrono::hours(24 * 7);
+    main.mmm_subject = "來自" + self.mbr_alias + "好友的禮物";
+    main.mmm_content = main.mmm_subject;
+    main.mmm_type = 2;
+    Mbr_Mail_Sub gold;
+    gold.gu_id = newGuid();
+    gold.mmm_gu_id = main.gu_id;
+    gold.add_time = t;
+    gold.mod_time = t;
+    gold.mms_item = "coin_gold";
+    gold.mms_item_count = kInvitationGold;
+    const bool thanked = owner->mbr_invite_switch == 0;
+    const std::string ownerKey = owner->gu_id.toString();
+
+    Member_DataInfo after;
+    std::string reason;
+    const bool ok = accounts_.grantInvitation(
+        self.gu_id, kInvitationGold,
         [&](std::string& err) {
-            for (const auto& r : records)
-                if (!store_.save(r.mir_invite.toString(), std::vector<Member_Invite_Record>{r}, err)) return false;
-            return true;
+            return !thanked || (store_.save(ownerKey, std::vector<Member_Invite_Record>{r}, err) &&
+                                store_.save(ownerKey, std::vector<Mbr_Mail_Main>{main}, err) &&
+                                store_.save(ownerKey, std::vector<Mbr_Mail_Sub>{gold}, err));
         },
-        error);
-    if (!ok) return refusal("store: " + error);
-    return reply(std::string());
+        after, reason);
+    if (!ok) return refusal(reason);
+    // The player's gold coins as kept now.
+    return reply(std::to_string(after.mbr_gold_coin));
 }
 
 SocialDesk::Outcome SocialDesk::slotRecord(const Member_DataInfo& self, const std::string& text) {

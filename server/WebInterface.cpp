@@ -218,8 +218,12 @@ std::string WebInterface::handle(const std::string& body) {
                     answer = AccountAnswer::failure(Enum_ApiError::GCode001);
                     break;
                 }
-                answer = accounts_.gameCode(desc.substr(0, comma), desc.substr(comma + 1), config_.hiddenSwitchCode,
+                const std::string token = desc.substr(0, comma);
+                answer = accounts_.gameCode(token, desc.substr(comma + 1), config_.hiddenSwitchCode,
                                             config_.accessCodeAttempts, config_.accessCodeWindowMs, steadyMs());
+                // The flag is the server's: it reaches the game with the member record.
+                if (std::string reason; answer.ok && !accounts_.openHiddenFeatures(token, reason))
+                    answer = AccountAnswer::failure(Enum_ApiError::GCode001);
                 break;
             }
             default:

@@ -6,6 +6,7 @@
 #include "shell/Creat_UI_go.h"
 #include "shell/ForObbSplit.h"
 #include "shell/GetKey.h"
+#include "shell/InviteCodeCheck.h"
 #include "shell/LoginGetGoldCoin.h"
 #include "shell/NeedCheckUpdate.h"
 #include "shell/TeachMessage.h"
@@ -69,6 +70,7 @@ void registerShellComponents(engine::Registry& r) {
     r.add<UI_AccountBinding>("UI_AccountBinding");
     r.add<But_Member_Verification>("But_Member_Verification");
     r.add<TeachMessage>("TeachMessage");
+    r.add<InviteCodeCheck>("InviteCodeCheck");
     r.add<Teachobj0>("Teachobj0");
     r.add<Teachobj1>("Teachobj1");
     r.add<Teachobj2>("Teachobj2");

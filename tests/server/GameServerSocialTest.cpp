@@ -14,6 +14,7 @@
 #include "model/Web_Rank.h"
 #include "model/QelShare.h"
 #include "tests/server/GameServerFixture.h"
+#include "tests/support/TestGuid.h"
 
 namespace {
 
@@ -273,14 +274,67 @@ TEST_F(SocialTest, PublicChatGoesToEveryPlayerOnlineAndIntoTheHistory) {
     EXPECT_NE(list.find(me_.mbr_id), std::string::npos);
 }
 
+// An invitation is checked and paid by the server: 10 gold coins to the new player and a mail
+// of 10 to the code's owner, once per player, never for an own or unknown code.
+TEST_F(SocialTest, AnInvitationIsPaidOnceByTheServer) {
+    Client& c = enteredClient("NuTribe");
+    const std::string token = signUpGuest("阿丙");
+    Member_DataInfo newcomer = logIn(c, token);
+    const auto write = [&](const Guid& owner, const std::string& ip) {
+        Member_Invite_Record r;
+        r.mir_invite = owner;
+        r.mir_ip = ip;
+        return c.request(122, std::vector<std::string>{JsonWriter::write(r)});
+    };
+    const auto goldOf = [&] { return memberOf(c.request(11, token))->mbr_gold_coin; };
+    const int before = goldOf();
+    EXPECT_TRUE(absent(write(newcomer.gu_id, "10.0.0.8"))) << "an own code";
+    EXPECT_TRUE(absent(write(testsupport::guid("deadbeef-0000-4000-8000-000000000001"), "10.0.0.8")))
+        << "no such member";
+    EXPECT_TRUE(absent(c.request(122, std::vector<std::string>{})));
+    EXPECT_EQ(goldOf(), before);
+
+    // A forged upload does not mark the code used nor unused.
+    ASSERT_EQ(write(me_.gu_id, "not an address; DROP"), platform::EventPayload(std::to_string(before + 10)));
+    EXPECT_EQ(goldOf(), before + 10);
+    Member_DataInfo forged = *memberOf(c.request(11, token));
+    forged.mbr_invite_use = 0;
+    ASSERT_EQ(c.request(44, JsonWriter::write(forged)), platform::EventPayload(std::string()));
+    EXPECT_EQ(memberOf(c.request(11, token))->mbr_invite_use, 1);
+    EXPECT_TRUE(absent(write(me_.gu_id, "10.0.0.8"))) << "a code used already";
+    EXPECT_TRUE(absent(write(you_.gu_id, "10.0.0.8"))) << "a second code";
+    EXPECT_EQ(goldOf(), before + 10);
+
+    QelShare share;
+    std::vector<Mbr_Mail> inbox;
+    ASSERT_TRUE(share.setObjectDataToMemberMail(inbox, arrayOf(a_->request(79, me_.gu_id.toString()))));
+    ASSERT_EQ(inbox.size(), 1u);
+    const Mbr_Mail_Main& head = inbox[0].MbrMailMain;
+    EXPECT_EQ(head.from_gu_id, newcomer.gu_id);
+    EXPECT_EQ(head.mmm_subject, "來自阿丙好友的禮物");
+    EXPECT_EQ(head.mmm_content, head.mmm_subject);
+    EXPECT_EQ(head.mmm_type, 2);
+    EXPECT_EQ(head.mmm_end - head.mmm_start, std::chrono::hours(24 * 7));
+    ASSERT_EQ(inbox[0].MbrMailSubList.size(), 1u);
+    EXPECT_EQ(inbox[0].MbrMailSubList[0].mms_item, "coin_gold");
+    EXPECT_EQ(inbox[0].MbrMailSubList[0].mms_item_count, 10);
+    Member_Invite_Record mine;
+    mine.mir_invite = me_.gu_id;
+    std::vector<Member_Invite_Record> records;
+    ASSERT_TRUE(share.setObjectDataTo(records, arrayOf(a_->request(121, JsonWriter::write(mine)))));
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].mir_use, newcomer.gu_id);
+    EXPECT_EQ(records[0].mir_ip, "") << "only an address literal is kept";
+}
+
 TEST_F(SocialTest, InvitationsRankingsStampEventsAndSystemMailMarks) {
     Member_Invite_Record invite;
     invite.mir_invite = me_.gu_id;
     invite.mir_use = me_.gu_id;  // forged: the session is the one who used the invitation
     invite.mir_ip = "10.0.0.7";
-    for (int i = 0; i < 2; ++i)
-        EXPECT_EQ(b_->request(122, std::vector<std::string>{JsonWriter::write(invite)}),
-                  platform::EventPayload(std::string()));
+    EXPECT_EQ(b_->request(122, std::vector<std::string>{JsonWriter::write(invite)}),
+              platform::EventPayload(std::to_string(you_.mbr_gold_coin + 10)));
+    EXPECT_TRUE(absent(b_->request(122, std::vector<std::string>{JsonWriter::write(invite)})));
     Member_Invite_Record mine;
     mine.mir_invite = me_.gu_id;
     std::vector<Member_Invite_Record> records;

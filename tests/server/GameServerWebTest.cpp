@@ -230,7 +230,15 @@ TEST_F(GameServerTest, SocialAndPlatformIdsNeedTheirSignInToken) {
 
 TEST_F(GameServerTest, AccessCodeIsCheckedAndRateLimitedPerToken) {
     const std::string token = signUpGuest("試碼人");
+    auto& c = enteredClient();
+    // The flag is the server's: an upload does not set it, an accepted code does.
+    Member_DataInfo forged = *memberOf(c.request(11, token));
+    EXPECT_EQ(forged.mbr_gift2_order2, 0);
+    forged.mbr_gift2_order2 = 1;
+    ASSERT_EQ(c.request(44, JsonWriter::write(forged)), platform::EventPayload(std::string()));
+    EXPECT_EQ(memberOf(c.request(11, token))->mbr_gift2_order2, 0);
     EXPECT_EQ(web(6, token + ",abcd").result, "ok");
+    EXPECT_EQ(memberOf(c.request(11, token))->mbr_gift2_order2, 1);
     for (int i = 0; i < config_.accessCodeAttempts; ++i)
         EXPECT_EQ(web(6, token + ",zzzz").desc, "GCode001:優惠代碼有誤。");
     EXPECT_EQ(web(6, token + ",abcd").result, "error") << "the right code waits out the window too";
