@@ -66,9 +66,12 @@ TEST_F(Dispatcher, AcknowledgementNumbers) {
     reports.clear();
     for (E quiet : {E::WriteMemberAccount, E::WriteMemberFarm, E::WriteMemberSuccess, E::DelMemberFarmEvent,
                     E::DelMemberMascotEvent, E::DelMemberHarvest, E::WriteMemberHouseSkin, E::WriteMemberHouseItem,
-                    E::Solt3x3Record, E::WriteMemberInviteRecord, E::QelConnect, E::WriteMemberToolToSQLite})
+                    E::Solt3x3Record, E::QelConnect, E::WriteMemberToolToSQLite})
         receive(quiet, std::string("ok"));
     EXPECT_TRUE(reports.empty());
+    // The invitation's grant is passed on with the gold the server kept.
+    receive(E::WriteMemberInviteRecord, std::string("35"));
+    EXPECT_EQ(reports, (std::vector<Report>{{E::WriteMemberInviteRecord, S::Success, "35"}}));
 }
 
 TEST_F(Dispatcher, AcknowledgementsThatFinishALoadingOverlay) {
