@@ -21,13 +21,19 @@ def text(value, size, color=BROWN):
                                        "raycastTarget": False}}
 
 
-def hand(ident, at, point="down"):
-    """A pointing hand that shakes between two ends beside its place."""
+def hand(ident, at, point="down", follows=None):
+    """A pointing hand that shakes between two ends beside its place; on the named object when
+    `follows` names one."""
     x, y = at
+    parts = [{"type": "Image", "fields": {"sprite": "TeachPlayer/hand_" + point, "raycastTarget": False}},
+             {"type": "shakeAni", "fields": {"RightPos": [x, y, 0], "LeftPos": [x, y + 24, 0], "ShakeSpeed": 0.15}}]
+    if not follows:
+        return {"id": ident, "name": ident, "rect": rect((90, 90), at), "components": parts}
+    # The holder sits on the object; the hand shakes inside it, above the object's centre.
+    parts[1]["fields"].update({"RightPos": [0, 60, 0], "LeftPos": [0, 84, 0]})
     return {"id": ident, "name": ident, "rect": rect((90, 90), at),
-            "components": [{"type": "Image", "fields": {"sprite": "TeachPlayer/hand_" + point, "raycastTarget": False}},
-                           {"type": "shakeAni", "fields": {"RightPos": [x, y, 0], "LeftPos": [x, y + 24, 0],
-                                                           "ShakeSpeed": 0.15}}]}
+            "components": [{"type": "teachPosSet", "fields": {"ObjName": follows}}],
+            "children": [{"name": "hand", "rect": rect((90, 90), (0, 60)), "components": parts}]}
 
 
 def bubble(ident, words, at, size=(420, 110)):
@@ -64,7 +70,7 @@ STEPS = {
         [("step1", "回到農場", "step1Img", (140, -540)), ("step2", "種子", "step2Img", (-140, -540))], {}),
     5: ([], [], True,
         [("step1", "道具", "step1Img", (-140, -540)), ("step2", "種子", "step2Img", (140, -540))], {}),
-    6: ([("hand", (0, -380)), ("bubble", "把生長道具拖到田上", (0, 380))], [], True,
+    6: ([("hand", (0, -380), "down", "UI_prop"), ("bubble", "把生長道具拖到田上", (0, 380))], [], True,
         [("step1", "回到農場", "step1Img", (140, -540)), ("step2", "種子", "step2Img", (-140, -540))],
         {"Ins2DMask1": "obj/TeachPlayer/Cover1", "Ins2DMask2": "obj/TeachPlayer/Cover2"}),
     7: ([("bubble", "成熟後用鐮刀收成第一塊田", (0, 380))], [], False,
@@ -98,7 +104,8 @@ def step(number):
             children.append({"id": ident, "name": "field_hand", "transform": {"scale": [0.5, 0.5, 0.5]},
                              "components": [{"type": "SpriteRenderer", "fields": {"sprite": "TeachPlayer/hand_down",
                                                                                  "sortingOrder": 40}},
-                                            {"type": "shakeAni", "fields": {"ShakeSpeed": 0.15}}]})
+                                            {"type": "shakeAni", "fields": {"ShakeSpeed": 0.15}},
+                                            {"type": "teachPosSetHand", "fields": {"shakeAni": ident}}]})
         hint_ids.append(ident)
     for i, (words, at) in enumerate(images):
         ident = f"img_{i}"

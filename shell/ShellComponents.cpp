@@ -1,6 +1,8 @@
 #include "shell/ShellComponents.h"
 
 #include "engine/core/Registry.h"
+#include "shell/ArrowPosSet.h"
+#include "shell/ArrowShow.h"
 #include "shell/ButAppleOnly.h"
 #include "shell/But_Member_Verification.h"
 #include "shell/Creat_UI_go.h"
@@ -9,6 +11,8 @@
 #include "shell/InviteCodeCheck.h"
 #include "shell/LoginGetGoldCoin.h"
 #include "shell/NeedCheckUpdate.h"
+#include "shell/PageClub_drag.h"
+#include "shell/SetPos_Arrow.h"
 #include "shell/TeachMessage.h"
 #include "shell/Teachobj0.h"
 #include "shell/Teachobj1.h"
@@ -24,6 +28,8 @@
 #include "shell/Teachobj11.h"
 #include "shell/Teachobj12.h"
 #include "shell/Teachobj13.h"
+#include "shell/teachPosSet.h"
+#include "shell/teachPosSetHand.h"
 #include "shell/teachYou.h"
 #include "shell/UI_AccountBinding.h"
 #include "shell/UI_SignUp.h"
@@ -71,6 +77,12 @@ void registerShellComponents(engine::Registry& r) {
     r.add<But_Member_Verification>("But_Member_Verification");
     r.add<TeachMessage>("TeachMessage");
     r.add<InviteCodeCheck>("InviteCodeCheck");
+    r.add<teachPosSet>("teachPosSet");
+    r.add<teachPosSetHand>("teachPosSetHand");
+    r.add<ArrowPosSet>("ArrowPosSet");
+    r.add<ArrowShow>("ArrowShow");
+    r.add<SetPos_Arrow>("SetPos_Arrow");
+    r.add<PageClub_drag>("PageClub_drag");
     r.add<Teachobj0>("Teachobj0");
     r.add<Teachobj1>("Teachobj1");
     r.add<Teachobj2>("Teachobj2");

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "shell/TeachStepBind.h"
+#include "shell/teachPosSetHand.h"
 #include "ui/shakeAni.h"
 
 namespace {
@@ -23,6 +24,11 @@ void Teachobj4::start() {
             if (auto* shake = hand->getComponent<shakeAni>()) {
                 shake->RightPos = {-2.509f, -0.507f, 0};
                 shake->LeftPos = {-2.202f, -0.885f, 0};
+            }
+            // Its shake follows the field object should the field move.
+            if (auto* follow = hand->getComponent<teachPosSetHand>()) {
+                engine::GameObject* field = engine::GameObject::find("notian_dry");
+                follow->OPos = field ? field : engine::GameObject::find("notian_wet");
             }
             hand->setActive(true);
             hand_ = hand;

@@ -12,6 +12,7 @@
 #include "shell/print_Etc.h"
 #include "state/HubContext.h"
 #include "state/ports/notian_infoPort.h"
+#include "ui/shakeAni.h"
 #include "ui/ui_message.h"
 
 namespace shelltest {
@@ -107,6 +108,13 @@ TEST_F(TutorialTest, StepsWaitForTheirControlTimeOrFarmChange) {
     engine::Ref<engine::GameObject> hand = engine::GameObject::find("field_hand");
     ASSERT_TRUE(hand);
     EXPECT_EQ(hand->transform()->parent(), nullptr) << "the hand goes to the field";
+    // Its shake follows the field object.
+    engine::Transform* field = engine::GameObject::find("notian_dry")->transform();
+    const engine::Vector3 right = hand->getComponent<shakeAni>()->RightPos;
+    field->setLocalPosition(field->localPosition() + engine::Vector3{1, 0, 0});
+    eng.step(1);
+    EXPECT_EQ(hand->getComponent<shakeAni>()->RightPos, (right + engine::Vector3{1, 0, 0}));
+    field->setLocalPosition(field->localPosition() - engine::Vector3{1, 0, 0});
     stepSeconds(1);
     ASSERT_NE(stepObject(4), nullptr) << "nothing opened yet";
     engine::GameObject* panel = engine::GameObject::create("ui_notian_(Clone)");
@@ -153,6 +161,9 @@ TEST_F(TutorialTest, TheGrowthPropStepKeepsTheFirstCropGrowingUntilThePropIsUsed
     touchMessage();
     stepSeconds(0.5);
     ASSERT_NE(stepObject(6), nullptr);
+    // The hand sits on the prop bar.
+    EXPECT_EQ(stepObject(6)->transform()->find("hint_0")->position(),
+              engine::GameObject::find("UI_prop")->transform()->position());
     EXPECT_EQ(earth1().end_time, HubContext::now() + std::chrono::minutes(10)) << "a ripe crop grows again";
     EXPECT_LT(HubContext::portOn<notian_infoPort>("earth_1")->growth_stage(), 5);
     stepObject(6)->getComponent<Teachobj6>()->UseProp1 = true;
