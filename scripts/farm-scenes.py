@@ -185,6 +185,46 @@ EVERY_FARM = [{"name": "getNewNubu", "components": [{"type": "getNewNubu"}]}]
 # The first log-in of the day: the daily budgets and the free-gold panel.
 EVERY_FARM.append({"name": "LoginGetGoldCoin", "components": [{"type": "LoginGetGoldCoin"}]})
 
+
+def hidden_switch():
+    """The hidden button at the top of the screen and the access-code box it opens."""
+    def label(words, size=30, color="#ffffff"):
+        return {"type": "Text", "fields": {"text": words, "fontSize": size, "alignment": 4, "color": color,
+                                           "raycastTarget": False}}
+
+    def button(ident, words, x, method):
+        return {"id": ident, "name": ident, "rect": {"sizeDelta": [180, 72], "anchoredPosition": [x, -80]},
+                "components": [{"type": "Image", "fields": {"color": "#f2b630"}},
+                               {"type": "Button", "fields": {"onClick": [
+                                   {"target": "code_box", "component": "ScrectCodeBut", "method": method}]}}],
+                "children": [{"name": "label", "rect": {"sizeDelta": [180, 72]}, "components": [label(words)]}]}
+    code_input = {"id": "code_input", "name": "InputField", "rect": {"sizeDelta": [420, 72], "anchoredPosition": [0, 20]},
+                  "components": [{"type": "Image", "fields": {"color": "#ffffff"}},
+                                 {"type": "InputField", "fields": {"textComponent": "code_text",
+                                                                   "placeholder": "code_hint", "contentType": 0}}],
+                  "children": [{"id": "code_hint", "name": "hint", "rect": {"sizeDelta": [400, 64]},
+                                "components": [label("輸入代碼", 28, "#b0a090")]},
+                               {"id": "code_text", "name": "text", "rect": {"sizeDelta": [400, 64]},
+                                "components": [label("", 30, "#4a3320")]}]}
+    box = {"id": "code_box", "name": "ScrectCodeBut", "active": False,
+           "rect": {"sizeDelta": [520, 300], "anchoredPosition": [0, 200]},
+           "components": [{"type": "Image", "fields": {"color": "#fff8e8"}},
+                          {"type": "ScrectCodeBut", "fields": {"Input": "code_input"}}],
+           "children": [code_input, button("code_send", "確定", 110, "SendCode"),
+                        button("code_close", "取消", -110, "Close")]}
+    hidden = {"id": "hidden_button", "name": "ScrectButton",
+              "rect": {"sizeDelta": [120, 70], "anchoredPosition": [0, 605]},
+              "components": [{"type": "Image", "fields": {"color": [1, 1, 1, 0]}},
+                             {"type": "ScrectButton", "fields": {"CodeBox": "code_box"}},
+                             {"type": "Button", "fields": {"onClick": [
+                                 {"target": "hidden_button", "component": "ScrectButton", "method": "ButtonPerss"}]}}]}
+    return {"name": "hidden_switch", "rect": {"sizeDelta": [720, 1280]}, "layer": 5,
+            "components": [{"type": "Canvas", "fields": {"overrideSorting": True, "sortingOrder": 140}}],
+            "children": [hidden, box]}
+
+
+EVERY_FARM.append(hidden_switch())
+
 if __name__ == "__main__":
     root = pathlib.Path(__file__).resolve().parent.parent / "assets" / "scenes"
     for code in VIEWPOINTS:

@@ -12,6 +12,8 @@
 #include "shell/LoginGetGoldCoin.h"
 #include "shell/NeedCheckUpdate.h"
 #include "shell/PageClub_drag.h"
+#include "shell/ScrectButton.h"
+#include "shell/ScrectCodeBut.h"
 #include "shell/SetPos_Arrow.h"
 #include "shell/TeachMessage.h"
 #include "shell/Teachobj0.h"
@@ -83,6 +85,8 @@ void registerShellComponents(engine::Registry& r) {
     r.add<ArrowShow>("ArrowShow");
     r.add<SetPos_Arrow>("SetPos_Arrow");
     r.add<PageClub_drag>("PageClub_drag");
+    r.add<ScrectButton>("ScrectButton");
+    r.add<ScrectCodeBut>("ScrectCodeBut");
     r.add<Teachobj0>("Teachobj0");
     r.add<Teachobj1>("Teachobj1");
     r.add<Teachobj2>("Teachobj2");

@@ -11,7 +11,12 @@
 #include "model/Es2_savelist.h"
 #include "net/QelPhoton_Manager.h"
 #include "server/GameServer.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+#include "shell/ScrectButton.h"
+#include "shell/ScrectCodeBut.h"
 #include "shell/print_Etc.h"
+#include "ui/ui_message_manager.h"
 #include "state/link/earth_sql_link.h"
 #include "tests/support/LocalServer.h"
 #include "tests/support/RealTimePump.h"
@@ -139,6 +144,55 @@ TEST_F(HubServerTest, ANewGuestsHubGetsItsIdAndReportsItsAddress) {
     ASSERT_EQ(earth_sql::pubMemberFarm.size(), 1u);
     EXPECT_EQ(earth_sql::pubMemberFarm.front().mf_map_code, "tpe_1");
     EXPECT_EQ(earth_sql::pubMemberFarm.front().mf_unlock, 1);
+}
+
+// The hidden switch on the farm scene: from the fifth press the code box opens; the server checks
+// what is typed, and only its acceptance switches the features on and offers the restart.
+TEST_F(HubServerTest, TheHiddenSwitchSendsTheTypedCodeForTheServerToCheck) {
+    signUpAndStart();
+    ASSERT_FALSE(HasFatalFailure());
+    loadScene("tpe_1");
+    ASSERT_FALSE(HasFatalFailure());
+    auto* button = engine::GameObject::find("ScrectButton")->getComponent<ScrectButton>();
+    ScrectCodeBut* box = button->CodeBox.get();
+    ASSERT_NE(box, nullptr);
+    for (int press = 1; press <= 4; ++press) button->ButtonPerss();
+    EXPECT_FALSE(box->gameObject()->activeSelf()) << "four presses open nothing";
+    button->ButtonPerss();
+    ASSERT_TRUE(box->gameObject()->activeSelf());
+    auto* manager = engine::GameObject::find("ui_message_manager")->getComponent<ui_message_manager>();
+    const auto send = [&](const std::string& code) {
+        box->Input->setText(code);
+        box->SendCode();
+        return manager->message_text->text == ScrectCodeBut::kOpened;
+    };
+    EXPECT_FALSE(send("zzzz")) << "a wrong code";
+    EXPECT_TRUE(box->gameObject()->activeSelf());
+    EXPECT_EQ(link->CurrentMemberData.mbr_gift2_order2, 0);
+    const std::string code = platform::Services::current().settings.hiddenSwitchCode();
+    ASSERT_FALSE(code.empty());
+    EXPECT_TRUE(send(code));
+    EXPECT_EQ(manager->touch_pro_mode, ScrectCodeBut::kRestart);
+    EXPECT_EQ(link->CurrentMemberData.mbr_gift2_order2, 1);
+    EXPECT_FALSE(box->gameObject()->activeSelf());
+}
+
+TEST_F(HubServerTest, TooManyWrongCodesRefuseEvenTheRightOne) {
+    signUpAndStart();
+    ASSERT_FALSE(HasFatalFailure());
+    loadScene("tpe_1");
+    ASSERT_FALSE(HasFatalFailure());
+    auto* button = engine::GameObject::find("ScrectButton")->getComponent<ScrectButton>();
+    for (int press = 1; press <= 5; ++press) button->ButtonPerss();
+    ScrectCodeBut* box = button->CodeBox.get();
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        box->Input->setText("zzzz");
+        box->SendCode();
+    }
+    box->Input->setText(platform::Services::current().settings.hiddenSwitchCode());
+    box->SendCode();
+    EXPECT_EQ(link->CurrentMemberData.mbr_gift2_order2, 0);
+    EXPECT_TRUE(box->gameObject()->activeSelf());
 }
 
 class RefusedAddressTest : public HubServerTest {
