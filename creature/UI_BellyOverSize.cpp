@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Transform.h"
+#include "shell/ShowlittleMsgCheck.h"
 #include "state/earth_sql.h"
 #include "state/earth_sql_creature.h"
 #include "ui/button_ani_public.h"
@@ -31,6 +32,7 @@ void UI_BellyOverSize::followBelly() {
 }
 
 void UI_BellyOverSize::Close() {
+    if (auto* pressed = getComponent<ShowlittleMsgCheck>()) pressed->AlreadyClose = true;
     if (button_ani_public* b = Button.get()) b->touch_pro();
     if (!getComponent<go_die_in_3ss>()) gameObject()->addComponent<go_die_in_3ss>();
     if (engine::GameObject* hand = Hand.get()) engine::destroy(hand);

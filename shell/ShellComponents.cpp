@@ -7,14 +7,19 @@
 #include "shell/But_Member_Verification.h"
 #include "shell/Creat_UI_go.h"
 #include "shell/ForObbSplit.h"
+#include "shell/GameTip.h"
 #include "shell/GetKey.h"
 #include "shell/InviteCodeCheck.h"
 #include "shell/LoginGetGoldCoin.h"
 #include "shell/NeedCheckUpdate.h"
 #include "shell/PageClub_drag.h"
+#include "shell/PlayerLVUnlock.h"
+#include "shell/QuestionBUT.h"
+#include "shell/SaveTip.h"
 #include "shell/ScrectButton.h"
 #include "shell/ScrectCodeBut.h"
 #include "shell/SetPos_Arrow.h"
+#include "shell/ShowlittleMsgCheck.h"
 #include "shell/TeachMessage.h"
 #include "shell/Teachobj0.h"
 #include "shell/Teachobj1.h"
@@ -87,6 +92,11 @@ void registerShellComponents(engine::Registry& r) {
     r.add<PageClub_drag>("PageClub_drag");
     r.add<ScrectButton>("ScrectButton");
     r.add<ScrectCodeBut>("ScrectCodeBut");
+    r.add<GameTip>("GameTip");
+    r.add<SaveTip>("SaveTip");
+    r.add<ShowlittleMsgCheck>("ShowlittleMsgCheck");
+    r.add<QuestionBUT>("QuestionBUT");
+    r.add<PlayerLVUnlock>("PlayerLVUnlock");
     r.add<Teachobj0>("Teachobj0");
     r.add<Teachobj1>("Teachobj1");
     r.add<Teachobj2>("Teachobj2");
