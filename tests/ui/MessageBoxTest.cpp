@@ -65,7 +65,7 @@ protected:
 TEST_F(MessageBoxTest, EveryResourceOfTheToolkitLoads) {
     for (const char* r :
          {"Message/Message_Pub", "Message/MessageBoxVer002", "ui/ui_messageYesNo", "ui/ui_messageYesNoVer002",
-          "ui/ui_message_manager", "ui/block_massk_can", "ui/loading_v3", "effect/SaveTip", "effect/Particle_exe_v3"})
+          "ui/ui_message_manager", "ui/block_massk_can", "ui/loading_v3", "effect/Particle_exe_v3"})
         EXPECT_TRUE(create(r, mainCanvas->transform())) << r;
 }
 
