@@ -2,8 +2,10 @@
 
 #include "engine/core/Registry.h"
 #include "engine/draw/Camera.h"
+#include "engine/draw/CameraRig.h"
 #include "engine/draw/SpriteMask.h"
 #include "engine/draw/SpriteRenderer.h"
+#include "engine/draw/VirtualCamera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -47,6 +49,8 @@ void registerInterfaceComponents(Registry& r) {
     r.add<SpriteRenderer>("SpriteRenderer");
     r.add<SpriteMask>("SpriteMask");
     r.add<Camera>("Camera");
+    r.add<CameraRig>("CameraRig");
+    r.add<VirtualCamera>("VirtualCamera");
 }
 
 }  // namespace engine

@@ -44,6 +44,14 @@
 #include "minigames/RunRun2_MainCameraMove.h"
 #include "minigames/RunRun2_MapCreater.h"
 #include "minigames/RunRun3_MapCreater.h"
+#include "minigames/PlayerControl.h"
+#include "minigames/RunRun_ControlSize.h"
+#include "minigames/RunRun_InsElf.h"
+#include "minigames/RunRun_InsSprite.h"
+#include "minigames/RunRun_Item.h"
+#include "minigames/RunRun_MainCameraMove.h"
+#include "minigames/RunRun_MapCreater.h"
+#include "minigames/RunRun_RunRunManager.h"
 
 namespace minigames {
 
@@ -91,6 +99,14 @@ void registerMinigamesComponents(engine::Registry& r) {
     r.add<RunRun2::MainCameraMove>("RunRun2.MainCameraMove");
     r.add<RunRun2::MapCreater>("RunRun2.MapCreater");
     r.add<RunRun3::MapCreater>("RunRun3.MapCreater");
+    r.add<RunRun::MapCreater>("RunRun.MapCreater");
+    r.add<RunRun::RunRunManager>("RunRun.RunRunManager");
+    r.add<RunRun::MainCameraMove>("RunRun.MainCameraMove");
+    r.add<RunRun::ControlSize>("RunRun.ControlSize");
+    r.add<PlayerControl>("PlayerControl");
+    r.add<RunRun::Item>("RunRun.Item");
+    r.add<RunRun::InsElf>("RunRun.InsElf");
+    r.add<RunRun::InsSprite>("RunRun.InsSprite");
 }
 
 }  // namespace minigames
