@@ -57,6 +57,7 @@ template <class T> bool Catalogue::loadTable(const std::filesystem::path& dataDi
         texts.push_back(JsonWriter::write(record));
         if (keep) keep->push_back(std::move(record));
     }
+    packed_[name] = platform::packPayload(texts);
     texts_[name] = std::move(texts);
     return true;
 }
@@ -96,6 +97,11 @@ const std::vector<std::string>& Catalogue::texts(std::string_view recordName) co
     static const std::vector<std::string> none;
     auto it = texts_.find(recordName);
     return it == texts_.end() ? none : it->second;
+}
+
+std::shared_ptr<const platform::PackedPayload> Catalogue::packed(std::string_view recordName) const {
+    auto it = packed_.find(recordName);
+    return it == packed_.end() ? nullptr : it->second;
 }
 
 }  // namespace server

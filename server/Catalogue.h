@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "model/Sys_ManageInfo.h"
 #include "model/Sys_Seed.h"
 #include "model/Sys_Tool.h"
+#include "platform/messaging/PackedPayload.h"
 
 namespace server {
 
@@ -25,6 +27,9 @@ public:
 
     // The record texts of a table by its record type's name ("Sys_Seed"); empty when unknown.
     const std::vector<std::string>& texts(std::string_view recordName) const;
+    // The same texts packed for sending (every player downloads the same tables); null when
+    // unknown or when packing does not make them smaller.
+    std::shared_ptr<const platform::PackedPayload> packed(std::string_view recordName) const;
     const Sys_ManageInfo& manageInfo() const { return manage_; }
     const std::vector<Sys_Gift>& gifts() const { return gifts_; }
     const std::vector<Sys_Mail>& mails() const { return mails_; }
@@ -36,6 +41,7 @@ private:
                                       std::vector<T>* keep = nullptr);
 
     std::map<std::string, std::vector<std::string>, std::less<>> texts_;
+    std::map<std::string, std::shared_ptr<const platform::PackedPayload>, std::less<>> packed_;
     Sys_ManageInfo manage_;
     std::vector<Sys_Gift> gifts_;
     std::vector<Sys_Mail> mails_;

@@ -664,6 +664,8 @@ void GamePlugin::memberUpload(Request& r, bool account) {
 
 void GamePlugin::catalogueList(Request& r, const char* recordName) {
     if (!textOf(r.payload)) return refuse(r, "not a text");
+    if (auto packed = catalogue_.packed(recordName))
+        return r.host.answer(r.sender, static_cast<std::uint8_t>(r.event), std::move(packed));
     answer(r, catalogue_.texts(recordName));
 }
 

@@ -8,7 +8,11 @@
 namespace server {
 
 void HostCalls::answer(SessionId session, std::uint8_t code, platform::EventPayload payload) {
-    calls_.push_back({{}, session, code, std::move(payload)});
+    calls_.push_back({{}, session, code, std::move(payload), nullptr});
+}
+
+void HostCalls::answer(SessionId session, std::uint8_t code, std::shared_ptr<const platform::PackedPayload> packed) {
+    calls_.push_back({{}, session, code, {}, std::move(packed)});
 }
 
 void HostCalls::toKey(const std::string& key, std::uint8_t code, platform::EventPayload payload) {
@@ -19,11 +23,14 @@ void HostCalls::toRoom(const std::string& room, std::uint8_t code, platform::Eve
     call([room, code, payload = std::move(payload)](MessagingHost& host) { host.sendToRoom(room, code, payload); });
 }
 
-void HostCalls::call(std::function<void(MessagingHost&)> call) { calls_.push_back({std::move(call), 0, 0, {}}); }
+void HostCalls::call(std::function<void(MessagingHost&)> call) { calls_.push_back({std::move(call), 0, 0, {}, nullptr}); }
 
 void HostCalls::refuseAnswers() {
     for (Call& c : calls_)
-        if (!c.other) c.payload = std::monostate{};
+        if (!c.other) {
+            c.payload = std::monostate{};
+            c.packed.reset();
+        }
 }
 
 void HostCalls::append(HostCalls&& later) {
@@ -40,6 +47,8 @@ bool HostCalls::run(MessagingHost& host) {
     for (const Call& c : calls_) {
         if (c.other)
             c.other(host);
+        else if (c.packed)
+            host.sendToSession(c.session, c.code, *c.packed);
         else
             host.sendToSession(c.session, c.code, c.payload);
     }

@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/messaging/MessagingTypes.h"
+#include "platform/messaging/PackedPayload.h"
 #include "server/RoomPlugin.h"
 
 namespace server {
@@ -18,6 +20,7 @@ class MessagingHost;
 class HostCalls {
 public:
     void answer(SessionId session, std::uint8_t code, platform::EventPayload payload);
+    void answer(SessionId session, std::uint8_t code, std::shared_ptr<const platform::PackedPayload> packed);
     void toKey(const std::string& key, std::uint8_t code, platform::EventPayload payload);
     void toRoom(const std::string& room, std::uint8_t code, platform::EventPayload payload);
     void call(std::function<void(MessagingHost&)> call);
@@ -33,6 +36,7 @@ private:
         SessionId session = 0;
         std::uint8_t code = 0;
         platform::EventPayload payload;
+        std::shared_ptr<const platform::PackedPayload> packed;  // instead of the payload
     };
     std::vector<Call> calls_;
 };

@@ -678,6 +678,12 @@ bool MessagingHost::sendToSession(SessionId session, std::uint8_t code, const pl
                      true) == 1;
 }
 
+bool MessagingHost::sendToSession(SessionId session, std::uint8_t code, const platform::PackedPayload& packed) {
+    WireWriter out(Kind::Event);
+    out.u8(code).i32(platform::kPluginActor).packed(packed);
+    return sendFrame({session}, out.bytes(), platform::protocol::kReliableChannel, true) == 1;
+}
+
 std::size_t MessagingHost::sendToKey(const std::string& key, std::uint8_t code, const platform::EventPayload& payload) {
     std::vector<SessionId> matching;
     for (const auto& [id, session] : sessions_) {

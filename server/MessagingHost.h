@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/messaging/MessagingTypes.h"
+#include "platform/messaging/PackedPayload.h"
 #include "server/HostConfig.h"
 #include "server/Room.h"
 #include "server/RoomPlugin.h"
@@ -50,6 +51,7 @@ public:
 
     // For plug-ins, on the servicing thread. Their events come from actor 0, reliably.
     bool sendToSession(SessionId session, std::uint8_t code, const platform::EventPayload& payload);
+    bool sendToSession(SessionId session, std::uint8_t code, const platform::PackedPayload& packed);
     std::size_t sendToKey(const std::string& key, std::uint8_t code, const platform::EventPayload& payload);
     std::size_t sendToActors(const std::string& room, const std::vector<int>& actors, std::uint8_t code,
                              const platform::EventPayload& payload);

@@ -28,6 +28,10 @@ inline constexpr std::size_t kChannelCount = 3;
 constexpr bool isReliableChannel(std::uint8_t channel) { return channel != kUnreliableChannel; }
 
 inline constexpr std::size_t kDefaultMaxFrameBytes = 4u * 1024u * 1024u;
+// A payload's tag when it travels packed (after the tags of the payload's own shapes), and the
+// most its encoding may unpack to.
+inline constexpr std::uint8_t kPackedPayloadTag = 3;
+inline constexpr std::size_t kMaxUnpackedPayloadBytes = kDefaultMaxFrameBytes;
 
 // Networked-object ids are owner actor * kObjectIdsPerActor + a number from 1, so a client
 // can name its objects at once and the host can check the name against the sender.

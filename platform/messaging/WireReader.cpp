@@ -2,6 +2,8 @@
 
 #include <bit>
 
+#include "platform/messaging/MessagingProtocol.h"
+#include "platform/messaging/PackedPayload.h"
 #include "platform/messaging/Utf8.h"
 
 namespace platform {
@@ -78,6 +80,25 @@ EventPayload WireReader::payload() {
             const std::uint32_t count = u32();
             for (std::uint32_t k = 0; k < count && ok_; ++k) many.push_back(text());
             return many;
+        }
+        case protocol::kPackedPayloadTag: {
+            const std::uint32_t size = u32();
+            const std::uint32_t length = u32();
+            if (!take(length)) return std::monostate{};
+            const auto encoding = unpackPayload(size, data_ + offset_, length, protocol::kMaxUnpackedPayloadBytes);
+            offset_ += length;
+            // Packed once: what it holds is a text or texts, never another packed payload.
+            if (!encoding || encoding->empty() || encoding->front() == protocol::kPackedPayloadTag) {
+                ok_ = false;
+                return std::monostate{};
+            }
+            WireReader inner(encoding->data(), encoding->size());
+            EventPayload value = inner.payload();
+            if (!inner.finish()) {
+                ok_ = false;
+                return std::monostate{};
+            }
+            return value;
         }
         default:
             ok_ = false;

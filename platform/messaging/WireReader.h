@@ -25,6 +25,7 @@ public:
     double f64();
     std::string text();
     std::map<std::string, std::string> properties();
+    // A packed payload is read as the payload it holds.
     EventPayload payload();
     std::vector<RemoteCallArgument> arguments();
     RoomOptions roomOptions();

@@ -56,6 +56,12 @@ WireWriter& WireWriter::payload(const EventPayload& value) {
     return *this;
 }
 
+WireWriter& WireWriter::packed(const PackedPayload& value) {
+    u8(protocol::kPackedPayloadTag).u32(value.size).u32(static_cast<std::uint32_t>(value.bytes.size()));
+    bytes_.insert(bytes_.end(), value.bytes.begin(), value.bytes.end());
+    return *this;
+}
+
 WireWriter& WireWriter::arguments(const std::vector<RemoteCallArgument>& value) {
     u32(static_cast<std::uint32_t>(value.size()));
     for (const auto& argument : value) {

@@ -8,6 +8,7 @@
 
 #include "platform/messaging/MessagingProtocol.h"
 #include "platform/messaging/MessagingTypes.h"
+#include "platform/messaging/PackedPayload.h"
 
 namespace platform {
 
@@ -25,6 +26,8 @@ public:
     WireWriter& text(std::string_view value);
     WireWriter& properties(const std::map<std::string, std::string>& value);
     WireWriter& payload(const EventPayload& value);
+    // A payload packed beforehand; the reader unpacks it (see WireReader::payload()).
+    WireWriter& packed(const PackedPayload& value);
     WireWriter& arguments(const std::vector<RemoteCallArgument>& value);
     WireWriter& roomOptions(const RoomOptions& value);
     WireWriter& player(const Player& value);
