@@ -23,7 +23,9 @@ void HostCalls::toRoom(const std::string& room, std::uint8_t code, platform::Eve
     call([room, code, payload = std::move(payload)](MessagingHost& host) { host.sendToRoom(room, code, payload); });
 }
 
-void HostCalls::call(std::function<void(MessagingHost&)> call) { calls_.push_back({std::move(call), 0, 0, {}, nullptr}); }
+void HostCalls::call(std::function<void(MessagingHost&)> call) {
+    calls_.push_back({std::move(call), 0, 0, {}, nullptr});
+}
 
 void HostCalls::refuseAnswers() {
     for (Call& c : calls_)

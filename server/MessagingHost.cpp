@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <exception>
 #include <iostream>
+#include <limits>
 #include <utility>
 
 #include <fcntl.h>
@@ -225,6 +226,7 @@ void MessagingHost::onConnect(ENetPeer* peer, std::size_t listener) {
     session.info.listener = listener;
     session.peer = peer;
     session.connectedAtMs = now();
+    nextExpiryMs_ = std::min(nextExpiryMs_, session.connectedAtMs + config_.timeoutMs);
 }
 
 void MessagingHost::onDisconnect(ENetPeer* peer) {
@@ -459,6 +461,7 @@ void MessagingHost::removeActor(Room& room, int actorNumber, bool inactive) {
     if (inactive) {
         actor->player.inactive = true;
         actor->leftAtMs = now();
+        nextExpiryMs_ = std::min(nextExpiryMs_, actor->leftAtMs + config_.inactivePlayerTtlMs);
     } else {
         room.remove(actorNumber);
     }
@@ -506,10 +509,16 @@ void MessagingHost::purge(SessionId id) {
 
 void MessagingHost::expire() {
     const std::int64_t current = now();
+    if (current < nextExpiryMs_) return;
+    nextExpiryMs_ = std::numeric_limits<std::int64_t>::max();
+    const auto later = [&](std::int64_t deadline) { nextExpiryMs_ = std::min(nextExpiryMs_, deadline); };
     std::vector<SessionId> silent;
     for (auto& [id, session] : sessions_) {
-        if (session.phase == Phase::Handshake && current - session.connectedAtMs >= config_.timeoutMs)
+        if (session.phase != Phase::Handshake) continue;
+        if (current - session.connectedAtMs >= config_.timeoutMs)
             silent.push_back(id);
+        else
+            later(session.connectedAtMs + config_.timeoutMs);
     }
     for (SessionId id : silent)
         drop(sessions_[id], RefusalCode::HandshakeTimeout, "the handshake was not finished in time");
@@ -517,8 +526,11 @@ void MessagingHost::expire() {
     std::vector<std::pair<std::string, int>> stale;
     for (const auto& [name, room] : rooms_) {
         for (const auto& [number, actor] : room->actors()) {
-            if (actor.player.inactive && current - actor.leftAtMs >= config_.inactivePlayerTtlMs)
+            if (!actor.player.inactive) continue;
+            if (current - actor.leftAtMs >= config_.inactivePlayerTtlMs)
                 stale.emplace_back(name, number);
+            else
+                later(actor.leftAtMs + config_.inactivePlayerTtlMs);
         }
     }
     for (const auto& [name, number] : stale) {

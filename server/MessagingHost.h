@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -121,6 +122,9 @@ private:
     int wakeWrite_ = -1;
     // The sessions with frames gathered since their last packet.
     std::vector<SessionId> gathering_;
+    // No handshake or inactive player is due before this: the pass looks at every session and
+    // room only then (a pass over a thousand of them, on every pass, was a tenth of the host).
+    std::int64_t nextExpiryMs_ = std::numeric_limits<std::int64_t>::min();
 };
 
 }  // namespace server
