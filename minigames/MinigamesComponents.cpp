@@ -40,6 +40,7 @@
 #include "minigames/RunRun3_BananaMeteor.h"
 #include "minigames/RunRun3_Die.h"
 #include "minigames/RunRun3_PlayerControl.h"
+#include "minigames/RunRun3_TeachObj.h"
 #include "minigames/RunRun3_TimeScalControl.h"
 #include "minigames/RunRun2_MainCameraMove.h"
 #include "minigames/RunRun2_MapCreater.h"
@@ -52,6 +53,7 @@
 #include "minigames/RunRun_MainCameraMove.h"
 #include "minigames/RunRun_MapCreater.h"
 #include "minigames/RunRun_RunRunManager.h"
+#include "minigames/RunRun3_UI_Update.h"
 
 namespace minigames {
 
@@ -107,6 +109,8 @@ void registerMinigamesComponents(engine::Registry& r) {
     r.add<RunRun::Item>("RunRun.Item");
     r.add<RunRun::InsElf>("RunRun.InsElf");
     r.add<RunRun::InsSprite>("RunRun.InsSprite");
+    r.add<RunRun3::UI_Update>("RunRun3.UI_Update");
+    r.add<RunRun3::TeachObj>("RunRun3.TeachObj");
 }
 
 }  // namespace minigames

@@ -164,6 +164,8 @@ void PlayerControl::groundProbe() {
     for (float dx : offsets) {
         const float length = dx == 0 ? GizDis : GizDis - GizDisRe;
         for (const auto& hit : physics->raycastAll({centre.x + dx, centre.y}, {0, -1}, length)) {
+            // The rays start inside the player's own colliders, which hit at once.
+            if (hit.collider->attachedRigidbody() == rig.get()) continue;
             const std::string& n = hit.collider->name();
             if (n != "Player" && n != "BananaMeteor") grounded = true;
         }
