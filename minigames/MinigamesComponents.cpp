@@ -39,6 +39,7 @@
 #include "minigames/RunRun3_BananaIns.h"
 #include "minigames/RunRun3_BananaMeteor.h"
 #include "minigames/RunRun3_Die.h"
+#include "minigames/RunRun3_InitPlayer.h"
 #include "minigames/RunRun3_PlayerControl.h"
 #include "minigames/RunRun3_TeachObj.h"
 #include "minigames/RunRun3_TimeScalControl.h"
@@ -111,6 +112,7 @@ void registerMinigamesComponents(engine::Registry& r) {
     r.add<RunRun::InsSprite>("RunRun.InsSprite");
     r.add<RunRun3::UI_Update>("RunRun3.UI_Update");
     r.add<RunRun3::TeachObj>("RunRun3.TeachObj");
+    r.add<RunRun3::InitPlayer>("RunRun3.InitPlayer");
 }
 
 }  // namespace minigames

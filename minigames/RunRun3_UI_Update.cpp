@@ -139,7 +139,15 @@ void UI_Update::askForMaterials() {
         materials_ = link->QelEventCallBack.add([me](Enum_QelEvent e, Enum_EventStatus s, const std::string&) {
             UI_Update* hud = me.get();
             if (!hud || e != Enum_QelEvent::GetMemberItem || s != Enum_EventStatus::Success) return;
-            if (!NuTripe::GetPlayerData::M_Item) return;
+            // An answer without a record: the server holds none, so a new one starts from nothing,
+            // as the village makes it.
+            if (!NuTripe::GetPlayerData::M_Item) {
+                Member_Item item;
+                Guid::parse(earth_sql::mbr_gu_id, item.mbr_gu_id);
+                item.mi_house = NuTripe::GetPlayerData::kStarterHouse;
+                NuTripe::GetPlayerData::M_Item = item;
+                if (QelPhoton_Manager* l = QelPhoton_Manager::instance()) l->WriteMemberItem({item});
+            }
             hud->showTotals();
             if (QelPhoton_Manager* l = QelPhoton_Manager::instance()) l->QelEventCallBack.remove(hud->materials_);
             hud->materials_ = 0;

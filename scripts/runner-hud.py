@@ -113,6 +113,7 @@ hud = {
 hud["children"][-2]["active"] = False
 
 objects = [
+    {"name": "RunInit", "components": [{"type": "RunRun3.InitPlayer"}]},
     hud,
     {"name": "PlayCountCheck", "components": [{"type": "PlayCountCheck", "fields": {
         "GetTimeText": "countdown", "GetCountText": "playcount", "GetRunCountText": "runcount"}}]},

@@ -7,6 +7,8 @@
 
 #include "engine/core/SceneLoader.h"
 
+#include "engine/animation/Animator.h"
+#include "engine/draw/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "minigames/PlayCountCheck.h"
@@ -14,6 +16,7 @@
 #include "minigames/RunRun3_UI_Update.h"
 #include "net/QelPhoton_Manager.h"
 #include "social/NuTripe_GetPlayerData.h"
+#include "state/earth_sql.h"
 #include "tests/minigames/RunnerPlayerFixture.h"
 
 namespace runnerplayer {
@@ -35,6 +38,7 @@ protected:
     // The HUD and the run's services as the scene has them.
     void open(std::optional<Member_Item> materials) {
         NuTripe::GetPlayerData::M_Item = materials;
+        eng.destroyImmediate(player->gameObject());  // the scene makes its own
         // As the runner scene includes it.
         engine::SceneLoader loader(eng);
         ASSERT_TRUE(
@@ -44,6 +48,8 @@ protected:
         eng.step(2);
         hud = engine::GameObject::find("Canvas")->getComponent<UI_Update>();
         ASSERT_NE(hud, nullptr);
+        player = engine::GameObject::find("Player")->getComponent<RunRun3::PlayerControl>();
+        ASSERT_NE(player, nullptr);
         counter = engine::GameObject::find("PlayCountCheck")->getComponent<PlayCountCheck>();
     }
     static Member_Item items(int grass, int wood, int iron, int copper, int rock) {
@@ -87,13 +93,20 @@ TEST_F(HudTest, IdlePanelShowsTheTotalsNameAndTheTutorialOnlyToANewcomer) {
     EXPECT_DOUBLE_EQ(engine::Time::timeScale(), 1);
 }
 
+TEST_F(HudTest, ThePlayerIsMadeFromTheMembersAvatar) {
+    open(items(1, 0, 0, 0, 0));
+    EXPECT_EQ(
+        engine::GameObject::find("Player/Root Unit 0/head")->getComponent<engine::SpriteRenderer>()->sprite->name(),
+        "A3");
+    EXPECT_EQ(player->transform()->position().x, 1.73f);
+}
+
 TEST_F(HudTest, TheTutorialStopsTimeUntilItsLastPage) {
-    land();
     open(items(0, 0, 0, 0, 0));
     ASSERT_TRUE(active("TeachYouLa"));
     EXPECT_DOUBLE_EQ(engine::Time::timeScale(), 0);
-    player->ConTrol(0);  // the controls ignore presses while time stands still
-    EXPECT_EQ(player->JumpCount, 2);
+    player->ConTrol(1);  // the controls ignore presses while time stands still
+    EXPECT_EQ(player->Nuru->getComponent<engine::Animator>()->getInteger("Atk"), 0);
     auto* teach = engine::GameObject::find("TeachYouLa")->getComponent<RunRun3::TeachObj>();
     for (const char* page : {"Page0", "Page1"}) {
         teach->ClickPage(page);
@@ -115,9 +128,24 @@ TEST_F(HudTest, WithoutTheMaterialsRecordNoRunStartsUntilItComes) {
     NuTripe::GetPlayerData::M_Item = items(5, 0, 0, 0, 0);
     link->QelEventCallBack.post(Enum_QelEvent::GetMemberItem, Enum_EventStatus::Success, "");
     EXPECT_EQ(idleTotal(0), "5");
+    EXPECT_EQ(itemWrites, 0);
     hud->ClickPlay();
     EXPECT_TRUE(hud->running());
     EXPECT_EQ(counter->NowCount, 2);
+}
+
+TEST_F(HudTest, AnAnswerWithoutARecordStartsANewOneFromNothing) {
+    open(std::nullopt);
+    earth_sql::mbr_gu_id = "11111111-0000-0000-0000-000000000001";
+    link->QelEventCallBack.post(Enum_QelEvent::GetMemberItem, Enum_EventStatus::Fail, "");
+    EXPECT_FALSE(NuTripe::GetPlayerData::M_Item);  // a failure is no answer
+    link->QelEventCallBack.post(Enum_QelEvent::GetMemberItem, Enum_EventStatus::Success, "");
+    ASSERT_TRUE(NuTripe::GetPlayerData::M_Item);
+    EXPECT_EQ(NuTripe::GetPlayerData::M_Item->mi_grass, 0);
+    EXPECT_EQ(NuTripe::GetPlayerData::M_Item->mi_house, "House_LV1");
+    EXPECT_FALSE(NuTripe::GetPlayerData::M_Item->mbr_gu_id.isEmpty());
+    EXPECT_EQ(itemWrites, 1);
+    EXPECT_TRUE(active("TeachYouLa"));
 }
 
 TEST_F(HudTest, APlayStartsARunAndARefusalChangesNothing) {

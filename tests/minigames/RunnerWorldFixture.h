@@ -40,6 +40,8 @@ protected:
     // Loads the scene and puts the stand-in player where the run starts, before anything starts.
     void open(const std::string& scene = "3RunRun") {
         ASSERT_TRUE(eng.scenes().loadNow(scene));
+        // The scene's own player gives way to the stand-in.
+        if (engine::GameObject* real = engine::GameObject::find("Player")) eng.destroyImmediate(real);
         engine::GameObject* g = engine::GameObject::create("Player");
         g->transform()->setPosition({1.73f, 4.6f, 0});
         player = g->addComponent<StandInPlayer>();
