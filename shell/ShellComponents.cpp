@@ -52,13 +52,20 @@
 #include "shell/print_head_img.h"
 #include "shell/scenes_change.h"
 #include "shell/sqlite_V6.h"
+#if NURUFARM_DEVELOPER
+#include "shell/SomeTest.h"
+#include "shell/TestCode.h"
+#include "shell/debugText.h"
+#include "shell/demo_option.h"
+#include "shell/exe_test.h"
+#endif
 #include "shell/ui_control.h"
 #include "shell/ui_head_judge.h"
 #include "shell/ui_opening_loading.h"
 
 namespace shell {
 
-void registerShellComponents(engine::Registry& r) {
+void registerReleaseShellComponents(engine::Registry& r) {
     r.add<print_Etc>("print_Etc");
     r.add<scenes_change>("scenes_change");
     r.add<GetKey>("GetKey");
@@ -112,8 +119,17 @@ void registerShellComponents(engine::Registry& r) {
     r.add<Teachobj12>("Teachobj12");
     r.add<Teachobj13>("Teachobj13");
     r.add<teachYou>("teachYou");
+}
+
+void registerShellComponents(engine::Registry& r) {
+    registerReleaseShellComponents(r);
 #if NURUFARM_DEVELOPER
     r.add<login_test>("login_test");
+    r.add<SomeTest>("SomeTest");
+    r.add<demo_option>("demo_option");
+    r.add<exe_test>("exe_test");
+    r.add<debugText>("debugText");
+    r.add<TestCode>("TestCode");
 #endif
 }
 

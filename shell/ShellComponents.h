@@ -9,5 +9,7 @@ class Registry;
 namespace shell {
 
 void registerShellComponents(engine::Registry& registry);
+// What a release build registers: the list without the developer tools and test controls.
+void registerReleaseShellComponents(engine::Registry& registry);
 
 }  // namespace shell

@@ -1,6 +1,7 @@
 #include "shell/ShellStatics.h"
 
 #include "shell/GetGoldCoinCheck.h"
+#include "shell/TestCode.h"
 #include "shell/battle_goble_value.h"
 #include "shell/m_FrieBase.h"
 #include "shell/print_Etc.h"
@@ -14,6 +15,9 @@ void resetStatics() {
     sqlite_V6::resetStatics();
     GetGoldCoinCheck::AlreadyGetGoldCoin = false;
     FrieBase_Ins::Isinit = false;
+#if NURUFARM_DEVELOPER
+    TestCode::NotianCode.clear();
+#endif
 }
 
 }  // namespace shell

@@ -1,0 +1,30 @@
+#pragma once
+// SomeTest (developer builds only): key Q opens the developer scene "Test"; ChangeNotian swaps
+// the field object for the skin `ChangeCode_Notian`; Click tries out the referral share.
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+template <class T> class TypeBuilder;
+}
+
+class SomeTest : public engine::Component {
+public:
+    static void bind(engine::TypeBuilder<SomeTest>& type);
+
+    static constexpr const char* kShareSubject = "Subject goes here";
+
+    engine::Ref<engine::GameObject> GetNotian_Change;
+    bool Test = false;
+    bool ChangeNotian_Test = false;
+    std::string ChangeCode_Notian;
+
+    void ChangeNotian();
+    void Click();
+
+protected:
+    void start() override;
+    void update() override;
+};
