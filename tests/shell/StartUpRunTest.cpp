@@ -7,6 +7,8 @@
 #include "model/Es2_savelist.h"
 #include "model/user_temp_Info.h"
 #include "server/GameServer.h"
+#include "platform/services/Services.h"
+#include "shell/UpdateMessage.h"
 #include "shell/ui_opening_loading.h"
 #include "tests/shell/StartupFixture.h"
 #include "tests/support/LocalServer.h"
@@ -129,6 +131,28 @@ TEST_F(StartUpRunTest, ANewerGameVersionShowsTheUpdateBox) {
     ASSERT_TRUE(pump([&] { return shown("UpdateMessage"); })) << lowerText();
     EXPECT_EQ(bodyOf("UpdateMessage"), "請至Google Play更新版本");
     EXPECT_EQ(scene(), "Opening");
+    // Its button opens the store page of the platform, and nothing elsewhere.
+    platform::Services& services = platform::Services::current();
+    auto* box = engine::GameObject::find("UpdateMessage")->getComponent<UpdateMessage>();
+    const struct {
+        platform::PlatformKind kind;
+        std::string page;
+    } cases[] = {{platform::PlatformKind::Android, services.settings.storePageAndroid()},
+                 {platform::PlatformKind::IPhone, services.settings.storePageIphone()},
+                 {platform::PlatformKind::Desktop, ""}};
+    for (const auto& c : cases) {
+        services.device.setPlatformKind(c.kind);
+        const std::size_t before = services.links.journal().calls("openStorePage").size();
+        box->UpdateButtin();
+        const auto opened = services.links.journal().calls("openStorePage");
+        if (c.page.empty()) {
+            EXPECT_EQ(opened.size(), before) << "no store page off the phones";
+        } else {
+            ASSERT_EQ(opened.size(), before + 1);
+            EXPECT_EQ(opened.back().arguments[0], c.page);
+        }
+    }
+    EXPECT_EQ(services.settings.storePageAndroid().rfind("market://details?id=", 0), 0u);
 }
 
 TEST_F(StartUpRunTest, AServerThatIsNotRunningShowsTheConnectionFailure) {
