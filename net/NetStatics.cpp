@@ -1,5 +1,6 @@
 #include "net/NetStatics.h"
 
+#include "net/PhotonView.h"
 #include "net/QelPhoton_Manager.h"
 
 namespace net {
@@ -7,6 +8,7 @@ namespace net {
 void resetStatics() {
     QelPhoton_Manager::PhotonMgr.reset();
     QelPhoton_Manager::neighbours = {};
+    PhotonView::views.clear();
 }
 
 }  // namespace net

@@ -9,9 +9,11 @@
 #include "engine/draw/Camera.h"
 #include "engine/ui/Text.h"
 #include "model/Es2_savelist.h"
+#include "model/JsonWriter.h"
 #include "net/QelPhoton_Manager.h"
 #include "net/ports/NuTripeGetPlayerDataPort.h"
 #include "platform/services/Services.h"
+#include "social/NuTripe_Player.h"
 #include "social/SocialWidgets.h"
 #include "state/earth_sql.h"
 
@@ -103,6 +105,7 @@ void GetPlayerData::QelEvent(Enum_QelEvent event, Enum_EventStatus status, const
                 M_House_Items = defaultFurniture(memberGuid());
                 if (l) l->WriteData(*M_House_Items, E::WriteMemberHouseItem);
             }
+            SendData();
             break;
         case E::GetMemberHouseSkin:
             // An answer without records stands for no bought house.
@@ -125,6 +128,25 @@ void GetPlayerData::QelEvent(Enum_QelEvent event, Enum_EventStatus status, const
             return;
     }
     if (allInMemory()) unsubscribe();
+}
+
+std::string GetPlayerData::furnitureText(const std::vector<Member_House_Item>& pieces) {
+    std::string out = "[";
+    for (const Member_House_Item& piece : pieces) {
+        if (out.size() > 1) out += ',';
+        out += JsonWriter::write(piece);
+    }
+    return out + "]";
+}
+
+void GetPlayerData::SendData() {
+    Player* own = Player::GetPlayer.get();
+    PhotonView* view = own ? own->PV.get() : nullptr;
+    if (!M_Item || !view) return;
+    view->RPC(
+        "DataSet", platform::RemoteCallTarget::All,
+        {JsonWriter::write(*M_Item), furnitureText(M_House_Items ? *M_House_Items : std::vector<Member_House_Item>{}),
+         social::self().mbr_id});
 }
 
 engine::GameObject* GetPlayerData::houseTemplate(const std::string& code) const {

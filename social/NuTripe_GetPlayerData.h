@@ -43,6 +43,11 @@ public:
     // materials record is missing or no template has its code.
     void JudgeHouse();
     void QelEvent(Enum_QelEvent event, Enum_EventStatus status, const std::string& text);
+    // "DataSet" on the own avatar to every client: the materials record, the furniture list and
+    // the member id; nothing while the materials record or the own avatar is missing.
+    static void SendData();
+    // The furniture as one JSON text (an array of the records).
+    static std::string furnitureText(const std::vector<Member_House_Item>& pieces);
     // The furniture of a player who has none.
     static std::vector<Member_House_Item> defaultFurniture(const Guid& member);
     static bool allInMemory() { return M_Item && M_HouseSkin && M_House_Items; }

@@ -27,6 +27,10 @@
 #include "social/Share.h"
 #include "social/UI_Mail.h"
 #include "social/NuTripe_GetPlayerData.h"
+#include "social/EnterNuTribe.h"
+#include "social/InsYourPlayer.h"
+#include "social/NuTripe_CanvasEvent.h"
+#include "social/NuTripe_Player.h"
 
 namespace social {
 
@@ -57,6 +61,10 @@ void registerSocialComponents(engine::Registry& r) {
     r.add<Mail_item>("Mail_item");
     r.add<Mail_UpTitle>("Mail_UpTitle");
     r.add<NuTripe::GetPlayerData>("NuTripe.GetPlayerData");
+    r.add<EnterNuTribe>("EnterNuTribe");
+    r.add<InsYourPlayer>("InsYourPlayer");
+    r.add<NuTripe::CanvasEvent>("NuTripe.CanvasEvent");
+    r.add<NuTripe::Player>("NuTripe.Player");
 }
 
 }  // namespace social

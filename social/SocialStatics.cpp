@@ -10,6 +10,7 @@
 #include "social/MailUpdate.h"
 #include "social/UI_Mail.h"
 #include "social/NuTripe_GetPlayerData.h"
+#include "social/NuTripe_Player.h"
 
 namespace social {
 
@@ -33,6 +34,7 @@ void resetStatics() {
     NuTripe::GetPlayerData::M_Item.reset();
     NuTripe::GetPlayerData::M_HouseSkin.reset();
     NuTripe::GetPlayerData::M_House_Items.reset();
+    NuTripe::Player::GetPlayer.reset();
 }
 
 }  // namespace social

@@ -138,11 +138,14 @@ TEST_F(VillageDataTest, FailedFetchesWriteNothingAndAHouseWithoutTemplateIsNotPl
 }
 
 TEST_F(VillageDataTest, LeavingBeforeTheAnswersRemovesTheHandler) {
-    enterVillage();
-    const std::size_t subscribers = link->QelEventCallBack.count();
     ASSERT_TRUE(engine.scenes().loadNow("Test"));
     engine.step(1);
-    EXPECT_EQ(link->QelEventCallBack.count(), subscribers - 1);
+    const std::size_t outside = link->QelEventCallBack.count();
+    enterVillage();
+    ASSERT_GT(link->QelEventCallBack.count(), outside);
+    ASSERT_TRUE(engine.scenes().loadNow("Test"));
+    engine.step(1);
+    EXPECT_EQ(link->QelEventCallBack.count(), outside);
     receive(E::GetMemberItem, std::vector<std::string>{});
     receive(E::GetMemberHouseItem, std::vector<std::string>{});
     pump([] { return false; }, 20);

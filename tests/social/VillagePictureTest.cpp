@@ -1,0 +1,64 @@
+// Headless pictures of the village street with two avatars talking.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/animation/SkeletalPuppet.h"
+#include "engine/core/Instantiate.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/Resources.h"
+#include "model/Member_Item.h"
+#include "net/PhotonView.h"
+#include "social/NuTripe_GetPlayerData.h"
+#include "social/NuTripe_Player.h"
+#include "tests/farm/PictureFixture.h"
+
+namespace {
+
+using NuTripe::Player;
+
+class VillagePictureTest : public picturetest::PictureTest {
+protected:
+    VillagePictureTest() { useRenderedPictures(NURUFARM_PICTURES_DIR); }
+    std::filesystem::path shot(const std::string& name) {
+        const auto path = std::filesystem::temp_directory_path() / ("nurufarm-" + name + ".png");
+        painter->savePng(path.string());
+        return path;
+    }
+    // Another player's avatar, named by its owner's call.
+    Player* villager(int actor, const char* code, engine::Vector3 at, const std::string& name) {
+        auto prefab = engine::Resources::load<engine::Prefab>(std::string("PlayerBody/") + code);
+        engine::GameObject* g = engine::instantiate(*prefab, at, engine::Quaternion::identity());
+        g->addComponent<PhotonView>()->assign(actor * 1000 + 1, actor);
+        if (!g->getComponent<Player>()) g->addComponent<Player>();
+        engine.step(1);
+        Player* p = g->getComponent<Player>();
+        p->remoteCall("SetName", {name, std::string("m_skin_0")}, actor);
+        return p;
+    }
+};
+
+TEST_F(VillagePictureTest, TheStreetWithTwoAvatarsTalking) {
+    ASSERT_TRUE(std::filesystem::is_directory(NURUFARM_PICTURES_DIR)) << "the pictures are not rendered";
+    Member_Item item;
+    item.mi_house = "House_LV2";
+    item.mi_grass = 1250;
+    item.mi_wood = 40;
+    item.mi_rock = 7;
+    NuTripe::GetPlayerData::M_Item = item;
+    NuTripe::GetPlayerData::M_HouseSkin.emplace();
+    NuTripe::GetPlayerData::M_House_Items.emplace();
+    ASSERT_TRUE(engine.scenes().loadNow("NuTribe"));
+    engine.step(2);
+    Player* a = villager(2, "A3", {-1.28f, -2.23f, 0}, "小農");
+    Player* b = villager(3, "A5", {1.6f, -2.23f, 0}, "阿乙");
+    a->remoteCall("AniSet", {0.0, 0.21739}, 2);
+    b->remoteCall("SendText", {1.6, -0.9, 0.0, std::string("大家好！"), static_cast<double>(b->PV->ViewID)}, 3);
+    engine.step(20);
+    shot("village-street");
+    ASSERT_TRUE(b->NURU_apPortrait.get());
+    EXPECT_EQ(b->NURU_apPortrait->meshTexture("Image"), "Nuru_Skin/m_skin_0_45");
+    EXPECT_NE(b->transform()->find("Message(Clone)"), nullptr);
+}
+
+}  // namespace
