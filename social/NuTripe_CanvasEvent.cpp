@@ -1,16 +1,21 @@
 #include "social/NuTripe_CanvasEvent.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Instantiate.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Registry.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/InputField.h"
 #include "net/QelPhoton_Manager.h"
 #include "social/NuTripe_Player.h"
+#include "social/NuTripe_RayCastCheck.h"
 #include "social/SocialWidgets.h"
 #include "state/LocalInfo.h"
 #include "state/earth_sql.h"
 #include "ui/SoundManager.h"
+#include "ui/lerp_move_ani_public.h"
 
 namespace NuTripe {
 
@@ -29,6 +34,17 @@ void CanvasEvent::ClickLeave() {
 void CanvasEvent::ClickExplore() {
     if (QelPhoton_Manager* link = social::link()) link->GoMyRoom();
     engine::SceneManager::loadScene(kRunner);
+}
+
+void CanvasEvent::UI_UpdateHouse() {
+    if (HouseUI.get()) return;
+    auto prefab = engine::Resources::load<engine::Prefab>(kHousePanel);
+    engine::GameObject* panel = prefab ? engine::instantiate(*prefab, transform()) : nullptr;
+    if (!panel) return;
+    panel->transform()->setLocalPosition({360, 0, 0});
+    if (auto* slide = panel->getComponent<lerp_move_ani_public>()) slide->set_go_move();
+    HouseUI = panel;
+    RayCastCheck::OpenScreenMask();
 }
 
 void CanvasEvent::ClickSendMessage() { ClickSendMessage(SendInput.get()); }
@@ -52,6 +68,7 @@ void CanvasEvent::bind(engine::TypeBuilder<CanvasEvent>& type) {
         .method("ClickNuTribe", &CanvasEvent::ClickNuTribe)
         .method("ClickLeave", &CanvasEvent::ClickLeave)
         .method("ClickExplore", &CanvasEvent::ClickExplore)
+        .method("UI_UpdateHouse", &CanvasEvent::UI_UpdateHouse)
         .method("ClickSendMessage", static_cast<void (CanvasEvent::*)()>(&CanvasEvent::ClickSendMessage));
 }
 

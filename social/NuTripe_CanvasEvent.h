@@ -17,6 +17,7 @@ public:
     static void bind(engine::TypeBuilder<CanvasEvent>& type);
 
     static constexpr const char* kRunner = "3RunRun";
+    static constexpr const char* kHousePanel = "NutribeObj/UpdateHomeUI";
 
     // The open house upgrade panel; empty while none is open.
     engine::Ref<engine::GameObject> HouseUI;
@@ -26,6 +27,8 @@ public:
     void ClickNuTribe();
     void ClickLeave();
     void ClickExplore();
+    // Opens the house upgrade panel unless one is open.
+    void UI_UpdateHouse();
     // Sends the field's text (cleared) as the own avatar's speech to everyone in the room.
     void ClickSendMessage(engine::InputField* input);
     void ClickSendMessage();

@@ -31,6 +31,9 @@
 #include "social/InsYourPlayer.h"
 #include "social/NuTripe_CanvasEvent.h"
 #include "social/NuTripe_Player.h"
+#include "social/NuTripe_HouseIcon.h"
+#include "social/NuTripe_RayCastCheck.h"
+#include "social/NuTripe_UpdateHomeUI.h"
 
 namespace social {
 
@@ -65,6 +68,9 @@ void registerSocialComponents(engine::Registry& r) {
     r.add<InsYourPlayer>("InsYourPlayer");
     r.add<NuTripe::CanvasEvent>("NuTripe.CanvasEvent");
     r.add<NuTripe::Player>("NuTripe.Player");
+    r.add<NuTripe::HouseIcon>("NuTripe.HouseIcon");
+    r.add<NuTripe::RayCastCheck>("NuTripe.RayCastCheck");
+    r.add<NuTripe::UpdateHomeUI>("NuTripe.UpdateHomeUI");
 }
 
 }  // namespace social

@@ -11,6 +11,7 @@
 #include "social/UI_Mail.h"
 #include "social/NuTripe_GetPlayerData.h"
 #include "social/NuTripe_Player.h"
+#include "social/NuTripe_RayCastCheck.h"
 
 namespace social {
 
@@ -35,6 +36,8 @@ void resetStatics() {
     NuTripe::GetPlayerData::M_HouseSkin.reset();
     NuTripe::GetPlayerData::M_House_Items.reset();
     NuTripe::Player::GetPlayer.reset();
+    NuTripe::RayCastCheck::GetOpen = nullptr;
+    NuTripe::RayCastCheck::GetClose = nullptr;
 }
 
 }  // namespace social

@@ -10,7 +10,9 @@
 #include "model/Member_Item.h"
 #include "net/PhotonView.h"
 #include "social/NuTripe_GetPlayerData.h"
+#include "social/NuTripe_CanvasEvent.h"
 #include "social/NuTripe_Player.h"
+#include "social/NuTripe_UpdateHomeUI.h"
 #include "tests/farm/PictureFixture.h"
 
 namespace {
@@ -59,6 +61,29 @@ TEST_F(VillagePictureTest, TheStreetWithTwoAvatarsTalking) {
     ASSERT_TRUE(b->NURU_apPortrait.get());
     EXPECT_EQ(b->NURU_apPortrait->meshTexture("Image"), "Nuru_Skin/m_skin_0_45");
     EXPECT_NE(b->transform()->find("Message(Clone)"), nullptr);
+}
+
+TEST_F(VillagePictureTest, TheHousePanelOnAHouseToBuy) {
+    ASSERT_TRUE(std::filesystem::is_directory(NURUFARM_PICTURES_DIR)) << "the pictures are not rendered";
+    Member_Item item;
+    item.mi_house = "House_LV1";
+    item.mi_grass = 1250;
+    item.mi_wood = 400;
+    item.mi_copper = 80;
+    item.mi_iron = 80;
+    item.mi_rock = 230;
+    NuTripe::GetPlayerData::M_Item = item;
+    NuTripe::GetPlayerData::M_HouseSkin.emplace();
+    NuTripe::GetPlayerData::M_House_Items.emplace();
+    ASSERT_TRUE(engine.scenes().loadNow("NuTribe"));
+    engine.step(2);
+    engine::GameObject::find("Canvas")->getComponent<NuTripe::CanvasEvent>()->UI_UpdateHouse();
+    engine.step(2);
+    auto* panel = engine::GameObject::find("UpdateHomeUI(Clone)")->getComponent<NuTripe::UpdateHomeUI>();
+    panel->ClickChangeButton(1);
+    engine.step(60);
+    shot("house-panel");
+    EXPECT_EQ(panel->NowData.HomeName, "House_LV2");
 }
 
 }  // namespace
