@@ -184,6 +184,8 @@ SCENERY = {"txg_1": [windmill, flowers], "cwh_2": [temple], "tyc_1": [rock]}
 EVERY_FARM = [{"name": "getNewNubu", "components": [{"type": "getNewNubu"}]}]
 # The first log-in of the day: the daily budgets and the free-gold panel.
 EVERY_FARM.append({"name": "LoginGetGoldCoin", "components": [{"type": "LoginGetGoldCoin"}]})
+# The local notifications scheduled when the app goes to the background.
+EVERY_FARM.append({"name": "pushpush_test", "components": [{"type": "pushpush_test"}]})
 
 
 def hidden_switch():

@@ -62,6 +62,17 @@
 #include "shell/ui_control.h"
 #include "shell/ui_head_judge.h"
 #include "shell/ui_opening_loading.h"
+#include "shell/System_Info.h"
+#include "shell/new_option_effect.h"
+#include "shell/option_new.h"
+#include "shell/option_ui.h"
+#include "shell/option_but_color.h"
+#include "shell/option_falseTotrue.h"
+#include "shell/Log_OutAutoSetPos.h"
+#include "shell/ui_button_club_PosSet.h"
+#include "shell/Pause.h"
+#include "shell/pushpush_test.h"
+#include "shell/push_Test.h"
 
 namespace shell {
 
@@ -119,6 +130,17 @@ void registerReleaseShellComponents(engine::Registry& r) {
     r.add<Teachobj12>("Teachobj12");
     r.add<Teachobj13>("Teachobj13");
     r.add<teachYou>("teachYou");
+    r.add<System_Info>("System_Info");
+    r.add<new_option_effect>("new_option_effect");
+    r.add<option_new>("option_new");
+    r.add<option_ui>("option_ui");
+    r.add<option_but_color>("option_but_color");
+    r.add<option_falseTotrue>("option_falseTotrue");
+    r.add<Log_OutAutoSetPos>("Log_OutAutoSetPos");
+    r.add<ui_button_club_PosSet>("ui_button_club_PosSet");
+    r.add<Pause>("Pause");
+    r.add<pushpush_test>("pushpush_test");
+    r.add<push_Test>("push_Test");
 }
 
 void registerShellComponents(engine::Registry& r) {

@@ -231,7 +231,12 @@ void print_Etc::MusicAndSoundEffectCheck() {
     ui::SoundSwitches switches = ui::storedSoundSwitches();
     Sound_effect_ = switches.sound_effect;
     Music_ = switches.music;
-    const bool on = Sound_effect_;
+    applySoundEffect(Sound_effect_);
+    if (engine::Camera* camera = engine::Camera::main()) switchSource(camera->gameObject(), Music_);
+}
+
+void print_Etc::applySoundEffect(bool on) {
+    Sound_effect_ = on;
     for (int number = 1; number <= 9; ++number) {
         engine::GameObject* plot = engine::GameObject::find("earth_" + std::to_string(number));
         if (!plot) continue;
@@ -243,7 +248,6 @@ void print_Etc::MusicAndSoundEffectCheck() {
     for (const char* name : {"sickle", "Game_manager", "audio_soundEffect", "audio_nubuSound", "elf_obj", "audio_open",
                              "audio_close", "audio_get", "audio_crush", "rain_small", "rain_thunder"})
         switchSource(engine::GameObject::find(name), on);
-    if (engine::Camera* camera = engine::Camera::main()) switchSource(camera->gameObject(), Music_);
 }
 
 void print_Etc::start() {

@@ -92,6 +92,8 @@ public:
 
     void Member_MascotInsert();
     void MusicAndSoundEffectCheck();
+    // The sound-effect switch in force: the plots', the tools' and the effect players' sources.
+    void applySoundEffect(bool on);
     void UpstarJudge();
     void NotianLockJudge();
     void SendTagToOneSingle();

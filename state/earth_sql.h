@@ -29,6 +29,7 @@
 #include "model/Sys_Seed.h"
 #include "model/Sys_Tool.h"
 #include "state/LocalInfo.h"
+#include "state/nameAndTime.h"
 
 class QelPhoton_Manager;
 class LocalDatabase;
@@ -209,6 +210,15 @@ public:
     // The reply the overlay waited for will not come: removes the overlay, releases the input
     // and tells the player.
     static void loadingFailed();
+
+    // --- Reminders ---------------------------------------------------------------------------
+    // The moments worth a reminder, earliest first: each farm's dry time, its next ripening
+    // (none when no plot is growing), the pest raids that arrive on a ripe plot, rain in the
+    // areas of unlocked farms, and three absence reminders 7, 14 and 21 days from now. Past
+    // moments and unset dates stay in the list; choosing what to schedule is the scheduler's.
+    static std::vector<nameAndTime> get_bug_time();
+    // The player's creature's line for a long absence; empty for another kind or no creature.
+    static std::string nuru7dayTalk();
 
     // --- Small lookups ----------------------------------------------------------------------
     // "45分", "1小時1分", "2小時".
