@@ -71,7 +71,6 @@ TEST_F(HubNavigation, EachOpenerPushesItsPanelWithTheMaskAndItClosesOffTheStack)
 
 TEST_F(HubNavigation, PanelsOfSubsystemsNotYetShippedReportTheMissingResourceAndPushNothing) {
     const std::pair<std::function<void(animation_evnt&)>, const char*> openers[] = {
-        {&animation_evnt::Sys_Option, "ui/System_Info"},
         {&animation_evnt::UI_QUESTION, "ui/UI_QUESTION"},
         {&animation_evnt::eat_ui_open, "ui/UI_elf_eat_main"},
     };
