@@ -73,6 +73,8 @@
 #include "shell/Pause.h"
 #include "shell/pushpush_test.h"
 #include "shell/push_Test.h"
+#include "shell/PlayerInfo.h"
+#include "shell/NameChange.h"
 
 namespace shell {
 
@@ -141,6 +143,8 @@ void registerReleaseShellComponents(engine::Registry& r) {
     r.add<Pause>("Pause");
     r.add<pushpush_test>("pushpush_test");
     r.add<push_Test>("push_Test");
+    r.add<PlayerInfo>("PlayerInfo");
+    r.add<NameChange>("NameChange");
 }
 
 void registerShellComponents(engine::Registry& r) {

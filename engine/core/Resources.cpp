@@ -48,14 +48,18 @@ std::vector<std::string> Resources::listFolder(std::string_view folder,
                                                std::initializer_list<std::string_view> extensions) const {
     std::vector<std::string> out;
     if (!folder.empty() && !safePath(folder)) return out;
-    std::error_code ec;
-    std::filesystem::path dir = resourcesRoot() / std::filesystem::path(std::string(folder));
-    for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
-        if (!entry.is_regular_file()) continue;
-        std::string ext = entry.path().extension().string();
-        if (std::find(extensions.begin(), extensions.end(), ext) == extensions.end()) continue;
-        std::string stem = entry.path().stem().string();
-        out.push_back(folder.empty() ? stem : std::string(folder) + "/" + stem);
+    // The rendered pictures count as files of the folder too, as findPicture finds them.
+    for (const std::filesystem::path& root : {resourcesRoot(), picturesRoot_}) {
+        if (root.empty()) continue;
+        std::error_code ec;
+        std::filesystem::path dir = root / std::filesystem::path(std::string(folder));
+        for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
+            if (!entry.is_regular_file()) continue;
+            std::string ext = entry.path().extension().string();
+            if (std::find(extensions.begin(), extensions.end(), ext) == extensions.end()) continue;
+            std::string stem = entry.path().stem().string();
+            out.push_back(folder.empty() ? stem : std::string(folder) + "/" + stem);
+        }
     }
     std::sort(out.begin(), out.end());
     out.erase(std::unique(out.begin(), out.end()), out.end());
