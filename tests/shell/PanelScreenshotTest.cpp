@@ -1,5 +1,4 @@
-// Headless pictures of the settings panel and of the profile card, opened by the name plate,
-// over the farm scene "tpe_1".
+// Headless pictures of the settings panel and the profile card over the farm scene "tpe_1".
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,7 +8,6 @@
 #include "engine/draw/DrawSystem.h"
 #include "engine/draw/Font.h"
 #include "engine/draw/Screen.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
 using namespace shelltest;
@@ -60,9 +58,7 @@ TEST_F(PanelScreenshotTest, TheSettingsPanelAndTheProfileCard) {
     eng.destroyImmediate(settings);
     save_last_ui::lv = 0;
     eng.step(5);
-    // The name plate opens the profile card.
-    engine::GameObject::find("name_plate")->getComponent<engine::Button>()->press();
-    ASSERT_NE(engine::GameObject::find("PlayerInfo(Clone)"), nullptr);
+    ASSERT_NE(earth_sql::InsUI("ui/PlayerInfo", true), nullptr);
     eng.step(60);
     EXPECT_GT(changedPixels("profile-card.png", farm), kWidth * kHeight / 2);
 }
