@@ -55,6 +55,25 @@
 #include "minigames/RunRun_MapCreater.h"
 #include "minigames/RunRun_RunRunManager.h"
 #include "minigames/RunRun3_UI_Update.h"
+#include "minigames/RunRun2_AtkItemMove.h"
+#include "minigames/RunRun2_Enemy_1.h"
+#include "minigames/RunRun2_EnemyAtk.h"
+#include "minigames/RunRun2_GrassAtk.h"
+#include "minigames/RunRun2_ImgSizeAni.h"
+#include "minigames/RunRun2_IronAtk.h"
+#include "minigames/RunRun2_ItemMove.h"
+#include "minigames/RunRun2_WoodAtk.h"
+#include "minigames/RunRun3_BackGroundCreater.h"
+#include "minigames/RunRun3_BackGroundDisSave.h"
+#include "minigames/RunRun3_CopperMonster.h"
+#include "minigames/RunRun3_EnemyCreater.h"
+#include "minigames/RunRun3_EnemyHp.h"
+#include "minigames/RunRun3_GrassAtk.h"
+#include "minigames/RunRun3_GrassMonster.h"
+#include "minigames/RunRun3_RandomSprite.h"
+#include "minigames/RunRun3_RockMonster.h"
+#include "minigames/RunRun3_WoodAtkEveny.h"
+#include "minigames/RunRun3_WoodManster.h"
 
 namespace minigames {
 
@@ -113,6 +132,25 @@ void registerMinigamesComponents(engine::Registry& r) {
     r.add<RunRun3::UI_Update>("RunRun3.UI_Update");
     r.add<RunRun3::TeachObj>("RunRun3.TeachObj");
     r.add<RunRun3::InitPlayer>("RunRun3.InitPlayer");
+    r.add<RunRun2::AtkItemMove>("RunRun2.AtkItemMove");
+    r.add<RunRun2::Enemy_1>("RunRun2.Enemy_1");
+    r.add<RunRun2::EnemyAtk>("RunRun2.EnemyAtk");
+    r.add<RunRun2::GrassAtk>("RunRun2.GrassAtk");
+    r.add<RunRun2::ImgSizeAni>("RunRun2.ImgSizeAni");
+    r.add<RunRun2::IronAtk>("RunRun2.IronAtk");
+    r.add<RunRun2::ItemMove>("RunRun2.ItemMove");
+    r.add<RunRun2::WoodAtk>("RunRun2.WoodAtk");
+    r.add<RunRun3::BackGroundCreater>("RunRun3.BackGroundCreater");
+    r.add<RunRun3::BackGroundDisSave>("RunRun3.BackGroundDisSave");
+    r.add<RunRun3::CopperMonster>("RunRun3.CopperMonster");
+    r.add<RunRun3::EnemyCreater>("RunRun3.EnemyCreater");
+    r.add<RunRun3::EnemyHp>("RunRun3.EnemyHp");
+    r.add<RunRun3::GrassAtk>("RunRun3.GrassAtk");
+    r.add<RunRun3::GrassMonster>("RunRun3.GrassMonster");
+    r.add<RunRun3::RandomSprite>("RunRun3.RandomSprite");
+    r.add<RunRun3::RockMonster>("RunRun3.RockMonster");
+    r.add<RunRun3::WoodAtkEveny>("RunRun3.WoodAtkEveny");
+    r.add<RunRun3::WoodManster>("RunRun3.WoodManster");
 }
 
 }  // namespace minigames

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""Writes the runner's road pieces assets/resources/RunRun3/Road/road_00 ... road_13: one
-template per row of the road generator's join table, each a surface line on the ground layer
-with its soil, grass and decorations.
+"""Writes the runner's templates under assets/resources/RunRun3/: the road pieces Road/road_00 ...
+road_13 (one per row of the road generator's join table, each a surface line on the ground layer
+with its soil, grass and decorations), the monsters Monster/* with their shots, drops and hit
+spark, and the background layers BackGround/*.
 
 A piece's surface starts where the piece before it ends: after a "Road" at the join table's
 offset (dx, dy) a piece begins at local (17.7 - dx, -dy), and a "Road" after it begins at that
@@ -16,6 +17,8 @@ import os
 
 ROOT = os.path.join(os.path.dirname(__file__), "..", "assets", "resources", "RunRun3")
 GROUND = 10  # the layer "PostProcessing"
+ENEMY = 8
+ENEMY_MOVE = 9
 BOTTOM = -14.0
 
 # Surface lines (local x, y) of the ten kinds of piece, from the entry to the exit.
@@ -108,12 +111,226 @@ def piece(row):
     return {"objects": [{"name": name, "children": children}]}
 
 
+
+def body(kind=0, gravity=1.0, freeze=True, simulated=True):
+    fields = {"bodyType": kind, "gravityScale": gravity, "constraints": 4 if freeze else 0}
+    if not simulated:
+        fields["simulated"] = False
+    return {"type": "Rigidbody2D", "fields": fields}
+
+
+def picture(path, size, order=5, at=(0, 0)):
+    return sprite("picture", at, (size, size), path, order)
+
+
+def effect(name, path, size):
+    """A short flash: a picture that grows a little and fades."""
+    return {"name": name, "components": [{"type": "SpriteRenderer", "fields": {"sprite": path, "sortingOrder": 8}}],
+            "transform": {"scale": [size, size, 1]}}
+
+
+def drop(kind):
+    """A monster's drop, shown at the monster and flown to the HUD's counter of its material."""
+    return {"id": "drop", "name": "drop", "active": False, "transform": {"scale": [0.9, 0.9, 1]},
+            "components": [{"type": "SpriteRenderer", "fields": {"sprite": "RunRun3/Item/" + kind, "sortingOrder": 9}},
+                           {"type": "RunRun2.ItemMove"}]}
+
+
+def burst():
+    return {"id": "break", "name": "break", "active": False, "transform": {"scale": [1.6, 1.6, 1]},
+            "components": [{"type": "SpriteRenderer", "fields": {"sprite": "RunRun3/Effect/break", "sortingOrder": 8}}]}
+
+
+def hp(kind, points, number):
+    return {"type": "RunRun3.EnemyHp", "fields": {"hp": points, "GetType": number, "BreakEffect": "break", "Item": "drop"}}
+
+
+def shot(name, mover, path, fields, gravity=1.0, radius=0.3):
+    """A monster's shot: tagged as an attack, it hurts the player it touches."""
+    return {"id": name, "name": name, "tag": "EnemyAtk", "active": False, "layer": 0,
+            "components": [body(gravity=gravity, freeze=False), {"type": "CircleCollider2D", "fields": {"radius": radius}},
+                           {"type": mover, "fields": fields}],
+            "children": [picture(path, 0.8)]}
+
+
+def flyer():
+    leaf = {"id": "leaf", "name": "leaf", "tag": "EnemyAtk", "active": False,
+            "components": [body(gravity=0.4, freeze=False), {"type": "CircleCollider2D", "fields": {"radius": 0.3}},
+                           {"type": "RunRun3.GrassAtk"}],
+            "children": [picture("RunRun3/Monster/leaf", 0.7)]}
+    return {"name": "GrassMonster", "layer": ENEMY,
+            "components": [body(gravity=0), {"type": "CircleCollider2D", "fields": {"radius": 0.55}},
+                           hp("grass", 1, 0),
+                           {"type": "RunRun3.GrassMonster", "fields": {"UpPos": 3, "DownPos": -0.5, "MidPos": 1.5,
+                                                                       "speed": 2.5, "ForwordSpeed": 1.5, "AtkObj": "leaf"}}],
+            "children": [picture("RunRun3/Monster/grass", 1.3), leaf, drop("grass"), burst()]}
+
+
+def copper():
+    hat = {"id": "hat", "name": "hat", "layer": ENEMY, "transform": {"position": [0, 0.75, 0]},
+           "components": [body(gravity=1, freeze=False, simulated=False),
+                          {"type": "CircleCollider2D", "fields": {"isTrigger": True, "radius": 0.35}}],
+           "children": [picture("RunRun3/Monster/hat", 0.8)]}
+    return {"name": "CopperMonster", "layer": ENEMY_MOVE,
+            "components": [body(freeze=False), hp("copper", 1, 2),
+                           {"type": "RunRun3.CopperMonster", "fields": {"hat": "hat", "HatForce": [300, 300],
+                                                                         "collider1": "standing", "collider2": "roll",
+                                                                         "Upspeed": 0.6}}],
+            "children": [{"id": "roll", "name": "roll", "layer": ENEMY_MOVE,
+                          "components": [{"type": "CircleCollider2D", "fields": {"radius": 0.6}}]},
+                         {"id": "standing", "name": "standing", "layer": ENEMY_MOVE,
+                          "components": [{"type": "BoxCollider2D", "enabled": False, "fields": {"size": [1.0, 1.2]}}]},
+                         picture("RunRun3/Monster/copper", 1.3), hat, drop("copper"), burst()]}
+
+
+def wood():
+    weapon = {"id": "weapon", "name": "weapon", "transform": {"position": [-0.7, 0.3, 0]},
+              "components": [{"type": "Animation", "fields": {"clips": ["RunRun3/Monster/wood_swing", "RunRun3/Monster/wood_idle"],
+                                                               "clip": "RunRun3/Monster/wood_idle"}},
+                             {"type": "RunRun3.WoodAtkEveny"}, body(freeze=False, simulated=False),
+                             {"type": "BoxCollider2D", "fields": {"isTrigger": True, "size": [0.4, 1.0]}}],
+              "children": [picture("RunRun3/Monster/axe", 1.0, 6, (0, 0.4))]}
+    return {"name": "WoodMonster", "layer": ENEMY,
+            "components": [body(), {"type": "BoxCollider2D", "fields": {"size": [1.1, 1.6]}}, hp("wood", 2, 1),
+                           {"type": "RunRun3.WoodManster", "fields": {"GetAnimation": "weapon", "addpos": [-1.2, 0.3],
+                                                                      "Size": [1.6, 1.8]}}],
+            "children": [picture("RunRun3/Monster/wood", 1.7), weapon, drop("wood"), burst()]}
+
+
+def rock():
+    return {"name": "3RockMonster", "layer": ENEMY,
+            "components": [body(), {"type": "BoxCollider2D", "fields": {"size": [1.3, 1.2]}}, hp("rock", 2, 4),
+                           {"type": "RunRun3.RockMonster", "fields": {"JumpForce": [0, 700], "Trigger": "feet"}}],
+            "children": [{"id": "feet", "name": "feet", "layer": ENEMY, "transform": {"position": [0, -0.55, 0]},
+                          "components": [{"type": "BoxCollider2D", "enabled": False, "fields": {"size": [1.5, 0.3]}}]},
+                         picture("RunRun3/Monster/rock", 1.5), drop("rock"), burst()]}
+
+
+def shooter(name, kind, number, points, face, projectile, animated):
+    """The running shooter; `animated` ones shoot from their attack state (one wooden volley)."""
+    fields = {"AtkObj": projectile["id"], "Rigve": [8, 0], "JumpDownEffect": "dust", "GetCollider": "stand",
+              "MoveCollider": "run", "WaitAtkMin": 2, "WaitAtkMax": 4}
+    look = picture(face, 1.5)
+    if animated:
+        look = {"name": "look", "components": [{"type": "Animator", "fields": {"controller": "RunRun3/Monster/shooter"}}],
+                "children": [picture(face, 1.5)]}
+    return {"name": name, "layer": ENEMY,
+            "components": [body(), hp(kind, points, number), {"type": "RunRun2.Enemy_1", "fields": fields}],
+            "children": [{"id": "stand", "name": "stand", "layer": ENEMY,
+                          "components": [{"type": "BoxCollider2D", "fields": {"size": [1.0, 1.4]}}]},
+                         {"id": "run", "name": "run", "layer": ENEMY,
+                          "components": [{"type": "CircleCollider2D", "enabled": False, "fields": {"radius": 0.6}}]},
+                         look, projectile,
+                         {"id": "dust", "name": "dust", "active": False, "transform": {"scale": [0.9, 0.6, 1]},
+                          "components": [{"type": "SpriteRenderer", "fields": {"sprite": "RunRun3/Effect/dust", "sortingOrder": 4}}]},
+                         drop(kind), burst()]}
+
+
+def monsters():
+    iron = shot("bolt", "RunRun2.IronAtk", "RunRun3/Monster/bolt",
+                {"RotaSpeed": 200, "LeftRigMin": -330, "LeftRigMax": -250, "UpRigMin": 380, "UpRigMax": 520,
+                 "LeftRigMin2": -250, "LeftRigMax2": -180, "UpRigMin2": 250, "UpRigMax2": 350})
+    nut = shot("nut", "RunRun2.WoodAtk", "RunRun3/Monster/nut", {"Speed": -9, "StarSpeed": -2.5}, gravity=0)
+    clover = shot("clover", "RunRun2.AtkItemMove", "RunRun3/Monster/clover",
+                  {"RotaSpeed": 90, "speed": -1, "LeftRigMin": -300, "LeftRigMax": -200, "UpRigMin": 450, "UpRigMax": 600,
+                   "BoomEffect": "boom"})
+    clover["children"].append({"id": "boom", "name": "boom", "active": False, "tag": "EnemyAtk",
+                               "components": [{"type": "SpriteRenderer", "fields": {"sprite": "RunRun3/Effect/break", "sortingOrder": 8}}],
+                               "children": [{"name": "hurt", "components": [{"type": "CircleCollider2D", "fields": {"isTrigger": True, "radius": 0.8}}]}]})
+    return {
+        "GrassMonster": flyer(),
+        "CopperMonster": copper(),
+        "WoodMonster": wood(),
+        "3RockMonster": rock(),
+        "IronShooter": shooter("IronShooter", "iron", 3, 2, "RunRun3/Monster/iron", iron, False),
+        "WoodShooter": shooter("WoodShooter", "wood", 1, 2, "RunRun3/Monster/beaver", nut, True),
+        "GrassShooter": shooter("GrassShooter", "grass", 0, 1, "RunRun3/Monster/frog", clover, False),
+    }
+
+
+CLIPS = {
+    "wood_swing": {"name": "木怪攻擊", "length": 0.6, "loop": False,
+                   "curves": [{"path": "", "property": "rotation.z", "keys": [[0, 0], [0.25, 70], [0.4, -40], [0.6, 0]]}],
+                   "events": [{"time": 0.35, "function": "Atk"}, {"time": 0.6, "function": "PlayIdle"}]},
+    "wood_idle": {"name": "木怪武器idle", "length": 1.0, "loop": True,
+                  "curves": [{"path": "", "property": "rotation.z", "keys": [[0, 0], [0.5, 8], [1.0, 0]]}]},
+}
+
+SHOOTER = {
+    "parameters": [{"name": "Atk", "type": "trigger"}],
+    "entry": "idle",
+    "states": [
+        {"name": "idle", "clip": {"length": 1, "loop": True,
+                                  "curves": [{"path": "", "property": "scale.y", "keys": [[0, 1], [0.5, 1.05], [1, 1]]}]}},
+        {"name": "attack", "clip": {"length": 0.4, "loop": False,
+                                    "curves": [{"path": "", "property": "scale.x", "keys": [[0, 1], [0.2, 1.25], [0.4, 1]]}]},
+         "behaviours": [{"type": "RunRun2.EnemyAtk", "fields": {"GetAtk": 1}}]},
+    ],
+    "transitions": [
+        {"from": "idle", "to": "attack", "conditions": [{"parameter": "Atk", "mode": "if"}]},
+        {"from": "attack", "to": "idle", "exitTime": 1.2},
+    ],
+}
+
+# The hit spark, entry 0 of the scene's template registry.
+EFFECTS = {
+    "HitSpark": ("RunRun3/Effect/spark", 1.0),
+}
+
+
+# The background's layers under the camera: name, distance ahead of the camera, rate, and what
+# stands on each piece (picture, x, y, size); layer "5" takes a random look per plant.
+LAYERS = [
+    ("1", 34, [("RunRun3/BackGround/peak", -2.5, -2.1, 7), ("RunRun3/BackGround/peak", 3.2, -2.9, 5.5)]),
+    ("2", 30, [("RunRun3/BackGround/hill", -3, -2.2, 5.5), ("RunRun3/BackGround/hill", 2.5, -1.8, 6.5)]),
+    ("3", 27, [("RunRun3/BackGround/cloud", -2, 6, 3), ("RunRun3/BackGround/cloud", 3.5, 4.2, 2.2)]),
+    ("4", 25, [("RunRun3/BackGround/pine", -4, -2.2, 3.2), ("RunRun3/BackGround/pine", -1.2, -2.5, 2.6),
+               ("RunRun3/BackGround/pine", 3, -2.1, 3.4)]),
+    ("5", 23.5, [("RunRun3/BackGround/wheat", -4.5, -3.0, 1.2), ("RunRun3/BackGround/wheat", 0, -3.0, 1.2),
+                 ("RunRun3/BackGround/wheat", 4, -3.0, 1.2)]),
+]
+PLANTS = ["RunRun3/BackGround/wheat", "RunRun3/BackGround/tulip", "RunRun3/BackGround/sunflower",
+          "RunRun3/BackGround/mushroom", "RunRun3/BackGround/stone"]
+PIECES = 4  # per layer, one move-on width (11.700001) apart
+
+
+def background():
+    pieces = []
+    for order, (name, depth, things) in enumerate(LAYERS):
+        for k in range(PIECES):
+            children = []
+            for path, x, y, size in things:
+                child = sprite("look", (x, y), (size, size), path, order - 10)
+                if name == "5":
+                    child["components"].append({"type": "RunRun3.RandomSprite", "fields": {"sprites": PLANTS}})
+                children.append(child)
+            pieces.append({"name": name, "transform": {"position": [round(-11.7 + 11.7 * k, 2), 0, depth]},
+                           "components": [{"type": "RunRun3.BackGroundDisSave"}], "children": children})
+    return {"name": "BackGroundCreater",
+            "components": [{"type": "RunRun3.BackGroundCreater",
+                            "fields": {"speed1": 0.1, "speed2": 0.2, "speed3": 0.3, "speed4": 0.45, "speed5": 0.6,
+                                       "Str": -1, "DisToDes": -17.55}}],
+            "children": pieces}
+
+
+def write(path, document):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as f:
+        json.dump(document, f, ensure_ascii=False, separators=(",", ": "))
+        f.write("\n")
+
+
 def main():
-    os.makedirs(os.path.join(ROOT, "Road"), exist_ok=True)
     for row in range(len(ROWS)):
-        with open(os.path.join(ROOT, "Road", "road_%02d.json" % row), "w", encoding="utf-8") as f:
-            json.dump(piece(row), f, ensure_ascii=False, separators=(",", ": "))
-            f.write("\n")
+        write(os.path.join(ROOT, "Road", "road_%02d.json" % row), piece(row))
+    for name, monster in monsters().items():
+        write(os.path.join(ROOT, "Monster", name + ".json"), {"objects": [monster]})
+    for name, clip in CLIPS.items():
+        write(os.path.join(ROOT, "Monster", name + ".anim"), clip)
+    write(os.path.join(ROOT, "Monster", "shooter.controller"), SHOOTER)
+    write(os.path.join(ROOT, "BackGround", "BackGroundCreater.json"), {"objects": [background()]})
+    for name, (path, size) in EFFECTS.items():
+        write(os.path.join(ROOT, "Monster", name + ".json"), {"objects": [effect(name, path, size)]})
 
 
 if __name__ == "__main__":

@@ -70,6 +70,7 @@ TEST_F(RunnerRoadTest, CameraEasesAfterThePlayerAndCentresOnItWhileDead) {
     open();
     auto* cam = GameObject::find("Main Camera")->getComponent<RunRun2::MainCameraMove>();
     cam->Target = playerAt();
+    cam->speed = 0.5f;  // 0.5/60 of the way a frame, about 0.83 %
     frames(1);
     const Vector3 offset = cam->m_pos;
     EXPECT_NEAR(offset.x, 7.7f - 1.73f, 1e-4f);
@@ -79,13 +80,13 @@ TEST_F(RunnerRoadTest, CameraEasesAfterThePlayerAndCentresOnItWhileDead) {
     Vector3 before = c->position();
     frames(1);
     const float goalX = 31.73f + offset.x;
-    EXPECT_NEAR((c->position().x - before.x) / (goalX - before.x), 0.5f / 60.0f, 1e-4f);
+    EXPECT_NEAR((c->position().x - before.x) / (goalX - before.x), cam->speed / 60.0f, 1e-4f);
     EXPECT_NEAR(c->position().z, -22.0f, 1e-4f) << "a screen 1.77 times as high as wide keeps the depth";
 
     player->dead = true;
     before = c->position();
     frames(1);
-    EXPECT_NEAR((c->position().x - before.x) / (31.73f - before.x), 0.5f / 60.0f / 4, 1e-4f)
+    EXPECT_NEAR((c->position().x - before.x) / (31.73f - before.x), cam->speed / 60.0f / 4, 1e-4f)
         << "dead: a quarter of the rate, onto the player's own x";
 
     player->dead = false;
@@ -93,7 +94,7 @@ TEST_F(RunnerRoadTest, CameraEasesAfterThePlayerAndCentresOnItWhileDead) {
     before = c->position();
     frames(1);
     const float goalZ = -22.0f + 6.0f * (2.0f - 1.77f);
-    EXPECT_NEAR((c->position().z - before.z) / (goalZ - before.z), 0.5f / 60.0f, 1e-3f);
+    EXPECT_NEAR((c->position().z - before.z) / (goalZ - before.z), cam->speed / 60.0f, 1e-3f);
 }
 
 struct JoinCase {

@@ -10,6 +10,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
+#include "engine/core/Instantiate.h"
+#include "engine/core/Quaternion.h"
+#include "engine/ui/Text.h"
+#include "minigames/RunRun2_ImgSizeAni.h"
+#include "minigames/RunnerHud.h"
 #include "minigames/RunnerPlayer.h"
 #include "tests/support/CleanWorld.h"
 #include "tests/support/ManualEngine.h"
@@ -31,15 +36,29 @@ public:
     void addKill() override { ++kills; }
 };
 
+// The HUD's run counters, one text per material with its icon at "image/<name>" beside them.
+class StandInHud : public engine::Component, public RunRun3::RunnerHud {
+public:
+    std::vector<engine::GameObject*> counters;
+    engine::GameObject* RunCounter(int kind) const override {
+        return kind >= 0 && kind < static_cast<int>(counters.size()) ? counters[static_cast<std::size_t>(kind)]
+                                                                     : nullptr;
+    }
+};
+
 class RunnerWorldTest : public testsupport::CleanWorld {
 protected:
     explicit RunnerWorldTest(std::uint32_t seed = 41)
         : eng(testsupport::manualOptions(seed, engine::DateTime::fromParts(2024, 3, 1, 8, 0, 0))) {
         app::registerAllComponents(eng.registry());
     }
-    // Loads the scene and puts the stand-in player where the run starts, before anything starts.
+    // Loads the scene without its run services (the player's creation, the HUD, the counter)
+    // and puts the stand-in player where the run starts, before anything starts.
     void open(const std::string& scene = "3RunRun") {
         ASSERT_TRUE(eng.scenes().loadNow(scene));
+        for (engine::GameObject* root : eng.rootObjects())
+            if (root->name() == "RunServices") eng.destroyImmediate(root);
+        engine::GameObject::createRect("Canvas");
         // The scene's own player gives way to the stand-in.
         if (engine::GameObject* real = engine::GameObject::find("Player")) eng.destroyImmediate(real);
         engine::GameObject* g = engine::GameObject::create("Player");
@@ -47,8 +66,44 @@ protected:
         player = g->addComponent<StandInPlayer>();
     }
     engine::Transform* playerAt() const { return player->transform(); }
+    // A stand-in HUD on the scene's "Canvas" with the five counters at "0".
+    StandInHud* hud() {
+        engine::GameObject* canvas = engine::GameObject::find("Canvas");
+        auto* h = canvas->addComponent<StandInHud>();
+        engine::GameObject* panel = engine::GameObject::createRect("INRunning", canvas->transform());
+        engine::GameObject* counters = engine::GameObject::createRect("counters", panel->transform());
+        engine::GameObject* icons = engine::GameObject::createRect("image", panel->transform());
+        for (const char* name : {"Grass", "Wood", "Copper", "Iron", "Rock"}) {
+            engine::GameObject* text = engine::GameObject::createRect(name, counters->transform());
+            text->addComponent<engine::Text>()->text = "0";
+            text->addComponent<RunRun2::ImgSizeAni>();
+            engine::GameObject::createRect(name, icons->transform())->addComponent<RunRun2::ImgSizeAni>();
+            h->counters.push_back(text);
+        }
+        return h;
+    }
+    // A copy of one of the scene's templates (monsters, their shots, effects, road pieces), found
+    // by name anywhere below "Templates", at a place.
+    engine::GameObject* spawn(const std::string& name, engine::Vector3 at) {
+        engine::Transform* t = nullptr;
+        for (engine::GameObject* root : eng.rootObjects())
+            if (root->name() == "Templates") t = below(*root->transform(), name);
+        EXPECT_NE(t, nullptr) << "no template " << name;
+        if (!t) return nullptr;
+        engine::GameObject* g = engine::instantiate(*t->gameObject(), at, engine::Quaternion::identity());
+        g->setName(name);
+        return g;
+    }
     void frames(int n) { eng.step(n); }
     void seconds(double s) { eng.step(static_cast<int>(s * 60.0 + 0.5)); }
+
+    static engine::Transform* below(engine::Transform& t, const std::string& name) {
+        for (engine::Transform* c : t.children()) {
+            if (c->gameObject()->name() == name) return c;
+            if (engine::Transform* found = below(*c, name)) return found;
+        }
+        return nullptr;
+    }
 
     engine::Engine eng;
     StandInPlayer* player = nullptr;
