@@ -1,0 +1,125 @@
+// One frame of a run in "3RunRun" as the game steps it: the scene's world loaded from its files
+// with every component registered (without its HUD and player services), a runner on the road (a body pushed along at 7 units a second that jumps
+// up steps, standing in for the player's controller) with the kill count of a long run (six floor
+// slots), the spawner started and twenty seconds run first, so the road joins and removes pieces,
+// the background moves on and monsters walk, jump, fly, roll and shoot. Each frame: the updates,
+// the routines, the fixed steps of the 2D physics and the headless draw into an off-screen
+// surface of the game's size (720 x 1280) or of a quarter of it, or no drawing at all.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "app/Registrations.h"
+#include "engine/Engine.h"
+#include "engine/backend/SdlPainter.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
+#include "engine/draw/DrawSystem.h"
+#include "engine/draw/Font.h"
+#include "engine/draw/Screen.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/ui/Text.h"
+#include "minigames/RunRun2_MainCameraMove.h"
+#include "minigames/RunRun3_EnemyCreater.h"
+#include "minigames/RunRun3_EnemyHp.h"
+#include "minigames/RunnerPlayer.h"
+#include "tests/support/Statics.h"
+
+namespace {
+
+void check(bool ok, const std::string& error) {
+    if (!ok) throw std::runtime_error(error);
+}
+
+class Runner : public engine::Component, public RunRun3::RunnerPlayer {
+public:
+    int kills = 90;
+    void GetAtk(int) override {}
+    bool isDead() const override { return false; }
+    bool isBlocking() const override { return false; }
+    int killCount() const override { return kills; }
+    void addKill() override { ++kills; }
+
+protected:
+    void update() override {
+        auto* body = getComponent<engine::Rigidbody2D>();
+        const engine::Vector2 v = body->velocity();
+        body->setVelocity({7, v.x < 1 && v.y <= 0 ? 14.0f : v.y});
+    }
+};
+
+struct RunScene {
+    std::unique_ptr<engine::SdlPainter> painter;
+    std::shared_ptr<engine::Font> font;
+    std::unique_ptr<engine::Engine> engine;
+
+    // No drawing when `width` is 0.
+    RunScene(int width, int height) {
+        testsupport::resetAllStatics();
+        engine::Log::setSink([](engine::LogLevel, std::string_view) {});
+        engine::EngineOptions options;
+        options.seed = 7;
+        options.assetsRoot = NURUFARM_SOURCE_DIR "/assets";
+        options.picturesRoot = NURUFARM_PICTURES_DIR;
+        options.engineClock = std::make_unique<engine::ManualEngineClock>();
+        options.deviceClock = std::make_unique<engine::ManualDeviceClock>(engine::DateTime::fromParts(2026, 12, 20, 9));
+        engine = std::make_unique<engine::Engine>(std::move(options));
+        app::registerAllComponents(engine->registry());
+        if (width > 0) {
+            engine::Screen::setSize(width, height);
+            painter = engine::SdlPainter::offscreen(width, height);
+            font = engine::Font::open(engine::Font::defaultPath);
+            engine::Text::setDefaultFont(font);
+            engine->addSystem(std::make_unique<engine::DrawSystem>(*painter, font));
+        }
+        check(engine->scenes().loadNow("3RunRun"), "cannot load 3RunRun");
+        // The world alone: the run services (the player's creation, the HUD, the play counter) go.
+        for (engine::GameObject* root : engine->rootObjects())
+            if (root->name() == "RunServices") engine->destroyImmediate(root);
+        engine::GameObject* player = engine::GameObject::create("Player");
+        player->transform()->setPosition({1.73f, 4.6f, 0});
+        auto* body = player->addComponent<engine::Rigidbody2D>();
+        body->setFreezeRotation(true);
+        body->setGravityScale(2.5f);
+        player->addComponent<engine::BoxCollider2D>()->size = {0.9f, 1.6f};
+        player->addComponent<Runner>();
+        engine::GameObject::find("Main Camera")->getComponent<RunRun2::MainCameraMove>()->Target = player->transform();
+        frame();
+        engine::GameObject::find("EnemyCreater")->getComponent<RunRun3::EnemyCreater>()->StarInsEnemy();
+        for (int i = 0; i < 60 * 20; ++i) frame();
+        int monsters = 0;
+        for (const auto& g : engine->objects())
+            monsters += g->activeInHierarchy() && g->getComponent<RunRun3::EnemyHp>();
+        check(monsters >= 6, "only " + std::to_string(monsters) + " monsters after twenty seconds");
+    }
+    ~RunScene() {
+        for (engine::GameObject* root : engine->rootObjects()) engine->destroyImmediate(root);
+        engine.reset();  // its draw system holds textures of the painter
+        testsupport::resetAllStatics();
+    }
+    void frame() { engine->step(1, 1.0 / 60); }
+};
+
+void RunnerFrame(benchmark::State& state, int width, int height) {
+    try {
+        RunScene run(width, height);
+        for (auto _ : state) run.frame();
+    } catch (const std::exception& e) {
+        state.SkipWithError(e.what());
+    }
+}
+
+}  // namespace
+
+BENCHMARK_CAPTURE(RunnerFrame, update_physics_and_draw_720x1280, 720, 1280)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RunnerFrame, update_physics_and_draw_360x640, 360, 640)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RunnerFrame, update_and_physics_only, 0, 0)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();
