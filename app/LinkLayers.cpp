@@ -18,6 +18,8 @@
 #include "social/UI_FriendList.h"
 #include "social/ScanCamera.h"
 #include "social/NuTripe_GetPlayerData.h"
+#include "social/NuTripe_UpdateHomeUI.h"
+#include "minigames/RunRun3_UI_Update.h"
 #include "state/earth_sql.h"
 #include "ui/animation_evnt.h"
 #include "ui/save_last_ui.h"
@@ -43,6 +45,7 @@ void linkLayers() {
     QelPhoton_Manager::neighbours.GiftRecord = &GiftRecord::port();
     QelPhoton_Manager::neighbours.ScanCamera = &ScanCamera::port();
     QelPhoton_Manager::neighbours.NuTripeGetPlayerData = &NuTripe::GetPlayerData::port();
+    NuTripe::UpdateHomeUI::neighbours.IntToK = &RunRun3::UI_Update::IntToK;
 }
 
 }  // namespace app

@@ -34,6 +34,9 @@
 #include "social/NuTripe_HouseIcon.h"
 #include "social/NuTripe_RayCastCheck.h"
 #include "social/NuTripe_UpdateHomeUI.h"
+#include "social/NuTripe_CameraTest.h"
+#include "social/NuTripe_DescPro.h"
+#include "social/SceneMove.h"
 
 namespace social {
 
@@ -71,6 +74,9 @@ void registerSocialComponents(engine::Registry& r) {
     r.add<NuTripe::HouseIcon>("NuTripe.HouseIcon");
     r.add<NuTripe::RayCastCheck>("NuTripe.RayCastCheck");
     r.add<NuTripe::UpdateHomeUI>("NuTripe.UpdateHomeUI");
+    r.add<SceneMove>("SceneMove");
+    r.add<NuTripe::CameraTest>("NuTripe.CameraTest");
+    r.add<NuTripe::DescPro>("NuTripe.DescPro");
 }
 
 }  // namespace social

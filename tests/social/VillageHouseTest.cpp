@@ -189,3 +189,17 @@ TEST_F(VillageTapTest, AQuickTapOnTheHouseIconOpensThePanelAndAnythingElseDoesNo
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(VillageHouseTest, CostsUseTheRunnersThousandsForm) {
+    app::linkLayers();
+    GetPlayerData::M_Item->mi_grass = 100000;
+    UpdateHomeUI* panel = open();
+    panel->ClickChangeButton(1);
+    panel->ClickChangeButton(1);
+    EXPECT_EQ(panel->UI_Grass->text, "需 1.23k/100k");
+    EXPECT_EQ(panel->UI_Wood->text, "需 2.50k/500");
+}
+
+}  // namespace
