@@ -55,6 +55,12 @@
 #include "minigames/RunRun_MapCreater.h"
 #include "minigames/RunRun_RunRunManager.h"
 #include "minigames/RunRun3_UI_Update.h"
+#include "minigames/BigKnight.h"
+#include "minigames/PunchAni.h"
+#include "minigames/RunRun2_PlayerControl.h"
+#include "minigames/RunRun2_PlayerDMG.h"
+#include "minigames/RunRun2_SoundAtk.h"
+#include "minigames/RunRun2_Thunder.h"
 #include "minigames/RunRun2_AtkItemMove.h"
 #include "minigames/RunRun2_Enemy_1.h"
 #include "minigames/RunRun2_EnemyAtk.h"
@@ -132,6 +138,12 @@ void registerMinigamesComponents(engine::Registry& r) {
     r.add<RunRun3::UI_Update>("RunRun3.UI_Update");
     r.add<RunRun3::TeachObj>("RunRun3.TeachObj");
     r.add<RunRun3::InitPlayer>("RunRun3.InitPlayer");
+    r.add<RunRun2::PlayerControl>("RunRun2.PlayerControl");
+    r.add<RunRun2::Thunder>("RunRun2.Thunder");
+    r.add<RunRun2::SoundAtk>("RunRun2.SoundAtk");
+    r.add<RunRun2::PlayerDMG>("RunRun2.PlayerDMG");
+    r.add<BigKnight>("BigKnight");
+    r.add<PunchAni>("PunchAni");
     r.add<RunRun2::AtkItemMove>("RunRun2.AtkItemMove");
     r.add<RunRun2::Enemy_1>("RunRun2.Enemy_1");
     r.add<RunRun2::EnemyAtk>("RunRun2.EnemyAtk");

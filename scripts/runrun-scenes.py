@@ -9,6 +9,10 @@ its panels and the follow view.
 A piece stands with its left end at its origin, its walking surface at height 0; every piece
 has a pit trigger "Dead" below it. Layer 10 ("PostProcessing") is the road and ground.
 
+"RunRunWeapons" (assets/scenes/RunRunWeapons.json): the second runner's player with weapons
+(RunRun/Weapons/Player) walking along a floor past the three weapon pickups, enemies with hit
+points, drifting projectiles and a sound-wave emitter.
+
 Run from the repository root after changing a table: python3 scripts/runrun-scenes.py
 """
 import json
@@ -250,5 +254,136 @@ def write_text(path, value):
     path.write_text(json.dumps(value, ensure_ascii=False, indent=1) + "\n", encoding="utf-8")
 
 
+ENEMY = 8
+
+
+def sprite(name, picture, at, scale, order=4, active=True, id_=None, extra=()):
+    o = {"name": name, "transform": {"position": list(at), "scale": [scale, scale, 1]},
+         "components": [{"type": "SpriteRenderer", "fields": {"sprite": picture, "sortingOrder": order}}] + list(extra)}
+    if not active:
+        o["active"] = False
+    if id_:
+        o["id"] = id_
+    return o
+
+
+def weapons_player():
+    # The weapons hang on a holder whose units are those of the weapon poses.
+    hand = {"name": "Hand", "transform": {"position": [0, -1.5, 0], "scale": [0.0167, 0.0167, 1]}, "children": [
+        sprite("BigPunchL", "RunRun/fist", (-26, 103, 0), -46.73, 6, False, "fist_l"),
+        sprite("BigPunchR", "RunRun/fist", (-14, 111, 0), -46.73, 6, False, "fist_r"),
+        sprite("BigKnife", "RunRun/knife", (116, 110, 0), -50.99, 6, False, "knife"),
+        sprite("Gun", "RunRun/gun", (160, 150, 0), -100, 6, False, "gun")]}
+    for w in hand["children"]:
+        w["transform"]["scale"][1] = -w["transform"]["scale"][1]
+    return {"name": "Player", "transform": {"position": [0, 1.1, 0], "scale": [0.3, 0.3, 1]},
+            "components": [
+                {"type": "Rigidbody2D", "fields": {"gravityScale": 3, "constraints": 4}},
+                {"type": "CapsuleCollider2D", "fields": {"size": [3.3, 6.6], "vertical": True, "friction": 0}},
+                {"type": "Animator", "fields": {"controller": "RunRun/Weapons/player"}},
+                {"type": "RunRun2.PlayerControl", "fields": {
+                    "UpForce": 900, "WalkSpeed": 3, "MaxSpeed": 10, "AddSpeed": 6, "HitForce": 300,
+                    "HitForce_BIGKingh": 400, "HitSpeed": -6, "HitBackSpeed": 8, "GetStatus": 1,
+                    "BigPunchL": "fist_l", "BigPunchR": "fist_r", "BigKnife": "knife", "Gun": "gun"}}],
+            "children": [
+                {"name": "ElfMove", "children": [sprite("Nuru", "Nubu/努嚕", (0, 0, 0), 7.5, 5)]},
+                hand]}
+
+
+def enemy(x, hp=5, picture="RunRun/monster"):
+    return {"name": "Enemy", "layer": ENEMY, "transform": {"position": [x, 0.8, 0], "scale": [1.6, 1.6, 1]},
+            "components": [{"type": "SpriteRenderer", "fields": {"sprite": picture, "sortingOrder": 4}},
+                           {"type": "Rigidbody2D", "fields": {"gravityScale": 3, "constraints": 4, "mass": 2}},
+                           {"type": "BoxCollider2D", "fields": {"size": [0.8, 0.9]}},
+                           {"type": "RunRun3.EnemyHp", "fields": {"hp": hp, "GetType": 4, "BreakEffect": "fx_hit"}}]}
+
+
+def pickup(name, picture, x):
+    return sprite(name, picture, (x, 1.4, 0), 1.1, 4, extra=[{"type": "CircleCollider2D", "fields": {"isTrigger": True, "radius": 0.45}}])
+
+
+def shot(x, y):
+    return {"name": "Shot", "tag": "EnemyAtk", "transform": {"position": [x, y, 0], "scale": [0.8, 0.8, 1]},
+            "components": [{"type": "SpriteRenderer", "fields": {"sprite": "RunRun/shot", "sortingOrder": 5}},
+                           {"type": "CircleCollider2D", "fields": {"isTrigger": True, "radius": 0.4}},
+                           {"type": "RunRun2.AtkItemMove", "fields": {"speed": -1.5, "DMG": 8, "RotaSpeed": 120}}]}
+
+
+def weapons():
+    write(RES / "RunRun" / "Weapons" / "Player.json", [weapons_player()])
+    floor = {"name": "Floor", "layer": ROAD, "transform": {"position": [140, -7.5, 0], "scale": [320, 15, 1]},
+             "components": [{"type": "SpriteRenderer", "fields": {"sprite": "RunRun/ground", "sortingOrder": 2}},
+                            {"type": "BoxCollider2D"}],
+             "children": [{"name": "grass", "transform": {"position": [0, 0.49, 0], "scale": [1, 0.02, 1]},
+                           "components": [{"type": "SpriteRenderer", "fields": {"sprite": "RunRun/grass", "sortingOrder": 3}}]}]}
+    number = {"id": "dmg_ui", "name": "PlayerDMG", "rect": {"sizeDelta": [300, 120]},
+              "transform": {"scale": [0.03, 0.03, 1]},
+              "components": [{"type": "Canvas", "fields": {"renderMode": 2, "sortingOrder": 40}}, {"type": "RunRun2.PlayerDMG"}],
+              "children": [{"name": "Text", "rect": {"sizeDelta": [300, 120]}, "layer": 5,
+                            "components": [{"type": "Text", "fields": {"text": "-0", "fontSize": 90, "alignment": 4, "color": "#e8322b"}}]}]}
+    thunder = {"id": "fx_thunder", "name": "ThunderEffect",
+               "components": [{"type": "LineRenderer", "fields": {
+                   "positions": [[0, 0, 0]] * 8, "startWidth": 0.25, "endWidth": 0.1, "sortingOrder": 7,
+                   "colorGradient": {"color": [[0, "#fffbe0"], [1, "#ffd23f"]], "alpha": [[0, 1], [1, 1]]}}},
+                   {"type": "RunRun2.Thunder", "fields": {"target": "thunder_end", "zapTime": 0.05}}],
+               "children": [{"id": "thunder_end", "name": "End", "transform": {"position": [6, 0, 0]}}]}
+    wave = sprite("SoundImg", "RunRun/wave", (0, 0, 0), 1.2, 5, id_="wave")
+    objects = [
+        {"name": "Sky", "transform": {"position": [0, 8, 30], "scale": [90, 70, 1]},
+         "components": [{"type": "SpriteRenderer", "fields": {"sprite": "RunRun/sky", "sortingOrder": -10}}]},
+        {"id": "player", "include": "RunRun/Weapons/Player",
+         "overrides": [{"components": [{"type": "RunRun2.PlayerControl", "fields": {
+             "HitEffect": "fx_hit", "ThunderEffect": "fx_thunder", "DMG_UI": "dmg_ui"}}]}]},
+        floor,
+        pickup("BigPunch", "RunRun/fist", 4), enemy(9),
+        pickup("BigKnife", "RunRun/knife", 15), enemy(21, 8), shot(26, 1.2),
+        pickup("Gun", "RunRun/gun", 30), enemy(36, 12), enemy(38, 12), shot(44, 1.4),
+        {"name": "SoundAtk", "transform": {"position": [56, 1.1, 0], "rotation": [0, 180, 0]},
+         "components": [{"type": "RunRun2.SoundAtk", "fields": {"MaxDis": 12, "IMG_Dis": 1, "Speed": 0.4, "SoundImg": "wave"}}]},
+        {"name": "Templates", "active": False, "children": [
+            sprite("HitEffect", "RunRun/spark", (0, 0, 0), 1.2, 8, id_="fx_hit"), thunder, number, wave]},
+        {"name": "Main Camera", "tag": "MainCamera", "transform": {"position": [3, 4, -20]},
+         "components": [{"type": "Camera", "fields": {"orthographic": False, "fieldOfView": 60, "backgroundColor": "#9fd7f5"}},
+                        {"type": "RunRun2.MainCameraMove", "fields": {"Target": "player", "speed": 2, "AddCameraDis": -6}}]},
+    ]
+    write(ROOT / "assets" / "scenes" / "RunRunWeapons.json", objects)
+    clip = lambda length, events=(): {"length": length, "loop": False, "events": list(events)}
+    ev = lambda t, f, text=None: dict({"time": t, "function": f}, **({"text": text} if text else {}))
+    write_text(RES / "RunRun" / "Weapons" / "player.controller", {
+        "parameters": [{"name": "NowSpeed", "type": "float"}, {"name": "DEF", "type": "bool"},
+                       {"name": "Gun", "type": "bool"}, {"name": "BigKnight", "type": "bool"},
+                       {"name": "Punch1", "type": "trigger"}, {"name": "Punch2", "type": "trigger"},
+                       {"name": "GetHit", "type": "trigger"}, {"name": "Dead", "type": "trigger"}],
+        "entry": "idle",
+        "states": [
+            {"name": "idle", "clip": {"length": 1, "loop": True}},
+            {"name": "run", "clip": {"length": 1, "loop": True}},
+            {"name": "def", "clip": {"length": 1, "loop": True}},
+            {"name": "punchL", "clip": clip(0.4, [ev(0.1, "BigPunchSet_Big", "L"), ev(0.3, "BigPunchSet_Small")]),
+             "behaviours": [{"type": "PunchAni"}]},
+            {"name": "punchR", "clip": clip(0.4, [ev(0.1, "BigPunchSet_Big", "R"), ev(0.3, "BigPunchSet_Small")]),
+             "behaviours": [{"type": "PunchAni"}]},
+            {"name": "knife", "clip": clip(0.5, [ev(0.15, "BigknightSet_Big")]), "behaviours": [{"type": "BigKnight"}]},
+            {"name": "gun", "clip": clip(0.4, [ev(0.1, "InsThunderEffect")])},
+            {"name": "hit", "clip": clip(0.3)},
+            {"name": "dead", "clip": {"length": 1, "loop": True}}],
+        "transitions": [
+            {"from": "any", "to": "dead", "conditions": [{"parameter": "Dead", "mode": "if"}]},
+            {"from": "any", "to": "hit", "conditions": [{"parameter": "GetHit", "mode": "if"}]},
+            {"from": "any", "to": "gun", "conditions": [{"parameter": "Punch1", "mode": "if"}, {"parameter": "Gun", "mode": "if"}]},
+            {"from": "any", "to": "knife", "conditions": [{"parameter": "Punch1", "mode": "if"}, {"parameter": "BigKnight", "mode": "if"}]},
+            {"from": "any", "to": "knife", "conditions": [{"parameter": "Punch2", "mode": "if"}, {"parameter": "BigKnight", "mode": "if"}]},
+            {"from": "any", "to": "punchL", "conditions": [{"parameter": "Punch1", "mode": "if"}]},
+            {"from": "any", "to": "punchR", "conditions": [{"parameter": "Punch2", "mode": "if"}]},
+            {"from": "idle", "to": "run", "conditions": [{"parameter": "NowSpeed", "mode": "greater", "threshold": 0.1}]},
+            {"from": "run", "to": "idle", "conditions": [{"parameter": "NowSpeed", "mode": "less", "threshold": 0.1}]},
+            {"from": "run", "to": "def", "conditions": [{"parameter": "DEF", "mode": "if"}]},
+            {"from": "def", "to": "run", "conditions": [{"parameter": "DEF", "mode": "ifNot"}]},
+            {"from": "punchL", "to": "run", "exitTime": 1}, {"from": "punchR", "to": "run", "exitTime": 1},
+            {"from": "knife", "to": "run", "exitTime": 1}, {"from": "gun", "to": "run", "exitTime": 1},
+            {"from": "hit", "to": "run", "exitTime": 1}]})
+
+
 if __name__ == "__main__":
     treadmill()
+    weapons()

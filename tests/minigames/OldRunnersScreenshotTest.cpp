@@ -4,6 +4,8 @@
 #include <filesystem>
 
 #include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "minigames/RunRun2_PlayerControl.h"
 #include "minigames/RunRun_RunRunManager.h"
 #include "tests/farm/PictureFixture.h"
 
@@ -36,6 +38,26 @@ TEST_F(OldRunnersScreenshotTest, TheTreadmillRoadMidRun) {
     const std::vector<std::uint8_t> px = painter->readPixels();
     painter->savePng((std::filesystem::temp_directory_path() / "nurufarm-treadmill.png").string());
     EXPECT_GT(changed(idle, px), 0.05) << "the road has moved and the run's panel replaced the idle one";
+}
+
+TEST_F(OldRunnersScreenshotTest, TheSecondRunnerStrikingWithTheBigFists) {
+    open("RunRunWeapons");
+    ASSERT_FALSE(HasFatalFailure());
+    const std::vector<std::uint8_t> start = painter->readPixels();
+    // Walks over the fists to the first enemy and punches it.
+    engine.step(200);
+    engine::Input::setKey(engine::KeyCode::X, true);
+    engine::Input::nextFrame();
+    engine.step(1);
+    engine::Input::setKey(engine::KeyCode::X, false);
+    engine::Input::nextFrame();
+    engine.step(8);
+    const std::vector<std::uint8_t> px = painter->readPixels();
+    painter->savePng((std::filesystem::temp_directory_path() / "nurufarm-weapons.png").string());
+    auto* player = engine::GameObject::find("Player")->getComponent<RunRun2::PlayerControl>();
+    EXPECT_EQ(player->AtkMode, RunRun2::PlayerControl::PlayerAtkMode::BigPunch);
+    EXPECT_TRUE(player->BigPunchL->activeSelf());
+    EXPECT_GT(changed(start, px), 0.05);
 }
 
 }  // namespace

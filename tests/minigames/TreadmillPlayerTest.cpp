@@ -86,6 +86,26 @@ TEST_F(TreadmillPlayer, AJumpFromTheFloorLeavesOneMoreWhileTheGroundRayStillReac
     EXPECT_GT(body()->velocity().y, 10);
 }
 
+TEST_F(TreadmillPlayer, ATreeUnderfootBouncesThePlayerUpWithOneJumpLeftAndDropsLeaves) {
+    open();
+    ASSERT_FALSE(HasFatalFailure());
+    run();
+    engine::GameObject* stand = engine::GameObject::create("TreeStand");
+    engine::GameObject* tree = box("Tree", at() - engine::Vector3{0, 0.8f, 0}, {3, 0.3f});
+    tree->transform()->setParent(stand->transform());
+    engine::GameObject* leaves = engine::GameObject::create("Falling Leaves Effect", stand->transform());
+    leaves->setActive(false);
+    eng.step(1);
+    EXPECT_FALSE(player->OntheFloor) << "a tree is no floor";
+    EXPECT_EQ(player->JumpCount, 1);
+    eng.step(1);
+    EXPECT_GT(body()->velocity().y, 10);
+    int copies = 0;
+    for (engine::Transform* t : stand->transform()->children())
+        copies += t->gameObject()->name() == "Falling Leaves Effect(Clone)";
+    EXPECT_EQ(copies, 1);
+}
+
 TEST_F(TreadmillPlayer, TheSlideKeepsItsPoseUnderAnOverhangUntilTheWayUpIsClear) {
     open();
     ASSERT_FALSE(HasFatalFailure());

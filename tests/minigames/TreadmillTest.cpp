@@ -11,6 +11,7 @@
 #include "engine/physics/PhysicsWorld2D.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "minigames/RunRun_InsSprite.h"
 #include "minigames/RunRun_Item.h"
 #include "tests/minigames/TreadmillFixture.h"
 
@@ -197,6 +198,36 @@ TEST_F(TreadmillTest, ARunCountsTheDistanceAndDrainsTheBudgetOnlyWhileRunning) {
     EXPECT_LT(manager->YourKM, 0);
     EXPECT_EQ(ui("RunningUI/UI_UP/Gauge/Fill")->getComponent<engine::Image>()->fillAmount, 0);
     EXPECT_NEAR(manager->RunKM, km + 5, 0.1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TreadmillTest, TheSpawnerReleasesADriftingCopyEveryThreeSecondsForTenSeconds) {
+    open();
+    ASSERT_FALSE(HasFatalFailure());
+    const auto copies = [this] {
+        std::vector<engine::GameObject*> out;
+        for (engine::GameObject* root : eng.rootObjects())
+            if ((root->name() == "Cloud(Clone)" || root->name() == "Bird(Clone)") && !root->isBeingDestroyed())
+                out.push_back(root);
+        return out;
+    };
+    seconds(2.9);
+    EXPECT_TRUE(copies().empty());
+    seconds(0.2);
+    ASSERT_EQ(copies().size(), 1u);
+    engine::GameObject* first = copies()[0];
+    // At the player's height, drifting left at its speed.
+    EXPECT_NEAR(first->transform()->position().y, at().y, 0.05);
+    const float x = first->transform()->position().x;
+    seconds(1);
+    EXPECT_NEAR(first->transform()->position().x, x - first->getComponent<RunRun::InsSprite>()->Speed, 0.1);
+    seconds(5);
+    EXPECT_EQ(copies().size(), 3u);
+    seconds(4);
+    EXPECT_EQ(copies().size(), 3u) << "the first has gone after 10 s, a fourth has come";
 }
 
 }  // namespace
