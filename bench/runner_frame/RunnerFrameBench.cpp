@@ -80,9 +80,10 @@ struct RunScene {
             engine->addSystem(std::make_unique<engine::DrawSystem>(*painter, font));
         }
         check(engine->scenes().loadNow("3RunRun"), "cannot load 3RunRun");
-        // The world alone: the run services (the player's creation, the HUD, the play counter) go.
+        // The world alone: the run services (the player's creation, the HUD, the play counter) and
+        // the player they made go.
         for (engine::GameObject* root : engine->rootObjects())
-            if (root->name() == "RunServices") engine->destroyImmediate(root);
+            if (root->name() == "RunServices" || root->name() == "Player") engine->destroyImmediate(root);
         engine::GameObject* player = engine::GameObject::create("Player");
         player->transform()->setPosition({1.73f, 4.6f, 0});
         auto* body = player->addComponent<engine::Rigidbody2D>();

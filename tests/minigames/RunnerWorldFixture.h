@@ -52,12 +52,12 @@ protected:
         : eng(testsupport::manualOptions(seed, engine::DateTime::fromParts(2024, 3, 1, 8, 0, 0))) {
         app::registerAllComponents(eng.registry());
     }
-    // Loads the scene without its run services (the player's creation, the HUD, the counter)
-    // and puts the stand-in player where the run starts, before anything starts.
+    // Loads the scene without its run services (the player's creation, the HUD, the counter) and
+    // a player they made, and puts the stand-in player where the run starts, before anything starts.
     void open(const std::string& scene = "3RunRun") {
         ASSERT_TRUE(eng.scenes().loadNow(scene));
         for (engine::GameObject* root : eng.rootObjects())
-            if (root->name() == "RunServices") eng.destroyImmediate(root);
+            if (root->name() == "RunServices" || root->name() == "Player") eng.destroyImmediate(root);
         engine::GameObject::createRect("Canvas");
         // The scene's own player gives way to the stand-in.
         if (engine::GameObject* real = engine::GameObject::find("Player")) eng.destroyImmediate(real);
