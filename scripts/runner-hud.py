@@ -30,7 +30,7 @@ def text(name, value, size, at, box=(200, 60), colour=BROWN, ident=None, anchor=
 
 def image(name, sprite, size, at=(0, 0), ident=None, colour="#ffffff", anchor=None, extra=None, children=None):
     o = {"name": name, "rect": rect(size, at, anchor), "layer": 5,
-         "components": [{"type": "Image", "fields": {"sprite": sprite, "color": colour}}] + (extra or [])}
+         "components": [{"type": "Image", "fields": ({"sprite": sprite} if sprite else {}) | {"color": colour}}] + (extra or [])}
     if ident:
         o["id"] = ident
     if children:
@@ -52,14 +52,14 @@ run_counters = []
 for i, (code, label) in enumerate(MATERIALS):
     run_counters.append(image(code, f"RunRun3/UI/{code}", (64, 64), (-250 + 120 * i, 0),
                               children=[text("count", "0", 30, (48, 0), (70, 44), ident=f"run_{code}", align=3)]))
-hearts = [image(f"heart_{n}", "RunRun3/UI/heart", (64, 64), (-320 + 70 * n, 0)) for n in range(6)]
+hearts = [image(f"heart_{n}", "RunRun3/UI/heart", (64, 64), (-175 + 70 * n, 0)) for n in range(6)]
 
 pages = []
 for n, line in enumerate(["跑跑努嚕會自己往前跑！\n按「跳」可以跳兩次，\n落下時踩扁怪物。",
                           "按「攻擊」讓努嚕出拳，\n打倒怪物會掉出素材。\n兩個一起按住可以防禦。",
                           "收集草、木、鐵、銅、石，\n拿去部落蓋房子吧！"]):
     pages.append({"id": f"page{n}", "name": f"Page{n}", "active": n == 0, "rect": rect((600, 520), (0, 60)), "layer": 5,
-                  "components": [{"type": "Image", "fields": {"sprite": "Message/MessageBoxVer002_bg", "color": "#fff8e8"}}],
+                  "components": [{"type": "Image", "fields": {"color": "#fff8e8"}}],
                   "children": [text("text", line, 34, (0, 60), (540, 300)),
                                image("next", "Message/button_ok", (220, 90), (0, -180), colour="#f2b630",
                                      extra=[{"type": "Button", "fields": {"onClick": [
@@ -81,15 +81,15 @@ hud = {
         {"type": "AudioSource", "fields": {"loop": True, "volume": 0}}],
     "children": [
         {"id": "idle", "name": "NoRunUI", "rect": {"sizeDelta": [720, 1280]}, "layer": 5, "children": [
-            image("board", "Message/MessageBoxVer002_bg", (660, 720), (0, 120), colour="#fff4dcee"),
-            text("title", "跑跑努嚕", 56, (0, 420), (500, 80)),
-            {"name": "UI_Player", "rect": rect((600, 160), (0, 280)), "layer": 5, "children": [
+            image("board", None, (660, 560), (0, 210), colour="#fff4dce6"),
+            text("title", "跑跑努嚕", 56, (0, 440), (500, 80)),
+            {"name": "UI_Player", "rect": rect((600, 160), (0, 330)), "layer": 5, "children": [
                 image("head", "HeadImg/A0", (140, 140), (-200, 0), ident="head"),
                 text("PlayerName", "", 40, (60, 0), (360, 70), align=3)]},
-            {"name": "Items", "rect": rect((640, 160), (0, 100)), "layer": 5, "children": idle_entries},
-            text("plays_label", "剩餘次數", 32, (-120, -60), (200, 50)),
-            text("plays", "0", 40, (20, -60), (80, 50), ident="playcount"),
-            text("countdown", "", 28, (0, -120), (500, 44), ident="countdown"),
+            {"name": "Items", "rect": rect((640, 160), (0, 190)), "layer": 5, "children": idle_entries},
+            text("plays_label", "剩餘次數", 32, (-60, 40), (200, 50)),
+            text("plays", "0", 40, (80, 40), (80, 50), ident="playcount"),
+            text("countdown", "", 28, (0, -10), (500, 44), ident="countdown"),
             button("Back", "返回", (-150, -330), "Back", "#9a8a7a"),
             button("Play", "開始", (150, -330), "ClickPlay")]},
         {"id": "running", "name": "RunningUI", "active": False, "rect": {"sizeDelta": [720, 1280]}, "layer": 5, "children": [
