@@ -22,6 +22,7 @@
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/InterfaceFields.h"
 #include "minigames/RunRun3_AssetsSave.h"
+#include "minigames/RunRun3_EnemyHp.h"
 #include "minigames/FruitDef.h"
 #include "platform/services/Services.h"
 #include "ui/SoundManager.h"
@@ -262,7 +263,19 @@ void PlayerControl::jump(bool consultAttack) {
             engine::GameObject* target = c->gameObject();
             if (std::find(done.begin(), done.end(), target) != done.end()) continue;
             done.push_back(target);
-            other->addForce(UPHitForce);
+            if (EnemyHp* hp = target->getComponent<EnemyHp>()) {
+                hp->hp -= 1;
+                if (hp->hp <= 0) {
+                    other->addForce(UPHitForce * 3);
+                    other->setConstraints(static_cast<unsigned>(other->constraints) & ~engine::kFreezeRotation);
+                    other->setAngularVelocity(static_cast<float>(rng().rangeInclusive(100, 599)));
+                    engine::destroy(target, 3);
+                } else {
+                    other->addForce(UPHitForce);
+                }
+            } else {
+                other->addForce(UPHitForce);
+            }
             if (engine::GameObject* spark = HitEffect.get()) {
                 engine::GameObject* copy =
                     engine::instantiate(*spark, target->transform()->position(), engine::Quaternion::identity());
@@ -277,7 +290,16 @@ void PlayerControl::jump(bool consultAttack) {
 }
 
 void PlayerControl::strike(engine::GameObject& monster) {
-    if (auto* body = monster.getComponent<engine::Rigidbody2D>()) body->addForce(HitForce);
+    EnemyHp* hp = monster.getComponent<EnemyHp>();
+    if (hp) hp->hp -= 1;
+    if (auto* body = monster.getComponent<engine::Rigidbody2D>()) {
+        body->addForce(HitForce);
+        if (hp && hp->hp <= 0) {
+            body->addForce(HitForce * 3);
+            body->setConstraints(static_cast<unsigned>(body->constraints) & ~engine::kFreezeRotation);
+            body->setAngularVelocity(600);
+        }
+    }
     if (engine::GameObject* spark = HitEffect.get()) {
         engine::GameObject* copy =
             engine::instantiate(*spark, monster.transform()->position(), engine::Quaternion::identity());

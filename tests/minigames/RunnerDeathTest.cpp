@@ -4,6 +4,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Registry.h"
+#include "minigames/RunRun3_EnemyHp.h"
 #include "tests/minigames/RunnerPlayerFixture.h"
 
 namespace runnerplayer {
@@ -129,7 +130,10 @@ TEST_F(DeathTest, APunchStrikesTheMonsterAheadAndSlowsTime) {
     engine::GameObject* monster = box("slime", at() + engine::Vector3{2, 0, 0}, {0.5f, 1.5f});
     monster->setLayer(8);
     monster->getComponent<engine::Rigidbody2D>()->setGravityScale(0);
+    auto* hp = monster->addComponent<RunRun3::EnemyHp>();
+    hp->hp = 2;
     player->HitCheck();
+    EXPECT_EQ(hp->hp, 1);
     seconds(0.05);
     EXPECT_GT(monster->getComponent<engine::Rigidbody2D>()->velocity().x, 0);
     EXPECT_TRUE(slow->slowing());
