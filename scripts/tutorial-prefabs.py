@@ -87,6 +87,52 @@ STEPS = {
 }
 
 
+INTRO_PAGES = ["努嚕是你的好夥伴，一起照顧農場吧", "種下種子，等作物成熟", "用鐮刀收成果實", "把果實餵給努嚕，牠會長大"]
+
+
+def intro_pages():
+    """The first step's strip of pages about the farm: swiped or turned with its arrows; the
+    arrows move in on tall screens, the swipe hint shows while there are more than three pages
+    and an arrow points at the creature's name on the first page."""
+    def page(i, words):
+        kids = [{"id": f"page_{i}_text", "name": "text", "rect": rect((300, 150), (0, 10)),
+                 "components": [text(words, 28)]}]
+        if i == 0:
+            kids.append({"id": "name_arrow", "name": "name_arrow", "rect": rect((36, 36)),
+                         "components": [{"type": "Image", "fields": {"sprite": "TeachPlayer/hand_down",
+                                                                     "raycastTarget": False}},
+                                        {"type": "ArrowPosSet", "fields": {"PlayerName": "page_0_text",
+                                                                           "Spacing": 14}}]})
+        return {"name": f"page_{i}", "rect": rect((320, 200)), "children": kids}
+
+    def arrow(ident, x, turn, label):
+        return {"id": ident, "name": ident, "rect": rect((60, 60), (x, 0)),
+                "components": [{"type": "Image", "fields": {"sprite": "TeachPlayer/control", "color": "#f2b630"}},
+                               {"type": "SetPos_Arrow"},
+                               {"type": "Button", "fields": {"onClick": [{"target": "intro", "component": "PageClub_drag",
+                                                                          "method": "GetTouchBut", "arg": turn}]}}],
+                "children": [{"name": "label", "rect": rect((60, 60)), "components": [text(label, 30, "#ffffff")]}]}
+
+    def on(event, method):
+        return {"eventID": event, "callback": [{"target": "intro", "component": "PageClub_drag", "method": method}]}
+
+    strip = {"id": "intro_strip", "name": "pages", "rect": rect((340, 220)),
+             "children": [page(i, words) for i, words in enumerate(INTRO_PAGES)]}
+    window = {"name": "window", "rect": rect((340, 220)), "components": [{"type": "RectMask2D"}],
+              "children": [strip]}
+    swipe = {"name": "swipe_hint", "rect": rect((44, 44), (0, -118)),
+             "components": [{"type": "Image", "fields": {"sprite": "TeachPlayer/hand_up", "raycastTarget": False}},
+                            {"type": "ArrowShow", "fields": {"ItemView": "intro_strip"}}]}
+    return {"id": "intro", "name": "intro_pages", "rect": rect((480, 280), (0, -190)),
+            "components": [{"type": "Image", "fields": {"sprite": "TeachPlayer/message_bg"}},
+                           {"type": "lerp_move_ani_public", "fields": {"go_move": True}},
+                           {"type": "PageClub_drag", "fields": {"pageClub": "intro_strip", "arrow1": "intro_prev",
+                                                                "arrow2": "intro_next"}},
+                           {"type": "EventTrigger", "fields": {"triggers": [on(2, "GetTouchDown"), on(5, "GetDrag"),
+                                                                            on(3, "GetTouchUp")]}}],
+            "children": [window, swipe, arrow("intro_prev", -205, 0, "<"), arrow("intro_next", 205, 1, ">")]}
+
+
 def step(number):
     hints, images, covered, controls, extra = STEPS[number]
     children, hint_ids, image_ids = [], [], []
@@ -115,6 +161,8 @@ def step(number):
         image_ids.append(ident)
     for ident, label, method, at in controls:
         children.append(control(ident, label, method, at))
+    if number == 0:
+        children.append(intro_pages())
     fields = {"TeachUI": hint_ids, "IMG": image_ids}
     if covered:
         fields["Mask"] = "mask"

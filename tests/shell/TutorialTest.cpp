@@ -7,11 +7,19 @@
 #include "engine/core/MethodCall.h"
 #include "engine/ui/Text.h"
 #include "farm/notian_info.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "shell/ArrowPosSet.h"
+#include "shell/PageClub_drag.h"
+#include "shell/QuestionBUT.h"
 #include "shell/TeachMessage.h"
 #include "shell/Teachobj6.h"
 #include "shell/print_Etc.h"
 #include "state/HubContext.h"
+#include "state/earth_sql.h"
 #include "state/ports/notian_infoPort.h"
+#include "ui/TextSpacing.h"
+#include "ui/lerp_move_ani_public.h"
 #include "ui/shakeAni.h"
 #include "ui/ui_message.h"
 
@@ -204,6 +212,61 @@ TEST_F(TutorialTest, AStepWithoutItsResourceEndsTheTutorial) {
     touchMessage();
     EXPECT_EQ(link->CurrentMemberData.mbr_new_player, 1);
     EXPECT_EQ(message(), nullptr);
+}
+
+TEST_F(TutorialTest, TheFirstStepsPagesTurnAndItsArrowsAndHintsKeepTheirPlaces) {
+    start();
+    earth_sql::Aspectratio = 2.0f;
+    touchMessage();
+    engine::GameObject* step = stepObject(0);
+    ASSERT_NE(step, nullptr);
+    auto* pages = step->transform()->find("intro_pages")->gameObject()->getComponent<PageClub_drag>();
+    ASSERT_NE(pages, nullptr);
+    engine::Transform* strip = pages->pageClub->transform();
+    EXPECT_EQ(pages->PageCount, 4);
+    EXPECT_EQ(pages->min_x, -1020);
+    EXPECT_TRUE(strip->gameObject()->activeSelf());
+    auto* swipeHint = pages->transform()->find("swipe_hint")->gameObject()->getComponent<engine::Image>();
+    EXPECT_TRUE(swipeHint->enabled()) << "more than three pages to swipe through";
+    pages->lerp_->go_move = false;
+    eng.step(2);
+    EXPECT_FALSE(strip->gameObject()->activeSelf());
+    EXPECT_FALSE(swipeHint->enabled()) << "not while the strip is hidden";
+    pages->lerp_->go_move = true;
+    eng.step(2);
+    EXPECT_TRUE(swipeHint->enabled());
+
+    // The arrows sit closer in on a screen of aspect 2; the next one turns a page.
+    EXPECT_FLOAT_EQ(pages->arrow2->transform()->localPosition().x, 205 * 1.77f / 2.0f);
+    EXPECT_FALSE(pages->arrow1->activeSelf());
+    pages->arrow2->getComponent<engine::Button>()->press();
+    eng.step(60);
+    EXPECT_NEAR(strip->localPosition().x, -340, 0.01);
+    EXPECT_TRUE(pages->arrow1->activeSelf());
+    pages->arrow1->getComponent<engine::Button>()->press();
+    eng.step(60);
+    EXPECT_NEAR(strip->localPosition().x, 0, 0.01);
+
+    // The arrow on the first page stands right of the creature's name.
+    auto* arrow = strip->find("page_0/name_arrow")->gameObject()->getComponent<ArrowPosSet>();
+    ASSERT_NE(arrow, nullptr);
+    TextSpacing spacing;
+    engine::Vector3 at = spacing.GetPosAtText(arrow->MainCanvas.get(), arrow->PlayerName.get(), 1);
+    at.x += arrow->Spacing;
+    EXPECT_EQ(arrow->transform()->position(), at);
+}
+
+TEST_F(TutorialTest, TheStagesQuestionButtonStandsBesideTheCreaturesLevel) {
+    start();
+    touchMessage();
+    press(0, "step1Img");
+    eng.step(30);
+    engine::GameObject* question = engine::GameObject::find("QuestionBUT");
+    ASSERT_NE(question, nullptr) << "the first step opens the creature stage";
+    engine::Text* level = question->getComponent<QuestionBUT>()->LV.get();
+    ASSERT_NE(level, nullptr);
+    EXPECT_FALSE(level->text.empty()) << "the stage shows the level";
+    EXPECT_EQ(question->transform()->localPosition(), (engine::Vector3{-125, 115.3f, 0})) << level->text;
 }
 
 }  // namespace
