@@ -1,6 +1,7 @@
 #include "creature/StageOrders.h"
 
 #include "creature/ColdTimeText.h"
+#include "creature/StageLookups.h"
 #include "creature/s_elf_AI.h"
 #include "engine/Engine.h"
 #include "engine/core/GameObject.h"
@@ -17,14 +18,6 @@
 #include "ui/text_type_public.h"
 
 namespace creature {
-namespace {
-
-s_elf_AI* farmCreature() {
-    engine::GameObject* g = engine::GameObject::find("s_elf");
-    return g ? g->getComponent<s_elf_AI>() : nullptr;
-}
-
-}  // namespace
 
 bool creatureDead() {
     const Member_Mascot* m = HubContext::creature();
@@ -88,8 +81,8 @@ void showMoodText(engine::Text* moodText, const LocalInfo& info) {
     if (moodText) moodText->text = "努嚕現在" + word + "，請      分鐘後再按";
 }
 
-NuruStage_manager::Enum_am_status answerStatus(bool willing) {
-    using Status = NuruStage_manager::Enum_am_status;
+CreatureStage::Enum_am_status answerStatus(bool willing) {
+    using Status = CreatureStage::Enum_am_status;
     const s_elf_AI* ai = farmCreature();
     if (!ai) return Status::None;
     if (ai->NubuStatus == Nubu_Status::Sleep) return willing ? Status::SleepYes : Status::SleepNo;

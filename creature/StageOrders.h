@@ -4,7 +4,7 @@
 // cool-down of 15 − intimacy/10 minutes; the answer state and the line the creature says.
 #include <string>
 
-#include "creature/NuruStage_manager.h"
+#include "creature/CreatureStage.h"
 #include "model/DateTime.h"
 #include "state/LocalInfo.h"
 
@@ -28,7 +28,7 @@ bool rollWillingness(float intimacy, DateTime& coldTime, engine::Text* moodColdT
 // "努嚕現在…，請      分鐘後再按" on `moodText` while the cool-down of `info` runs.
 void showMoodText(engine::Text* moodText, const LocalInfo& info);
 // The answer state of the farm creature's line: its state with its willingness or refusal.
-NuruStage_manager::Enum_am_status answerStatus(bool willing);
+CreatureStage::Enum_am_status answerStatus(bool willing);
 // Types `line` into the typewriter on `talk`; an empty line says nothing.
 void sayLine(engine::GameObject* talk, const std::string& line);
 // Ends the washing for an outing: the hearts stop and the wash object goes.

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "CreatureSceneFixture.h"
+#include "creature/NuruStage_manager.h"
 #include "creature/find_nubu_manager.h"
 #include "creature/ui_elf_manager.h"
 #include "engine/core/Instantiate.h"

@@ -3,7 +3,7 @@
 // started (never above 100). Only the stage's closing ends it without saving.
 #include <algorithm>
 
-#include "creature/NuruStage_manager.h"
+#include "creature/CreatureStage.h"
 #include "creature/StageOrders.h"
 #include "creature/find_nubu_check.h"
 #include "engine/Engine.h"
@@ -56,27 +56,9 @@ void typewriter(const engine::Ref<engine::GameObject>& talk, bool type) {
         if (auto* writer = g->getComponent<text_type_public>()) type ? writer->type_set() : writer->text_null();
 }
 
-// Music mode off, the shown intimacy saved.
-void stopMusicSaving(NuruStage_manager& stage, engine::GameObject* playing) {
-    if (playing) engine::destroy(playing);
-    setActive(stage.NuruObj, true);
-    sceneAudio("audio_nubu_music", false);
-    backgroundMusic(true);
-    stage.lis_music_ = false;
-    typewriter(stage.nubuTalkOutside, true);
-    if (stage.intim_100) {
-        stage.intim_100 = false;
-        stage.intimae = 100;
-    }
-    earth_sql_creature::update_intimate(stage.intimae);
-    toggleEnabled(stage.heart_ani);
-    setActive(stage.heart_parti, false);
-    sceneAudio("audio_close", true);
-}
-
 }  // namespace
 
-void NuruStage_manager::LisMusic() {
+void CreatureStage::LisMusic() {
     if (creature::creatureDead()) {
         ui::showSceneMessage("無法使用\n努嚕已死亡");
         return;
@@ -89,7 +71,7 @@ void NuruStage_manager::LisMusic() {
     ui::setMaskOrder(400);
 }
 
-void NuruStage_manager::openMusicPanel(bool returnOk) {
+void CreatureStage::openMusicPanel(bool returnOk) {
     engine::GameObject* holder = engine::GameObject::find("canvas_500");
     auto panel = engine::Resources::load<engine::Prefab>("ui/music_info");
     if (!holder || !panel) return;
@@ -102,19 +84,38 @@ void NuruStage_manager::openMusicPanel(bool returnOk) {
     }
 }
 
-void NuruStage_manager::music() {
-    engine::GameObject* playing = name.empty() ? nullptr : engine::GameObject::find(name);
-    if (playing) {
-        stopMusicSaving(*this, playing);
+void CreatureStage::stopMusicSaving(engine::GameObject* playing) {
+    if (playing) engine::destroy(playing);
+    showCreature(true);
+    sceneAudio("audio_nubu_music", false);
+    backgroundMusic(true);
+    lis_music_ = false;
+    typewriter(nubuTalkOutside, true);
+    if (intim_100) {
+        intim_100 = false;
+        intimae = 100;
+    }
+    earth_sql_creature::update_intimate(intimae);
+    toggleEnabled(heart_ani);
+    setActive(heart_parti, false);
+    sceneAudio("audio_close", true);
+}
+
+engine::GameObject* CreatureStage::playingMusic() const {
+    return name.empty() ? nullptr : engine::GameObject::find(name);
+}
+
+void CreatureStage::music() {
+    if (engine::GameObject* playing = playingMusic()) {
+        stopMusicSaving(playing);
         return;
     }
     if (engine::GameObject* wash = engine::GameObject::find("nubu_wash")) engine::destroy(wash);
     auto templ = engine::Resources::load<engine::Prefab>(music_nubu);
-    engine::Transform* root = transform()->parent();
-    engine::GameObject* copy = templ && root ? engine::instantiate(*templ, root) : nullptr;
+    engine::GameObject* copy = templ ? placeMusicObject(*templ) : nullptr;
     if (copy) name = copy->name();
     colon = copy;
-    setActive(NuruObj, false);
+    showCreature(false);
     sceneAudio("audio_nubu_music", true);
     backgroundMusic(false);
     lis_music_ = true;
@@ -126,15 +127,12 @@ void NuruStage_manager::music() {
     sceneAudio("audio_open", true);
 }
 
-void NuruStage_manager::Closemusic() {
-    stopMusicSaving(*this, name.empty() ? nullptr : engine::GameObject::find(name));
-    setActive(UI_Status, true);
-}
+void CreatureStage::Closemusic() { stopMusicSaving(playingMusic()); }
 
-void NuruStage_manager::check_music() {
-    if (engine::GameObject* playing = name.empty() ? nullptr : engine::GameObject::find(name)) {
+void CreatureStage::check_music() {
+    if (engine::GameObject* playing = playingMusic()) {
         engine::destroy(playing);
-        if (engine::GameObject* creature = NuruObj.get()) creature->setActive(!creature->activeSelf());
+        showCreature(!creatureShown());
         sceneAudio("audio_nubu_music", false);
         backgroundMusic(true);
         lis_music_ = false;
@@ -145,7 +143,7 @@ void NuruStage_manager::check_music() {
         if (auto* check = root->gameObject()->getComponent<find_nubu_check>()) check->close = true;
 }
 
-void NuruStage_manager::update_intimate() {
+void CreatureStage::update_intimate() {
     if (!lis_music_) return;
     max_add_intimate = std::min(max_add_intimate, 100.0f);
     engine::Text* text = heart_text.get();
@@ -160,7 +158,7 @@ void NuruStage_manager::update_intimate() {
         if (intimae != 100 && text) {
             text->text = heartNumber(intimae) + "%";
             text->transform()->setLocalScale({0.17f, 0.17f, 0.17f});
-            if (engine::ParticleSystem* effect = heart_text_effect.get()) effect->play();
+            if (engine::ParticleSystem* effect = risingEffect()) effect->play();
         }
         if (Member_Mascot* m = HubContext::creature()) {
             const float stored = FloatText::toFloat(m->mm_intimate);
