@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "creature/NuruStage_manager.h"
+#include "creature/CreatureStage.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Prefab.h"
@@ -32,14 +32,14 @@ void strokeEnd(float& touchTime, float stopTime) {
     if (stopTime < static_cast<float>(engine::Time::time())) touchTime = 0;
 }
 
-void strokeStep(NuruStage_manager& stage, const char* anchor) {
+void strokeStep(CreatureStage& stage, const char* anchor) {
     if (engine::SpriteRenderer* boss = stage.find_nubu_boss.get())
         if (engine::Transform* at = boss->transform()->find(anchor))
             if (auto heart = engine::Resources::load<engine::Prefab>("obj/heart")) engine::instantiate(*heart, at);
     stage.intimae = stage.intimae < 100 ? std::min(stage.intimae + kStrokeGain, 100.0f) : 100.0f;
     if (Member_Mascot* m = HubContext::creature()) m->mm_intimate = FloatText::toDecimal(stage.intimae);
     if (engine::Text* text = stage.heart_text.get()) text->text = twoDecimalsText(stage.intimae) + "%";
-    if (stage.Nubu != NuruStage_manager::NubuMode::Big) return;
+    if (stage.Nubu != CreatureStage::NubuMode::Big) return;
     if (engine::GameObject* club = stage.ui_hart_club.get()) {
         club->setActive(true);
         club->transform()->setLocalPosition({0, -60, 0});

@@ -5,7 +5,7 @@
 // finger rested for more than half a second before it was lifted.
 #include <string>
 
-class NuruStage_manager;
+class CreatureStage;
 
 namespace creature {
 
@@ -21,7 +21,7 @@ void strokeEnd(float& touchTime, float stopTime);
 // A completed step on the stage: a heart rises from the creature's child `anchor`, the shown
 // and the stored intimacy grow (never above 100), the heart text shows it, and in the large
 // layout the heart club comes into view.
-void strokeStep(NuruStage_manager& stage, const char* anchor);
+void strokeStep(CreatureStage& stage, const char* anchor);
 
 // Intimacy with two decimals, as the heart text shows it after a stroke ("57.50").
 std::string twoDecimalsText(float value);

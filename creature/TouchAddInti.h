@@ -1,29 +1,11 @@
 #pragma once
-// TouchAddInti: a touch area of the creature stage, two levels below the panel root, where the
-// player strokes the creature: one step per second of stroking, its hearts rising from the
-// creature's "bone_1".
-#include "engine/core/Component.h"
-#include "engine/core/Ref.h"
+// TouchAddInti: the stage's touch area over the creature's body: one step per second of
+// stroking, its hearts rising from the creature's "bone_1".
+#include "creature/StageTouchArea.h"
 
-namespace engine {
-template <class T> class TypeBuilder;
-}
-class NuruStage_manager;
-
-class TouchAddInti : public engine::Component {
+class TouchAddInti : public StageTouchArea {
 public:
     static void bind(engine::TypeBuilder<TouchAddInti>& type);
 
-    engine::Ref<NuruStage_manager> find_Nubu;
-    float TouchTime = 0;
-    float Stoptime = 0;
-    bool outImage = true;
-
-    void dragNubuBoss();
-    void stopDragNubuBoss();
-    void EnterImg() { outImage = false; }
-    void OutImg() { outImage = true; }
-
-protected:
-    void start() override;
+    TouchAddInti() : StageTouchArea(1.0f, "bone_1") {}
 };

@@ -1,11 +1,8 @@
 #include "creature/find_nubu_manager.h"
 
-#include <algorithm>
-
-#include "creature/FindNubuBossMove.h"
+#include "creature/NubuStroke.h"
 #include "creature/StageLookups.h"
 #include "creature/elf_eat_managerV2.h"
-#include "creature/nubu_go_out_manager.h"
 #include "creature/s_elf_AI.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
@@ -18,7 +15,6 @@
 #include "engine/core/Transform.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/particles/ParticleSystem.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "model/Member_Mascot.h"
 #include "state/FloatText.h"
@@ -162,24 +158,7 @@ void find_nubu_manager::dragNubuBoss() {
     if (outImage) return;
     engine::GameObject* mood = SleepObj.get();
     if (auto* animator = mood ? mood->getComponent<engine::Animator>() : nullptr) animator->setBool("intouch", true);
-    TouchTime += static_cast<float>(engine::Time::deltaTime());
-    Stoptime = now() + 0.5f;
-    if (TouchTime <= 1) return;
-    TouchTime -= 1;
-    if (engine::GameObject* at = childOf(mood, "bone_1"))
-        if (auto heartPrefab = engine::Resources::load<engine::Prefab>("obj/heart"))
-            engine::instantiate(*heartPrefab, at->transform());
-    intimae = std::min(intimae + 0.0166f, 100.0f);
-    // Each step is kept in the creature record, as the other ways of stroking do.
-    if (Member_Mascot* m = HubContext::creature()) m->mm_intimate = FloatText::toDecimal(intimae);
-    if (engine::Text* text = heart_text.get())
-        text->text = FloatText::toDecimal(intimae).roundedHalfAwayFromZero(2).toString() + "%";
-    if (Nubu != NubuMode::Big) return;
-    if (engine::GameObject* club = ui_hart_club.get()) {
-        club->setActive(true);
-        club->transform()->setLocalPosition({0, -60, 0});
-        if (auto* add = componentOf<engine::Image>(club, "heartAdd")) add->setEnabled(false);
-    }
+    if (creature::strokeFrame(TouchTime, Stoptime, outImage, 1.0f)) creature::strokeStep(*this, "bone_1");
 }
 
 void find_nubu_manager::stopDragNubuBoss() {
