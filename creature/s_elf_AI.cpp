@@ -22,7 +22,6 @@
 #include "state/DeviceTime.h"
 #include "state/FloatText.h"
 #include "state/HubContext.h"
-#include "state/PlotFields.h"
 #include "state/earth_sql.h"
 #include "state/earth_sql_creature.h"
 #include "state/ports/earth_info_conPort.h"
@@ -62,15 +61,7 @@ void play(engine::GameObject* effect, bool restart) {
 void s_elf_AI::start() {
     if (engine::GameObject* b = engine::GameObject::find("elf_v7_3d"))
         elf_v7_3d_sprr = b->getComponent<engine::SpriteRenderer>();
-    s_elf_rig_target = engine::GameObject::find("s_elf_rig_target");
-    s_elf_rig_target_MX = engine::GameObject::find("s_elf_rig_target_MX");
-    if (engine::Transform* root = transform()->parent()) {
-        ElfRealPos = root->gameObject();
-        elf_pos = root->position();
-        elf_ani = root->gameObject()->getComponent<engine::Animator>();
-    }
-    if (engine::GameObject* look = engine::GameObject::find("earth_pos"))
-        earth_5_Look = look->getComponent<earth_5_look>();
+    lookUpRig(elf_pos);
 
     planting_crop_ = 0;
     harvest_crop = 0;
@@ -158,14 +149,7 @@ void s_elf_AI::update() {
         if (engine::GameObject* root = ElfRealPos.get())
             if (auto* sprite = root->getComponent<engine::SpriteRenderer>()) sprite->setEnabled(false);
     }
-    const bool visible = elf_v7_3d_sprr && elf_v7_3d_sprr->isVisible();
-    if (visible && !bodyWasVisible_) move_speed = 0.03f;
-    if (!visible && bodyWasVisible_) {
-        follow = true;
-        x = HubContext::random().range(-ran, ran);
-        y = HubContext::random().range(-ran, ran);
-    }
-    bodyWasVisible_ = visible;
+    sightStep(elf_v7_3d_sprr && elf_v7_3d_sprr->isVisible());
 }
 
 void s_elf_AI::lookUpField() {
@@ -385,31 +369,17 @@ void s_elf_AI::followCamera() {
     if (go_muck_test && elf_ani) elf_ani->setTrigger("happy");
     if (engine::Camera* camera = engine::Camera::main()) t_pos = camera->transform()->position();
     cameraStep();
-    if (HubContext::clock() > loadTime) {
-        int planted = 0;
-        for (PlotFields* plot : HubContext::plotObjects())
-            if (!plot->seed_code.empty()) ++planted;
-        harvest_crop = static_cast<float>(planted % 4);
-        loadTime = HubContext::clock() + 10000;
-    }
+    countPlantings();
     if (harvest_happy) go_harvest_happy();
     if (order_muck) order_go_muck();
     if (order_water) order_go_water();
     muck();
 }
 
-NubuRig s_elf_AI::rig() {
-    return {s_elf_rig_target_MX.get(), s_elf_rig_target.get(), transform(), elf_ani.get(), -40.78f};
-}
-
 void s_elf_AI::cameraStep() {
     if (TestBool || muck_time) return;
     rig().follow(t_pos, {x, y, 0}, move_speed, earth_5_Look.get(), o_elf_pos, t_R_pos);
 }
-
-void s_elf_AI::face(bool right) { rig().face(right); }
-
-void s_elf_AI::rota_phy_v2(bool rota) { rig().turn(rota); }
 
 bool s_elf_AI::stepTarget(const engine::Vector3& to, float fraction, float arrive) {
     engine::GameObject* target = s_elf_rig_target_MX.get();
@@ -544,28 +514,6 @@ void s_elf_AI::workOver(bool fertilise) {
     Inplace = true;
 }
 
-void s_elf_AI::update_time(std::int32_t fruit) {
-    const float now = HubContext::clock();
-    if (time <= now) {
-        time = now + 60;
-        harvest_crop += static_cast<float>(fruit);
-        return;
-    }
-    harvest_crop += static_cast<float>(fruit);
-    if (harvest_crop > 30) {
-        muck_time = true;
-        harvest_happy = true;
-    }
-}
-
-void s_elf_AI::go_harvest_happy() {
-    if (!stepToField(o_elf_pos)) return;
-    if (elf_ani) elf_ani->setTrigger("harvest_happy");
-    harvest_crop = 0;
-    harvest_happy = false;
-    time = HubContext::clock() + 60;
-}
-
 void s_elf_AI::MissionComplete() {
     Inplace = false;
     ChangeMap = true;
@@ -636,14 +584,10 @@ weather_managerPort* s_elf_AI::weather() const {
 }
 
 void s_elf_AI::bind(engine::TypeBuilder<s_elf_AI>& type) {
-    type.field("ran", &s_elf_AI::ran)
-        .field("x", &s_elf_AI::x)
-        .field("y", &s_elf_AI::y)
-        .field("time", &s_elf_AI::time)
+    type.inherit(&FieldCreature::bind)
         .field("re_ok", &s_elf_AI::re_ok)
         .field("TestBool", &s_elf_AI::TestBool)
         .field("updatechecktime", &s_elf_AI::updatechecktime)
-        .field("go_muck_test", &s_elf_AI::go_muck_test)
         .field("waterEffect", &s_elf_AI::waterEffect)
         .field("muckEffect", &s_elf_AI::muckEffect)
         .method("muck", &s_elf_AI::muck)
@@ -651,6 +595,5 @@ void s_elf_AI::bind(engine::TypeBuilder<s_elf_AI>& type) {
         .method("order_go_water", &s_elf_AI::order_go_water)
         .method("MissionComplete", &s_elf_AI::MissionComplete)
         .method("CheckNUbuStatus", &s_elf_AI::CheckNUbuStatus)
-        .method("NubuAiMain", &s_elf_AI::NubuAiMain)
-        .method("update_time", &s_elf_AI::update_time);
+        .method("NubuAiMain", &s_elf_AI::NubuAiMain);
 }

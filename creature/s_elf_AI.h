@@ -10,10 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Component.h"
+#include "creature/FieldCreature.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector3.h"
-#include "creature/NubuRig.h"
 #include "model/DateTime.h"
 #include "state/LocalInfo.h"
 #include "state/Nubu_Mood.h"
@@ -21,44 +20,25 @@
 #include "state/ports/s_elf_AIPort.h"
 
 namespace engine {
-class Animator;
 class GameObject;
 class ParticleSystem;
 class SpriteRenderer;
 template <class T> class TypeBuilder;
 }  // namespace engine
-class earth_5_look;
 class earth_info_conPort;
 class nubu_go_out_managerPort;
 class weather_managerPort;
 
-class s_elf_AI : public engine::Component, public s_elf_AIPort {
+class s_elf_AI : public FieldCreature, public s_elf_AIPort {
 public:
     static void bind(engine::TypeBuilder<s_elf_AI>& type);
 
-    bool follow = false;
-    float x = 0, y = 0;
-    float ran = 1;
-    float move_speed = 0;
+    s_elf_AI() : FieldCreature(-40.78f) {}
+
     std::int32_t planting_crop_ = 0;
-    float time = 0;
-    float harvest_crop = 0;
-    engine::Ref<engine::GameObject> notian;
-    float loadTime = 0;
-    bool muck_time = false;
-    bool harvest_happy = false;
     bool order_muck = false, order_water = false;
-    engine::Ref<engine::GameObject> muck_obj, water_obj;
-    engine::Vector3 t_pos;
     engine::Vector3 elf_pos;
-    engine::Vector3 t_R_pos;
-    engine::Vector3 o_elf_pos;
-    engine::Ref<engine::GameObject> ElfRealPos;
-    engine::Ref<earth_5_look> earth_5_Look;
-    engine::Ref<engine::Animator> elf_ani;
     float update_nubu_str = 0;
-    engine::Ref<engine::GameObject> s_elf_rig_target, s_elf_rig_target_MX;
-    bool go_muck_test = false;
     float update_obj = 0;
     engine::Ref<engine::SpriteRenderer> elf_v7_3d_sprr;
     float checkTime = 0;
@@ -88,7 +68,7 @@ public:
     void setNowNubuMood(Nubu_Mood mood) override { NowNubuMood = mood; }
     std::int32_t planting_crop() const override { return planting_crop_; }
     void setPlanting_crop(std::int32_t count) override { planting_crop_ = count; }
-    void update_time(std::int32_t fruit) override;
+    void update_time(std::int32_t fruit) override { FieldCreature::update_time(fruit); }
     // The work animations' end (watering, fertilising).
     void water_time_over() override { workOver(false); }
     void muck_time_over() override { workOver(true); }
@@ -103,7 +83,6 @@ public:
     Nubu_Mood ChangeMood(LocalInfo& saved);
     // The mood of two rolls a and b (0 to 100) for a kind's anger and tears chances.
     static Nubu_Mood moodFor(int a, int b, int angry, int strong);
-    void rota_phy_v2(bool rota);
 
     // A run to the field or a cheer is under way: the body goes where the runs send it
     // instead of following the movement target.
@@ -121,16 +100,13 @@ private:
     void objectsEvery5s();
     void CheckInplace();
     void followCamera();
-    NubuRig rig();
     void cameraStep();
-    void face(bool right);
     void SitDownPro();
     void SleepPro();
     void SleepWithRainPro();
     void SleepSuddenlyRain();
     void earthCheck();
     void GetUpWork();
-    void go_harvest_happy();
     // One frame of a run to the field; true on the frame the body and the target arrived.
     bool stepToField(const engine::Vector3& fieldPoint);
     bool orderedRun(bool fertilise);
@@ -145,14 +121,14 @@ private:
     void hideRestSprite();
     bool raining() const;
     bool out();
-    engine::GameObject* body() const;
+    // The body of the sprite "elf_v7_3d" looked up at the start, or the scene's.
+    engine::GameObject* body() const override;
     earth_info_conPort* gauge() const;
     weather_managerPort* weather() const;
 
     engine::Ref<engine::GameObject> earthInfo_;
     engine::Ref<engine::GameObject> weather_;
     engine::Ref<engine::Component> outManager_;
-    bool bodyWasVisible_ = false;
     // A work animation plays at the field until its end event.
     bool working_ = false;
     std::string probabilityKind_;
