@@ -17,6 +17,7 @@
 #include "engine/physics/PhysicsSystem2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/tween/TweenSystem.h"
+#include "engine/tween/TweenWait.h"
 #include "minigames/RunRun_Item.h"
 #include "minigames/RunRun_MapCreater.h"
 #include "minigames/RunRun_RunRunManager.h"
@@ -202,19 +203,13 @@ void PlayerControl::dieFall(engine::Vector3 at) {
     startRoutine(fallSequence(at));
 }
 
-namespace {
-engine::detail::WaitAwaiter untilDone(std::shared_ptr<engine::Tween> tween) {
-    return engine::waitUntil([tween] { return !tween || !tween->isActive(); });
-}
-}  // namespace
-
 engine::Routine PlayerControl::tooLateSequence() {
     if (engine::GameObject* elf = ElfMove.get()) {
         engine::TweenSystem::current()->killTweens(*elf->transform());
-        co_await untilDone(engine::TweenSystem::current()->moveLocal(*elf->transform(), Up_ElfPos, 2));
+        co_await engine::tweenDone(engine::TweenSystem::current()->moveLocal(*elf->transform(), Up_ElfPos, 2));
     }
     if (engine::Rigidbody2D* rb = body()) rb->setConstraints(engine::kFreezeAll);
-    co_await untilDone(
+    co_await engine::tweenDone(
         engine::TweenSystem::current()->move(*transform(), transform()->position() + engine::Vector3{0, 20, 0}, 3));
     co_await startRoutine(restartSequence());
 }
@@ -222,7 +217,7 @@ engine::Routine PlayerControl::tooLateSequence() {
 engine::Routine PlayerControl::fallSequence(engine::Vector3 at) {
     if (engine::GameObject* elf = ElfMove.get()) {
         engine::TweenSystem::current()->killTweens(*elf->transform());
-        co_await untilDone(engine::TweenSystem::current()->moveLocal(*elf->transform(), Up_ElfPos, 2));
+        co_await engine::tweenDone(engine::TweenSystem::current()->moveLocal(*elf->transform(), Up_ElfPos, 2));
     }
     if (engine::Rigidbody2D* rb = body()) rb->setConstraints(engine::kFreezeAll);
     std::shared_ptr<engine::Tween> up =
@@ -237,7 +232,7 @@ engine::Routine PlayerControl::fallSequence(engine::Vector3 at) {
 
 engine::Routine PlayerControl::restartSequence() {
     if (RunRun::MapCreater* road = GetCreater.get()) road->ReStart();
-    co_await untilDone(engine::TweenSystem::current()->move(*transform(), O_pos, 3));
+    co_await engine::tweenDone(engine::TweenSystem::current()->move(*transform(), O_pos, 3));
     BreakFreeze();
 }
 

@@ -21,6 +21,7 @@
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/InterfaceFields.h"
+#include "engine/tween/TweenWait.h"
 #include "minigames/RunRun3_AssetsSave.h"
 #include "minigames/RunRun3_EnemyHp.h"
 #include "minigames/FruitDef.h"
@@ -70,11 +71,6 @@ bool onPhone() {
 }
 
 bool timeStopped() { return engine::Time::timeScale() == 0; }
-
-// Resumes once the tween has completed (or died with its object).
-engine::detail::WaitAwaiter over(std::shared_ptr<engine::Tween> t) {
-    return engine::waitUntil([t] { return !t || !t->isActive(); });
-}
 
 }  // namespace
 
@@ -494,7 +490,7 @@ engine::Routine PlayerControl::deathSequence() {
     auto& tweens = engine::TweenSystem::of(*engine::Engine::current());
     engine::Transform* elf = Nuru->transform();
     engine::Transform* self = transform();
-    co_await over(tweens.move(*elf, self->position() + engine::Vector3{1, 2, 0}, 0.5f));
+    co_await engine::tweenDone(tweens.move(*elf, self->position() + engine::Vector3{1, 2, 0}, 0.5f));
 
     if (engine::Rigidbody2D* body = rig.get()) body->setConstraints(engine::kFreezeAll);
     elf->setLocalScale({-1, 1, 0});
@@ -504,10 +500,10 @@ engine::Routine PlayerControl::deathSequence() {
     engine::Ref<engine::GameObject> nani(effect("NaNi!", elf->position() + engine::Vector3{0, 2, 0}, 1));
     co_await engine::waitUntil([nani] { return !nani.get() || nani->isBeingDestroyed(); });
 
-    co_await over(tweens.moveLocal(*elf, {3.92f, -0.45f, 0}, 0.3f));
+    co_await engine::tweenDone(tweens.moveLocal(*elf, {3.92f, -0.45f, 0}, 0.3f));
 
     tweens.rotate(*self, {0, 0, 0}, 1.5f);
-    co_await over(tweens.move(*self, self->position() + engine::Vector3{0, 20, 0}, 1.5f));
+    co_await engine::tweenDone(tweens.move(*self, self->position() + engine::Vector3{0, 20, 0}, 1.5f));
 
     tell("MapCreater", "ReStart");
     tell("BackGroundCreater", "ReStartBackGround");
@@ -519,7 +515,7 @@ engine::Routine PlayerControl::deathSequence() {
     if (engine::Rigidbody2D* body = rig.get()) body->setConstraints(engine::kFreezeRotation);
     tell("EnemyCreater", "StopInsEnemy");
     KillMonster = 0;
-    co_await over(tweens.move(*self, o_playerPos, 2));
+    co_await engine::tweenDone(tweens.move(*self, o_playerPos, 2));
 
     Dead = false;
     tweens.moveLocal(*elf, NuruPos, 2);

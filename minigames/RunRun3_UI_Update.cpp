@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InterfaceFields.h"
 #include "engine/ui/Text.h"
+#include "engine/tween/TweenWait.h"
 #include "minigames/PlayCountCheck.h"
 #include "minigames/RunRun3_PlayerControl.h"
 #include "net/QelPhoton_Manager.h"
@@ -298,7 +299,7 @@ engine::Routine UI_Update::tally() {
             engine::Vector3 to = icon->transform()->position();
             to.y -= 29.8f * panel->lossyScale().y;
             auto move = engine::TweenSystem::of(*engine::Engine::current()).move(*flyer->transform(), to, 0.2f);
-            co_await engine::waitUntil([move] { return !move->isActive(); });
+            co_await engine::tweenDone(move);
         }
         if (slot) {
             pop(icon ? icon->gameObject() : nullptr);

@@ -12,6 +12,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/tween/TweenWait.h"
 #include "platform/services/Services.h"
 #include "social/NuTripe_Player.h"
 
@@ -41,7 +42,7 @@ engine::Routine fadeMask(float alpha) {
             if (engine::Image* i = held.get()) i->color = c;
         },
         alpha, 0.5f);
-    co_await engine::waitUntil([tween] { return !tween || !tween->isActive(); });
+    co_await engine::tweenDone(tween);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/animation/Animation.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Time.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -156,9 +157,9 @@ TEST_F(RunnerMonsterTest, KnockOutsWithoutBreakEffectDropNothingAndTheDeepAreRem
     frames(3);
     EXPECT_TRUE(monster->getComponent<EnemyHp>()->dead);
     EXPECT_EQ(count("drop"), 0);
-    GameObject* deep = spawn("CopperMonster", {30, -151, 0});
+    engine::Ref<GameObject> deep(spawn("CopperMonster", {30, -151, 0}));
     frames(2);
-    EXPECT_TRUE(deep->isBeingDestroyed() || !named("CopperMonster"));
+    EXPECT_TRUE(!deep || deep->isBeingDestroyed()) << "a monster deep below the road is removed";
     EXPECT_EQ(count("drop"), 0);
 }
 

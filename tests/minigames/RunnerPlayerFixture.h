@@ -8,6 +8,7 @@
 #include "engine/core/Instantiate.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Quaternion.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -98,7 +99,8 @@ protected:
         g->getComponent<engine::Rigidbody2D>()->setGravityScale(0);
         return g;
     }
-    static bool gone(const engine::GameObject* g) { return !g || g->isBeingDestroyed(); }
+    // By handle: the objects looked at may have been freed already.
+    static bool gone(const engine::Ref<engine::GameObject>& g) { return !g || g->isBeingDestroyed(); }
 
     RunRun3::PlayerControl* player = nullptr;
     RunRun3::TimeScalControl* slow = nullptr;

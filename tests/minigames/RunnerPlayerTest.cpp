@@ -146,7 +146,7 @@ TEST_F(PlayerTest, HurtRuleAndItsGraces) {
         player->GetStatus = Status::Run;
         player->NowSpeed = 4;
         const int hearts = player->NowHP;
-        engine::GameObject* first = projectile(c.tag);
+        engine::Ref<engine::GameObject> first(projectile(c.tag));
         player->onCollisionEnter2D(touch(*first));
         EXPECT_EQ(player->NowHP, hearts - 1);
         EXPECT_EQ(player->GetStatus, Status::GetHit);

@@ -42,7 +42,7 @@ TEST_F(PowerUpTest, PickupsByName) {
                      std::to_string(c.heartsBefore));
         player->FruitBull = c.shotsBefore;
         player->NowHP = c.heartsBefore;
-        engine::GameObject* g = pickup(c.name);
+        engine::Ref<engine::GameObject> g(pickup(c.name));
         eng.step();
         EXPECT_EQ(player->FruitBull, c.shots);
         EXPECT_EQ(player->NowHP, c.hearts);
@@ -168,7 +168,7 @@ TEST_F(PowerUpTest, APickupStaysOnOnePieceInProbability) {
     };
     for (const Case& c : {Case{1, 300, 300}, Case{0, 300, 300}, Case{3, 70, 130}}) {
         SCOPED_TRACE(c.probability);
-        std::vector<engine::GameObject*> made;
+        std::vector<engine::Ref<engine::GameObject>> made;
         for (int i = 0; i < 300; ++i) {
             engine::GameObject* g = engine::GameObject::create("Banana");
             g->addComponent<RunRun3::BananaIns>()->Probability = c.probability;
@@ -176,11 +176,11 @@ TEST_F(PowerUpTest, APickupStaysOnOnePieceInProbability) {
         }
         eng.step();
         int kept = 0;
-        for (engine::GameObject* g : made) kept += gone(g) ? 0 : 1;
+        for (const auto& g : made) kept += gone(g) ? 0 : 1;
         EXPECT_GE(kept, c.low);
         EXPECT_LE(kept, c.high);
-        for (engine::GameObject* g : made)
-            if (!gone(g)) eng.destroyImmediate(g);
+        for (const auto& g : made)
+            if (!gone(g)) eng.destroyImmediate(g.get());
         eng.step();
     }
 }
