@@ -52,6 +52,8 @@ run_counters = []
 for i, (code, label) in enumerate(MATERIALS):
     run_counters.append(image(code, f"RunRun3/UI/{code}", (64, 64), (-250 + 120 * i, 0),
                               children=[text("count", "0", 30, (48, 0), (70, 44), ident=f"run_{code}", align=3)]))
+    # A drop arriving at its counter makes it pop.
+    run_counters[-1]["children"][0]["components"].append({"type": "RunRun2.ImgSizeAni"})
 hearts = [image(f"heart_{n}", "RunRun3/UI/heart", (64, 64), (-175 + 70 * n, 0)) for n in range(6)]
 
 pages = []
