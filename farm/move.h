@@ -23,6 +23,7 @@
 #include "farm/FarmCamera.h"
 #include "farm/FarmSickle.h"
 #include "farm/img_club.h"
+#include "shell/ports/movePort.h"
 
 namespace engine {
 template <class T> class TypeBuilder;
@@ -30,7 +31,7 @@ template <class T> class TypeBuilder;
 
 class notian_info;
 
-class move : public engine::Component, public FarmCamera, public FarmSickle {
+class move : public engine::Component, public FarmCamera, public FarmSickle, public movePort {
 public:
     static void bind(engine::TypeBuilder<move>& type);
 
@@ -40,6 +41,7 @@ public:
     move();
 
     bool take_seed = false;
+    bool seed_taken() const override { return take_seed; }
     engine::Ref<engine::GameObject> seed;
     std::vector<engine::Ref<engine::GameObject>> earth;
     engine::Ref<engine::GameObject> earth_current;

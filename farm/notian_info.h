@@ -18,13 +18,17 @@
 #include "engine/core/Ref.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "state/PlotFields.h"
+#include "shell/ports/notian_infoPracticePort.h"
 #include "state/ports/notian_infoPort.h"
 
 namespace engine {
 template <class T> class TypeBuilder;
 }
 
-class notian_info : public engine::Component, public notian_infoPort, public PlotFields {
+class notian_info : public engine::Component,
+                    public notian_infoPort,
+                    public notian_infoPracticePort,
+                    public PlotFields {
 public:
     static void bind(engine::TypeBuilder<notian_info>& type);
 
@@ -51,6 +55,11 @@ public:
     PlotFields& plot() override { return *this; }
     void update_end_time() override;
     std::int32_t growth_stage() const override { return crop_status; }
+    // notian_infoPracticePort
+    void ripen(const DateTime& now) override {
+        end_time = now;
+        crop_status = 5;
+    }
 
     void load_data();
     void reset_info();

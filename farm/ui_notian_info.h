@@ -9,16 +9,20 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector3.h"
+#include "shell/ports/ui_notian_infoPort.h"
 
 namespace engine {
 template <class T> class TypeBuilder;
 }
 
-class ui_notian_info : public engine::Component {
+class ui_notian_info : public engine::Component, public ui_notian_infoPort {
 public:
     static void bind(engine::TypeBuilder<ui_notian_info>& type);
 
     float back_time = 0;
+    bool is_open() const override { return go; }
+    float speed_ups() const override { return back_time; }
+    void set_speed_ups(float value) override { back_time = value; }
     engine::Vector3 original_pos;
     engine::Vector3 target_pos;
     bool go = false;

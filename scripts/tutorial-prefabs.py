@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the newcomer tutorial's resources assets/resources/obj/TeachPlayer/: the message panel
 TeachMessage, the step objects Teachobj0 ... Teachobj13 (their hints, hint images, cover and
-the controls that call step1Img and step2Img) and the invitation-code prompt InviteCodeCheck.
+the controls that call step1Img and step2Img), the invitation-code prompt InviteCodeCheck and the
+older practice mode's hands, texts and blockers PracticeGuide with their motions.
 
 Run from the repository root after changing a step: python3 scripts/tutorial-prefabs.py
 """
@@ -253,6 +254,73 @@ def invite():
     return {"objects": [root]}
 
 
+PRACTICE_TEXTS = ["把畫面拉近一點，看看你的田地", "點一塊田地，選好要種的地方", "把種子拖到選好的田上",
+                  "點一下種好的田，看看作物的資訊", "點「加速」讓作物馬上成熟", "用鐮刀把成熟的作物收成"]
+
+
+def motion(name, prop, keys, loop=True):
+    """A controller of one state that moves its object along `prop` (a hint hand's motion)."""
+    return {"entry": name, "states": [{"name": name, "clip": {"length": keys[-1][0], "loop": loop,
+                                                               "curves": [{"path": "", "property": prop,
+                                                                           "keys": keys}]}}]}
+
+
+def practice():
+    """The practice mode's guide: two hands on the field (come closer, touch a plot), and on a
+    canvas the cover, three blockers, the hands to the seed bar, the panel's speed-up, the
+    sickle and the panel swipe, the texts and the finish image. teachYou on "Game_manager"
+    shows and hides them."""
+    def field_hand(ident, at):
+        return {"id": ident, "name": ident, "transform": {"position": [at[0], at[1], -1], "scale": [0.6, 0.6, 0.6]},
+                "children": [{"id": ident + "_sprite", "name": "sprite", "active": False,
+                              "components": [{"type": "SpriteRenderer", "fields": {"sprite": "TeachPlayer/hand_down",
+                                                                                  "sortingOrder": 41}}]}]}
+
+    def picture(ident, at, point="down", extra=()):
+        return {"id": ident, "name": "sprite", "active": False, "rect": rect((90, 90), at),
+                "components": [{"type": "Image", "fields": {"sprite": "TeachPlayer/hand_" + point,
+                                                            "raycastTarget": False}}], "children": list(extra)}
+
+    def blocker(ident, size, at=(0, 0)):
+        return {"id": ident, "name": ident, "active": False, "rect": rect(size, at),
+                "components": [{"type": "Image", "fields": {"color": [0, 0, 0, 0]}}]}
+
+    def animated(ident, name, controller, children, on=True):
+        return {"id": ident, "name": name, "rect": rect((90, 90)),
+                "components": [{"type": "Animator", "enabled": on, "fields": {"controller": "obj/TeachPlayer/" + controller}}],
+                "children": children}
+
+    texts = [bubble(f"text_{i + 1}", words, (0, 420), (460, 110)) for i, words in enumerate(PRACTICE_TEXTS)]
+    for t in texts:
+        t["active"] = False
+    swipe_text = bubble("text_7", "左右滑動，看看其他田地", (0, 140), (420, 100))
+    canvas = {"name": "practice_canvas", "rect": rect((720, 1280)), "layer": 5,
+              "components": [{"type": "Canvas", "fields": {"overrideSorting": True, "sortingOrder": 125}}],
+              "children": [
+                  {"id": "mask", "name": "teachyou_mask", "active": False, "rect": rect((720, 1280)),
+                   "components": [{"type": "Image", "fields": {"color": [0, 0, 0, 0.15]}}]},
+                  blocker("block_club", (170, 1280), (275, 0)),
+                  blocker("block", (720, 1280)),
+                  blocker("block_notian", (720, 760), (0, 60)),
+                  animated("hand_3", "ui_hand_3", "handpapa3", [picture("hand_3_sprite", (-300, 0))], on=False),
+                  {"id": "hand_4", "name": "ui_hand_4", "rect": rect((90, 90)),
+                   "children": [picture("hand_4_sprite", (250, -330), "up")]},
+                  animated("hand_5_club", "hand_5", "hand_5",
+                           [{"id": "hand_5", "name": "ui_hand_5", "rect": rect((90, 90)),
+                             "children": [picture("hand_5_sprite", (0, 250))]}], on=False),
+                  animated("hand_6_3_club", "hand_6_3", "hand_6_3",
+                           [animated("hand_6_3", "ui_handpapa_6-3", "handpapa_6-3",
+                                     [picture("hand_6_3_sprite", (0, 0), "up", [swipe_text])], on=False)]),
+                  {"id": "text_img", "name": "text_img", "active": False, "rect": rect((100, 135), (-250, 420)),
+                   "components": [{"type": "Image", "fields": {"sprite": "TeachPlayer/guide", "raycastTarget": False}}]},
+                  *texts,
+                  {"id": "finish", "name": "finish_img", "active": False, "rect": rect((420, 200)),
+                   "components": [{"type": "Image", "fields": {"sprite": "TeachPlayer/banner"}}, {"type": "Button"}],
+                   "children": [{"name": "text", "rect": rect((380, 160)), "components": [text("練習完成！", 40)]}]}]}
+    root = {"name": "PracticeGuide", "children": [field_hand("hand_1", (0, 3)), field_hand("hand_2", (0, 0)), canvas]}
+    return {"objects": [root]}
+
+
 def write(name, content):
     path = os.path.join(ROOT, name + ".json")
     with open(path, "w", encoding="utf-8") as f:
@@ -268,6 +336,15 @@ def main():
     write("Cover1", cover(1, (-2.5, -0.5)))
     write("Cover2", cover(2, (0, -5.5)))
     write("InviteCodeCheck", invite())
+    write("PracticeGuide", practice())
+    motions = {"handpapa3": motion("handpapa3", "position.y", [[0, -500], [0.5, -470], [1, -500]]),
+               "hand_5": motion("hand_5", "position.x", [[0, 270], [0.6, 200], [1.2, 270]]),
+               "hand_6_3": motion("hand_6_3", "position.y", [[0, -40], [0.3, 0]], loop=False),
+               "handpapa_6-3": motion("handpapa_6-3", "position.x", [[0, 120], [0.8, -120], [1.2, 120]])}
+    for name, controller in motions.items():
+        with open(os.path.join(ROOT, name + ".controller"), "w", encoding="utf-8") as f:
+            json.dump(controller, f, ensure_ascii=False, indent=1)
+            f.write("\n")
 
 
 if __name__ == "__main__":
