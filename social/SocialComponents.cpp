@@ -37,6 +37,13 @@
 #include "social/NuTripe_CameraTest.h"
 #include "social/NuTripe_DescPro.h"
 #include "social/SceneMove.h"
+#include "social/NuTripe_Home.h"
+#include "social/NuTripe_PlayerRoom.h"
+#include "social/NuTripe_RoomDataSave.h"
+#include "social/NuTripe_BlockCheck.h"
+#include "social/NuTripe_HomeClose.h"
+#include "social/NuTripe_Edit.h"
+#include "social/NuTripe_Save.h"
 
 namespace social {
 
@@ -77,6 +84,13 @@ void registerSocialComponents(engine::Registry& r) {
     r.add<SceneMove>("SceneMove");
     r.add<NuTripe::CameraTest>("NuTripe.CameraTest");
     r.add<NuTripe::DescPro>("NuTripe.DescPro");
+    r.add<NuTripe::Home>("NuTripe.Home");
+    r.add<NuTripe::PlayerRoom>("NuTripe.PlayerRoom");
+    r.add<NuTripe::RoomDataSave>("NuTripe.RoomDataSave");
+    r.add<NuTripe::BlockCheck>("NuTripe.BlockCheck");
+    r.add<NuTripe::HomeClose>("NuTripe.HomeClose");
+    r.add<NuTripe::Edit>("NuTripe.Edit");
+    r.add<NuTripe::Save>("NuTripe.Save");
 }
 
 }  // namespace social

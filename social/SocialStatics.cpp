@@ -12,6 +12,7 @@
 #include "social/NuTripe_GetPlayerData.h"
 #include "social/NuTripe_Player.h"
 #include "social/NuTripe_RayCastCheck.h"
+#include "social/NuTripe_PlayerRoom.h"
 
 namespace social {
 
@@ -38,6 +39,7 @@ void resetStatics() {
     NuTripe::Player::GetPlayer.reset();
     NuTripe::RayCastCheck::GetOpen = nullptr;
     NuTripe::RayCastCheck::GetClose = nullptr;
+    NuTripe::PlayerRoom::m_PlayerRoom.reset();
 }
 
 }  // namespace social
