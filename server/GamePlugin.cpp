@@ -122,12 +122,43 @@ void GamePlugin::onSessionClosed(MessagingHost& /*host*/, const SessionInfo& ses
     onlineChanged_ = true;
 }
 
-void GamePlugin::onEvent(MessagingHost& /*host*/, const std::string& room, const SessionInfo& sender,
-                         int /*senderActor*/, std::uint8_t code, const platform::EventPayload& payload) {
+bool GamePlugin::fromCatalogue(std::uint8_t code) {
+    using E = Enum_QelEvent;
+    switch (static_cast<E>(code)) {
+        case E::GetSysInfo:
+        case E::UpdateSysFarm:
+        case E::UpdateSysFarmSkin:
+        case E::UpdateSysSeed:
+        case E::UpdateSysTool:
+        case E::UpdateSysSkill:
+        case E::UpdateSysWeather:
+        case E::UpdateSysMascot:
+        case E::UpdateSysMascotSkin:
+        case E::UpdateSysBug:
+        case E::UpdateWeatherEvent:
+        case E::UpdateAIMood:
+        case E::UpdateSysOut:
+            return true;
+        default:
+            return false;
+    }
+}
+
+void GamePlugin::onEvent(MessagingHost& host, const std::string& room, const SessionInfo& sender, int /*senderActor*/,
+                         std::uint8_t code, const platform::EventPayload& payload) {
+    // In the same pass as the request, the answer also carries its acknowledgement.
+    if (fromCatalogue(code) && !inFlight_.count(sender.id)) {
+        HostCalls calls;
+        Request r{calls, room, sender.id, static_cast<Enum_QelEvent>(code), payload};
+        dispatch(r);
+        calls.run(host);
+        return;
+    }
     post({Job::Kind::Event, sender.id, code, room, payload});
 }
 
 void GamePlugin::post(Job job) {
+    ++inFlight_[job.session];
     {
         std::lock_guard lock(inboxMutex_);
         inbox_.push_back(std::move(job));
@@ -197,6 +228,7 @@ void GamePlugin::runBatch(std::vector<Job>& jobs) {
     {
         std::lock_guard lock(outboxMutex_);
         outbox_.append(std::move(calls));
+        for (const Job& job : jobs) outboxDone_.push_back(job.session);
     }
     if (wake_) wake_();
 }
@@ -551,11 +583,17 @@ std::string GamePlugin::onlineList(MessagingHost& host, std::vector<SessionId>& 
 
 bool GamePlugin::tick(MessagingHost& host, std::int64_t nowMs) {
     HostCalls calls;
+    std::vector<SessionId> done;
     {
         std::lock_guard lock(outboxMutex_);
         calls.append(std::move(outbox_));
+        done = std::exchange(outboxDone_, {});
     }
     const bool sent = calls.run(host);
+    for (SessionId session : done) {
+        const auto it = inFlight_.find(session);
+        if (it != inFlight_.end() && --it->second == 0) inFlight_.erase(it);
+    }
     if (!onlineChanged_ || nowMs - lastOnlinePushMs_ < kOnlinePushIntervalMs) return sent;
     onlineChanged_ = false;
     lastOnlinePushMs_ = nowMs;

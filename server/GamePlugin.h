@@ -43,7 +43,9 @@ namespace server {
 // the worker takes everything queued as one batch whose writes share one transaction, each
 // request's writes still all or none within it. Only once the batch is committed do its
 // answers, and the other sends it asked for, go to the host's thread (see tick()), which
-// `wake` tells that there is something to send.
+// `wake` tells that there is something to send. The requests the catalogue alone answers
+// are answered on the host's thread at once when their session has nothing queued or
+// unsent at the worker, so that its answers keep their order.
 class GamePlugin : public RoomPlugin {
 public:
     static constexpr const char* kName = "CustomRaiseEventPlugin";
@@ -96,6 +98,8 @@ private:
         const platform::EventPayload& payload;
     };
 
+    // The requests the catalogue alone answers: the control record and the catalogue tables.
+    static bool fromCatalogue(std::uint8_t code);
     void post(Job job);
     void work();
     void runBatch(std::vector<Job>& jobs);
@@ -147,7 +151,9 @@ private:
     // The worker's.
     std::map<SessionId, Binding> bindings_;
     std::map<SessionId, std::string> onlineKeys_;
-    // The host thread's.
+    // The host thread's. How many calls of each session are queued at the worker or sent
+    // by tick() yet; none for a session without any.
+    std::map<SessionId, int> inFlight_;
     bool onlineChanged_ = false;
     std::int64_t lastOnlinePushMs_ = std::numeric_limits<std::int64_t>::min() / 2;
 
@@ -157,6 +163,8 @@ private:
     bool stopping_ = false;
     std::mutex outboxMutex_;
     HostCalls outbox_;
+    // The session of every call the outbox's batches took, once for each.
+    std::vector<SessionId> outboxDone_;
     std::thread worker_;
 };
 

@@ -110,6 +110,21 @@ TEST_F(GameServerTest, NewGuestRunsTheWholeStartUpSequence) {
     }
 }
 
+// The catalogue answers at once on the host's thread, the member requests after the worker's
+// batch: sent without waiting, they still come back in the order they were asked.
+TEST_F(GameServerTest, AnswersComeInTheOrderOfTheRequests) {
+    const std::string token = signUpGuest("小農夫");
+    auto& c = enteredClient();
+    const std::vector<std::uint8_t> asked = {30, 11, 31, 32, 13, 7, 14, 33};
+    for (std::uint8_t code : asked) c.send(code, code == 11 || code == 13 || code == 14 ? token : std::string());
+    ASSERT_TRUE(c.pump([&] { return c.recorder.events.size() >= asked.size(); }));
+    std::vector<std::uint8_t> answered;
+    for (const auto& event : c.recorder.events) answered.push_back(event.code);
+    EXPECT_EQ(answered, asked);
+    EXPECT_TRUE(memberOf(c.next(11)));
+    EXPECT_FALSE(arrayOf(c.next(33)).empty());
+}
+
 TEST_F(GameServerTest, TheDatabaseIsKeyedByAKeyFileOfItsOwnAndEveryFileIsOwnerOnly) {
     const std::string token = signUpGuest("存放人");
     restartServer();
