@@ -24,6 +24,7 @@
 #include "model/Member_Mascot.h"
 #include "social/ChatBox.h"
 #include "social/NuTripe_GetPlayerData.h"
+#include "social/NuTripe_PlayerUI.h"
 #include "social/SocialWidgets.h"
 #include "state/HubContext.h"
 
@@ -273,24 +274,51 @@ void Player::DataSet(const std::string& Data, const std::string& HouseItems, con
     PlayerID = ID;
 }
 
+void Player::GetHit() {
+    if (PhotonView* view = PV.get(); !view || view->IsMine()) return;
+    engine::GameObject* card = make(kCard, nullptr);
+    if (!card) return;
+    card->transform()->setPosition(transform()->position() + engine::Vector3{0.7f, 0.2f, 0});
+    auto* ui = card->getComponent<PlayerUI>();
+    if (!ui) return;
+    ui->GetItem = m_itemdata;
+    ui->PlayID = PlayerID;
+    ui->house_Items = m_houseitem;
+    ui->m_img = avatarCode();
+    ui->m_name = GetName.get() ? GetName->text : std::string();
+    ui->NuruSkin = NuruSkn;
+}
+
 void Player::CallEnterDoor() {
     if (Event) Event();
 }
 
 void Player::offerDoor(DoorEvent action) {
     Event = std::move(action);
+    doorPlace_ = nullptr;
     if (engine::GameObject* door = Door.get()) door->setActive(true);
 }
 
 void Player::withdrawDoor() {
     Event = nullptr;
+    doorPlace_ = nullptr;
     if (engine::GameObject* door = Door.get()) door->setActive(false);
+}
+
+void Player::offerDoor(DoorEvent action, const engine::Component& place) {
+    offerDoor(std::move(action));
+    doorPlace_ = &place;
+}
+
+void Player::withdrawDoor(const engine::Component& place) {
+    if (doorPlace_ == &place) withdrawDoor();
 }
 
 void Player::bind(engine::TypeBuilder<Player>& type) {
     type.field("MoveSPeed", &Player::MoveSPeed)
         .field("AniSPeed", &Player::AniSPeed)
-        .method("CallEnterDoor", &Player::CallEnterDoor);
+        .method("CallEnterDoor", &Player::CallEnterDoor)
+        .method("GetHit", &Player::GetHit);
 }
 
 }  // namespace NuTripe

@@ -18,6 +18,7 @@
 #include "model/Member_House_Item.h"
 #include "model/Member_Item.h"
 #include "net/PhotonView.h"
+#include "social/NuTripe_I_HitPro.h"
 
 namespace engine {
 class Animator;
@@ -29,7 +30,7 @@ template <class T> class TypeBuilder;
 
 namespace NuTripe {
 
-class Player : public engine::Component {
+class Player : public engine::Component, public I_HitPro {
 public:
     static void bind(engine::TypeBuilder<Player>& type);
 
@@ -41,6 +42,7 @@ public:
     static constexpr const char* kDoorMarker = "NutribeObj/DoorMark";
     static constexpr const char* kBubble = "NutribeObj/Message";
     static constexpr const char* kPlainSkin = "m_skin_0";
+    static constexpr const char* kCard = "NutribeObj/PlayerUI";
 
     static engine::Ref<Player> GetPlayer;
 
@@ -67,9 +69,15 @@ public:
     void DataSet(const std::string& Data, const std::string& HouseItems, const std::string& ID);
     engine::Routine SkinCheange(std::function<void()> action);
     void CallEnterDoor();
+    // A tap on another player's avatar opens that player's card; the own avatar takes none.
+    void GetHit() override;
     // A place the own avatar touches offers its entry (shows the marker), or takes it back.
     void offerDoor(DoorEvent action);
     void withdrawDoor();
+    // The same for a place that keeps its offer apart from others': leaving it takes back only
+    // its own offer, whatever order the contacts end and begin in.
+    void offerDoor(DoorEvent action, const engine::Component& place);
+    void withdrawDoor(const engine::Component& place);
     // A remote call that arrived for this avatar, with its sender.
     void remoteCall(const std::string& method, const PhotonView::Arguments& arguments, int senderActor);
 
@@ -92,6 +100,7 @@ private:
     void registerCalls();
     void walk();
     bool callsRegistered_ = false;
+    const engine::Component* doorPlace_ = nullptr;
 };
 
 }  // namespace NuTripe

@@ -8,10 +8,12 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsSystem2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/Image.h"
 #include "social/NuTripe_I_HitPro.h"
+#include "ui/ports/RayCastCheckPort.h"
 
 namespace NuTripe {
 
@@ -50,11 +52,16 @@ void RayCastCheck::CloseScreenMask() {
 void RayCastCheck::start() {
     GetOpen = [] { setMask(true); };
     GetClose = [] { setMask(false); };
+    // The interface's sliding windows turn the mask off through their port when they close.
+    RayCastCheckPort::GetOpen = GetOpen;
+    RayCastCheckPort::GetClose = GetClose;
 }
 
 void RayCastCheck::onDestroy() {
     GetOpen = nullptr;
     GetClose = nullptr;
+    RayCastCheckPort::GetOpen = nullptr;
+    RayCastCheckPort::GetClose = nullptr;
 }
 
 engine::GameObject* RayCastCheck::hitUnderPointer() const {
@@ -63,7 +70,10 @@ engine::GameObject* RayCastCheck::hitUnderPointer() const {
     const engine::Ray ray = camera->screenPointToRay(engine::Input::mousePosition());
     const engine::RaycastHit2DInfo hit =
         engine::PhysicsSystem2D::of(*gameObject()->engine()).getRayIntersection(ray.origin, ray.direction);
-    return hit ? hit.collider->gameObject() : nullptr;
+    if (!hit) return nullptr;
+    // A collider of a body answers for the body's object, as the avatar's does.
+    if (engine::Rigidbody2D* body = hit.collider->attachedRigidbody()) return body->gameObject();
+    return hit.collider->gameObject();
 }
 
 void RayCastCheck::update() {

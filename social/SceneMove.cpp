@@ -87,6 +87,14 @@ engine::Routine SceneMove::returnHome() {
     co_await startRoutine(fadeMask(0));
 }
 
+void SceneMove::fadeThrough(std::function<void()> whileDark) { startRoutine(darkThrough(std::move(whileDark))); }
+
+engine::Routine SceneMove::darkThrough(std::function<void()> whileDark) {
+    co_await startRoutine(fadeMask(1));
+    whileDark();
+    co_await startRoutine(fadeMask(0));
+}
+
 void SceneMove::update() {
     engine::Transform* camera = cameraOf(m_Camera);
     if (!camera) return;

@@ -3,6 +3,7 @@
 // decaying momentum; the own street holds it between its two ends, a visited street takes the
 // player home (a fade, the avatar and camera back at the start) when dragged past either end,
 // and inside a house nothing drags it.
+#include <functional>
 #include <memory>
 
 #include "engine/core/Component.h"
@@ -35,6 +36,8 @@ public:
     void coast(float deltaTime);
     // Holds the camera to the mode's bounds; a visited street's end starts the way home.
     void bound();
+    // Fades the street out, runs `whileDark` and fades it in again (a visit's change of street).
+    void fadeThrough(std::function<void()> whileDark);
 
 protected:
     void start() override;
@@ -42,4 +45,5 @@ protected:
 
 private:
     engine::Routine returnHome();
+    engine::Routine darkThrough(std::function<void()> whileDark);
 };

@@ -44,6 +44,11 @@
 #include "social/NuTripe_HomeClose.h"
 #include "social/NuTripe_Edit.h"
 #include "social/NuTripe_Save.h"
+#include "social/NuTripe_PlayerUI.h"
+#include "social/NuTripe_CallShop.h"
+#include "social/NuTripe_CallExchange.h"
+#include "social/NuTripe_CallMoldingShop.h"
+#include "social/NuTripe_Message.h"
 
 namespace social {
 
@@ -91,6 +96,11 @@ void registerSocialComponents(engine::Registry& r) {
     r.add<NuTripe::HomeClose>("NuTripe.HomeClose");
     r.add<NuTripe::Edit>("NuTripe.Edit");
     r.add<NuTripe::Save>("NuTripe.Save");
+    r.add<NuTripe::PlayerUI>("NuTripe.PlayerUI");
+    r.add<NuTripe::CallShop>("NuTripe.CallShop");
+    r.add<NuTripe::CallExchange>("NuTripe.CallExchange");
+    r.add<NuTripe::CallMoldingShop>("NuTripe.CallMoldingShop");
+    r.add<NuTripe::Message>("NuTripe.Message");
 }
 
 }  // namespace social

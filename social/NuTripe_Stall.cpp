@@ -1,0 +1,63 @@
+#include "social/NuTripe_Stall.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Instantiate.h"
+#include "engine/core/Log.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/Registry.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "social/NuTripe_Player.h"
+#include "social/NuTripe_RayCastCheck.h"
+#include "ui/lerp_move_ani_public.h"
+
+namespace NuTripe {
+
+namespace {
+
+// The own avatar, when `other` is one of its colliders.
+Player* ownAvatar(engine::Collider2D& other) {
+    Player* own = Player::GetPlayer.get();
+    if (!own) return nullptr;
+    engine::GameObject* g = other.gameObject();
+    if (engine::Rigidbody2D* body = other.attachedRigidbody()) g = body->gameObject();
+    return g == own->gameObject() ? own : nullptr;
+}
+
+}  // namespace
+
+void Stall::onTriggerEnter2D(engine::Collider2D& other) {
+    Player* own = ownAvatar(other);
+    if (!own) return;
+    engine::Ref<Stall> me(this);
+    own->offerDoor(
+        [me] {
+            if (Stall* s = me.get()) s->GetHit();
+        },
+        *this);
+}
+
+void Stall::onTriggerExit2D(engine::Collider2D& other) {
+    if (Player* own = ownAvatar(other)) own->withdrawDoor(*this);
+}
+
+void Stall::GetHit() {
+    if (Obj.get()) return;
+    engine::GameObject* canvas = engine::GameObject::find("Canvas");
+    auto prefab = engine::Resources::load<engine::Prefab>(panel());
+    engine::GameObject* made = canvas && prefab ? engine::instantiate(*prefab, canvas->transform()) : nullptr;
+    if (!made) {
+        engine::Log::error(std::string("village: no panel ") + panel());
+        return;
+    }
+    made->transform()->setLocalPosition({360, 0, 0});
+    if (auto* slide = made->getComponent<lerp_move_ani_public>()) slide->set_go_move();
+    Obj = made;
+    RayCastCheck::OpenScreenMask();
+}
+
+void Stall::bind(engine::TypeBuilder<Stall>& type) { type.field("Obj", &Stall::Obj).method("GetHit", &Stall::GetHit); }
+
+}  // namespace NuTripe
