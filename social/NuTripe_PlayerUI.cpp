@@ -16,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "social/NuTripe_GetPlayerData.h"
+#include "social/NuTripe_Home.h"
 #include "social/NuTripe_Player.h"
 #include "social/SceneMove.h"
 #include "social/UI_FriendList.h"
@@ -52,9 +53,12 @@ void buildVisit(const std::string& house, const std::vector<Member_House_Item>& 
         if (engine::GameObject* made = shape ? engine::instantiate(*shape, place->transform()) : nullptr) {
             made->setActive(true);
             if (made->transform()->childCount() > 0) made->transform()->child(0)->gameObject()->setActive(false);
-            // The room opened from this house shows the visited player's furniture and creature.
-            (void)items;
-            (void)skin;
+            // The room entered from this house shows the visited player's furniture and creature.
+            if (auto* home = made->getComponent<Home>()) {
+                home->house_Items = items;
+                home->GetMode = PlayerRoom::Mode::AnotherRoom;
+                home->NuruSkin = skin;
+            }
         } else {
             engine::Log::info("village: no template for the visited house " + house);
         }

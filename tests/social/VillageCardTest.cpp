@@ -6,8 +6,10 @@
 #include "engine/core/Instantiate.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefab.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/Resources.h"
 #include "engine/draw/Camera.h"
+#include "engine/draw/Font.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/ui/Image.h"
@@ -15,6 +17,8 @@
 #include "social/NuTripe_CallExchange.h"
 #include "social/NuTripe_CallMoldingShop.h"
 #include "social/NuTripe_CallShop.h"
+#include "social/NuTripe_Home.h"
+#include "social/NuTripe_Message.h"
 #include "social/NuTripe_Player.h"
 #include "social/NuTripe_PlayerUI.h"
 #include "social/NuTripe_RayCastCheck.h"
@@ -170,6 +174,16 @@ TEST_F(VillageCardTest, AVisitBuildsTheOtherPlayersHouseOnTheFarStreetAndAVisitA
         engine.step(30);
         EXPECT_EQ(childNames(engine::GameObject::find("AnotherHomePos")),
                   (std::vector<std::string>{"House_LV2(Clone)"}));
+        auto* home = engine::GameObject::find("AnotherHomePos")
+                         ->transform()
+                         ->child(0)
+                         ->gameObject()
+                         ->getComponent<NuTripe::Home>();
+        ASSERT_NE(home, nullptr);
+        EXPECT_EQ(home->GetMode, NuTripe::PlayerRoom::Mode::AnotherRoom);
+        EXPECT_EQ(home->NuruSkin, "m_skin_1");
+        ASSERT_EQ(home->house_Items.size(), 1u);
+        EXPECT_EQ(home->house_Items[0].mhi_code, "StoneTable");
         EXPECT_EQ(me->transform()->position(), (engine::Vector3{104, -2.23f, 0}));
         EXPECT_EQ(street->moveMode, SceneMove::MoveMode::AnotherHome);
         EXPECT_EQ(camera()->position(), (engine::Vector3{108.91f, 1, -10}));
@@ -256,6 +270,45 @@ TEST_F(VillageCardTest, EachStallOffersItsDoorToTheOwnAvatarAndOpensItsPanelOnce
         EXPECT_FALSE(me->Door->activeSelf());
         EXPECT_FALSE(me->Event);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(VillageCardTest, ASpeechBubbleWrapsAtTwoHundredRisesAStepALineAndReadsRightWayRoundWhenTheSpeakerTurns) {
+    // Line counts of texts need the font.
+    engine::Text::setDefaultFont(engine::Font::open(engine::Font::defaultPath));
+    Player* me = avatar(mine() * 1000 + 1, mine(), "A1", {0, -2.23f, 0});
+    me->MoveSPeed = 0;
+    struct Case {
+        std::string text;
+        int lines;
+    };
+    for (const Case& c : {Case{"嗨", 1}, Case{"今天天氣很好，大家一起去田裡看看吧", 3}}) {
+        SCOPED_TRACE(c.text);
+        me->SendText({0, -0.9f, 0}, c.text, me->PV->ViewID);
+        engine::Transform* bubble = me->transform()->find("Message(Clone)");
+        ASSERT_NE(bubble, nullptr);
+        engine.step(1);
+        auto* message = bubble->gameObject()->getComponent<NuTripe::Message>();
+        ASSERT_NE(message, nullptr);
+        EXPECT_EQ(message->lines(), c.lines);
+        EXPECT_NEAR(bubble->position().y, -0.9f + 0.125f * c.lines, 1e-4);
+        auto* text = dynamic_cast<engine::RectTransform*>(bubble->find("bubble/Text"));
+        if (c.lines > 1)
+            EXPECT_EQ(text->sizeDelta().x, NuTripe::Message::kWrapWidth);
+        else
+            EXPECT_LT(text->sizeDelta().x, NuTripe::Message::kWrapWidth);
+        // The speaker turns: the bubble keeps its size and reads the same way.
+        const engine::Vector3 s = me->transform()->localScale();
+        me->transform()->setLocalScale({-s.x, s.y, s.z});
+        engine.step(1);
+        EXPECT_FLOAT_EQ(bubble->localScale().x, (s.x < 0 ? 1 : -1) * NuTripe::Message::kScale);
+        EXPECT_FLOAT_EQ(bubble->localScale().y, NuTripe::Message::kScale);
+        engine.destroyImmediate(bubble->gameObject());
+    }
+    engine::Text::setDefaultFont(nullptr);
 }
 
 }  // namespace
