@@ -161,7 +161,7 @@ void DrawList::walkWorld(Transform& t) {
             auto* r = dynamic_cast<Renderer*>(c.get());
             if (!r || !r->enabled()) continue;
             Vector3 screen = camera_->worldToScreenPoint(t.position());
-            if (!camera_->orthographic && screen.z < camera_->nearClip) continue;  // behind the camera
+            if (screen.z < camera_->nearClip) continue;  // behind the camera, perspective or not
             DrawItem item;
             item.renderer = r;
             item.toScreen = worldPlane(*camera_, height_, t);

@@ -3,19 +3,24 @@
 #include "engine/core/Instantiate.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Resources.h"
+#include "creature/NuruSkinChange.h"
+#include "engine/animation/SkeletalPuppet.h"
 #include "engine/draw/Camera.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/input/Input.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "model/Member_Mascot.h"
 #include "net/PhotonView.h"
+#include "social/NuTripe_Edit.h"
 #include "social/NuTripe_GetPlayerData.h"
 #include "social/NuTripe_Home.h"
 #include "social/NuTripe_HomeClose.h"
 #include "social/NuTripe_Player.h"
 #include "social/NuTripe_PlayerRoom.h"
 #include "social/NuTripe_RoomDataSave.h"
+#include "social/NuTripe_Save.h"
 #include "social/SceneMove.h"
 #include "tests/social/SocialFixture.h"
 
@@ -266,6 +271,159 @@ TEST_F(VillageRoomTest, LeavingTheOwnRoomWritesEveryPlaceAndGlidesBackToTheStree
     EXPECT_FALSE(shown("Edit"));
     // The street camera drags again, and the house can be entered again.
     EXPECT_NE(enter(ownHouse()), nullptr);
+}
+
+TEST_F(VillageRoomTest, InEditModeAPressedPieceFollowsThePointerAndItsRecordTakesThePlaceOnRelease) {
+    loadVillage();
+    PlayerRoom* room = enter(ownHouse());
+    ASSERT_NE(room, nullptr);
+    engine::GameObject* table = pieces(room).at(3);
+    engine::GameObject* arrow = table->transform()->child(0)->gameObject();
+    const engine::Vector3 before = table->transform()->localPosition();
+    const std::string text = GetPlayerData::M_House_Items->at(3).mhi_pos;
+
+    // Outside edit mode a press on a piece moves nothing but the camera.
+    const float cameraBefore = camera()->position().x;
+    drag(screenOf(table), 10, 5);
+    EXPECT_FALSE(room->HitObj.get());
+    EXPECT_TRUE(near(table->transform()->localPosition(), before));
+    EXPECT_EQ(GetPlayerData::M_House_Items->at(3).mhi_pos, text);
+    EXPECT_LT(camera()->position().x, cameraBefore) << "the drag panned the room";
+    EXPECT_FALSE(arrow->getComponent<engine::SpriteRenderer>()->enabled());
+
+    engine::GameObject::find("Edit")->getComponent<NuTripe::Edit>()->EditItem();
+    engine.step(1);
+    EXPECT_TRUE(room->InEditMode);
+    EXPECT_FALSE(shown("Edit"));
+    EXPECT_TRUE(shown("Save"));
+    EXPECT_TRUE(engine::GameObject::find("Save")->getComponentInChildren<engine::Text>()->enabled());
+    auto* arrowSprite = arrow->getComponent<engine::SpriteRenderer>();
+    EXPECT_TRUE(arrowSprite->enabled());
+    EXPECT_EQ(arrowSprite->sortingOrder, table->getComponent<engine::SpriteRenderer>()->sortingOrder + 1);
+
+    // Up and to the left: the table passes above a chair and is drawn behind it.
+    const float cameraAt = camera()->position().x;
+    const engine::Vector2 from = screenOf(table);
+    mouse(from, false);
+    mouse(from, true);
+    EXPECT_EQ(room->HitObj.get(), table);
+    for (int i = 1; i <= 10; ++i)
+        mouse({from.x - 6 * static_cast<float>(i), from.y + 30 * static_cast<float>(i)}, true);
+    const engine::Vector3 carried = table->transform()->localPosition();
+    EXPECT_GT(carried.y, before.y + 1);
+    EXPECT_LT(carried.x, before.x);
+    EXPECT_FLOAT_EQ(table->transform()->position().z, room->transform()->position().z);
+    EXPECT_FLOAT_EQ(camera()->position().x, cameraAt) << "no pan while a piece is dragged";
+    EXPECT_EQ(GetPlayerData::M_House_Items->at(3).mhi_pos, text) << "written only on release";
+    engine::GameObject* lowChair = pieces(room).at(1);
+    EXPECT_LT(table->getComponent<engine::SpriteRenderer>()->sortingOrder,
+              lowChair->getComponent<engine::SpriteRenderer>()->sortingOrder);
+    mouse({from.x - 60, from.y + 300}, false);
+    EXPECT_FALSE(room->HitObj.get());
+    EXPECT_EQ(GetPlayerData::M_House_Items->at(3).mhi_pos, PlayerRoom::PosText(table->transform()->localPosition()));
+    EXPECT_TRUE(PlayerRoom::RoomPos(GetPlayerData::M_House_Items->at(3).mhi_pos));
+
+    engine::GameObject::find("Save")->getComponent<NuTripe::Save>()->Click();
+    engine.step(1);
+    EXPECT_FALSE(room->InEditMode);
+    EXPECT_TRUE(shown("Edit"));
+    EXPECT_FALSE(shown("Save"));
+    EXPECT_FALSE(arrowSprite->enabled());
+}
+
+TEST_F(VillageRoomTest, APieceDraggedAgainstAWallIsDroppedThereAndWrittenOnlyWhenTheRoomIsLeft) {
+    loadVillage();
+    PlayerRoom* room = enter(ownHouse());
+    ASSERT_NE(room, nullptr);
+    engine::GameObject::find("Edit")->getComponent<NuTripe::Edit>()->EditItem();
+    engine::GameObject* table = pieces(room).at(3);
+    const std::string text = GetPlayerData::M_House_Items->at(3).mhi_pos;
+    const engine::Vector2 from = screenOf(table);
+    mouse(from, false);
+    mouse(from, true);
+    ASSERT_EQ(room->HitObj.get(), table);
+    // 0.3 units a frame to the right, far past the right wall.
+    int frames = 0;
+    while (room->HitObj.get() && frames < 120) mouse({from.x + 30 * static_cast<float>(++frames), from.y}, true);
+    EXPECT_FALSE(room->HitObj.get()) << "dropped at the wall";
+    const float dropped = table->transform()->localPosition().x;
+    const float wall = room->R_Block->transform()->localPosition().x;
+    // The table (1.8 wide) touches the wall (0.5 wide) within one frame's step of 0.3.
+    EXPECT_GT(dropped + 0.9f + 0.3f, wall - 0.25f);
+    EXPECT_LT(dropped, wall);
+    mouse({from.x + 30 * static_cast<float>(frames + 5), from.y}, true);
+    mouse({from.x + 30 * static_cast<float>(frames + 5), from.y}, false);
+    EXPECT_FLOAT_EQ(table->transform()->localPosition().x, dropped) << "the rest of the drag pans the room";
+    EXPECT_EQ(GetPlayerData::M_House_Items->at(3).mhi_pos, text);
+
+    engine::GameObject::find("HomeClose")->getComponent<NuTripe::HomeClose>()->CLoseHome();
+    const auto written = rowsOf<Member_House_Item>(E::WriteMemberHouseItem);
+    ASSERT_EQ(written.size(), 4u);
+    EXPECT_FLOAT_EQ(PlayerRoom::RoomPos(written[3].mhi_pos)->x, std::stof(PlayerRoom::PosText({dropped, 0, 0})));
+}
+
+TEST_F(VillageRoomTest, AVisitedRoomShowsTheVisitedPlayersFurnitureAndCreatureAndTakesNoEdits) {
+    loadVillage();
+    Member_Mascot& mine = earth_sql::pubMemberMascot.front();
+    mine.mm_skin = "m_skin_1";
+    engine::GameObject* visitedStreet = engine::GameObject::find("AnotherHomePos");
+    auto* data = engine::GameObject::find("GetPlayerData")->getComponent<GetPlayerData>();
+    engine::GameObject* visited = engine::instantiate(*data->houseTemplate("House_LV2"), visitedStreet->transform());
+    visited->setActive(true);
+    Home* house = visited->getComponent<Home>();
+    house->GetMode = Mode::AnotherRoom;
+    house->house_Items = {piece("WoodShelf", "-2,1.2,0"), piece("FlowerPot", "3,,0"), piece("StoneTable", "1,-2,0")};
+    house->NuruSkin = "../m_skin_1";
+    street()->moveMode = SceneMove::MoveMode::AnotherHome;
+    camera()->setPosition({108.91f, 1, -10});
+    PlayerRoom* room = enter(house);
+    ASSERT_NE(room, nullptr);
+    EXPECT_EQ(room->RoomMode, Mode::AnotherRoom);
+    EXPECT_EQ(room->HouseCode, "House_LV2");
+    const auto placed = pieces(room);
+    ASSERT_EQ(placed.size(), 2u);
+    EXPECT_EQ(placed[0]->name(), "WoodShelf(Clone)");
+    EXPECT_EQ(placed[1]->name(), "StoneTable(Clone)");
+    EXPECT_EQ(placed[1]->getComponent<NuTripe::RoomDataSave>()->m_data(), &room->HouseData.at(2));
+    // A skin code that is no plain code of a shipped skin shows the plain skin, not the own.
+    auto* puppet = room->Nuru->getComponentInChildren<engine::SkeletalPuppet>();
+    EXPECT_EQ(puppet->textures.at(0), "Nuru_Skin/m_skin_0");
+    EXPECT_FALSE(room->Nuru->getComponentInChildren<NuruSkinChange>(true)->enabled());
+    EXPECT_TRUE(shown("HomeClose"));
+    EXPECT_FALSE(shown("Edit"));
+
+    // Nothing reacts to presses, even in edit mode.
+    room->InEditMode = true;
+    const engine::Vector3 shelf = placed[0]->transform()->localPosition();
+    drag(screenOf(placed[0]), 20, 5);
+    EXPECT_TRUE(near(placed[0]->transform()->localPosition(), shelf));
+    drag(screenOf(room->Nuru.get()), 0, 1);
+    EXPECT_FALSE(room->Obj.get());
+
+    engine::GameObject::find("HomeClose")->getComponent<NuTripe::HomeClose>()->CLoseHome();
+    engine.step(30);
+    EXPECT_EQ(plugin->count(E::WriteMemberHouseItem), 0);
+    EXPECT_EQ(PlayerRoom::m_PlayerRoom.get(), nullptr);
+    EXPECT_TRUE(near(camera()->position(), {108.91f, 1, -10}));
+    EXPECT_EQ(street()->moveMode, SceneMove::MoveMode::AnotherHome);
+}
+
+TEST_F(VillageRoomTest, ThePlayersOwnCreatureWearsItsSkinAndATapOpensItsPanelOnce) {
+    earth_sql::pubMemberMascot.front().mm_skin = "m_skin_1";
+    loadVillage();
+    PlayerRoom* room = enter(ownHouse());
+    ASSERT_NE(room, nullptr);
+    auto* puppet = room->Nuru->getComponentInChildren<engine::SkeletalPuppet>();
+    EXPECT_EQ(puppet->textures.at(0), "Nuru_Skin/m_skin_1");
+    EXPECT_TRUE(room->Nuru->getComponentInChildren<NuruSkinChange>(true)->enabled());
+    drag(screenOf(room->Nuru.get()), 0, 1);
+    engine::GameObject* panel = room->Obj.get();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->transform()->parent()->gameObject()->name(), "SubCanvas");
+    EXPECT_TRUE(engine::GameObject::find("BlackMask")->getComponent<engine::Image>()->enabled());
+    drag(screenOf(room->Nuru.get()), 0, 1);
+    EXPECT_EQ(room->Obj.get(), panel);
+    EXPECT_EQ(engine::GameObject::find("SubCanvas")->transform()->childCount(), 1);
 }
 
 }  // namespace
