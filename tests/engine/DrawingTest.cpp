@@ -101,6 +101,18 @@ TEST_F(Drawing, SpritesAndCanvasesShareOneSortingOrder) {
     EXPECT_EQ(pixel(px, 180, 320)[1], 0);
 }
 
+TEST_F(Drawing, AnOrthographicCameraDrawsNothingBehindItsNearPlane) {
+    GameObject* cam = camera({0, 0, -10});
+    sprite("behind", {0, 0, -10.1f}, Color::red(), 20);
+    sprite("in front", {0, 0, 5}, Color::fromBytes(0, 0, 255), 0);
+    EXPECT_EQ(pixel(frame(), 180, 320), (std::array<int, 4>{0, 0, 255, 255}));
+    // Past the sprite at 5 the camera sees neither; back before it, the one in front again.
+    cam->transform()->setPosition({0, 0, 6});
+    EXPECT_EQ(pixel(frame(), 180, 320), (std::array<int, 4>{0, 0, 0, 255}));
+    cam->transform()->setPosition({0, 0, -10.5f});
+    EXPECT_EQ(pixel(frame(), 180, 320)[0], 255) << "within the near plane's reach the order-20 sprite covers";
+}
+
 TEST_F(Drawing, PlaceholderSpritesShowTheirPathColourAndSpritesFollowThePerspectiveCamera) {
     GameObject* cam = camera({0, 0, -10});
     cam->getComponent<Camera>()->orthographic = false;
