@@ -6,8 +6,8 @@ HostThread::HostThread(MessagingHost& host, int pollMs, std::function<bool()> af
     : host_(host), afterPass_(std::move(afterPass)), thread_([this, pollMs] {
           bool pending = false;
           while (running_.load(std::memory_order_acquire)) {
-              host_.service(pending ? 0 : pollMs);
-              pending = afterPass_ && afterPass_();
+              const bool left = host_.service(pending ? 0 : pollMs);
+              pending = (afterPass_ && afterPass_()) || left;
           }
       }) {}
 

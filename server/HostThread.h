@@ -11,7 +11,8 @@ namespace server {
 // Services a host on a thread of its own, for a program that embeds the host beside its own
 // loop. While it runs, the host and its plug-ins belong to that thread; `afterPass` runs there
 // after every pass, for work that the plug-ins do at the end of a pass or on a clock. When it
-// returns true (it gave the host frames to send) the next pass starts without waiting.
+// returns true (it gave the host frames to send), or the pass left traffic for the next, the
+// next pass starts without waiting.
 class HostThread {
 public:
     explicit HostThread(MessagingHost& host, int pollMs = 5, std::function<bool()> afterPass = {});

@@ -133,8 +133,8 @@ void MessagingHost::close() {
     listeners_.clear();
 }
 
-void MessagingHost::service(int timeoutMs) {
-    if (!isOpen()) return;
+bool MessagingHost::service(int timeoutMs) {
+    if (!isOpen()) return false;
     if (timeoutMs > 0) {
         ENetSocketSet readable;
         ENET_SOCKETSET_EMPTY(readable);
@@ -153,9 +153,11 @@ void MessagingHost::service(int timeoutMs) {
             while (::read(wakeRead_, drained, sizeof drained) > 0) {}
         }
     }
+    bool left = false;
     for (std::size_t index = 0; index < listeners_.size(); ++index) {
         ENetEvent event;
-        while (enet_host_service(listeners_[index], &event, 0) > 0) {
+        int taken = 0;
+        for (; taken < kEventsPerPass && enet_host_service(listeners_[index], &event, 0) > 0; ++taken) {
             switch (event.type) {
                 case ENET_EVENT_TYPE_CONNECT:
                     onConnect(event.peer, index);
@@ -178,10 +180,12 @@ void MessagingHost::service(int timeoutMs) {
                     break;
             }
         }
+        left = left || taken == kEventsPerPass;
     }
     expire();
     sendAllGathered();
     for (ENetHost* host : listeners_) enet_host_flush(host);
+    return left;
 }
 
 void MessagingHost::sendAllGathered() {

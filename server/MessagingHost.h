@@ -42,8 +42,11 @@ public:
     bool open();
     bool isOpen() const { return !listeners_.empty(); }
     std::uint16_t port(std::size_t listener = 0) const;
-    // One pass: waits up to `timeoutMs` for traffic, handles all of it, sends the answers.
-    void service(int timeoutMs);
+    // One pass: waits up to `timeoutMs` for traffic, handles it, sends the answers. A pass
+    // takes at most kEventsPerPass events of each listener, so that what the host's thread
+    // does after a pass is not held up by a flood; true when it may have left some for the next.
+    static constexpr int kEventsPerPass = 64;
+    bool service(int timeoutMs);
     // Tells every client that the server is shutting down and closes the listeners.
     void close();
     // Ends the wait of the current or next pass early; any thread may call it while the host

@@ -162,4 +162,22 @@ TEST(HostEvents, APluginThatFailsIsLoggedAndTheHostCarriesOn) {
     EXPECT_TRUE(a.client.isConnected());
 }
 
+// A flood of requests is taken a share at a time, so that the host's thread gets on with the
+// rest of its work between passes; none is lost.
+TEST(HostEvents, APassTakesABoundedShareOfAFlood) {
+    Testbed bed;
+    auto& a = bed.clientInRoom("努嚕-a");
+    bed.plugin->answer = nullptr;
+    constexpr std::size_t kSent = 3 * server::MessagingHost::kEventsPerPass;
+    for (std::size_t k = 0; k < kSent; ++k) {
+        ASSERT_TRUE(a.client.raiseEvent(7, std::to_string(k), kToPlugin));
+        a.client.service();  // a packet of its own
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_TRUE(bed.host->service(0));
+    EXPECT_EQ(bed.plugin->received.size(), static_cast<std::size_t>(server::MessagingHost::kEventsPerPass));
+    ASSERT_TRUE(bed.pump([&] { return bed.plugin->received.size() == kSent; }));
+    for (std::size_t k = 0; k < kSent; ++k) EXPECT_EQ(bed.plugin->received[k].payload, EventPayload(std::to_string(k)));
+}
+
 }  // namespace
