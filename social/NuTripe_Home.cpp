@@ -37,13 +37,15 @@ bool ownAvatar(engine::Collider2D& other) {
 void Home::onTriggerEnter2D(engine::Collider2D& other) {
     if (!ownAvatar(other)) return;
     engine::Ref<Home> me(this);
-    Player::GetPlayer->offerDoor([me] {
-        if (Home* h = me.get()) h->GetHit();
-    });
+    Player::GetPlayer->offerDoor(
+        [me] {
+            if (Home* h = me.get()) h->GetHit();
+        },
+        *this);
 }
 
 void Home::onTriggerExit2D(engine::Collider2D& other) {
-    if (ownAvatar(other)) Player::GetPlayer->withdrawDoor();
+    if (ownAvatar(other)) Player::GetPlayer->withdrawDoor(*this);
 }
 
 void Home::GetHit() {

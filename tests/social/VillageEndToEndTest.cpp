@@ -15,7 +15,11 @@
 #include "social/InsYourPlayer.h"
 #include "social/NuTripe_CanvasEvent.h"
 #include "social/NuTripe_GetPlayerData.h"
+#include "social/NuTripe_HomeClose.h"
 #include "social/NuTripe_Player.h"
+#include "social/NuTripe_PlayerRoom.h"
+#include "social/NuTripe_PlayerUI.h"
+#include "social/SceneMove.h"
 #include "tests/farm/RoundTripFixture.h"
 #include "tests/server/MessagingTestbed.h"
 
@@ -195,6 +199,36 @@ TEST_F(VillageEndToEnd, TwoPlayersMeetTalkAndShareTheirDataWhileAForgedNameIsIgn
     EXPECT_TRUE(std::none_of(b.recorder().calls.begin(), b.recorder().calls.end(), [&](const auto& c) {
         return c.method == "SetName" && std::get<std::string>(c.arguments[0]) == "冒名";
     }));
+
+    // The game visits B's house from B's card, walks to it and enters: B's furniture is there.
+    copy->GetHit();
+    ASSERT_TRUE(play([] { return NuTripe::PlayerUI::UI.get() != nullptr; }));
+    NuTripe::PlayerUI::UI->getComponent<NuTripe::PlayerUI>()->LookHouse();
+    auto* street = engine::GameObject::find("SceneMove")->getComponent<SceneMove>();
+    ASSERT_TRUE(play([&] { return street->moveMode == SceneMove::MoveMode::AnotherHome; }));
+    engine::Transform* visited = engine::GameObject::find("AnotherHomePos")->transform();
+    ASSERT_EQ(visited->childCount(), 1);
+    EXPECT_EQ(visited->child(0)->gameObject()->name(), "House_LV2(Clone)");
+    // The avatar walks from the street's start to the house, where its door marker shows.
+    ASSERT_TRUE(play([&] { return me->Event != nullptr && me->Door->activeSelf(); }))
+        << "the own avatar at " << me->transform()->position().x << " of the visited street";
+    me->CallEnterDoor();
+    ASSERT_TRUE(play([] { return NuTripe::PlayerRoom::m_PlayerRoom.get() != nullptr; }));
+    NuTripe::PlayerRoom* room = NuTripe::PlayerRoom::m_PlayerRoom.get();
+    EXPECT_EQ(room->RoomMode, NuTripe::PlayerRoom::Mode::AnotherRoom);
+    EXPECT_EQ(room->HouseCode, "House_LV2");
+    std::vector<engine::GameObject*> pieces;
+    for (engine::Transform* child : room->transform()->children())
+        if (child->gameObject()->compareTag("Furniture")) pieces.push_back(child->gameObject());
+    ASSERT_EQ(pieces.size(), 1u);
+    EXPECT_EQ(pieces[0]->name(), "StoneChair(Clone)");
+    const engine::Vector3 at = pieces[0]->transform()->localPosition();
+    EXPECT_NEAR(at.x, 1.5f, 1e-4);
+    EXPECT_NEAR(at.y, -2, 1e-4);
+    // Leaving brings the game back to B's street.
+    engine::GameObject::find("HomeClose")->getComponent<NuTripe::HomeClose>()->CLoseHome();
+    ASSERT_TRUE(play([&] { return street->moveMode == SceneMove::MoveMode::AnotherHome; }));
+    EXPECT_EQ(NuTripe::PlayerRoom::m_PlayerRoom.get(), nullptr);
 
     // B leaves: its avatar goes from the game's street.
     b.client().leaveRoom(false);
