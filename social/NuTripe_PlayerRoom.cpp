@@ -212,7 +212,8 @@ void PlayerRoom::panCamera() {
     engine::Vector3 p = camera->position();
     if (phone()) {
         if (engine::Input::touchCount() == 1) p.x -= engine::Input::getTouch(0).deltaPosition.x * 0.02f;
-    } else if (engine::Input::getMouseButton(0)) {
+    } else if (engine::Input::getMouseButton(0) && !engine::Input::getMouseButtonDown(0)) {
+        // Held: the pointer's way to where it was pressed is no drag.
         p.x -= engine::Input::getAxis("Mouse X");
     }
     camera->setPosition(p);

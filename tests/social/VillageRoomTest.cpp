@@ -282,8 +282,12 @@ TEST_F(VillageRoomTest, InEditModeAPressedPieceFollowsThePointerAndItsRecordTake
     const engine::Vector3 before = table->transform()->localPosition();
     const std::string text = GetPlayerData::M_House_Items->at(3).mhi_pos;
 
-    // Outside edit mode a press on a piece moves nothing but the camera.
+    // Outside edit mode a press on a piece moves nothing but the camera; the pointer's way to
+    // where it is pressed is no drag.
     const float cameraBefore = camera()->position().x;
+    mouse({700, 100}, false);
+    mouse(screenOf(table), true);
+    EXPECT_FLOAT_EQ(camera()->position().x, cameraBefore);
     drag(screenOf(table), 10, 5);
     EXPECT_FALSE(room->HitObj.get());
     EXPECT_TRUE(near(table->transform()->localPosition(), before));
