@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/draw/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
@@ -133,6 +134,27 @@ TEST_F(VillageEndToEnd, TwoPlayersMeetTalkAndShareTheirDataWhileAForgedNameIsIgn
     EXPECT_NE(me->Door.get(), nullptr);
     EXPECT_EQ(NuTripe::GetPlayerData::M_Item->mi_house, "House_LV1");
 
+    // The game walks to its house, enters, moves a piece and leaves: the server keeps the place.
+    auto* street = engine::GameObject::find("SceneMove")->getComponent<SceneMove>();
+    engine::Camera::main()->transform()->setPosition({4.5f, 1, -10});
+    ASSERT_TRUE(play([&] { return me->Event != nullptr && me->Door->activeSelf(); }));
+    me->CallEnterDoor();
+    ASSERT_TRUE(play([] { return NuTripe::PlayerRoom::m_PlayerRoom.get() != nullptr; }));
+    engine::Transform* own = NuTripe::PlayerRoom::m_PlayerRoom->transform();
+    ASSERT_EQ(std::count_if(own->children().begin(), own->children().end(),
+                            [](engine::Transform* c) { return c->gameObject()->compareTag("Furniture"); }),
+              4);
+    engine::Transform* moved = own->find("StoneChair(Clone)");
+    ASSERT_NE(moved, nullptr);
+    moved->setLocalPosition({-1.5f, 0.75f, 0});
+    engine::GameObject::find("HomeClose")->getComponent<NuTripe::HomeClose>()->CLoseHome();
+    ASSERT_TRUE(play([&] { return street->moveMode == SceneMove::MoveMode::Street; }));
+    NuTripe::GetPlayerData::M_House_Items.reset();
+    link->GetMemberHouseItem();
+    ASSERT_TRUE(play([] { return NuTripe::GetPlayerData::M_House_Items.has_value(); }));
+    ASSERT_EQ(NuTripe::GetPlayerData::M_House_Items->size(), 4u);
+    EXPECT_EQ(NuTripe::GetPlayerData::M_House_Items->at(0).mhi_pos, "-1.5,0.75,0");
+
     // B enters the same room: it sees the game's avatar and is told its name and data.
     Villager& b = addVillager("阿乙");
     ASSERT_FALSE(HasFatalFailure());
@@ -204,7 +226,6 @@ TEST_F(VillageEndToEnd, TwoPlayersMeetTalkAndShareTheirDataWhileAForgedNameIsIgn
     copy->GetHit();
     ASSERT_TRUE(play([] { return NuTripe::PlayerUI::UI.get() != nullptr; }));
     NuTripe::PlayerUI::UI->getComponent<NuTripe::PlayerUI>()->LookHouse();
-    auto* street = engine::GameObject::find("SceneMove")->getComponent<SceneMove>();
     ASSERT_TRUE(play([&] { return street->moveMode == SceneMove::MoveMode::AnotherHome; }));
     engine::Transform* visited = engine::GameObject::find("AnotherHomePos")->transform();
     ASSERT_EQ(visited->childCount(), 1);
