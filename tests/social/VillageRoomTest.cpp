@@ -6,6 +6,7 @@
 #include "creature/NuruSkinChange.h"
 #include "engine/animation/SkeletalPuppet.h"
 #include "engine/draw/Camera.h"
+#include "engine/draw/Screen.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/input/Input.h"
 #include "engine/ui/CanvasGroup.h"
@@ -220,6 +221,28 @@ TEST_F(VillageRoomTest, TheDoorMarkerShowsWhileTheOwnAvatarStandsAtTheHouseAndEn
     engine.step(300);
     EXPECT_FALSE(me->Door->activeSelf());
     EXPECT_FALSE(me->Event);
+}
+
+TEST_F(VillageRoomTest, TallerScreensWidenThePanRangeAndThePanStopsAtItsEnds) {
+    loadVillage();
+    const struct {
+        int width, height;
+        float added;
+    } screens[] = {{720, 1280, (1280.0f / 720 - 1.77f) * 3}, {720, 1440, 0.69f}, {720, 1200, 0}};
+    for (const auto& screen : screens) {
+        engine::Screen::setSize(screen.width, screen.height);
+        PlayerRoom* room = enter(ownHouse());
+        ASSERT_NE(room, nullptr);
+        EXPECT_NEAR(room->MoveRange, 3.6f + screen.added, 1e-4) << screen.height;
+        const float home = room->o_pos.x;
+        drag({600, 300}, -40, 60);
+        EXPECT_FLOAT_EQ(camera()->position().x, home + room->MoveRange) << screen.height;
+        drag({100, 300}, 40, 60);
+        EXPECT_FLOAT_EQ(camera()->position().x, home - room->MoveRange) << screen.height;
+        EXPECT_FLOAT_EQ(camera()->position().z, room->o_pos.z);
+        engine::GameObject::find("HomeClose")->getComponent<NuTripe::HomeClose>()->CLoseHome();
+        engine.step(30);
+    }
 }
 
 TEST_F(VillageRoomTest, MalformedOrUnknownPiecesAreSkippedAndTheRestPlaced) {
