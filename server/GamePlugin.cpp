@@ -144,6 +144,42 @@ bool GamePlugin::fromCatalogue(std::uint8_t code) {
     }
 }
 
+bool GamePlugin::onlyReads(std::uint8_t code) {
+    using E = Enum_QelEvent;
+    if (fromCatalogue(code)) return true;
+    switch (static_cast<E>(code)) {
+        case E::GetMemberData2:
+        case E::GetMemberFarm:
+        case E::GetMemberFarmSkin:
+        case E::GetMemberFarmTool:
+        case E::GetMemberFarmEvent:
+        case E::GetMemberFarmLand:
+        case E::GetMemberSeed:
+        case E::GetMemberTool:
+        case E::GetMemberSkill:
+        case E::GetMemberMascot:
+        case E::GetMemberMascotSkin:
+        case E::GetMemberMascotEvent:
+        case E::GetMemberHarvest:
+        case E::GetMemberSuccess:
+        case E::GetMemberPlayCount:
+        case E::GetMemberItem:
+        case E::GetMemberHouseSkin:
+        case E::GetMemberHouseItem:
+        case E::GetMemberGiftOrder:
+        case E::UpdateSysGift:
+        case E::GetMemberFriend:
+        case E::GetSysMail:
+        case E::GetMemberMail:
+        case E::InitChatRecord:
+        case E::FriendChatRecord:
+        case E::SendID:
+            return true;
+        default:
+            return false;
+    }
+}
+
 void GamePlugin::onEvent(MessagingHost& host, const std::string& room, const SessionInfo& sender, int /*senderActor*/,
                          std::uint8_t code, const platform::EventPayload& payload) {
     // In the same pass as the request, the answer also carries its acknowledgement.
@@ -195,41 +231,71 @@ void GamePlugin::work() {
 
 void GamePlugin::runBatch(std::vector<Job>& jobs) {
     HostCalls calls;
+    std::vector<SessionId> done;
+    std::set<SessionId> waiting;
+    std::vector<Job*> rest;
+    // An answer leaves before the commit only while the batch has written nothing: should a
+    // request taken for a read write after all, everything from there on waits for the commit.
+    bool early = true;
     store_.beginBatch();
     for (Job& job : jobs) {
-        switch (job.kind) {
-            case Job::Kind::Opened:
-                if (job.text.empty()) break;
-                if (auto member = accounts_.byToken(job.text)) bind(job.session, member->gu_id, member->mbr_id);
-                break;
-            case Job::Kind::Closed:
-                bindings_.erase(job.session);
-                onlineKeys_.erase(job.session);
-                break;
-            case Job::Kind::Event: {
-                // A request that fails on its input must not take the other players' requests down.
-                Request r{calls, job.text, job.session, static_cast<Enum_QelEvent>(job.code), job.payload};
-                try {
-                    dispatch(r);
-                } catch (const std::exception& error) {
-                    log("game plug-in: event " + std::to_string(job.code) + " failed: " + error.what());
-                } catch (...) {
-                    log("game plug-in: event " + std::to_string(job.code) + " failed");
-                }
-                break;
-            }
+        const bool reads = job.kind != Job::Kind::Event || onlyReads(job.code);
+        if (early && reads && !waiting.count(job.session)) {
+            runJob(job, calls);
+            done.push_back(job.session);
+            early = !store_.batchWritten();
+            if (early && done.size() >= kReadsSentTogether) send(calls, done);
+        } else {
+            waiting.insert(job.session);
+            rest.push_back(&job);
         }
+    }
+    if (early) send(calls, done);
+    for (Job* job : rest) {
+        runJob(*job, calls);
+        done.push_back(job->session);
     }
     std::string error;
     if (!store_.endBatch(error)) {
         log("game plug-in: the writes of a batch were not kept, its requests are refused: " + error);
         calls.refuseAnswers();
     }
+    send(calls, done);
+}
+
+void GamePlugin::runJob(Job& job, HostCalls& calls) {
+    switch (job.kind) {
+        case Job::Kind::Opened:
+            if (job.text.empty()) break;
+            if (auto member = accounts_.byToken(job.text)) bind(job.session, member->gu_id, member->mbr_id);
+            break;
+        case Job::Kind::Closed:
+            bindings_.erase(job.session);
+            onlineKeys_.erase(job.session);
+            break;
+        case Job::Kind::Event: {
+            // A request that fails on its input must not take the other players' requests down.
+            Request r{calls, job.text, job.session, static_cast<Enum_QelEvent>(job.code), job.payload};
+            try {
+                dispatch(r);
+            } catch (const std::exception& error) {
+                log("game plug-in: event " + std::to_string(job.code) + " failed: " + error.what());
+            } catch (...) {
+                log("game plug-in: event " + std::to_string(job.code) + " failed");
+            }
+            break;
+        }
+    }
+}
+
+void GamePlugin::send(HostCalls& calls, std::vector<SessionId>& done) {
+    if (done.empty()) return;
     {
         std::lock_guard lock(outboxMutex_);
         outbox_.append(std::move(calls));
-        for (const Job& job : jobs) outboxDone_.push_back(job.session);
+        outboxDone_.insert(outboxDone_.end(), done.begin(), done.end());
     }
+    done.clear();
     if (wake_) wake_();
 }
 

@@ -45,7 +45,9 @@ namespace server {
 // answers, and the other sends it asked for, go to the host's thread (see tick()), which
 // `wake` tells that there is something to send. The requests the catalogue alone answers
 // are answered on the host's thread at once when their session has nothing queued or
-// unsent at the worker, so that its answers keep their order.
+// unsent at the worker, so that its answers keep their order. Within a batch, the requests
+// that only read go first, each session's up to its first other one, and their answers leave
+// in small groups at once (they show only what is committed); the rest follow in order.
 class GamePlugin : public RoomPlugin {
 public:
     static constexpr const char* kName = "CustomRaiseEventPlugin";
@@ -100,9 +102,16 @@ private:
 
     // The requests the catalogue alone answers: the control record and the catalogue tables.
     static bool fromCatalogue(std::uint8_t code);
+    // The requests that only read the store (and the session's own binding).
+    static bool onlyReads(std::uint8_t code);
+    // Answers at most this many reads of a batch together.
+    static constexpr std::size_t kReadsSentTogether = 32;
     void post(Job job);
     void work();
     void runBatch(std::vector<Job>& jobs);
+    void runJob(Job& job, HostCalls& calls);
+    // Hands calls to the host's thread with the sessions of the calls they answer.
+    void send(HostCalls& calls, std::vector<SessionId>& done);
     void log(const std::string& line) const;
     // The member ids of the sessions that registered theirs.
     std::set<std::string> online() const;

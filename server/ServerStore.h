@@ -83,6 +83,8 @@ public:
     // Commits the batch and lets the lock go; false with the reason when the commit or a
     // record write failed, and then none of the batch's writes are kept.
     bool endBatch(std::string& error);
+    // Whether the batch has written anything that its commit is still to keep.
+    bool batchWritten() const { return batchOpen_; }
     bool execute(const std::string& sql, const std::vector<SQLiteValue>& params, std::string& error);
     // The first column of the first row; NULL when there is none.
     SQLiteValue scalar(const std::string& sql, const std::vector<SQLiteValue>& params, std::string& error);
