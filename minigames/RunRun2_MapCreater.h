@@ -21,9 +21,6 @@ class MapCreater : public engine::Component {
 public:
     static void bind(engine::TypeBuilder<MapCreater>& type);
 
-    // The join table's rows.
-    static constexpr int kRows = 14;
-
     float Dis = 17.7f;
     std::vector<engine::Ref<engine::GameObject>> Roads;
     std::vector<engine::Ref<engine::GameObject>> Save;

@@ -1,10 +1,8 @@
 #include "minigames/RunRun_MapCreater.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <string>
-#include <string_view>
 
 #include "engine/Engine.h"
 #include "engine/core/GameObject.h"
@@ -13,84 +11,12 @@
 #include "engine/core/Registry.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "minigames/RoadJoins.h"
 #include "minigames/RunRun_RunRunManager.h"
 
 namespace RunRun {
 
 namespace {
-
-// The join table: for a drawn row, the new piece's name and its offset from the newest
-// piece by that piece's name. 0 stands for the join distance Dis, -1 for Dis - 0.1.
-constexpr int kRows = 14;
-constexpr std::array<std::string_view, 9> kColumns = {"Road",     "TunnelRoad", "UpRoad",  "DownRoad",    "UpStep",
-                                                      "UPUPRoad", "TreeRoad",   "UpStep2", "UPTnuuelRoad"};
-struct Cell {
-    float dx, dy;
-};
-struct Row {
-    std::string_view name;
-    std::array<Cell, 9> cells;
-};
-constexpr float D = 0.0f;
-constexpr float Dm = -1.0f;
-const std::array<Row, kRows> kTable = {{
-    {"Road", {{{D, 0}, {D, 0}, {D, 0.78f}, {D, -1.77f}, {D, 3.1f}, {D, 2.5f}, {19.08f, 7.7f}, {26.75f, 5}, {D, 2.5f}}}},
-    {"UpRoad",
-     {{{D, 1.72f}, {D, 1.72f}, {D, 2.54f}, {D, 0}, {D, 4.67f}, {D, 1.72f}, {D, 9.4f}, {22.98f, 5.3f}, {D, 2.5f}}}},
-    {"DownRoad",
-     {{{D, -0.8f}, {D, -0.8f}, {D, 0}, {Dm, -2.54f}, {D, 2.22f}, {D, -0.84f}, {D, 6.92f}, {22.98f, 1.9f}, {D, 0.88f}}}},
-    {"BreakRoad",
-     {{{D, 0}, {D, 0}, {D, 0.78f}, {D, -1.77f}, {D, 3}, {D, -2.49f}, {D, 7.58f}, {23.03f, 4.4f}, {20.7f, 0}}}},
-    {"UpStep", {{{D, 0}, {D, 0}, {D, 0.78f}, {D, 0.78f}, {D, 3}, {D, 0}, {D, 10}, {24.57f, 2.6f}, {20.7f, 3.4f}}}},
-    {"TunnelRoad",
-     {{{D, 0}, {D, 0}, {D, 0.78f}, {D, -1.77f}, {D, 3.1f}, {D, 0}, {D, 7.57f}, {25.8f, 4.16f}, {20.7f, 3.4f}}}},
-    {"TunnelRoad",
-     {{{D, 0}, {D, 0}, {D, 0.78f}, {D, -1.77f}, {D, 3.1f}, {D, 0}, {D, 7.57f}, {26.51f, 2.7f}, {20.7f, 0}}}},
-    {"UPUPRoad",
-     {{{D, 5}, {D, 5}, {D, 5.81f}, {D, 3.25f}, {D, 8.01f}, {D, 5}, {D, 12.59f}, {22.95f, 12.19f}, {17.82f, 4.7f}}}},
-    {"TreeRoad",
-     {{{18.6f, 0.5f},
-       {18.49f, -3.31f},
-       {18.6f, 0.5f},
-       {18.6f, -2.06f},
-       {18.6f, -3.2f},
-       {18.6f, -0.24f},
-       {21.4f, 7.21f},
-       {25.11f, 3.4f},
-       {21.54f, 4.7f}}}},
-    {"Road", {{{D, 0}, {D, 0}, {D, 0.78f}, {D, -1.77f}, {D, 3.1f}, {D, 0}, {D, 7.57f}, {26.5f, 2.7f}, {17.92f, 2.4f}}}},
-    {"Road", {{{D, 0}, {D, 0}, {D, 0.78f}, {D, -1.77f}, {D, 3.1f}, {D, 0}, {D, 7.57f}, {26.5f, 5}, {17.92f, 2.4f}}}},
-    {"Road",
-     {{{D, 0}, {D, 0}, {D, 0.78f}, {D, -1.77f}, {D, 3.1f}, {D, 0}, {D, 7.57f}, {22.95f, 6.6f}, {17.92f, 2.4f}}}},
-    {"UpStep2",
-     {{{20.68f, 0},
-       {20.68f, 0},
-       {20.4f, -1.1f},
-       {18.04f, 1.67f},
-       {19.36f, 0.91f},
-       {20.74f, 0.1f},
-       {21.14f, 8.2f},
-       {25.13f, 5.3f},
-       {23.4f, 7.3f}}}},
-    {"UPTnuuelRoad",
-     {{{20.25f, -2.5f},
-       {20.25f, -2.5f},
-       {21.05f, 7.3f},
-       {21.05f, 3.7f},
-       {21.05f, 5.29f},
-       {17.84f, 4.6f},
-       {21.05f, 3.84f},
-       {25.95f, 5.4f},
-       {21.09f, 7.8f}}}},
-}};
-
-// The column of a piece name; "BreakRoad" joins like "Road". -1 for a name outside the table.
-int columnOf(std::string_view name) {
-    if (name == "BreakRoad") name = "Road";
-    for (std::size_t i = 0; i < kColumns.size(); ++i)
-        if (kColumns[i] == name) return static_cast<int>(i);
-    return -1;
-}
 
 std::string withoutClone(std::string name) {
     static constexpr std::string_view kClone = "(Clone)";
@@ -136,7 +62,7 @@ int MapCreater::DrawCap() const {
     const int byDistance = static_cast<int>(std::floor(km / 300.0f)) + 15;
     // Only templates the join table has a row for are drawn: a row beyond it would join
     // nothing while its piece is removed, and the road would shrink.
-    return std::min({static_cast<int>(Roads.size()), kRows, byDistance});
+    return std::min({static_cast<int>(Roads.size()), RoadJoins::kRows, byDistance});
 }
 
 void MapCreater::InsRoad(engine::Transform& last) {
@@ -149,13 +75,9 @@ void MapCreater::InsRoad(engine::Transform& last) {
     engine::GameObject* piece = engine::instantiate(*templ, transform());
     if (!piece) return;
     piece->setActive(true);
-    const Row& row = kTable[static_cast<std::size_t>(e)];
-    if (int column = columnOf(last.gameObject()->name()); column >= 0) {
-        const Cell& cell = row.cells[static_cast<std::size_t>(column)];
-        const float dx = cell.dx == D ? Dis : cell.dx == Dm ? Dis - 0.1f : cell.dx;
-        piece->transform()->setPosition(last.position() + engine::Vector3{dx, cell.dy, 0});
-    }
-    piece->setName(std::string(row.name));
+    if (const auto offset = RoadJoins::offset(e, last.gameObject()->name(), Dis))
+        piece->transform()->setPosition(last.position() + *offset);
+    piece->setName(std::string(RoadJoins::name(e)));
 }
 
 void MapCreater::ReStart() {

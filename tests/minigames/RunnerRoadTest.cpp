@@ -127,6 +127,17 @@ TEST_F(RunnerRoadTest, JoinsFollowTheTableByRowAndLastName) {
         EXPECT_NEAR(piece->transform()->position().y, 10 + k.dy, 1e-3f) << k.last << " row " << k.row;
         EXPECT_EQ(live().back(), piece->transform());
     }
+    // The cells at the join distance follow the generator's own; the fixed ones do not.
+    road()->Dis = 20;
+    for (const JoinCase& k : {JoinCase{"DownRoad", 2, 19.9f, -2.54f, "DownRoad"}, JoinCase{"Road", 9, 20, 0, "Road"},
+                              JoinCase{"Road", 8, 18.6f, 0.5f, "TreeRoad"}}) {
+        Transform* last = live().back();
+        last->gameObject()->setName(k.last);
+        last->setPosition({100, 10, 0});
+        GameObject* piece = road()->JoinRoad(k.row);
+        ASSERT_NE(piece, nullptr);
+        EXPECT_NEAR(piece->transform()->position().x, 100 + k.dx, 1e-3f) << k.last << " row " << k.row;
+    }
     // A last piece named outside the table: the new one stays at its template's place.
     live().back()->gameObject()->setName("Bridge");
     GameObject* stray = road()->JoinRoad(4);

@@ -107,6 +107,15 @@ TEST_F(TreadmillRoad, PlacesEachPieceByTheJoinTable) {
         EXPECT_NEAR(d.x, c.dx, 1e-4) << c.last << " row " << c.row;
         EXPECT_NEAR(d.y, c.dy, 1e-4) << c.last << " row " << c.row;
     }
+    // The cells at the join distance follow the road's own; the fixed ones do not.
+    road->Dis = 20;
+    for (const Case& c : {Case{"DownRoad", 2, "DownRoad", 19.9f, -2.54f}, Case{"Road", 9, "Road", 20, 0},
+                          Case{"Road", 8, "TreeRoad", 18.6f, 0.5f}}) {
+        engine::Transform& last = lastPiece(c.last);
+        engine::GameObject* made = joinRow(last, c.row);
+        ASSERT_NE(made, nullptr);
+        EXPECT_NEAR(made->transform()->position().x - last.position().x, c.dx, 1e-4) << c.last << " row " << c.row;
+    }
     // After a name outside the table the piece stays where its template stands.
     engine::GameObject* stray = joinRow(lastPiece("Wall"), 4);
     ASSERT_NE(stray, nullptr);
