@@ -20,6 +20,7 @@ GROUND = 10  # the layer "PostProcessing"
 ENEMY = 8
 ENEMY_MOVE = 9
 BOTTOM = -14.0
+END = 0.6  # the width of the block under each end of a piece
 
 # Surface lines (local x, y) of the ten kinds of piece, from the entry to the exit.
 SURFACES = {
@@ -94,6 +95,13 @@ def piece(row):
     line = [(points[0][0] - 0.3, points[0][1])] + points + [(points[-1][0] + 0.3, points[-1][1])]
     children = [{"name": "ground", "layer": GROUND,
                  "components": [{"type": "EdgeCollider2D", "fields": {"points": [[x, y] for x, y in line]}}]}]
+    # A solid block under each end, its top just below the surface: where the next piece stands
+    # higher, its block stops the player, whom the surface line alone would push down and under.
+    for (x, y), inward in ((line[0], 1), (line[-1], -1)):
+        top = y - 0.05
+        children.append({"name": "end", "layer": GROUND,
+                         "transform": {"position": [round(x + inward * END / 2, 3), round((top + BOTTOM) / 2, 3), 0]},
+                         "components": [{"type": "BoxCollider2D", "fields": {"size": [END, round(top - BOTTOM, 3)]}}]})
     children += soil(points)
     for picture, x, lift, size in decorations:
         children.append(sprite("decoration", (x, height_at(points, x) + lift), (size, size), picture, 3))

@@ -7,7 +7,9 @@
 
 #include "engine/core/Instantiate.h"
 #include "engine/draw/Screen.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/PhysicsSystem2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "minigames/RunRun2_MainCameraMove.h"
 #include "minigames/RunRun2_MapCreater.h"
 #include "minigames/RunRun3_AssetsSave.h"
@@ -144,6 +146,39 @@ TEST_F(RunnerRoadTest, JoinsFollowTheTableByRowAndLastName) {
     ASSERT_NE(stray, nullptr);
     EXPECT_EQ(stray->transform()->localPosition(), (Vector3{0, 0, 0}));
     EXPECT_EQ(stray->name(), "UpStep");
+}
+
+// The player is carried forward by its position: at a join where the next piece stands higher,
+// that piece's end wall has to stop it, or it is carried under the next surface and falls.
+TEST_F(RunnerRoadTest, ABodyCarriedIntoAHigherPieceIsStoppedByItsWall) {
+    open();
+    frames(1);
+    struct Step {
+        int lastRow, row;
+        float lowY;   // the last piece's surface at its end, from its origin
+        float entry;  // where the next piece's ground begins, from its origin
+    };
+    for (const Step& k : {Step{13, 8, 2.5f, -1.2f}, Step{2, 4, -1.77f, -0.3f}}) {
+        GameObject* last = road()->JoinRoad(k.lastRow);
+        GameObject* next = road()->JoinRoad(k.row);
+        ASSERT_TRUE(last && next);
+        const float wall = next->transform()->position().x + k.entry;
+        const float low = last->transform()->position().y + k.lowY;
+        GameObject* body = GameObject::create("Body");
+        body->transform()->setPosition({wall - 3, low + 1.3f, 0});
+        body->addComponent<engine::Rigidbody2D>()->setFreezeRotation(true);
+        body->addComponent<engine::BoxCollider2D>()->size = {0.9f, 2.5f};
+        float lowest = body->transform()->position().y;
+        for (int f = 0; f < 180; ++f) {
+            const Vector3 p = body->transform()->position();
+            body->transform()->setPosition({p.x + 5.0f / 60, p.y, 0});
+            frames(1);
+            lowest = std::min(lowest, body->transform()->position().y);
+        }
+        EXPECT_GT(lowest, low - 0.1f) << last->name() << " row " << k.row;
+        EXPECT_LT(body->transform()->position().x, wall) << last->name() << " row " << k.row;
+        eng.destroyImmediate(body);
+    }
 }
 
 TEST_F(RunnerRoadTest, ChainJoinsOnlyPastFortyAndKeepsItsLength) {
