@@ -12,6 +12,7 @@
 #include "engine/core/Vector3.h"
 #include "farm/move.h"
 #include "farm/sickle_print.h"
+#include "shell/ports/notian_changePort.h"
 
 namespace engine {
 template <class T> class TypeBuilder;
@@ -19,7 +20,7 @@ class GameObject;
 }  // namespace engine
 class rain_main_conPort;
 
-class notian_change : public engine::Component {
+class notian_change : public engine::Component, public notian_changePort {
 public:
     static void bind(engine::TypeBuilder<notian_change>& type);
 
@@ -32,6 +33,7 @@ public:
     engine::Vector3 notian_pos;
     // Also remove the object "Feet" when a skin is applied.
     bool NoFeet = false;
+    bool no_feet() const override { return NoFeet; }
     std::string Farm_Skin_Code;
     float rain_emi = 0;
 

@@ -53,11 +53,15 @@
 #include "shell/scenes_change.h"
 #include "shell/sqlite_V6.h"
 #if NURUFARM_DEVELOPER
+#include "shell/GC_test_1.h"
+#include "shell/MemoryTest.h"
 #include "shell/SomeTest.h"
 #include "shell/TestCode.h"
 #include "shell/debugText.h"
 #include "shell/demo_option.h"
 #include "shell/exe_test.h"
+#include "shell/memory_test.h"
+#include "shell/test_memary.h"
 #endif
 #include "shell/ui_control.h"
 #include "shell/ui_head_judge.h"
@@ -156,6 +160,10 @@ void registerShellComponents(engine::Registry& r) {
     r.add<exe_test>("exe_test");
     r.add<debugText>("debugText");
     r.add<TestCode>("TestCode");
+    r.add<MemoryTest>("MemoryTest");
+    r.add<memory_test>("memory_test");
+    r.add<test_memary>("test_memary");
+    r.add<GC_test_1>("GC_test_1");
 #endif
 }
 

@@ -13,11 +13,15 @@
 #include "model/Member_DataInfo.h"
 #include "platform/services/Services.h"
 #include "shell/TestCode.h"
+#include "shell/ports/notian_changePort.h"
 #include "state/HubContext.h"
 #include "state/earth_sql.h"
 #include "state/ports/Message_PubPort.h"
 
-void SomeTest::start() { GetNotian_Change = engine::GameObject::find("Game_manager"); }
+void SomeTest::start() {
+    GetNotian_Change = engine::GameObject::find("Game_manager");
+    if (engine::Resources* resources = engine::Resources::current()) resources->unloadUnused();
+}
 
 void SomeTest::update() {
     if (engine::Input::getKeyDown(engine::KeyCode::Q)) engine::SceneManager::loadScene("Test");
@@ -42,6 +46,9 @@ void SomeTest::ChangeNotian() {
     engine::GameObject* made = engine::instantiate(*prefab, nullptr);
     made->transform()->setPosition(old->transform()->position());
     made->setName(name);
+    auto* swapper = GetNotian_Change ? GetNotian_Change->getComponent<notian_changePort>() : nullptr;
+    if (swapper && swapper->no_feet())
+        if (engine::GameObject* feet = engine::GameObject::find("Feet")) engine::destroy(feet);
     engine::destroy(old);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
-// SomeTest (developer builds only): key Q opens the developer scene "Test"; ChangeNotian swaps
-// the field object for the skin `ChangeCode_Notian`; Click tries out the referral share.
+// SomeTest (developer builds only, on every farm scene): key Q opens the developer scene "Test";
+// ChangeNotian swaps the field object for the skin `ChangeCode_Notian` (and takes the feet away
+// from a field without them); Click tries out the referral share. It drops the resources nothing
+// holds any more when it starts.
 #include <string>
 
 #include "engine/core/Component.h"

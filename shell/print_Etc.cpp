@@ -261,6 +261,10 @@ void print_Etc::start() {
 
     time_MFE_GET = HubContext::clock() + kFirstRefreshSeconds;
     earth_Info_ = engine::GameObject::find("earth_info");
+#if NURUFARM_DEVELOPER
+    // Developer builds: the developer keys and the field-skin switch on every farm scene.
+    if (auto tools = engine::Resources::load<engine::Prefab>("dev/SomeTest")) engine::instantiate(*tools);
+#endif
 
     if (isNewFarm) {
         earth_sql::pubMemberFarm.push_back(newFarm);

@@ -23,6 +23,28 @@ bool Resources::safePath(std::string_view path) {
     }
 }
 
+std::size_t Resources::unloadUnused() {
+    std::size_t dropped = 0;
+    // A resource may hold others (a controller its clips): repeat until nothing more goes.
+    for (bool again = true; again;) {
+        again = false;
+        for (auto& [type, cache] : caches_)
+            for (auto it = cache.begin(); it != cache.end();) {
+                if (it->second.use_count() <= 1) {
+                    // A missing resource (kept as nothing) goes too, without counting.
+                    if (it->second) {
+                        ++dropped;
+                        again = true;
+                    }
+                    it = cache.erase(it);
+                } else {
+                    ++it;
+                }
+            }
+    }
+    return dropped;
+}
+
 std::filesystem::path Resources::findFile(std::string_view path,
                                           std::initializer_list<std::string_view> extensions) const {
     if (!safePath(path)) return {};

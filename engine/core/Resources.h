@@ -50,6 +50,13 @@ public:
         return loaded;
     }
     void clearCache() { caches_.clear(); }
+    // Drops the loaded resources that nothing holds any more; how many went.
+    std::size_t unloadUnused();
+    // How many resources of a kind are loaded.
+    template <class T> std::size_t loadedCount() const {
+        auto it = caches_.find(std::type_index(typeid(T)));
+        return it == caches_.end() ? 0 : it->second.size();
+    }
 
     // The current engine's resources.
     template <class T> static std::shared_ptr<const T> load(std::string_view path) {

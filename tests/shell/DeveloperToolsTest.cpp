@@ -3,23 +3,52 @@
 #include <gtest/gtest.h>
 
 #include "HubFixture.h"
+#include "engine/core/Prefab.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Resources.h"
+#include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
+#include "engine/ui/Button.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "shell/ShellComponents.h"
 #include "shell/demo_option.h"
+#include "farm/notian_change.h"
+#include "shell/SomeTest.h"
 #include "shell/exe_test.h"
+#include "shell/test_memary.h"
 #include "state/HubContext.h"
 #include "state/earth_sql.h"
 
 namespace shelltest {
 namespace {
 
-const char* const kDeveloperTools[] = {"login_test", "SomeTest", "demo_option", "exe_test", "debugText", "TestCode"};
+const char* const kDeveloperTools[] = {"login_test", "SomeTest",   "demo_option", "exe_test",    "debugText",
+                                       "TestCode",   "MemoryTest", "memory_test", "test_memary", "GC_test_1"};
 
-class DeveloperToolsTest : public HubFixture {};
+class DeveloperToolsTest : public HubFixture {
+protected:
+    // Keys reach the components through the frame's input step.
+    DeveloperToolsTest() { eng.addSystem(std::make_unique<engine::InputSystem>()); }
+    void key(engine::KeyCode code) {
+        engine::Input::setKey(code, true);
+        eng.step(1);
+        engine::Input::setKey(code, false);
+        eng.step(1);
+    }
+    void press(const char* name) {
+        engine::GameObject* g = engine::GameObject::find(name);
+        ASSERT_NE(g, nullptr) << name;
+        g->getComponent<engine::Button>()->press();
+        eng.step(2);
+    }
+    void loadTest() {
+        loadScene("Test");
+        eng.step(1);
+    }
+};
 
 TEST_F(DeveloperToolsTest, OnlyADeveloperBuildRegistersTheTools) {
     engine::Registry release;
@@ -78,6 +107,90 @@ TEST_F(DeveloperToolsTest, RainAtNightKeepsTheNightButStopsTheBackdropDriver) {
     demo->hpZero();
     EXPECT_EQ(earth_sql::pubMemberMascot.front().mm_hp, Decimal::fromInt(0));
     EXPECT_EQ(earth_sql::pubMemberMascot.front().mm_dead_time, HubContext::now());
+}
+
+TEST_F(DeveloperToolsTest, KeyQGoesFromTheFarmToTheDeveloperSceneAndBack) {
+    storeCreature();
+    loadScene("tpe_1");
+    eng.step(2);
+    ASSERT_NE(engine::GameObject::find("SomeTest(Clone)"), nullptr) << "a developer build's farm scene has the keys";
+    key(engine::KeyCode::Q);
+    eng.step(2);
+    EXPECT_EQ(engine::SceneManager::activeName(), "Test");
+    key(engine::KeyCode::Q);
+    eng.step(2);
+    EXPECT_EQ(engine::SceneManager::activeName(), "tpe_1") << "the memory tool's Q goes back";
+    loadTest();
+    press("Back");
+    eng.step(2);
+    EXPECT_EQ(engine::SceneManager::activeName(), "tpe_1");
+}
+
+TEST_F(DeveloperToolsTest, TheFieldSkinSwapTakesTheFeetOnlyFromAFieldWithout) {
+    for (bool noFeet : {false, true}) {
+        SCOPED_TRACE(noFeet);
+        storeCreature();
+        loadScene("tpe_1");
+        eng.step(2);
+        engine::GameObject* tools = engine::GameObject::find("SomeTest(Clone)");
+        ASSERT_NE(tools, nullptr);
+        engine::GameObject::find("Game_manager")->getComponent<notian_change>()->NoFeet = noFeet;
+        auto* some = tools->getComponent<SomeTest>();
+        some->ChangeCode_Notian = "Skin_1";
+        some->ChangeNotian();
+        eng.step(2);
+        engine::GameObject* field = engine::GameObject::find("notian_dry");
+        ASSERT_NE(field, nullptr) << "the new field takes the old one's name";
+        EXPECT_EQ(engine::GameObject::find("Feet") == nullptr, noFeet);
+    }
+}
+
+TEST_F(DeveloperToolsTest, TheMemoryToolsShowTheFiguresToggleTheirObjectsAndDropUnheldResources) {
+    storeCreature();
+    loadTest();
+    eng.step(1);
+    const std::string& shown = engine::GameObject::find("memory_use")->getComponent<engine::Text>()->text;
+    ASSERT_EQ(std::count(shown.begin(), shown.end(), '\n'), 2) << shown;
+    EXPECT_NE(shown.find(" MiB"), std::string::npos) << shown;
+    EXPECT_EQ(shown.find("0.00 MiB"), std::string::npos) << "a running process has memory: " << shown;
+
+    engine::GameObject* ttt = engine::GameObject::find("ttt");
+    engine::GameObject* zzz = engine::GameObject::find("zzz");
+    key(engine::KeyCode::A);
+    EXPECT_FALSE(ttt->activeSelf());
+    key(engine::KeyCode::Z);
+    EXPECT_FALSE(zzz->activeSelf());
+    press("ttt_toggle");
+    press("zzz_toggle");
+    EXPECT_TRUE(ttt->activeSelf());
+    EXPECT_TRUE(zzz->activeSelf());
+
+    // The soil is read every 3 s and nothing stored; key A puts the objects back.
+    auto* reader = engine::GameObject::find("memory_tools")->getComponent<test_memary>();
+    const auto farms = earth_sql::pubMemberFarm;
+    const int before = reader->readings;
+    stepSeconds(6.1);
+    EXPECT_EQ(reader->readings - before, 2);
+    ASSERT_EQ(earth_sql::pubMemberFarm.size(), farms.size());
+    for (std::size_t i = 0; i < farms.size(); ++i) EXPECT_EQ(earth_sql::pubMemberFarm[i].mf_water, farms[i].mf_water);
+    const engine::Vector3 place = ttt->transform()->position();
+    ttt->transform()->setPosition(place + engine::Vector3{50, 0, 0});
+    key(engine::KeyCode::A);
+    EXPECT_EQ(ttt->transform()->position(), place);
+
+    // Key W, "釋放" and the GC control drop what nothing holds and keep what is held.
+    for (const char* how : {"W", "Release", "gc"}) {
+        SCOPED_TRACE(how);
+        auto held = eng.resources().get<engine::Prefab>("dev/SomeTest");
+        std::weak_ptr<const engine::Prefab> unheld = eng.resources().get<engine::Prefab>("ui/loading_v3");
+        ASSERT_FALSE(unheld.expired()) << "the cache holds it";
+        if (std::string(how) == "W")
+            key(engine::KeyCode::W);
+        else
+            press(how);
+        EXPECT_TRUE(unheld.expired());
+        EXPECT_EQ(eng.resources().get<engine::Prefab>("dev/SomeTest"), held);
+    }
 }
 
 }  // namespace
