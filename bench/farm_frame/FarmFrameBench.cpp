@@ -3,26 +3,14 @@
 // player's records (creature, farm, nine growing plots), then stepped at 1/60 s on the manual
 // clocks, its sprites drawn from the rendered pictures. Measured with the headless draw into an
 // off-screen surface of the game's size (720 x 1280) and of a quarter of it, and without drawing.
-#include <benchmark/benchmark.h>
-
 #include <filesystem>
-#include <memory>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "app/LinkLayers.h"
-#include "app/Registrations.h"
-#include "engine/Engine.h"
-#include "engine/backend/SdlPainter.h"
+#include "bench/support/HeadlessGame.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
-#include "engine/draw/DrawSystem.h"
-#include "engine/draw/Font.h"
-#include "engine/draw/Screen.h"
-#include "engine/ui/Text.h"
 #include "farm/notian_info.h"
 #include "model/Es2_savelist.h"
 #include "model/LocalTables.h"
@@ -36,7 +24,6 @@
 #include "state/earth_sql.h"
 #include "state/link/earth_sql_link.h"
 #include "tests/support/FarmPlayer.h"
-#include "tests/support/Statics.h"
 #include "tests/support/ShippedSettings.h"
 
 namespace {
@@ -47,9 +34,7 @@ Guid numbered(const char* head, int n) {
     return g;
 }
 
-void check(bool ok, const std::string& error) {
-    if (!ok) throw std::runtime_error(error);
-}
+using benchsupport::check;
 
 // The player's lists in the hub and their rows in the local database, as the loading scene
 // leaves them after a download.
@@ -94,41 +79,19 @@ void storePlayer() {
     earth_sql::pubMemberFarmLand = std::move(plots);
 }
 
-struct FarmScene {
-    std::unique_ptr<engine::SdlPainter> painter;
-    std::shared_ptr<engine::Font> font;
-    std::unique_ptr<engine::Engine> engine;
+// The loading scene's first copy of the packaged database, in a data folder of its own.
+void installDevice() {
+    const auto folder = std::filesystem::temp_directory_path() / "nurufarm-bench-farm-frame";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    platform::Settings settings = testsupport::shippedSettings(folder.string());
+    platform::Services::install(std::make_unique<platform::Services>(settings));
+    std::filesystem::copy_file(std::string(NURUFARM_SOURCE_DIR "/assets/") + SQLiteFile::kFileName,
+                               earth_sql::getSQLitePath());
+}
 
-    // No drawing when `width` is 0.
-    FarmScene(int width, int height) {
-        testsupport::resetAllStatics();
-        engine::Log::setSink([](engine::LogLevel, std::string_view) {});
-        const auto folder = std::filesystem::temp_directory_path() / "nurufarm-bench-farm-frame";
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        platform::Settings settings = testsupport::shippedSettings(folder.string());
-        platform::Services::install(std::make_unique<platform::Services>(settings));
-        // The loading scene's first copy of the packaged database.
-        std::filesystem::copy_file(std::string(NURUFARM_SOURCE_DIR "/assets/") + SQLiteFile::kFileName,
-                                   earth_sql::getSQLitePath());
-
-        engine::EngineOptions options;
-        options.seed = 7;
-        options.assetsRoot = NURUFARM_SOURCE_DIR "/assets";
-        options.picturesRoot = NURUFARM_PICTURES_DIR;
-        options.engineClock = std::make_unique<engine::ManualEngineClock>();
-        options.deviceClock = std::make_unique<engine::ManualDeviceClock>(engine::DateTime::fromParts(2026, 12, 20, 9));
-        engine = std::make_unique<engine::Engine>(std::move(options));
-        app::registerAllComponents(engine->registry());
-        app::linkLayers();
-        if (width > 0) {
-            engine::Screen::setSize(width, height);
-            painter = engine::SdlPainter::offscreen(width, height);
-            font = engine::Font::open(engine::Font::defaultPath);
-            engine::Text::setDefaultFont(font);
-            engine->addSystem(std::make_unique<engine::DrawSystem>(*painter, font));
-        }
-
+struct FarmScene : benchsupport::HeadlessGame {
+    FarmScene(int width, int height) : HeadlessGame(width, height, {installDevice, true}) {
         auto* link = engine::GameObject::create("PhotonManager")->addComponent<QelPhoton_Manager>();
         Member_DataInfo& member = link->CurrentMemberData;
         member.gu_id = numbered("11111111", 1);
@@ -151,11 +114,6 @@ struct FarmScene {
                 if (auto* info = plot->getComponent<notian_info>()) growing += info->crop_status >= 1 && info->OK;
         check(growing == 9, "only " + std::to_string(growing) + " of the nine plots are growing");
     }
-    ~FarmScene() {
-        for (engine::GameObject* root : engine->rootObjects()) engine->destroyImmediate(root);
-        engine.reset();  // its draw system holds textures of the painter
-        testsupport::resetAllStatics();
-    }
     void frame() {
         engine->manualDeviceClock()->advance(1.0 / 60);
         engine->step(1, 1.0 / 60);
@@ -163,12 +121,7 @@ struct FarmScene {
 };
 
 void FarmFrame(benchmark::State& state, int width, int height) {
-    try {
-        FarmScene farm(width, height);
-        for (auto _ : state) farm.frame();
-    } catch (const std::exception& e) {
-        state.SkipWithError(e.what());
-    }
+    benchsupport::measureFrames<FarmScene>(state, width, height);
 }
 
 }  // namespace

@@ -5,38 +5,23 @@
 // the background moves on and monsters walk, jump, fly, roll and shoot. Each frame: the updates,
 // the routines, the fixed steps of the 2D physics and the headless draw into an off-screen
 // surface of the game's size (720 x 1280) or of a quarter of it, or no drawing at all.
-#include <benchmark/benchmark.h>
-
-#include <filesystem>
-#include <memory>
-#include <stdexcept>
 #include <string>
 
-#include "app/Registrations.h"
-#include "engine/Engine.h"
-#include "engine/backend/SdlPainter.h"
+#include "bench/support/HeadlessGame.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
-#include "engine/draw/DrawSystem.h"
-#include "engine/draw/Font.h"
-#include "engine/draw/Screen.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/ui/Text.h"
 #include "minigames/RunRun2_MainCameraMove.h"
 #include "minigames/RunRun3_EnemyCreater.h"
 #include "minigames/RunRun3_EnemyHp.h"
 #include "minigames/RunnerPlayer.h"
-#include "tests/support/Statics.h"
 
 namespace {
 
-void check(bool ok, const std::string& error) {
-    if (!ok) throw std::runtime_error(error);
-}
+using benchsupport::check;
 
 class Runner : public engine::Component, public RunRun3::RunnerPlayer {
 public:
@@ -55,30 +40,8 @@ protected:
     }
 };
 
-struct RunScene {
-    std::unique_ptr<engine::SdlPainter> painter;
-    std::shared_ptr<engine::Font> font;
-    std::unique_ptr<engine::Engine> engine;
-
-    // No drawing when `width` is 0.
-    RunScene(int width, int height) {
-        testsupport::resetAllStatics();
-        engine::Log::setSink([](engine::LogLevel, std::string_view) {});
-        engine::EngineOptions options;
-        options.seed = 7;
-        options.assetsRoot = NURUFARM_SOURCE_DIR "/assets";
-        options.picturesRoot = NURUFARM_PICTURES_DIR;
-        options.engineClock = std::make_unique<engine::ManualEngineClock>();
-        options.deviceClock = std::make_unique<engine::ManualDeviceClock>(engine::DateTime::fromParts(2026, 12, 20, 9));
-        engine = std::make_unique<engine::Engine>(std::move(options));
-        app::registerAllComponents(engine->registry());
-        if (width > 0) {
-            engine::Screen::setSize(width, height);
-            painter = engine::SdlPainter::offscreen(width, height);
-            font = engine::Font::open(engine::Font::defaultPath);
-            engine::Text::setDefaultFont(font);
-            engine->addSystem(std::make_unique<engine::DrawSystem>(*painter, font));
-        }
+struct RunScene : benchsupport::HeadlessGame {
+    RunScene(int width, int height) : HeadlessGame(width, height) {
         check(engine->scenes().loadNow("3RunRun"), "cannot load 3RunRun");
         // The world alone: the run services (the player's creation, the HUD, the play counter) and
         // the player they made go.
@@ -100,21 +63,11 @@ struct RunScene {
             monsters += g->activeInHierarchy() && g->getComponent<RunRun3::EnemyHp>();
         check(monsters >= 6, "only " + std::to_string(monsters) + " monsters after twenty seconds");
     }
-    ~RunScene() {
-        for (engine::GameObject* root : engine->rootObjects()) engine->destroyImmediate(root);
-        engine.reset();  // its draw system holds textures of the painter
-        testsupport::resetAllStatics();
-    }
     void frame() { engine->step(1, 1.0 / 60); }
 };
 
 void RunnerFrame(benchmark::State& state, int width, int height) {
-    try {
-        RunScene run(width, height);
-        for (auto _ : state) run.frame();
-    } catch (const std::exception& e) {
-        state.SkipWithError(e.what());
-    }
+    benchsupport::measureFrames<RunScene>(state, width, height);
 }
 
 }  // namespace
