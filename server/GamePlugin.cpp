@@ -216,15 +216,40 @@ GamePlugin::~GamePlugin() { stop(); }
 void GamePlugin::work() {
     std::unique_lock lock(inboxMutex_);
     auto lastBatch = std::chrono::steady_clock::now() - kBatchInterval;
+    // The jobs that wait for the next batch with writes, in order, and their sessions: a
+    // session's later jobs wait behind them.
+    std::vector<Job> held;
+    std::set<SessionId> heldSessions;
     for (;;) {
-        inboxSignal_.wait(lock, [this] { return stopping_ || !inbox_.empty(); });
-        if (inbox_.empty()) return;
-        // What comes in meanwhile joins the batch; the store is free for the web interface.
-        inboxSignal_.wait_until(lock, lastBatch + kBatchInterval, [this] { return stopping_; });
-        lastBatch = std::chrono::steady_clock::now();
+        const auto arrived = [this] { return stopping_ || !inbox_.empty(); };
+        if (held.empty())
+            inboxSignal_.wait(lock, arrived);
+        else
+            inboxSignal_.wait_until(lock, lastBatch + kBatchInterval, arrived);
+        if (inbox_.empty() && held.empty()) return;
+        const auto now = std::chrono::steady_clock::now();
+        const bool due = stopping_ || now >= lastBatch + kBatchInterval;
         std::vector<Job> jobs = std::exchange(inbox_, {});
         lock.unlock();
-        runBatch(jobs);
+        // Reads commit nothing, so they need not wait for the next batch's turn; the store is
+        // free for the web interface in between.
+        std::vector<Job> reads;
+        for (Job& job : jobs) {
+            const bool read = job.kind != Job::Kind::Event || onlyReads(job.code);
+            if (!due && read && !heldSessions.count(job.session)) {
+                reads.push_back(std::move(job));
+            } else {
+                heldSessions.insert(job.session);
+                held.push_back(std::move(job));
+            }
+        }
+        if (!reads.empty()) runBatch(reads);
+        if (due && !held.empty()) {
+            lastBatch = now;
+            runBatch(held);
+            held.clear();
+            heldSessions.clear();
+        }
         lock.lock();
     }
 }

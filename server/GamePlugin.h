@@ -72,9 +72,10 @@ public:
     // sending it to everyone on every log-in and departure grows as the square of the players,
     // and a thousand of them flood the host. True when it gave the host frames to send.
     static constexpr std::int64_t kOnlinePushIntervalMs = 1000;
-    // Batches start at most this often. A commit writes out, and seals anew, every page its
-    // batch changed, much the same pages for a few requests as for many: on a busy server the
-    // sealing of small batches took most of the worker's time. On a quiet one nothing waits.
+    // Batches with writes start at most this often. A commit writes out, and seals anew, every
+    // page its batch changed, much the same pages for a few requests as for many: on a busy
+    // server the sealing of small batches took most of the worker's time. On a quiet one
+    // nothing waits; the reads of a session with nothing waiting never do.
     static constexpr std::chrono::milliseconds kBatchInterval{5};
     bool tick(MessagingHost& host, std::int64_t nowMs);
 
