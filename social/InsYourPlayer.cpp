@@ -11,6 +11,7 @@
 #include "engine/core/Transform.h"
 #include "model/Member_DataInfo.h"
 #include "model/Member_Mascot.h"
+#include "net/PhotonTransformView.h"
 #include "net/PhotonView.h"
 #include "net/QelPhoton_Manager.h"
 #include "social/NuTripe_GetPlayerData.h"
@@ -67,6 +68,8 @@ engine::GameObject* InsYourPlayer::build(const platform::NetworkedObject& object
     PhotonView* view = avatar->getComponent<PhotonView>();
     if (!view) view = avatar->addComponent<PhotonView>();
     view->assign(object.id, object.ownerActor);
+    // The copies walk where the owner walks.
+    if (!avatar->getComponent<PhotonTransformView>()) avatar->addComponent<PhotonTransformView>();
     if (!avatar->getComponent<NuTripe::Player>()) avatar->addComponent<NuTripe::Player>();
     return avatar;
 }
@@ -95,6 +98,7 @@ void InsYourPlayer::OnPlayerEnteredRoom(const platform::Player&) {
     view->RPC("SetName", platform::RemoteCallTarget::Others,
               {link ? link->CurrentMemberData.mbr_alias : std::string(), mascot ? mascot->mm_skin : std::string()});
     NuTripe::GetPlayerData::SendData();
+    if (auto* place = own->getComponent<PhotonTransformView>()) place->resend();
 }
 
 void InsYourPlayer::onObjectCreated(const platform::NetworkedObject& object) {

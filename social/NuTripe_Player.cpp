@@ -74,6 +74,10 @@ std::string Player::avatarCode() const {
 }
 
 void Player::awake() {
+    // The runner's template draws its body for the runner's camera; on the street the avatar is
+    // three times as tall, which is the figure its shadow, label and door marker are placed for.
+    for (const char* part : {"Root Unit 0", "PlayerCollider"})
+        if (engine::Transform* t = transform()->find(part)) t->setLocalScale(t->localScale() * kStreetBody);
     if (engine::GameObject* shadow = make(kShadow, transform())) {
         shadow->transform()->setLocalPosition({0.11f, -2.98f, 0});
         shadow->transform()->setLocalScale({0.8216124f, 0.3108077f, 0.8216124f});

@@ -43,6 +43,8 @@ public:
     static constexpr const char* kBubble = "NutribeObj/Message";
     static constexpr const char* kPlainSkin = "m_skin_0";
     static constexpr const char* kCard = "NutribeObj/PlayerUI";
+    // How much taller the street draws the runner's avatar body.
+    static constexpr float kStreetBody = 3;
 
     static engine::Ref<Player> GetPlayer;
 

@@ -36,8 +36,12 @@ void showVisited(const std::string& img, const std::string& name) {
     engine::GameObject* info = engine::GameObject::find("PlayerInfo");
     if (!info) return;
     if (engine::Transform* code = info->transform()->find("HomeText/Image/ImgCode"))
-        if (auto* picture = code->gameObject()->getComponent<engine::Image>())
+        if (auto* picture = code->gameObject()->getComponent<engine::Image>()) {
+            // The plate stays clear on the own street until a visit names its owner.
             picture->sprite = engine::SpriteLoader::load("HeadImg/" + img);
+            picture->color = engine::Color::white();
+            if (auto* frame = code->parent()->gameObject()->getComponent<engine::Image>()) frame->color.a = 1;
+        }
     if (auto* text = info->getComponentInChildren<engine::Text>(true)) text->text = name + "的家";
 }
 

@@ -7,6 +7,7 @@
 #include "engine/core/Resources.h"
 #include "engine/draw/Camera.h"
 #include "model/Member_Mascot.h"
+#include "net/PhotonTransformView.h"
 #include "net/PhotonView.h"
 #include "social/InsYourPlayer.h"
 #include "social/NuTripe_GetPlayerData.h"
@@ -145,6 +146,28 @@ TEST_F(VillageAvatarTest, AnOwnerWithoutHitPointsWalksWithoutItsCreature) {
     EXPECT_EQ(InsYourPlayer::avatarPath("A7"), "PlayerBody/A7");
     EXPECT_EQ(InsYourPlayer::avatarPath("../A7"), "PlayerBody/A0");
     EXPECT_EQ(InsYourPlayer::avatarPath("Z99"), "PlayerBody/A0");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(VillageAvatarTest, ACopyGlidesWhereItsOwnerSaysItIsJumpsAFarMoveAndIgnoresOthersPositions) {
+    const int other = mine() + 1, third = mine() + 2;
+    Player* copy = avatar(other * 1000 + 1, other, "A5", {0, -2.23f, 0});
+    auto* place = copy->gameObject()->addComponent<PhotonTransformView>();
+    call(copy, "SyncPos", {2.0, -2.23, 0.0}, third);
+    engine.step(30);
+    EXPECT_EQ(copy->transform()->position().x, 0) << "a position from who does not own it";
+    call(copy, "SyncPos", {2.0, -2.23, 0.0}, other);
+    engine.step(1);
+    const float x1 = copy->transform()->position().x;
+    EXPECT_NEAR(x1, 2 * place->FollowRate * static_cast<float>(engine::Engine::kFrameSeconds), 1e-4) << "glides";
+    engine.step(120);
+    EXPECT_NEAR(copy->transform()->position().x, 2, 1e-3);
+    call(copy, "SyncPos", {104.0, -2.23, 0.0}, other);  // a visit's jump
+    engine.step(1);
+    EXPECT_EQ(copy->transform()->position(), (engine::Vector3{104, -2.23f, 0}));
 }
 
 }  // namespace

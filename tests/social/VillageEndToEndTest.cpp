@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/draw/Camera.h"
@@ -221,6 +223,21 @@ TEST_F(VillageEndToEnd, TwoPlayersMeetTalkAndShareTheirDataWhileAForgedNameIsIgn
     EXPECT_TRUE(std::none_of(b.recorder().calls.begin(), b.recorder().calls.end(), [&](const auto& c) {
         return c.method == "SetName" && std::get<std::string>(c.arguments[0]) == "冒名";
     }));
+
+    // Each side sees the other walk where it went: B's avatar glides to where B put it, and the
+    // game's avatar, walking after the dragged street, is followed on B's side.
+    b.client().remoteCall(avatar->id, "SyncPos", RemoteCallTarget::Others, {7.0, -2.23, 0.0});
+    b.service();
+    ASSERT_TRUE(play([&] { return std::fabs(copyOf(avatar->id)->transform()->position().x - 7) < 0.01f; }));
+    engine::Camera::main()->transform()->setPosition({5, 1, -10});
+    ASSERT_TRUE(play([&] { return me->transform()->position().x == 5; }, 4000));
+    auto lastSentX = [&] {
+        double x = -100;
+        for (const auto& c : b.recorder().calls)
+            if (c.object == mine && c.method == "SyncPos") x = std::get<double>(c.arguments[0]);
+        return x;
+    };
+    ASSERT_TRUE(play([&] { return std::fabs(lastSentX() - 5) < 1e-4; })) << lastSentX();
 
     // The game visits B's house from B's card, walks to it and enters: B's furniture is there.
     copy->GetHit();

@@ -7,11 +7,14 @@
 #include "engine/core/Instantiate.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Transform.h"
+#include "engine/draw/Camera.h"
 #include "model/Member_Item.h"
 #include "net/PhotonView.h"
 #include "social/NuTripe_GetPlayerData.h"
 #include "social/NuTripe_CanvasEvent.h"
 #include "social/NuTripe_Player.h"
+#include "social/NuTripe_PlayerUI.h"
 #include "social/NuTripe_UpdateHomeUI.h"
 #include "tests/farm/PictureFixture.h"
 
@@ -84,6 +87,19 @@ TEST_F(VillagePictureTest, TheHousePanelOnAHouseToBuy) {
     engine.step(60);
     shot("house-panel");
     EXPECT_EQ(panel->NowData.HomeName, "House_LV2");
+}
+
+TEST_F(VillagePictureTest, ThePlayerCardOverAnotherPlayerAmongTheStalls) {
+    ASSERT_TRUE(std::filesystem::is_directory(NURUFARM_PICTURES_DIR)) << "the pictures are not rendered";
+    ASSERT_TRUE(engine.scenes().loadNow("NuTribe"));
+    engine.step(2);
+    engine::Camera::main()->transform()->setPosition({15, 1, -10});
+    Player* b = villager(3, "A5", {14.2f, -2.23f, 0}, "阿乙");
+    b->remoteCall("DataSet", {std::string("{\"mi_house\":\"House_LV2\"}"), std::string("[]"), std::string("2002")}, 3);
+    b->GetHit();
+    engine.step(30);
+    shot("village-card");
+    ASSERT_NE(NuTripe::PlayerUI::UI.get(), nullptr);
 }
 
 }  // namespace
