@@ -229,15 +229,15 @@ TEST_F(VillageEndToEnd, TwoPlayersMeetTalkAndShareTheirDataWhileAForgedNameIsIgn
     b.client().remoteCall(avatar->id, "SyncPos", RemoteCallTarget::Others, {7.0, -2.23, 0.0});
     b.service();
     ASSERT_TRUE(play([&] { return std::fabs(copyOf(avatar->id)->transform()->position().x - 7) < 0.01f; }));
-    engine::Camera::main()->transform()->setPosition({5, 1, -10});
-    ASSERT_TRUE(play([&] { return me->transform()->position().x == 5; }, 4000));
+    engine::Camera::main()->transform()->setPosition({1.5f, 1, -10});  // short of the own house
+    ASSERT_TRUE(play([&] { return me->transform()->position().x == 1.5f; }, 4000));
     auto lastSentX = [&] {
         double x = -100;
         for (const auto& c : b.recorder().calls)
             if (c.object == mine && c.method == "SyncPos") x = std::get<double>(c.arguments[0]);
         return x;
     };
-    ASSERT_TRUE(play([&] { return std::fabs(lastSentX() - 5) < 1e-4; })) << lastSentX();
+    ASSERT_TRUE(play([&] { return std::fabs(lastSentX() - 1.5) < 1e-4; })) << lastSentX();
 
     // The game visits B's house from B's card, walks to it and enters: B's furniture is there.
     copy->GetHit();
