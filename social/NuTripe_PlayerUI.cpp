@@ -89,7 +89,9 @@ void PlayerUI::start() {
 }
 
 void PlayerUI::update() {
-    if (engine::Input::getMouseButton(0) && std::fabs(engine::Input::getAxis("Mouse X")) >= kDragClose)
+    // Only a pointer held since an earlier frame drags the street.
+    if (engine::Input::getMouseButton(0) && !engine::Input::getMouseButtonDown(0) &&
+        std::fabs(engine::Input::getAxis("Mouse X")) >= kDragClose)
         engine::destroy(gameObject());
 }
 

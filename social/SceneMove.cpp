@@ -110,7 +110,8 @@ void SceneMove::update() {
     } else if (!engine::Input::getMouseButton(0)) {
         coast(dt);
     } else if (moveMode != MoveMode::EnterHome) {
-        const float moved = engine::Input::getAxis("Mouse X");
+        // The way a pointer takes to where it is pressed drags nothing.
+        const float moved = engine::Input::getMouseButtonDown(0) ? 0.0f : engine::Input::getAxis("Mouse X");
         shiftX(*camera, -moved);
         MoveSPeed = moved;
     }
