@@ -49,6 +49,7 @@
 #include "social/NuTripe_CallExchange.h"
 #include "social/NuTripe_CallMoldingShop.h"
 #include "social/NuTripe_Message.h"
+#include "social/NuTripe_DownButton.h"
 
 namespace social {
 
@@ -101,6 +102,7 @@ void registerSocialComponents(engine::Registry& r) {
     r.add<NuTripe::CallExchange>("NuTripe.CallExchange");
     r.add<NuTripe::CallMoldingShop>("NuTripe.CallMoldingShop");
     r.add<NuTripe::Message>("NuTripe.Message");
+    r.add<NuTripe::DownButton>("NuTripe.DownButton");
 }
 
 }  // namespace social

@@ -11,6 +11,7 @@
 #include "engine/draw/Camera.h"
 #include "engine/draw/Font.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Button.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/ui/Image.h"
 #include "net/PhotonView.h"
@@ -309,6 +310,22 @@ TEST_F(VillageCardTest, ASpeechBubbleWrapsAtTwoHundredRisesAStepALineAndReadsRig
         engine.destroyImmediate(bubble->gameObject());
     }
     engine::Text::setDefaultFont(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(VillageCardTest, TheMarketControlGlidesTheStreetToTheStallsInHalfASecondEasingOut) {
+    camera()->setPosition({0, 1, -10});
+    engine::GameObject::find("stalls_button")->getComponent<engine::Button>()->onClick.invoke();
+    const float goal = engine::GameObject::find("Street/Stall_Exchange")->transform()->position().x;
+    engine.step(15);
+    EXPECT_GT(camera()->position().x, goal * 0.5f + 0.5f) << "past halfway at a quarter second (ease out)";
+    EXPECT_LT(camera()->position().x, goal);
+    engine.step(20);
+    EXPECT_NEAR(camera()->position().x, goal, 1e-3);
+    EXPECT_EQ(camera()->position().y, 1);
 }
 
 }  // namespace
