@@ -1,7 +1,9 @@
 // Headless pictures of the village street with two avatars talking.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
+#include <vector>
 
 #include "engine/animation/SkeletalPuppet.h"
 #include "engine/core/Instantiate.h"
@@ -64,6 +66,52 @@ TEST_F(VillagePictureTest, TheStreetWithTwoAvatarsTalking) {
     ASSERT_TRUE(b->NURU_apPortrait.get());
     EXPECT_EQ(b->NURU_apPortrait->meshTexture("Image"), "Nuru_Skin/m_skin_0_45");
     EXPECT_NE(b->transform()->find("Message(Clone)"), nullptr);
+}
+
+// Each avatar rides its creature, in its skin: hiding the creature changes the picture, and
+// only within the avatar's column between its feet and its name label.
+TEST_F(VillagePictureTest, EveryAvatarVisiblyRidesItsCreatureInItsSkin) {
+    ASSERT_TRUE(std::filesystem::is_directory(NURUFARM_PICTURES_DIR)) << "the pictures are not rendered";
+    ASSERT_TRUE(engine.scenes().loadNow("NuTribe"));
+    engine.step(2);
+    Player* a = villager(2, "A3", {-1.28f, -2.23f, 0}, "小農");
+    auto prefab = engine::Resources::load<engine::Prefab>("PlayerBody/A5");
+    engine::GameObject* g = engine::instantiate(*prefab, {1.6f, -2.23f, 0}, engine::Quaternion::identity());
+    g->addComponent<PhotonView>()->assign(3001, 3);
+    if (!g->getComponent<Player>()) g->addComponent<Player>();
+    engine.step(1);
+    Player* b = g->getComponent<Player>();
+    b->remoteCall("SetName", {std::string("阿乙"), std::string("m_skin_1")}, 3);
+    engine.step(20);
+    ASSERT_TRUE(b->NURU_apPortrait.get());
+    EXPECT_EQ(b->NURU_apPortrait->meshTexture("Image"), "Nuru_Skin/m_skin_1_45");
+    const engine::Camera* camera = engine::Camera::main();
+    for (Player* p : {a, b}) {
+        SCOPED_TRACE(p->GetName->text);
+        ASSERT_TRUE(p->NURU_apPortrait.get());
+        engine::GameObject* creature = p->NURU_apPortrait->gameObject();
+        ASSERT_TRUE(creature->activeInHierarchy());
+        const std::vector<std::uint8_t> shown = painter->readPixels();
+        creature->setActive(false);
+        engine.step(1);
+        const std::vector<std::uint8_t> hidden = painter->readPixels();
+        creature->setActive(true);
+        engine.step(1);
+        const engine::Vector3 at = camera->worldToScreenPoint(p->transform()->position());
+        const float top = picturetest::kHeight - camera->worldToScreenPoint(p->GetName->transform()->position()).y;
+        const float feet = picturetest::kHeight -
+                           camera->worldToScreenPoint(p->transform()->position() + engine::Vector3{0, -3.5f, 0}).y;
+        int changed = 0, outside = 0;
+        for (int row = 0; row < picturetest::kHeight; ++row)
+            for (int col = 0; col < picturetest::kWidth; ++col) {
+                const std::size_t i = (static_cast<std::size_t>(row) * picturetest::kWidth + col) * 4;
+                if (shown[i] == hidden[i] && shown[i + 1] == hidden[i + 1] && shown[i + 2] == hidden[i + 2]) continue;
+                ++changed;
+                outside += std::fabs(static_cast<float>(col) - at.x) > 60 || row < top || row > feet;
+            }
+        EXPECT_GT(changed, 400) << "the creature draws";
+        EXPECT_EQ(outside, 0) << "the creature stays with its rider";
+    }
 }
 
 TEST_F(VillagePictureTest, TheHousePanelOnAHouseToBuy) {
