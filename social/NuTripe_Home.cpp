@@ -27,17 +27,13 @@ SceneMove* streetCamera() {
     return g ? g->getComponent<SceneMove>() : nullptr;
 }
 
-bool ownAvatar(engine::Collider2D& other) {
-    Player* own = Player::GetPlayer.get();
-    return own && other.gameObject()->getComponentInParent<Player>() == own;
-}
-
 }  // namespace
 
 void Home::onTriggerEnter2D(engine::Collider2D& other) {
-    if (!ownAvatar(other)) return;
+    Player* own = Player::ownAvatarOf(other);
+    if (!own) return;
     engine::Ref<Home> me(this);
-    Player::GetPlayer->offerDoor(
+    own->offerDoor(
         [me] {
             if (Home* h = me.get()) h->GetHit();
         },
@@ -45,7 +41,7 @@ void Home::onTriggerEnter2D(engine::Collider2D& other) {
 }
 
 void Home::onTriggerExit2D(engine::Collider2D& other) {
-    if (ownAvatar(other)) Player::GetPlayer->withdrawDoor(*this);
+    if (Player* own = Player::ownAvatarOf(other)) own->withdrawDoor(*this);
 }
 
 void Home::GetHit() {

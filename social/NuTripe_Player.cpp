@@ -17,6 +17,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/draw/Camera.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Text.h"
 #include "model/JsonSettings.h"
@@ -297,25 +298,22 @@ void Player::CallEnterDoor() {
     if (Event) Event();
 }
 
-void Player::offerDoor(DoorEvent action) {
+void Player::offerDoor(DoorEvent action, const engine::Component& place) {
     Event = std::move(action);
-    doorPlace_ = nullptr;
+    doorPlace_ = &place;
     if (engine::GameObject* door = Door.get()) door->setActive(true);
 }
 
-void Player::withdrawDoor() {
+void Player::withdrawDoor(const engine::Component& place) {
+    if (doorPlace_ != &place) return;
     Event = nullptr;
     doorPlace_ = nullptr;
     if (engine::GameObject* door = Door.get()) door->setActive(false);
 }
 
-void Player::offerDoor(DoorEvent action, const engine::Component& place) {
-    offerDoor(std::move(action));
-    doorPlace_ = &place;
-}
-
-void Player::withdrawDoor(const engine::Component& place) {
-    if (doorPlace_ == &place) withdrawDoor();
+Player* Player::ownAvatarOf(engine::Collider2D& other) {
+    Player* own = GetPlayer.get();
+    return own && other.gameObject()->getComponentInParent<Player>() == own ? own : nullptr;
 }
 
 void Player::bind(engine::TypeBuilder<Player>& type) {

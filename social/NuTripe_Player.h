@@ -22,6 +22,7 @@
 
 namespace engine {
 class Animator;
+class Collider2D;
 class GameObject;
 class SkeletalPuppet;
 class Text;
@@ -73,13 +74,12 @@ public:
     void CallEnterDoor();
     // A tap on another player's avatar opens that player's card; the own avatar takes none.
     void GetHit() override;
-    // A place the own avatar touches offers its entry (shows the marker), or takes it back.
-    void offerDoor(DoorEvent action);
-    void withdrawDoor();
-    // The same for a place that keeps its offer apart from others': leaving it takes back only
-    // its own offer, whatever order the contacts end and begin in.
+    // A place the own avatar touches offers its entry (shows the marker), or takes it back;
+    // leaving a place takes back only its own offer, whatever order the contacts end and begin in.
     void offerDoor(DoorEvent action, const engine::Component& place);
     void withdrawDoor(const engine::Component& place);
+    // The own avatar when `other` is one of its colliders (on the body or a child), else null.
+    static Player* ownAvatarOf(engine::Collider2D& other);
     // A remote call that arrived for this avatar, with its sender.
     void remoteCall(const std::string& method, const PhotonView::Arguments& arguments, int senderActor);
 

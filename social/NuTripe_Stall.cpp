@@ -8,28 +8,14 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/physics/Rigidbody2D.h"
 #include "social/NuTripe_Player.h"
 #include "social/NuTripe_RayCastCheck.h"
 #include "ui/lerp_move_ani_public.h"
 
 namespace NuTripe {
 
-namespace {
-
-// The own avatar, when `other` is one of its colliders.
-Player* ownAvatar(engine::Collider2D& other) {
-    Player* own = Player::GetPlayer.get();
-    if (!own) return nullptr;
-    engine::GameObject* g = other.gameObject();
-    if (engine::Rigidbody2D* body = other.attachedRigidbody()) g = body->gameObject();
-    return g == own->gameObject() ? own : nullptr;
-}
-
-}  // namespace
-
 void Stall::onTriggerEnter2D(engine::Collider2D& other) {
-    Player* own = ownAvatar(other);
+    Player* own = Player::ownAvatarOf(other);
     if (!own) return;
     engine::Ref<Stall> me(this);
     own->offerDoor(
@@ -40,7 +26,7 @@ void Stall::onTriggerEnter2D(engine::Collider2D& other) {
 }
 
 void Stall::onTriggerExit2D(engine::Collider2D& other) {
-    if (Player* own = ownAvatar(other)) own->withdrawDoor(*this);
+    if (Player* own = Player::ownAvatarOf(other)) own->withdrawDoor(*this);
 }
 
 void Stall::GetHit() {
