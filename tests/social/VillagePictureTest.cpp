@@ -33,14 +33,15 @@ protected:
         return path;
     }
     // Another player's avatar, named by its owner's call.
-    Player* villager(int actor, const char* code, engine::Vector3 at, const std::string& name) {
+    Player* villager(int actor, const char* code, engine::Vector3 at, const std::string& name,
+                     const std::string& skin = "m_skin_0") {
         auto prefab = engine::Resources::load<engine::Prefab>(std::string("PlayerBody/") + code);
         engine::GameObject* g = engine::instantiate(*prefab, at, engine::Quaternion::identity());
         g->addComponent<PhotonView>()->assign(actor * 1000 + 1, actor);
         if (!g->getComponent<Player>()) g->addComponent<Player>();
         engine.step(1);
         Player* p = g->getComponent<Player>();
-        p->remoteCall("SetName", {name, std::string("m_skin_0")}, actor);
+        p->remoteCall("SetName", {name, skin}, actor);
         return p;
     }
 };
@@ -75,13 +76,7 @@ TEST_F(VillagePictureTest, EveryAvatarVisiblyRidesItsCreatureInItsSkin) {
     ASSERT_TRUE(engine.scenes().loadNow("NuTribe"));
     engine.step(2);
     Player* a = villager(2, "A3", {-1.28f, -2.23f, 0}, "小農");
-    auto prefab = engine::Resources::load<engine::Prefab>("PlayerBody/A5");
-    engine::GameObject* g = engine::instantiate(*prefab, {1.6f, -2.23f, 0}, engine::Quaternion::identity());
-    g->addComponent<PhotonView>()->assign(3001, 3);
-    if (!g->getComponent<Player>()) g->addComponent<Player>();
-    engine.step(1);
-    Player* b = g->getComponent<Player>();
-    b->remoteCall("SetName", {std::string("阿乙"), std::string("m_skin_1")}, 3);
+    Player* b = villager(3, "A5", {1.6f, -2.23f, 0}, "阿乙", "m_skin_1");
     engine.step(20);
     ASSERT_TRUE(b->NURU_apPortrait.get());
     EXPECT_EQ(b->NURU_apPortrait->meshTexture("Image"), "Nuru_Skin/m_skin_1_45");
