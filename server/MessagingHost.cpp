@@ -225,6 +225,11 @@ void MessagingHost::onConnect(ENetPeer* peer, std::size_t listener) {
     const SessionId id = nextSession_++;
     peer->data = reinterpret_cast<void*>(static_cast<std::uintptr_t>(id));
     platform::applyPeerTimeout(peer, config_.timeoutMs);
+    // ENet narrows a peer's reliable window each time a round trip comes back longer than the
+    // last: on a busy host, every round trip does, and within a second the window was one
+    // datagram, so a large table took a round trip per datagram (four tenths of a second under a
+    // thousand players). The window stays at its full size; it only ever widens again.
+    enet_peer_throttle_configure(peer, ENET_PEER_PACKET_THROTTLE_INTERVAL, ENET_PEER_PACKET_THROTTLE_ACCELERATION, 0);
     Session& session = sessions_[id];
     session.info.id = id;
     session.info.listener = listener;
