@@ -99,10 +99,14 @@ const GamePlugin::Binding* GamePlugin::bound(SessionId sender) const {
 const GamePlugin::Binding* GamePlugin::byToken(Request& r) {
     const std::string* token = textOf(r.payload);
     if (!token) return nullptr;
+    // A bound session needs to know only whose token it is; the member record is read to bind.
+    auto it = bindings_.find(r.sender);
+    if (it != bindings_.end()) {
+        const auto member = accounts_.guidOfToken(*token);
+        return member && *member == it->second.member ? &it->second : nullptr;
+    }
     auto member = accounts_.byToken(*token);
     if (!member) return nullptr;
-    auto it = bindings_.find(r.sender);
-    if (it != bindings_.end()) return it->second.member == member->gu_id ? &it->second : nullptr;
     return &bind(r.sender, member->gu_id, member->mbr_id);
 }
 

@@ -213,14 +213,23 @@ AccountAnswer MemberAccounts::gameCode(const std::string& token, const std::stri
     return AccountAnswer::success("pass");
 }
 
-std::optional<Member_DataInfo> MemberAccounts::byToken(const std::string& token) {
+std::optional<Guid> MemberAccounts::guidOfToken(const std::string& token) {
     if (token.empty()) return std::nullopt;
-    auto guard = store_.hold();
     std::string error;
-    const std::string id =
-        textOf(store_.scalar("SELECT gu_id FROM accounts WHERE token_hash = ?", {TokenIssuer::hashOf(token)}, error));
-    if (id.empty()) return std::nullopt;
-    auto member = findBy("gu_id", id);
+    Guid id;
+    if (!Guid::parse(textOf(store_.scalar("SELECT gu_id FROM accounts WHERE token_hash = ?",
+                                          {TokenIssuer::hashOf(token)}, error)),
+                     id) ||
+        id.isEmpty())
+        return std::nullopt;
+    return id;
+}
+
+std::optional<Member_DataInfo> MemberAccounts::byToken(const std::string& token) {
+    auto guard = store_.hold();
+    const auto id = guidOfToken(token);
+    if (!id) return std::nullopt;
+    auto member = findBy("gu_id", id->toString());
     if (member) member->qeltoken = token;
     return member;
 }

@@ -52,6 +52,8 @@ public:
 
     // The member record as the game reads it: the token filled in, the password left out.
     std::optional<Member_DataInfo> byToken(const std::string& token);
+    // Only whose token it is, without reading the member record.
+    std::optional<Guid> guidOfToken(const std::string& token);
     // Without the token, which the server does not keep.
     std::optional<Member_DataInfo> byGuid(const Guid& id);
     std::optional<Member_DataInfo> byMemberId(const std::string& memberId);
