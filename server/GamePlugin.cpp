@@ -28,6 +28,7 @@
 #include "model/Member_Tool.h"
 #include "model/Sys_Gift_Order.h"
 #include "model/Sys_ManageInfo.h"
+#include "platform/messaging/PackedPayload.h"
 #include "server/Envelope.h"
 #include "server/MessagingHost.h"
 #include "server/RecordTexts.h"
@@ -124,6 +125,7 @@ void GamePlugin::onSessionOpened(MessagingHost& /*host*/, const SessionInfo& ses
 void GamePlugin::onSessionClosed(MessagingHost& /*host*/, const SessionInfo& session) {
     post({Job::Kind::Closed, session.id, 0, {}, {}});
     onlineChanged_ = true;
+    online_.current = false;
 }
 
 bool GamePlugin::fromCatalogue(std::uint8_t code) {
@@ -656,24 +658,32 @@ void GamePlugin::sendId(Request& r) {
     onlineKeys_[r.sender] = b->memberId;
     // The key, the answer and the list of players online that comes with it are the host's.
     r.host.call([this, session = r.sender, key = b->memberId](MessagingHost& host) {
+        const SessionInfo* info = host.findSession(session);
+        if (info == nullptr) return;
+        // A session registered once already is read anew with the rest.
+        if (!info->key.empty()) online_.current = false;
         host.setSessionKey(session, key);
+        if (online_.current) {
+            if (online_.keys.insert(key).second) online_.text += (online_.text.empty() ? "" : ",") + key;
+            online_.registered.push_back(session);
+        }
         host.sendToSession(session, static_cast<std::uint8_t>(Enum_QelEvent::SendID), key);
-        std::vector<SessionId> registered;
         host.sendToSession(session, static_cast<std::uint8_t>(Enum_QelEvent::UpdateOnlinePlayer),
-                           onlineList(host, registered));
+                           onlineList(host).text);
         onlineChanged_ = true;
     });
 }
 
-std::string GamePlugin::onlineList(MessagingHost& host, std::vector<SessionId>& registered) const {
-    std::string list;
-    std::set<std::string> listed;
+const GamePlugin::OnlineList& GamePlugin::onlineList(MessagingHost& host) {
+    if (online_.current) return online_;
+    online_ = {};
     for (const auto& s : host.sessions()) {
         if (s.key.empty()) continue;
-        if (listed.insert(s.key).second) list += (list.empty() ? "" : ",") + s.key;
-        registered.push_back(s.id);
+        if (online_.keys.insert(s.key).second) online_.text += (online_.text.empty() ? "" : ",") + s.key;
+        online_.registered.push_back(s.id);
     }
-    return list;
+    online_.current = true;
+    return online_;
 }
 
 bool GamePlugin::tick(MessagingHost& host, std::int64_t nowMs) {
@@ -692,11 +702,18 @@ bool GamePlugin::tick(MessagingHost& host, std::int64_t nowMs) {
     if (!onlineChanged_ || nowMs - lastOnlinePushMs_ < kOnlinePushIntervalMs) return sent;
     onlineChanged_ = false;
     lastOnlinePushMs_ = nowMs;
-    std::vector<SessionId> registered;
-    const std::string list = onlineList(host, registered);
-    for (SessionId id : registered)
-        host.sendToSession(id, static_cast<std::uint8_t>(Enum_QelEvent::UpdateOnlinePlayer), list);
-    return sent || !registered.empty();
+    const OnlineList& list = onlineList(host);
+    // The same text for everyone, and only ids the server gave: packed once, the list of a
+    // thousand players takes two datagrams to each instead of seven.
+    const auto code = static_cast<std::uint8_t>(Enum_QelEvent::UpdateOnlinePlayer);
+    const auto packed = platform::packPayload(list.text);
+    for (SessionId id : list.registered) {
+        if (packed)
+            host.sendToSession(id, code, *packed);
+        else
+            host.sendToSession(id, code, list.text);
+    }
+    return sent || !list.registered.empty();
 }
 
 template <class T> void GamePlugin::download(Request& r) {

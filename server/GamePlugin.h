@@ -147,7 +147,17 @@ private:
     void writeGiftOrder(Request& r);
     void purchase(Request& r);
     void catalogueList(Request& r, const char* recordName);
-    std::string onlineList(MessagingHost& host, std::vector<SessionId>& registered) const;
+    // The players online, on the host's thread: their member ids, each once, and the sessions
+    // registered under them. Each registration adds to it and a closed session makes it be read
+    // anew from the host's sessions: reading every session for each registration made the host's
+    // thread read all of them a thousand times over when a thousand players started at once.
+    struct OnlineList {
+        std::string text;
+        std::set<std::string> keys;
+        std::vector<SessionId> registered;
+        bool current = false;
+    };
+    const OnlineList& onlineList(MessagingHost& host);
 
     const GameServerConfig& config_;
     ServerStore& store_;
@@ -165,6 +175,7 @@ private:
     // by tick() yet; none for a session without any.
     std::map<SessionId, int> inFlight_;
     bool onlineChanged_ = false;
+    OnlineList online_;
     std::int64_t lastOnlinePushMs_ = std::numeric_limits<std::int64_t>::min() / 2;
 
     std::mutex inboxMutex_;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "model/Member_Farm.h"
@@ -11,6 +12,7 @@
 #include "model/Sys_Seed.h"
 #include "model/Sys_Weather_Event.h"
 #include "model/SQLiteConnection.h"
+#include "platform/messaging/PackedPayload.h"
 #include "tests/server/GameServerFixture.h"
 
 namespace {
@@ -123,6 +125,43 @@ TEST_F(GameServerTest, AnswersComeInTheOrderOfTheRequests) {
     EXPECT_EQ(answered, asked);
     EXPECT_TRUE(memberOf(c.next(11)));
     EXPECT_FALSE(arrayOf(c.next(33)).empty());
+}
+
+// The list comes with each registration and goes to every registered player when it changes;
+// a player who has left is on neither.
+TEST_F(GameServerTest, TheOnlineListFollowsWhoComesAndGoes) {
+    const auto ids = [](const std::optional<platform::EventPayload>& list) {
+        std::set<std::string> out;
+        const auto* text = list ? std::get_if<std::string>(&*list) : nullptr;
+        if (text == nullptr) return out;
+        std::stringstream in(*text);
+        for (std::string id; std::getline(in, id, ',');) out.insert(id);
+        return out;
+    };
+    std::vector<gamebed::Client*> players;
+    std::set<std::string> online;
+    for (int k = 0; k < 12; ++k) {
+        gamebed::Client& c = enteredClient();
+        online.insert(logIn(c, signUpGuest("玩家" + std::to_string(k))).mbr_id);
+        EXPECT_EQ(ids(c.next(107)), online) << "the list of registration " << k;
+        players.push_back(&c);
+    }
+    players[0]->messaging().disconnect();
+    players[0]->pump([] { return false; }, std::chrono::milliseconds(50));
+    const std::string gone = *online.begin();
+    online.erase(gone);
+    // Sent packed: it is long enough to be smaller so.
+    std::string text;
+    for (const auto& id : online) text += (text.empty() ? "" : ",") + id;
+    ASSERT_TRUE(platform::packPayload(text));
+    for (std::size_t k = 1; k < players.size(); ++k) {
+        std::set<std::string> heard;
+        for (int pushes = 0; pushes < 3 && heard != online; ++pushes) heard = ids(players[k]->next(107));
+        EXPECT_EQ(heard, online) << "player " << k;
+    }
+    gamebed::Client& late = enteredClient();
+    online.insert(logIn(late, signUpGuest("晚到")).mbr_id);
+    EXPECT_EQ(ids(late.next(107)), online);
 }
 
 TEST_F(GameServerTest, TheDatabaseIsKeyedByAKeyFileOfItsOwnAndEveryFileIsOwnerOnly) {
