@@ -47,6 +47,9 @@ struct GameServerConfig {
     // Public chat lines kept for the history answer.
     std::size_t publicChatKept = 50;
     std::uint32_t messagingTimeoutMs = 10000;
+    // Sockets (and threads) the messaging port is served with: a thousand players starting at
+    // once kept one thread busy with their datagrams alone.
+    std::size_t messagingSockets = 4;
     // The local date and time; the machine's own when empty.
     std::function<DateTime()> clock;
     // Lines for the operator; the engine's log when empty. Never handed a secret.

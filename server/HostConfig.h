@@ -36,6 +36,9 @@ struct HostConfig {
     // clients configured the same way. The game server never sets it.
     bool plaintext = false;
     std::size_t maxPeersPerListener = 1024;
+    // Sockets sharing each listener's port, each served by a thread of its own under a
+    // HostThread; each takes up to maxPeersPerListener clients.
+    std::size_t socketsPerListener = 1;
     // A silent client is dropped after this long; a connection that has not finished the
     // handshake (key offer and hello) by then is dropped too.
     std::uint32_t timeoutMs = 10000;

@@ -3,16 +3,17 @@
 #include <atomic>
 #include <functional>
 #include <thread>
+#include <vector>
 
 #include "server/MessagingHost.h"
 
 namespace server {
 
-// Services a host on a thread of its own, for a program that embeds the host beside its own
-// loop. While it runs, the host and its plug-ins belong to that thread; `afterPass` runs there
-// after every pass, for work that the plug-ins do at the end of a pass or on a clock. When it
-// returns true (it gave the host frames to send), or the pass left traffic for the next, the
-// next pass starts without waiting.
+// Services a host on threads of its own, one for each of its sockets, for a program that
+// embeds the host beside its own loop. While it runs, the host and its plug-ins belong to those
+// threads; `afterPass` runs at the end of each socket's every pass, for work that the plug-ins do
+// at the end of a pass or on a clock. When it returns true (it gave the host frames to send),
+// or the pass left traffic for the next, that socket's next pass starts without waiting.
 class HostThread {
 public:
     explicit HostThread(MessagingHost& host, int pollMs = 5, std::function<bool()> afterPass = {});
@@ -27,7 +28,7 @@ private:
     MessagingHost& host_;
     std::function<bool()> afterPass_;
     std::atomic<bool> running_{true};
-    std::thread thread_;
+    std::vector<std::thread> threads_;
 };
 
 }  // namespace server

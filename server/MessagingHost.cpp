@@ -40,25 +40,41 @@ std::vector<std::uint8_t> eventFrame(std::uint8_t code, int sender, const platfo
 
 }  // namespace
 
-MessagingHost::MessagingHost(HostConfig config) : config_(std::move(config)) {
-    platform::ensureEnetInitialized();
+MessagingHost::Socket::Socket() {
     int ends[2];
     if (pipe2(ends, O_NONBLOCK | O_CLOEXEC) == 0) {
-        wakeRead_ = ends[0];
-        wakeWrite_ = ends[1];
+        wakeRead = ends[0];
+        wakeWrite = ends[1];
     }
 }
 
-MessagingHost::~MessagingHost() {
-    close();
-    if (wakeRead_ >= 0) ::close(wakeRead_);
-    if (wakeWrite_ >= 0) ::close(wakeWrite_);
+MessagingHost::Socket::~Socket() {
+    if (wakeRead >= 0) ::close(wakeRead);
+    if (wakeWrite >= 0) ::close(wakeWrite);
 }
 
-void MessagingHost::wake() {
+void MessagingHost::Socket::wake() const {
     const char byte = 1;
     // A full pipe already wakes the pass.
-    if (wakeWrite_ >= 0 && ::write(wakeWrite_, &byte, 1) < 0) return;
+    if (wakeWrite >= 0 && ::write(wakeWrite, &byte, 1) < 0) return;
+}
+
+MessagingHost::MessagingHost(HostConfig config) : config_(std::move(config)) {
+    platform::ensureEnetInitialized();
+    const std::size_t perListener = std::max<std::size_t>(1, config_.socketsPerListener);
+    for (std::size_t listener = 0; listener < config_.listeners.size(); ++listener) {
+        for (std::size_t k = 0; k < perListener; ++k) {
+            sockets_.push_back(std::make_unique<Socket>());
+            sockets_.back()->listener = listener;
+        }
+    }
+    touched_.assign(sockets_.size(), false);
+}
+
+MessagingHost::~MessagingHost() { close(); }
+
+void MessagingHost::wake() {
+    if (!sockets_.empty()) sockets_.front()->wake();
 }
 
 std::int64_t MessagingHost::now() const {
@@ -85,7 +101,12 @@ bool MessagingHost::open() {
         log("no host key: the host does not open without one");
         return false;
     }
-    for (const ListenerConfig& listener : config_.listeners) {
+    // ENet sets its clock's origin at the first reading: here, before several threads read it.
+    enet_time_get();
+    const bool shared = sockets_.size() > config_.listeners.size();
+    for (std::size_t index = 0; index < sockets_.size(); ++index) {
+        Socket& socket = *sockets_[index];
+        const ListenerConfig& listener = config_.listeners[socket.listener];
         ENetAddress address{};
         address.port = listener.port;
         if (enet_address_set_host(&address, listener.address.c_str()) != 0) {
@@ -93,9 +114,17 @@ bool MessagingHost::open() {
             close();
             return false;
         }
+        // The sockets of one listener share its port; the system gives each of them the
+        // datagrams of its own clients, which the socket's thread serves.
+        const bool first = index == 0 || sockets_[index - 1]->listener != socket.listener;
+        if (!first) address.port = port(socket.listener);
         ENetHost* host =
-            enet_host_create(&address, config_.maxPeersPerListener, platform::protocol::kChannelCount, 0, 0);
-        if (host == nullptr) {
+            enet_host_create(nullptr, config_.maxPeersPerListener, platform::protocol::kChannelCount, 0, 0);
+        const int one = 1;
+        if (host == nullptr || (shared && setsockopt(host->socket, SOL_SOCKET, SO_REUSEPORT, &one, sizeof one) != 0) ||
+            enet_socket_bind(host->socket, &address) != 0 ||
+            enet_socket_get_address(host->socket, &host->address) != 0) {
+            if (host != nullptr) enet_host_destroy(host);
             log("cannot listen on " + listener.address + ":" + std::to_string(listener.port));
             close();
             return false;
@@ -109,16 +138,19 @@ bool MessagingHost::open() {
         // upper bound applies.
         enet_socket_set_option(host->socket, ENET_SOCKOPT_RCVBUF, kSocketBufferBytes);
         enet_socket_set_option(host->socket, ENET_SOCKOPT_SNDBUF, kSocketBufferBytes);
-        listeners_.push_back(host);
+        socket.host = host;
     }
     return true;
 }
 
 std::uint16_t MessagingHost::port(std::size_t listener) const {
-    if (listener >= listeners_.size()) return 0;
-    ENetAddress bound{};
-    if (enet_socket_get_address(listeners_[listener]->socket, &bound) != 0) return 0;
-    return bound.port;
+    for (const auto& socket : sockets_) {
+        if (socket->listener != listener || socket->host == nullptr) continue;
+        ENetAddress bound{};
+        if (enet_socket_get_address(socket->host->socket, &bound) != 0) return 0;
+        return bound.port;
+    }
+    return 0;
 }
 
 void MessagingHost::close() {
@@ -129,35 +161,43 @@ void MessagingHost::close() {
     }
     sessions_.clear();
     rooms_.clear();
-    for (ENetHost* host : listeners_) enet_host_destroy(host);
-    listeners_.clear();
+    for (auto& socket : sockets_) {
+        if (socket->host != nullptr) enet_host_destroy(socket->host);
+        socket->host = nullptr;
+        std::lock_guard lock(socket->outboxMutex);
+        socket->outbox.clear();
+    }
 }
 
-bool MessagingHost::service(int timeoutMs) {
-    if (!isOpen()) return false;
-    if (timeoutMs > 0) {
-        ENetSocketSet readable;
-        ENET_SOCKETSET_EMPTY(readable);
-        ENetSocket highest = 0;
-        for (ENetHost* host : listeners_) {
-            ENET_SOCKETSET_ADD(readable, host->socket);
-            highest = std::max(highest, host->socket);
-        }
-        if (wakeRead_ >= 0) {
-            ENET_SOCKETSET_ADD(readable, wakeRead_);
-            highest = std::max(highest, wakeRead_);
-        }
-        if (enet_socketset_select(highest, &readable, nullptr, static_cast<enet_uint32>(timeoutMs)) > 0 &&
-            wakeRead_ >= 0 && ENET_SOCKETSET_CHECK(readable, wakeRead_)) {
-            char drained[64];
-            while (::read(wakeRead_, drained, sizeof drained) > 0) {}
+void MessagingHost::waitForTraffic(std::size_t first, std::size_t end, int timeoutMs) {
+    ENetSocketSet readable;
+    ENET_SOCKETSET_EMPTY(readable);
+    int highest = 0;
+    for (std::size_t i = first; i < end; ++i) {
+        const Socket& socket = *sockets_[i];
+        ENET_SOCKETSET_ADD(readable, socket.host->socket);
+        highest = std::max(highest, socket.host->socket);
+        if (socket.wakeRead >= 0) {
+            ENET_SOCKETSET_ADD(readable, socket.wakeRead);
+            highest = std::max(highest, socket.wakeRead);
         }
     }
-    bool left = false;
-    for (std::size_t index = 0; index < listeners_.size(); ++index) {
-        ENetEvent event;
-        int taken = 0;
-        for (; taken < kEventsPerPass && enet_host_service(listeners_[index], &event, 0) > 0; ++taken) {
+    if (enet_socketset_select(highest, &readable, nullptr, static_cast<enet_uint32>(timeoutMs)) <= 0) return;
+    for (std::size_t i = first; i < end; ++i) {
+        const Socket& socket = *sockets_[i];
+        if (socket.wakeRead < 0 || !ENET_SOCKETSET_CHECK(readable, socket.wakeRead)) continue;
+        char drained[64];
+        while (::read(socket.wakeRead, drained, sizeof drained) > 0) {}
+    }
+}
+
+bool MessagingHost::takeEvents(std::size_t index) {
+    Socket& socket = *sockets_[index];
+    ENetEvent event;
+    int taken = 0;
+    for (; taken < kEventsPerPass && enet_host_service(socket.host, &event, 0) > 0; ++taken) {
+        {
+            std::lock_guard lock(logic_);
             switch (event.type) {
                 case ENET_EVENT_TYPE_CONNECT:
                     onConnect(event.peer, index);
@@ -170,9 +210,6 @@ bool MessagingHost::service(int timeoutMs) {
                     if (session != nullptr && session->phase != Phase::Closing) {
                         onPacket(*session, event.channelID, event.packet->data, event.packet->dataLength);
                     }
-                    enet_packet_destroy(event.packet);
-                    // Before ENet's next call sends the acknowledgement, so that the answers
-                    // travel in the same datagram.
                     sendAllGathered();
                     break;
                 }
@@ -180,12 +217,80 @@ bool MessagingHost::service(int timeoutMs) {
                     break;
             }
         }
-        left = left || taken == kEventsPerPass;
+        if (event.type == ENET_EVENT_TYPE_RECEIVE) enet_packet_destroy(event.packet);
+        // Before ENet's next call sends the acknowledgement, so that the answers travel in the
+        // same datagram.
+        drain(socket);
     }
-    expire();
-    sendAllGathered();
-    for (ENetHost* host : listeners_) enet_host_flush(host);
+    return taken == kEventsPerPass;
+}
+
+bool MessagingHost::service(int timeoutMs) {
+    if (!isOpen()) return false;
+    if (timeoutMs > 0) waitForTraffic(0, sockets_.size(), timeoutMs);
+    bool left = false;
+    for (std::size_t index = 0; index < sockets_.size(); ++index) left = takeEvents(index) || left;
+    {
+        std::lock_guard lock(logic_);
+        expire();
+        sendAllGathered();
+        touched_.assign(sockets_.size(), false);
+    }
+    for (auto& socket : sockets_) {
+        drain(*socket);
+        enet_host_flush(socket->host);
+    }
     return left;
+}
+
+bool MessagingHost::serviceSocket(std::size_t index, int timeoutMs, const std::function<bool()>& afterPass) {
+    if (!isOpen() || index >= sockets_.size()) return false;
+    if (timeoutMs > 0) waitForTraffic(index, index + 1, timeoutMs);
+    bool left = takeEvents(index);
+    std::vector<bool> touched;
+    {
+        std::lock_guard lock(logic_);
+        expire();
+        if (afterPass) left = afterPass() || left;
+        sendAllGathered();
+        touched = std::exchange(touched_, std::vector<bool>(sockets_.size(), false));
+    }
+    Socket& socket = *sockets_[index];
+    drain(socket);
+    enet_host_flush(socket.host);
+    // Frames for the clients of other sockets go out from those sockets' threads.
+    for (std::size_t other = 0; other < touched.size(); ++other)
+        if (touched[other] && other != index) sockets_[other]->wake();
+    return left;
+}
+
+void MessagingHost::queue(Session& session, Outgoing out) {
+    if (session.peer == nullptr) return;
+    out.session = session.info.id;
+    out.peer = session.peer;
+    Socket& socket = *sockets_[session.socket];
+    {
+        std::lock_guard lock(socket.outboxMutex);
+        socket.outbox.push_back(std::move(out));
+    }
+    touched_[session.socket] = true;
+}
+
+void MessagingHost::drain(Socket& socket) {
+    std::vector<Outgoing> out;
+    {
+        std::lock_guard lock(socket.outboxMutex);
+        out.swap(socket.outbox);
+    }
+    for (Outgoing& o : out) {
+        // A session that has gone since leaves its frames unsent: its peer may already be
+        // another client's.
+        if (o.peer->data != reinterpret_cast<void*>(static_cast<std::uintptr_t>(o.session))) continue;
+        if (o.disconnect)
+            enet_peer_disconnect(o.peer, o.data);
+        else
+            platform::sendFrame(o.peer, o.channel, o.bytes, o.reliable);
+    }
 }
 
 void MessagingHost::sendAllGathered() {
@@ -198,7 +303,8 @@ void MessagingHost::sendAllGathered() {
 void MessagingHost::sendGathered(Session& session) {
     if (!session.secure || session.peer == nullptr) return;
     for (auto& [channel, packet] : session.secure->flush())
-        platform::sendFrame(session.peer, channel, packet, platform::protocol::isReliableChannel(channel));
+        queue(session,
+              {0, nullptr, channel, platform::protocol::isReliableChannel(channel), false, 0, std::move(packet)});
 }
 
 void MessagingHost::notifyPlugins(std::vector<std::shared_ptr<RoomPlugin>> plugins, const std::string& what,
@@ -221,7 +327,7 @@ MessagingHost::Session* MessagingHost::sessionOf(ENetPeer* peer) {
     return found == sessions_.end() ? nullptr : &found->second;
 }
 
-void MessagingHost::onConnect(ENetPeer* peer, std::size_t listener) {
+void MessagingHost::onConnect(ENetPeer* peer, std::size_t socket) {
     const SessionId id = nextSession_++;
     peer->data = reinterpret_cast<void*>(static_cast<std::uintptr_t>(id));
     platform::applyPeerTimeout(peer, config_.timeoutMs);
@@ -232,7 +338,8 @@ void MessagingHost::onConnect(ENetPeer* peer, std::size_t listener) {
     enet_peer_throttle_configure(peer, ENET_PEER_PACKET_THROTTLE_INTERVAL, ENET_PEER_PACKET_THROTTLE_ACCELERATION, 0);
     Session& session = sessions_[id];
     session.info.id = id;
-    session.info.listener = listener;
+    session.info.listener = sockets_[socket]->listener;
+    session.socket = socket;
     session.peer = peer;
     session.connectedAtMs = now();
     nextExpiryMs_ = std::min(nextExpiryMs_, session.connectedAtMs + config_.timeoutMs);
@@ -264,7 +371,7 @@ void MessagingHost::drop(Session& session, RefusalCode code, const std::string& 
     purge(session.info.id);
     sendGathered(session);
     session.phase = Phase::Closing;
-    if (session.peer != nullptr) enet_peer_disconnect(session.peer, static_cast<std::uint32_t>(code));
+    queue(session, {0, nullptr, 0, true, true, static_cast<std::uint32_t>(code), {}});
 }
 
 void MessagingHost::onPacket(Session& session, std::uint8_t channel, const std::uint8_t* data, std::size_t size) {
@@ -294,7 +401,7 @@ void MessagingHost::onKeyOffer(Session& session, const std::uint8_t* data, std::
     const auto answer = platform::answerKeyOffer(data, size, *config_.key, code, why);
     if (!answer) return drop(session, code, why);
     session.secure = std::make_unique<platform::SecureSession>(answer->keys);
-    platform::sendFrame(session.peer, platform::protocol::kSystemChannel, answer->challenge, true);
+    queue(session, {0, nullptr, platform::protocol::kSystemChannel, true, false, 0, answer->challenge});
 }
 
 void MessagingHost::onFrame(Session& session, std::uint8_t channel, const std::uint8_t* data, std::size_t size) {
@@ -675,23 +782,24 @@ std::size_t MessagingHost::sendFrame(const std::vector<SessionId>& sessions, con
         log("frame of " + std::to_string(bytes.size()) + " bytes is over the limit; not sent");
         return 0;
     }
-    std::vector<ENetPeer*> plain;
-    std::size_t sealed = 0;
+    std::size_t queued = 0;
     for (SessionId id : sessions) {
         const auto found = sessions_.find(id);
         if (found == sessions_.end() || found->second.peer == nullptr || found->second.phase == Phase::Closing)
             continue;
         Session& session = found->second;
         if (config_.plaintext) {
-            plain.push_back(session.peer);
+            queue(session, {0, nullptr, channel, reliable, false, 0, bytes});
+            ++queued;
         } else if (session.secure) {  // each peer its own sealing, at the end of the pass; nothing goes out unsealed
             if (!session.secure->pending()) gathering_.push_back(id);
-            const auto full =
+            auto full =
                 session.secure->add(channel, bytes, config_.maxFrameBytes + platform::SecureSession::kLengthBytes);
-            if (!full || platform::sendFrame(session.peer, channel, *full, reliable)) ++sealed;
+            if (full) queue(session, {0, nullptr, channel, reliable, false, 0, std::move(*full)});
+            ++queued;
         }
     }
-    return sealed + platform::sendFrameToAll(plain, channel, bytes, reliable);
+    return queued;
 }
 
 bool MessagingHost::sendToSession(SessionId session, std::uint8_t code, const platform::EventPayload& payload) {

@@ -6,6 +6,7 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -26,8 +27,11 @@ class WireReader;
 namespace server {
 
 // The messaging service's server: master, lobby, rooms by name with actor numbers, networked
-// objects and the plug-ins rooms name. It is serviced by one thread only, either the
-// embedding program's own loop calling `service()` or a `HostThread`. The host, not the
+// objects and the plug-ins rooms name. It is serviced either by the embedding program's own
+// loop calling `service()`, or by a `HostThread`, which gives each of the host's sockets a
+// thread of its own (`serviceSocket()`). Sessions, rooms and plug-ins are served one event at a
+// time whichever thread brought it; each socket's thread alone receives and sends its clients'
+// datagrams, what is sent to them waiting in the socket's outbox meanwhile. The host, not the
 // client, says who sent each event and remote call.
 class MessagingHost {
 public:
@@ -40,20 +44,27 @@ public:
     void registerPlugin(const std::string& name, std::shared_ptr<RoomPlugin> plugin);
     // Opens every listener; false (and logged) when one cannot be opened.
     bool open();
-    bool isOpen() const { return !listeners_.empty(); }
+    bool isOpen() const { return !sockets_.empty() && sockets_.front()->host != nullptr; }
     std::uint16_t port(std::size_t listener = 0) const;
-    // One pass: waits up to `timeoutMs` for traffic, handles it, sends the answers. A pass
-    // takes at most kEventsPerPass events of each listener, so that what the host's thread
-    // does after a pass is not held up by a flood; true when it may have left some for the next.
+    std::size_t socketCount() const { return sockets_.size(); }
+    // One pass over every socket: waits up to `timeoutMs` for traffic, handles it, sends the
+    // answers. A pass takes at most kEventsPerPass events of each socket, so that what the
+    // host's thread does after a pass is not held up by a flood; true when it may have left
+    // some for the next.
     static constexpr int kEventsPerPass = 64;
     bool service(int timeoutMs);
+    // One pass of one socket, for the thread that serves it and no other: as service(), and
+    // `afterPass` (when given) runs in it after the events, as a plug-in's call would; true when
+    // either may have left work for the next pass.
+    bool serviceSocket(std::size_t socket, int timeoutMs, const std::function<bool()>& afterPass);
     // Tells every client that the server is shutting down and closes the listeners.
     void close();
-    // Ends the wait of the current or next pass early; any thread may call it while the host
-    // lives, for work done elsewhere that the servicing thread is to send.
+    // Ends the wait of the current or next pass (of the first socket's thread) early; any
+    // thread may call it while the host lives, for work done elsewhere that a pass is to send.
     void wake();
 
-    // For plug-ins, on the servicing thread. Their events come from actor 0, reliably.
+    // For plug-ins, within a pass (their calls and `afterPass`). Their events come from actor
+    // 0, reliably.
     bool sendToSession(SessionId session, std::uint8_t code, const platform::EventPayload& payload);
     bool sendToSession(SessionId session, std::uint8_t code, const platform::PackedPayload& packed);
     std::size_t sendToKey(const std::string& key, std::uint8_t code, const platform::EventPayload& payload);
@@ -73,6 +84,7 @@ private:
     struct Session {
         SessionInfo info;
         _ENetPeer* peer = nullptr;
+        std::size_t socket = 0;
         Phase phase = Phase::Handshake;
         std::string room;
         int actor = 0;
@@ -81,9 +93,40 @@ private:
         std::unique_ptr<platform::SecureSession> secure;
     };
 
+    // A frame (or, with `disconnect`, a disconnection with `data`) for a session's peer.
+    struct Outgoing {
+        SessionId session = 0;
+        _ENetPeer* peer = nullptr;
+        std::uint8_t channel = 0;
+        bool reliable = true;
+        bool disconnect = false;
+        std::uint32_t data = 0;
+        std::vector<std::uint8_t> bytes;
+    };
+    struct Socket {
+        Socket();
+        ~Socket();
+        Socket(const Socket&) = delete;
+        Socket& operator=(const Socket&) = delete;
+        void wake() const;
+        _ENetHost* host = nullptr;
+        std::size_t listener = 0;
+        // A pipe whose read end the socket's pass waits on beside the socket, for wake().
+        int wakeRead = -1;
+        int wakeWrite = -1;
+        std::mutex outboxMutex;
+        std::vector<Outgoing> outbox;
+    };
+
     std::int64_t now() const;
+    void waitForTraffic(std::size_t first, std::size_t end, int timeoutMs);
+    // Handles the socket's events, each as it comes; true when it left some for the next pass.
+    bool takeEvents(std::size_t socket);
+    // Queues for the session's socket (under the logic lock); sent by drain() on its thread.
+    void queue(Session& session, Outgoing out);
+    void drain(Socket& socket);
     void log(const std::string& line) const;
-    void onConnect(_ENetPeer* peer, std::size_t listener);
+    void onConnect(_ENetPeer* peer, std::size_t socket);
     void onDisconnect(_ENetPeer* peer);
     void onPacket(Session& session, std::uint8_t channel, const std::uint8_t* data, std::size_t size);
     void onKeyOffer(Session& session, const std::uint8_t* data, std::size_t size);
@@ -115,14 +158,16 @@ private:
                           std::uint8_t channel, bool reliable);
 
     HostConfig config_;
-    std::vector<_ENetHost*> listeners_;
+    // Fixed from construction on: each listener's sockets in a row.
+    std::vector<std::unique_ptr<Socket>> sockets_;
+    // Held while a pass serves an event or its end; everything below is the logic's.
+    std::mutex logic_;
+    // The sockets that have frames queued since the end of the last pass.
+    std::vector<bool> touched_;
     std::map<std::string, std::shared_ptr<RoomPlugin>> plugins_;
     std::map<SessionId, Session> sessions_;
     std::map<std::string, std::unique_ptr<Room>> rooms_;
     SessionId nextSession_ = 1;
-    // A pipe whose read end the pass waits on beside the listeners, for wake().
-    int wakeRead_ = -1;
-    int wakeWrite_ = -1;
     // The sessions with frames gathered since their last packet.
     std::vector<SessionId> gathering_;
     // No handshake or inactive player is due before this: the pass looks at every session and

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+#include <vector>
+
 #include "server/HostThread.h"
 #include "tests/server/MessagingTestbed.h"
 
@@ -24,6 +28,44 @@ TEST(HostThread, ServesClientsFromItsOwnThreadUntilStopped) {
     bed.settle();
     EXPECT_EQ(a.recorder.events.size(), 1u);
     EXPECT_TRUE(bed.host->isOpen());
+}
+
+// The clients of a listener come in on several sockets, each served by a thread of its own;
+// they share rooms as if there were one.
+TEST(HostThread, ClientsOfEverySocketShareARoomAndHearEachOtherInOrder) {
+    server::HostConfig config;
+    config.socketsPerListener = 3;
+    testbed::Testbed bed(config);
+    ASSERT_TRUE(bed.opened);
+    EXPECT_EQ(bed.host->socketCount(), 3u);
+    bed.serviceHost = false;
+    server::HostThread thread(*bed.host, 2);
+    constexpr int kClients = 12;
+    constexpr int kEach = 5;
+    std::vector<testbed::TestClient*> clients;
+    for (int k = 0; k < kClients; ++k) clients.push_back(&bed.clientInRoom("村子"));
+    for (auto* c : clients) ASSERT_EQ(c->recorder.count("joined"), 1);
+    for (int i = 0; i < kEach; ++i)
+        for (int k = 0; k < kClients; ++k)
+            clients[k]->client.raiseEvent(201, std::to_string(k) + ":" + std::to_string(i),
+                                          {platform::Receivers::Others, {}, true});
+    ASSERT_TRUE(bed.pump([&] {
+        for (auto* c : clients)
+            if (c->recorder.events.size() < static_cast<std::size_t>((kClients - 1) * kEach)) return false;
+        return true;
+    }));
+    for (int k = 0; k < kClients; ++k) {
+        // From each other client, its events in the order it raised them.
+        std::map<int, std::vector<std::string>> bySender;
+        for (const auto& e : clients[k]->recorder.events)
+            bySender[e.sender].push_back(std::get<std::string>(e.payload));
+        EXPECT_EQ(bySender.size(), static_cast<std::size_t>(kClients - 1)) << "client " << k;
+        for (const auto& [sender, texts] : bySender) {
+            ASSERT_EQ(texts.size(), static_cast<std::size_t>(kEach));
+            const std::string from = texts[0].substr(0, texts[0].find(':'));
+            for (int i = 0; i < kEach; ++i) EXPECT_EQ(texts[i], from + ":" + std::to_string(i)) << "client " << k;
+        }
+    }
 }
 
 }  // namespace
