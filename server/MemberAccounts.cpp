@@ -253,11 +253,18 @@ std::string MemberAccounts::assignMemberId(const Guid& id) {
     if (!member) return {};
     if (!member->mbr_id.empty()) return member->mbr_id;
     std::string error;
-    const SQLiteValue top =
-        store_.scalar("SELECT MAX(CAST(mbr_id AS INTEGER)) FROM \"Member_DataInfo\" WHERE mbr_id <> ''", {}, error);
-    const auto* n = std::get_if<std::int64_t>(&top);
-    member->mbr_id = std::to_string(n && *n >= 10000000 ? *n + 1 : 10000001);
+    if (!highestMemberId_) {
+        const SQLiteValue top =
+            store_.scalar("SELECT MAX(CAST(mbr_id AS INTEGER)) FROM \"Member_DataInfo\" WHERE mbr_id <> ''", {}, error);
+        if (!error.empty()) return {};
+        const auto* n = std::get_if<std::int64_t>(&top);
+        highestMemberId_ = n ? *n : 0;
+    }
+    const std::int64_t next = *highestMemberId_ >= 10000000 ? *highestMemberId_ + 1 : 10000001;
+    member->mbr_id = std::to_string(next);
     if (!save(*member, error)) return {};
+    // An id whose batch is not kept after all is simply never given: ids are never reused.
+    highestMemberId_ = next;
     return member->mbr_id;
 }
 

@@ -92,6 +92,10 @@ private:
     ServerStore& store_;
     PasswordHasher hasher_;
     std::function<DateTime()> clock_;
+    // The highest public id given, read from the store once: finding it took a pass over
+    // every member (the store's engine cannot use an index for it), a tenth of a millisecond
+    // for a thousand of them, for each new one. Under the store's lock, as every id is given.
+    std::optional<std::int64_t> highestMemberId_;
     std::mutex attemptsMutex_;
     struct Attempts {
         int failures = 0;

@@ -164,6 +164,18 @@ TEST_F(GameServerTest, TheOnlineListFollowsWhoComesAndGoes) {
     EXPECT_EQ(ids(late.next(107)), online);
 }
 
+// Public ids count up from 10000001, one for each member, and go on after a restart.
+TEST_F(GameServerTest, PublicIdsCountUpAndGoOnAfterARestart) {
+    const auto idOf = [&](const std::string& alias) {
+        gamebed::Client& c = enteredClient();
+        return logIn(c, signUpGuest(alias)).mbr_id;
+    };
+    EXPECT_EQ(idOf("甲"), "10000001");
+    EXPECT_EQ(idOf("乙"), "10000002");
+    restartServer();
+    EXPECT_EQ(idOf("丙"), "10000003");
+}
+
 TEST_F(GameServerTest, TheDatabaseIsKeyedByAKeyFileOfItsOwnAndEveryFileIsOwnerOnly) {
     const std::string token = signUpGuest("存放人");
     restartServer();
