@@ -609,7 +609,7 @@ void GamePlugin::systemInfo(Request& r) {
 void GamePlugin::memberData(Request& r) {
     const std::string* token = textOf(r.payload);
     if (!token) return refuse(r, "not a text");
-    auto member = accounts_.byToken(*token);
+    auto member = accounts_.logIn(*token);
     if (!member) {
         // An unknown or empty token: a member without a GUID, which sends the game to log-in.
         answer(r, envelope({JsonWriter::write(Member_DataInfo())}));
@@ -617,13 +617,6 @@ void GamePlugin::memberData(Request& r) {
     }
     // A log-in on this connection binds it to the token's member, also after another account.
     bind(r.sender, member->gu_id, member->mbr_id);
-    if (auto logged = accounts_.recordLogin(member->gu_id)) {
-        member->login_time = logged->login_time;
-        member->mbr_gold_coin = logged->mbr_gold_coin;
-        member->IsFirstTime = logged->IsFirstTime;
-    } else {
-        member->login_time = now();
-    }
     answer(r, envelope({JsonWriter::write(*member)}));
 }
 

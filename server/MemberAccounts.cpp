@@ -425,20 +425,24 @@ bool MemberAccounts::openHiddenFeatures(const std::string& token, std::string& r
     return true;
 }
 
-std::optional<Member_DataInfo> MemberAccounts::recordLogin(const Guid& id) {
+std::optional<Member_DataInfo> MemberAccounts::logIn(const std::string& token) {
     auto guard = store_.hold();
-    auto member = byGuid(id);
+    auto member = byToken(token);
     if (!member) return std::nullopt;
     const DateTime now = clock_();
+    Member_DataInfo kept = *member;
     // The sign-up counts as that day's log-in.
-    const bool firstOfDay = member->login_time.date() < now.date() &&
-                            !__builtin_add_overflow(member->mbr_gold_coin, 1, &member->mbr_gold_coin);
-    member->login_time = now;
-    member->IsFirstTime = false;
+    const bool firstOfDay =
+        kept.login_time.date() < now.date() && !__builtin_add_overflow(kept.mbr_gold_coin, 1, &kept.mbr_gold_coin);
+    kept.login_time = now;
+    kept.IsFirstTime = false;
     std::string error;
-    if (!save(*member, error)) return std::nullopt;
-    member->IsFirstTime = firstOfDay;
-    return member;
+    if (!save(kept, error)) {
+        member->login_time = now;
+        return member;
+    }
+    kept.IsFirstTime = firstOfDay;
+    return kept;
 }
 
 }  // namespace server

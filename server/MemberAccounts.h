@@ -62,10 +62,11 @@ public:
     // A member upload: everything but the server's own fields; with `account` (45) also the
     // account and password. A taken account or platform id leaves the record unchanged.
     bool applyUpload(const Guid& id, const Member_DataInfo& upload, bool account, std::string& reason);
-    // Records the log-in. The first one on a later day than the last counts the day's free gold
-    // coin into the kept record (the game offers a video for it and uploads the give-up); the
-    // returned record then says IsFirstTime. Empty for an unknown member.
-    std::optional<Member_DataInfo> recordLogin(const Guid& id);
+    // The token's member record, as byToken(), with the log-in recorded. The first one on a
+    // later day than the last counts the day's free gold coin into the kept record (the game
+    // offers a video for it and uploads the give-up); the returned record then says
+    // IsFirstTime. Empty for an unknown token; a log-in that cannot be kept still logs in.
+    std::optional<Member_DataInfo> logIn(const std::string& token);
     enum class Spent { Done, TooFewCoins, Failed };
     // Takes `cost` coins of the currency `unit` (1 gold, 2 farm coins) from the member's kept
     // balance in one transaction with `alongside`; `after` is the member record as kept then.
