@@ -7,13 +7,17 @@ spark, and the background layers BackGround/*.
 A piece's surface starts where the piece before it ends: after a "Road" at the join table's
 offset (dx, dy) a piece begins at local (17.7 - dx, -dy), and a "Road" after it begins at that
 row's offset, which is where the piece ends; "TreeRoad" and "UPTnuuelRoad" run on further, to
-where the other rows after them begin, so that no join leaves a hole in the ground.
+where the other rows after them begin, so that no join leaves a hole in the ground. The table is
+not additive, so after other pieces some entries would stand high above the last exit: those
+entries are lowered (read from minigames/RoadJoins.cpp) until every join rises at most a STEP,
+and steps climb from there to the piece's own first level.
 
 Run from the repository root after changing a piece: python3 scripts/runner-prefabs.py
 """
 import json
 import math
 import os
+import re
 
 ROOT = os.path.join(os.path.dirname(__file__), "..", "assets", "resources", "RunRun3")
 GROUND = 10  # the layer "PostProcessing"
@@ -22,19 +26,82 @@ ENEMY_MOVE = 9
 BOTTOM = -14.0
 END = 0.6  # the width of the block under each end of a piece
 
-# Surface lines (local x, y) of the ten kinds of piece, from the entry to the exit.
+# The player's jump rises about 3.3 (UpForce 650 over one 0.02 s physics step on a body of mass
+# 1 under gravity 9.81 x 2.5); no step of the road, inside a piece or where two join, is higher
+# than this, which leaves the player a margin.
+STEP = 2.6
+TREAD = 3.0  # the width of each step added to lower a piece's entry
+
+# Surface lines (local x, y) of the ten kinds of piece, from the entry to the exit, as they sit
+# after a "Road"; `entries` lowers an entry where other joins would stand it too high.
 SURFACES = {
     "Road": [(0, 0), (17.7, 0)],
     "BreakRoad": [(0, 0), (17.7, 0)],
     "TunnelRoad": [(0, 0), (17.7, 0)],
     "UpRoad": [(0, -1.72), (5, -1.72), (13, 0.78), (17.7, 0.78)],
     "DownRoad": [(0, 0.8), (5, 0.8), (13, -1.77), (17.7, -1.77)],
-    "UpStep": [(0, 0), (11, 0), (11, 3.1), (17.7, 3.1)],
-    "UPUPRoad": [(0, -5), (3, -5), (14, 2.5), (17.7, 2.5)],
-    "TreeRoad": [(-0.9, -0.5), (3, -0.5), (3, 2), (8, 2), (8, 4.5), (13, 4.5), (13, 7.7), (20.5, 7.7)],
+    "UpStep": [(0, 0), (8, 0), (8, 1.55), (12, 1.55), (12, 3.1), (17.7, 3.1)],
+    # Ramps no steeper than about 17 degrees, or the player slides back down them, each ending
+    # on a tread where it can jump the step after it.
+    "UPUPRoad": [(0, -5), (2, -5), (6.5, -3.6), (8.5, -3.6), (8.5, -1.1), (13, 0.3), (14.5, 0.3), (14.5, 2.5),
+                 (17.7, 2.5)],
+    "TreeRoad": [(-0.9, -0.5), (2.5, -0.5), (2.5, 1.55), (6, 1.55), (6, 3.6), (9.5, 3.6), (9.5, 5.65), (13, 5.65),
+                 (13, 7.7), (20.5, 7.7)],
     "UpStep2": [(-2.98, 0), (8, 0), (8, 2.5), (17, 2.5), (17, 5), (26.75, 5)],
     "UPTnuuelRoad": [(-3.4, 2.5), (20.7, 2.5)],
 }
+# Where the tunnels' ceilings stand over their pieces.
+CEILINGS = {"TunnelRoad": (5, 12), "UPTnuuelRoad": (10, 17)}
+
+
+def join_table():
+    """The join table's heights by row and column, read from the generator's own source."""
+    path = os.path.join(os.path.dirname(__file__), "..", "minigames", "RoadJoins.cpp")
+    with open(path, encoding="utf-8") as f:
+        text = f.read()
+    start = text.index("kJoins = {{")
+    rows = []
+    for m in re.finditer(r'\{"(\w+)",\s*\{(.*?)\}\}', text[start:text.index("}};", start)], re.S):
+        cells = [float(c.group(2).split(",")[0 if c.group(1) == "d" else 1].strip().rstrip("f"))
+                 for c in re.finditer(r"\b(d|at)\(([^)]*)\)", m.group(2))]
+        rows.append((m.group(1), cells))
+    return rows
+
+
+def column(name):
+    return COLUMNS.index("Road" if name == "BreakRoad" else name)
+
+
+COLUMNS = ["Road", "TunnelRoad", "UpRoad", "DownRoad", "UpStep", "UPUPRoad", "TreeRoad", "UpStep2", "UPTnuuelRoad"]
+
+
+def entries():
+    """The entry height of each kind: as high as its own shape puts it, but no more than a step
+    above the exit of any piece it may follow by the table (the table is not additive, so some
+    joins would otherwise stand the new piece several jumps high)."""
+    exits = {column(n): SURFACES[n][-1][1] for n in SURFACES}
+    levels = {}
+    for name, cells in join_table():
+        top = min(exits[c] - dy + STEP for c, dy in enumerate(cells))
+        levels[name] = min(levels.get(name, SURFACES[name][0][1]), top)
+    return levels
+
+
+def surface(name, entry):
+    """The kind's surface with its entry at `entry`: below its own entry height, steps of at
+    most STEP and TREAD wide climb from the entry to the first level."""
+    points = SURFACES[name]
+    (x0, y0), rest = points[0], points[1:]
+    if entry >= y0 - 1e-6:
+        return points
+    n = math.ceil((y0 - entry) / STEP - 1e-6)
+    rise = (y0 - entry) / n
+    out = [(x0, entry)]
+    for k in range(n):
+        x = x0 + 5 + k * TREAD  # past the end of any piece it overlaps
+        out += [(x, entry + k * rise), (x, entry + (k + 1) * rise)]
+    return [(round(x, 3), round(y, 3)) for x, y in out] + rest
+
 
 # The rows: the name a copy gets and what stands on it (sprite, x, height above the surface, size).
 ROWS = [
@@ -88,9 +155,9 @@ def soil(points):
     return parts
 
 
-def piece(row):
+def piece(row, levels):
     name, decorations = ROWS[row]
-    points = SURFACES[name]
+    points = surface(name, levels[name])
     # The line runs a little past both ends so that joins leave no gap.
     line = [(points[0][0] - 0.3, points[0][1])] + points + [(points[-1][0] + 0.3, points[-1][1])]
     children = [{"name": "ground", "layer": GROUND,
@@ -110,9 +177,9 @@ def piece(row):
         children.append({"name": "rock", "tag": "CanBreak", "layer": GROUND, "transform": {"position": [9, 0.9, 0]},
                          "components": [{"type": "BoxCollider2D", "fields": {"size": [1.6, 1.8]}}],
                          "children": [sprite("picture", (0, 0), (1.8, 1.8), "RunRun3/rock", 3)]})
-    if name in ("TunnelRoad", "UPTnuuelRoad"):
-        base = points[0][1]
-        x0, x1 = (5, 12) if name == "TunnelRoad" else (3, 11)
+    if name in CEILINGS:
+        x0, x1 = CEILINGS[name]
+        base = height_at(points, (x0 + x1) / 2)
         children.append({"name": "ceiling", "layer": GROUND, "transform": {"position": [(x0 + x1) / 2, base + 5.4, 0]},
                          "components": [{"type": "BoxCollider2D", "fields": {"size": [x1 - x0, 1.2]}}],
                          "children": [sprite("picture", (0, 0), (x1 - x0, 1.2), "RunRun3/ground", 2)]})
@@ -329,8 +396,9 @@ def write(path, document):
 
 
 def main():
+    levels = entries()
     for row in range(len(ROWS)):
-        write(os.path.join(ROOT, "Road", "road_%02d.json" % row), piece(row))
+        write(os.path.join(ROOT, "Road", "road_%02d.json" % row), piece(row, levels))
     for name, monster in monsters().items():
         write(os.path.join(ROOT, "Monster", name + ".json"), {"objects": [monster]})
     for name, clip in CLIPS.items():

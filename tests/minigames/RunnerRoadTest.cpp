@@ -6,14 +6,20 @@
 #include <string>
 
 #include "engine/core/Instantiate.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/Quaternion.h"
+#include "engine/core/Resources.h"
 #include "engine/draw/Screen.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/EdgeCollider2D.h"
 #include "engine/physics/PhysicsSystem2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "minigames/RunRun2_MainCameraMove.h"
 #include "minigames/RunRun2_MapCreater.h"
 #include "minigames/RunRun3_AssetsSave.h"
 #include "minigames/RunRun3_MapCreater.h"
+#include "minigames/RunRun3_PlayerControl.h"
+#include "minigames/RoadJoins.h"
 #include "tests/minigames/RunnerWorldFixture.h"
 #include "tests/support/CapturedLog.h"
 
@@ -179,6 +185,97 @@ TEST_F(RunnerRoadTest, ABodyCarriedIntoAHigherPieceIsStoppedByItsWall) {
         EXPECT_LT(body->transform()->position().x, wall) << last->name() << " row " << k.row;
         eng.destroyImmediate(body);
     }
+}
+
+// Every cell of the join table with the real pieces: where the last piece ends and the new one
+// begins, the road never rises by more than the player's own jump (less a margin) nor leaves a
+// hole, and the player on its template, running and jumping at what rises ahead, gets across.
+TEST_F(RunnerRoadTest, EveryJoinOfTheTableIsRunAcrossWithOneJump) {
+    open();
+    GameObject::find("EnemyCreater")->setActive(false);
+    auto prefab = engine::Resources::load<engine::Prefab>("PlayerBody/A0");
+    ASSERT_TRUE(prefab);
+    // Not named "Player": the generator keeps following the stand-in, which stays at the start.
+    GameObject* made = engine::instantiate(*prefab, {5, 2, 0}, engine::Quaternion::identity());
+    made->setName("Runner");
+    auto* runner = made->getComponent<RunRun3::PlayerControl>();
+    auto* body = made->getComponent<engine::Rigidbody2D>();
+    ASSERT_TRUE(runner && body);
+    auto land = [&] {
+        for (int i = 0; i < 300 && !(runner->OnGround && std::abs(body->velocity().y) < 0.01f); ++i) frames(1);
+    };
+    land();
+    const float ground = made->transform()->position().y;
+    runner->ConTrol(0);
+    float apex = ground;
+    for (int i = 0; i < 120; ++i) {
+        frames(1);
+        apex = std::max(apex, made->transform()->position().y);
+    }
+    const float jump = apex - ground;
+    ASSERT_GT(jump, 3.0f) << "the player's jump";
+    const float limit = jump - 0.6f;
+
+    auto& physics = engine::PhysicsSystem2D::of(eng);
+    const std::uint32_t mask = physics.layerMask({"PostProcessing"});
+    // The top of the ground at x, tunnel ceilings left out; NAN over a hole.
+    auto top = [&](float x) {
+        float best = NAN;
+        for (const auto& hit : physics.raycastAll({x, 200}, {0, -1}, 400, mask))
+            if (hit.collider->name() != "ceiling" && (std::isnan(best) || hit.point.y > best)) best = hit.point.y;
+        return best;
+    };
+    auto line = [](GameObject* piece) {
+        const auto& points =
+            piece->transform()->find("ground")->gameObject()->getComponent<engine::EdgeCollider2D>()->points;
+        const Vector3 at = piece->transform()->position();
+        // The line runs 0.3 past both ends of the surface.
+        return std::pair{at.x + points.front().x + 0.3f, at.x + points.back().x - 0.3f};
+    };
+    for (int lastRow = 0; lastRow < RunRun::RoadJoins::kRows; ++lastRow)
+        for (int row = 0; row < RunRun::RoadJoins::kRows; ++row) {
+            GameObject* last = road()->JoinRoad(lastRow);
+            GameObject* next = road()->JoinRoad(row);
+            ASSERT_TRUE(last && next);
+            const std::string cell = last->name() + " row " + std::to_string(row);
+            const float end = line(last).second, entry = line(next).first;
+            // Once per last piece, from its own entry on: the ramps and steps inside it too.
+            const float from = (row == 0 ? line(last).first : std::min(end, entry)) - 3;
+            const float to = std::max(end, entry) + 3;
+            float rise = 0, lowest = top(from);
+            for (float x = from + 0.05f, before = lowest; x <= to; x += 0.05f) {
+                const float y = top(x);
+                ASSERT_FALSE(std::isnan(y)) << cell << ": a hole at " << x - entry << " from the entry";
+                rise = std::max(rise, y - before);
+                lowest = std::min(lowest, y);
+                before = y;
+            }
+            EXPECT_LE(rise, limit) << cell;
+
+            made->transform()->setPosition({from + 0.5f, top(from + 0.5f) + 2, 0});
+            body->setVelocity({0, 0});
+            runner->GetStatus = RunRun3::PlayerControl::PlayerStatus::Run;
+            runner->NowSpeed = runner->WalkSpeed;
+            int wait = 0;  // frames until the next press
+            float low = made->transform()->position().y;
+            // At least half the walking speed.
+            const int budget = static_cast<int>((to - from) / runner->WalkSpeed * 2 * 60);
+            for (int f = 0; f < budget && made->transform()->position().x < to; ++f) {
+                const Vector3 p = made->transform()->position();
+                // Like a player: one press when the ground ahead stands higher than underfoot.
+                if (--wait < 0 && runner->OnGround && top(p.x + 1.2f) > top(p.x) + 0.3f) {
+                    runner->ConTrol(0);
+                    wait = 30;
+                }
+                frames(1);
+                low = std::min(low, made->transform()->position().y);
+            }
+            EXPECT_GE(made->transform()->position().x, to)
+                << cell << ": stopped at " << made->transform()->position().x - entry;
+            EXPECT_GT(low, lowest + 1.0f) << cell << ": fell under the road";
+            eng.destroyImmediate(last);
+            eng.destroyImmediate(next);
+        }
 }
 
 TEST_F(RunnerRoadTest, ChainJoinsOnlyPastFortyAndKeepsItsLength) {
