@@ -51,7 +51,7 @@ std::unique_ptr<Backend> startBackend(const Options& options, const std::string&
             return true;
         });
         script->setSeedHook([&engine](std::uint32_t seed) {
-            engine.random().setSeed(seed);
+            engine.reseed(seed);
             return true;
         });
 #endif

@@ -265,6 +265,11 @@ void Engine::runFrame() {
     frame(delta);
 }
 
+void Engine::reseed(std::uint32_t seed) {
+    random_.setSeed(seed);
+    time_.fixedTime = time_.time;
+}
+
 void Engine::run(long long maxFrames, const std::function<bool()>& stop) {
     bool realTime = dynamic_cast<SteadyEngineClock*>(engineClock_.get()) != nullptr;
     auto next = std::chrono::steady_clock::now();

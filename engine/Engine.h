@@ -99,6 +99,9 @@ public:
     FrameTime& time() { return time_; }
     const FrameTime& time() const { return time_; }
     Random& random() { return random_; }
+    // Seeds the generator and lets the fixed steps start afresh from this frame, so that what
+    // follows repeats however many frames came before (a scripted run's seed step).
+    void reseed(std::uint32_t seed);
     DeviceClock& deviceClock() { return *deviceClock_; }
     // The installed device clock when it is a manual one, else nullptr.
     ManualDeviceClock* manualDeviceClock() { return dynamic_cast<ManualDeviceClock*>(deviceClock_.get()); }

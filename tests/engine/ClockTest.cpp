@@ -63,6 +63,28 @@ TEST(EngineClock, FixedUpdateRunsEveryFiftiethOfScaledTime) {
     EXPECT_EQ(p->steps, 50);
 }
 
+// Reseeded after any number of frames, the fixed steps fall on the same frames after it.
+TEST(EngineClock, ReseedingStartsTheFixedStepsAfresh) {
+    std::vector<int> first;
+    for (int before : {0, 1, 2, 3, 4, 5}) {
+        engine::Engine eng{enginetest::manualOptions()};
+        auto* p = engine::GameObject::create("body")->addComponent<Physicsy>();
+        eng.step(before);
+        eng.reseed(7);
+        const int at = p->steps;
+        std::vector<int> steps;
+        for (int f = 0; f < 12; ++f) {
+            eng.step();
+            steps.push_back(p->steps - at);
+        }
+        steps.push_back(eng.random().range(0, 1000));
+        if (first.empty()) first = steps;
+        EXPECT_EQ(steps, first) << before << " frames before";
+    }
+    EXPECT_EQ(first[0], 0) << "the first step a whole fixed step after the seed";
+    EXPECT_EQ(first[11], 10);
+}
+
 TEST(DeviceClock, ManualClockIsWhatGameCodeReads) {
     engine::Engine eng{enginetest::manualOptions()};
     auto* clock = eng.manualDeviceClock();
