@@ -387,4 +387,19 @@ SQLiteValue ServerStore::scalar(const std::string& sql, const std::vector<SQLite
     return used.stmt->column(0);
 }
 
+std::vector<std::vector<SQLiteValue>> ServerStore::rows(const std::string& sql, const std::vector<SQLiteValue>& params,
+                                                        std::string& error) {
+    const auto lock = take();
+    std::vector<std::vector<SQLiteValue>> out;
+    Used used{statement(sql, params, error)};
+    if (!used.stmt) return out;
+    for (;;) {
+        const auto step = used.stmt->step(error);
+        if (step == SQLiteStatement::Step::Done) return out;
+        if (step != SQLiteStatement::Step::Row) return {};
+        auto& row = out.emplace_back();
+        for (int c = 0; c < used.stmt->columnCount(); ++c) row.push_back(used.stmt->column(c));
+    }
+}
+
 }  // namespace server

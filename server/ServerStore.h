@@ -88,6 +88,9 @@ public:
     bool execute(const std::string& sql, const std::vector<SQLiteValue>& params, std::string& error);
     // The first column of the first row; NULL when there is none.
     SQLiteValue scalar(const std::string& sql, const std::vector<SQLiteValue>& params, std::string& error);
+    // Every row, each with its columns in order; none when the query fails (and `error`).
+    std::vector<std::vector<SQLiteValue>> rows(const std::string& sql, const std::vector<SQLiteValue>& params,
+                                               std::string& error);
 
 private:
     ServerStore(std::unique_ptr<SQLiteConnection> db, std::unique_ptr<SQLiteConnection> checkpoints);

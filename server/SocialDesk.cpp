@@ -207,13 +207,20 @@ SocialDesk::Outcome SocialDesk::systemMails(const Member_DataInfo& self) {
     std::string error;
     const DateTime t = now();
     std::vector<std::string> out;
+    // The member's reads in one query: a query for each mail was most of the answer's time.
+    std::map<std::string, std::string> reads;
+    for (const auto& row :
+         store_.rows("SELECT mail, read_time FROM sys_mail_reads WHERE owner = ?", {self.gu_id.toString()}, error)) {
+        const auto* mail = std::get_if<std::string>(&row[0]);
+        const auto* when = std::get_if<std::string>(&row[1]);
+        if (mail && when) reads[*mail] = *when;
+    }
     for (Sys_Mail mail : catalogue_.mails()) {
         if (mail.SysMailMain.smm_start > t) continue;
-        const SQLiteValue read = store_.scalar("SELECT read_time FROM sys_mail_reads WHERE owner = ? AND mail = ?",
-                                               {self.gu_id.toString(), mail.SysMailMain.gu_id.toString()}, error);
-        if (const auto* when = std::get_if<std::string>(&read)) {
+        const auto read = reads.find(mail.SysMailMain.gu_id.toString());
+        if (read != reads.end()) {
             mail.IsRead = true;
-            DateTime::parse(*when, mail.ReadTime);
+            DateTime::parse(read->second, mail.ReadTime);
         }
         mail.MemberID = self.gu_id;
         mail.MemberName = self.mbr_alias;
