@@ -255,12 +255,13 @@ bool MessagingHost::serviceSocket(std::size_t index, int timeoutMs, const std::f
         sendAllGathered();
         touched = std::exchange(touched_, std::vector<bool>(sockets_.size(), false));
     }
+    // Frames for the clients of other sockets go out from those sockets' threads, which start
+    // on them while this one sends its own.
+    for (std::size_t other = 0; other < touched.size(); ++other)
+        if (touched[other] && other != index) sockets_[other]->wake();
     Socket& socket = *sockets_[index];
     drain(socket);
     enet_host_flush(socket.host);
-    // Frames for the clients of other sockets go out from those sockets' threads.
-    for (std::size_t other = 0; other < touched.size(); ++other)
-        if (touched[other] && other != index) sockets_[other]->wake();
     return left;
 }
 
