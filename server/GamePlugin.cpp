@@ -656,10 +656,7 @@ void GamePlugin::sendId(Request& r) {
         // A session registered once already is read anew with the rest.
         if (!info->key.empty()) online_.current = false;
         host.setSessionKey(session, key);
-        if (online_.current) {
-            if (online_.keys.insert(key).second) online_.text += (online_.text.empty() ? "" : ",") + key;
-            online_.registered.push_back(session);
-        }
+        if (online_.current) online_.add(key, session);
         host.sendToSession(session, static_cast<std::uint8_t>(Enum_QelEvent::SendID), key);
         host.sendToSession(session, static_cast<std::uint8_t>(Enum_QelEvent::UpdateOnlinePlayer),
                            onlineList(host).text);
@@ -667,14 +664,16 @@ void GamePlugin::sendId(Request& r) {
     });
 }
 
+void GamePlugin::OnlineList::add(const std::string& key, SessionId session) {
+    if (keys.insert(key).second) text += (text.empty() ? "" : ",") + key;
+    registered.push_back(session);
+}
+
 const GamePlugin::OnlineList& GamePlugin::onlineList(MessagingHost& host) {
     if (online_.current) return online_;
     online_ = {};
-    for (const auto& s : host.sessions()) {
-        if (s.key.empty()) continue;
-        if (online_.keys.insert(s.key).second) online_.text += (online_.text.empty() ? "" : ",") + s.key;
-        online_.registered.push_back(s.id);
-    }
+    for (const auto& s : host.sessions())
+        if (!s.key.empty()) online_.add(s.key, s.id);
     online_.current = true;
     return online_;
 }

@@ -156,6 +156,7 @@ private:
         std::set<std::string> keys;
         std::vector<SessionId> registered;
         bool current = false;
+        void add(const std::string& key, SessionId session);
     };
     const OnlineList& onlineList(MessagingHost& host);
 

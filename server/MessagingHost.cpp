@@ -230,12 +230,7 @@ bool MessagingHost::service(int timeoutMs) {
     if (timeoutMs > 0) waitForTraffic(0, sockets_.size(), timeoutMs);
     bool left = false;
     for (std::size_t index = 0; index < sockets_.size(); ++index) left = takeEvents(index) || left;
-    {
-        std::lock_guard lock(logic_);
-        expire();
-        sendAllGathered();
-        touched_.assign(sockets_.size(), false);
-    }
+    endPass({}, left);
     for (auto& socket : sockets_) {
         drain(*socket);
         enet_host_flush(socket->host);
@@ -247,14 +242,7 @@ bool MessagingHost::serviceSocket(std::size_t index, int timeoutMs, const std::f
     if (!isOpen() || index >= sockets_.size()) return false;
     if (timeoutMs > 0) waitForTraffic(index, index + 1, timeoutMs);
     bool left = takeEvents(index);
-    std::vector<bool> touched;
-    {
-        std::lock_guard lock(logic_);
-        expire();
-        if (afterPass) left = afterPass() || left;
-        sendAllGathered();
-        touched = std::exchange(touched_, std::vector<bool>(sockets_.size(), false));
-    }
+    const std::vector<bool> touched = endPass(afterPass, left);
     // Frames for the clients of other sockets go out from those sockets' threads, which start
     // on them while this one sends its own.
     for (std::size_t other = 0; other < touched.size(); ++other)
@@ -263,6 +251,14 @@ bool MessagingHost::serviceSocket(std::size_t index, int timeoutMs, const std::f
     drain(socket);
     enet_host_flush(socket.host);
     return left;
+}
+
+std::vector<bool> MessagingHost::endPass(const std::function<bool()>& afterPass, bool& left) {
+    std::lock_guard lock(logic_);
+    expire();
+    if (afterPass) left = afterPass() || left;
+    sendAllGathered();
+    return std::exchange(touched_, std::vector<bool>(sockets_.size(), false));
 }
 
 void MessagingHost::queue(Session& session, Outgoing out) {

@@ -122,6 +122,9 @@ private:
     void waitForTraffic(std::size_t first, std::size_t end, int timeoutMs);
     // Handles the socket's events, each as it comes; true when it left some for the next pass.
     bool takeEvents(std::size_t socket);
+    // The end of a pass, under the logic lock: timeouts, `afterPass` (true sets `left`), the
+    // gathered frames sealed; returns the sockets that have frames queued since the last end.
+    std::vector<bool> endPass(const std::function<bool()>& afterPass, bool& left);
     // Queues for the session's socket (under the logic lock); sent by drain() on its thread.
     void queue(Session& session, Outgoing out);
     void drain(Socket& socket);

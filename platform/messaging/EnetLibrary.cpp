@@ -21,22 +21,12 @@ void applyPeerTimeout(ENetPeer* peer, std::uint32_t timeoutMs) {
 }
 
 bool sendFrame(ENetPeer* peer, std::uint8_t channel, const std::vector<std::uint8_t>& bytes, bool reliable) {
-    ENetPeer* const one[] = {peer};
-    return sendFrameToAll(one, channel, bytes, reliable) == 1;
-}
-
-std::size_t sendFrameToAll(std::span<ENetPeer* const> peers, std::uint8_t channel,
-                           const std::vector<std::uint8_t>& bytes, bool reliable) {
-    if (peers.empty()) return 0;
     ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), reliable ? ENET_PACKET_FLAG_RELIABLE : 0);
-    if (packet == nullptr) return 0;
-    std::size_t queued = 0;
-    for (ENetPeer* peer : peers) {
-        if (enet_peer_send(peer, channel, packet) == 0) ++queued;
-    }
-    // Each queue holds a reference; a packet nobody took is ours to destroy.
-    if (packet->referenceCount == 0) enet_packet_destroy(packet);
-    return queued;
+    if (packet == nullptr) return false;
+    if (enet_peer_send(peer, channel, packet) == 0) return true;
+    // A packet ENet did not take is ours to destroy.
+    enet_packet_destroy(packet);
+    return false;
 }
 
 }  // namespace platform

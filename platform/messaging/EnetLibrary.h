@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <span>
 #include <vector>
 
 #include <enet/enet.h>
@@ -19,9 +18,5 @@ void applyPeerTimeout(ENetPeer* peer, std::uint32_t timeoutMs);
 // Queues one frame for one peer. ENet owns a packet only once it is queued, so a packet
 // that could not be queued is destroyed here.
 bool sendFrame(ENetPeer* peer, std::uint8_t channel, const std::vector<std::uint8_t>& bytes, bool reliable);
-
-// The same frame to several peers through one shared packet; returns how many took it.
-std::size_t sendFrameToAll(std::span<ENetPeer* const> peers, std::uint8_t channel,
-                           const std::vector<std::uint8_t>& bytes, bool reliable);
 
 }  // namespace platform
