@@ -196,6 +196,14 @@ bool MessagingHost::takeEvents(std::size_t index) {
     ENetEvent event;
     int taken = 0;
     for (; taken < kEventsPerPass && enet_host_service(socket.host, &event, 0) > 0; ++taken) {
+        // The key exchange's curve arithmetic is most of what a connection costs the host and
+        // needs nothing shared, so a packet that looks like a key offer is answered before the
+        // lock is taken; the answer is used only if its session is still waiting for one.
+        std::optional<KeyAnswer> keyAnswer;
+        if (event.type == ENET_EVENT_TYPE_RECEIVE && !config_.plaintext &&
+            platform::looksLikeKeyOffer(event.packet->data, event.packet->dataLength)) {
+            keyAnswer = answerKeyOffer(event.packet->data, event.packet->dataLength);
+        }
         {
             std::lock_guard lock(logic_);
             switch (event.type) {
@@ -208,7 +216,8 @@ bool MessagingHost::takeEvents(std::size_t index) {
                 case ENET_EVENT_TYPE_RECEIVE: {
                     Session* session = sessionOf(event.peer);
                     if (session != nullptr && session->phase != Phase::Closing) {
-                        onPacket(*session, event.channelID, event.packet->data, event.packet->dataLength);
+                        onPacket(*session, event.channelID, event.packet->data, event.packet->dataLength,
+                                 keyAnswer ? &*keyAnswer : nullptr);
                     }
                     sendAllGathered();
                     break;
@@ -283,10 +292,12 @@ void MessagingHost::drain(Socket& socket) {
         // A session that has gone since leaves its frames unsent: its peer may already be
         // another client's.
         if (o.peer->data != reinterpret_cast<void*>(static_cast<std::uintptr_t>(o.session))) continue;
-        if (o.disconnect)
+        if (o.disconnect) {
             enet_peer_disconnect(o.peer, o.data);
-        else
-            platform::sendFrame(o.peer, o.channel, o.bytes, o.reliable);
+            continue;
+        }
+        if (o.seal) o.bytes = o.seal->seal(o.channel, o.bytes.data(), o.bytes.size());
+        platform::sendFrame(o.peer, o.channel, o.bytes, o.reliable);
     }
 }
 
@@ -299,9 +310,9 @@ void MessagingHost::sendAllGathered() {
 
 void MessagingHost::sendGathered(Session& session) {
     if (!session.secure || session.peer == nullptr) return;
-    for (auto& [channel, packet] : session.secure->flush())
-        queue(session,
-              {0, nullptr, channel, platform::protocol::isReliableChannel(channel), false, 0, std::move(packet)});
+    for (auto& [channel, packet] : session.secure->take())
+        queue(session, {0, nullptr, channel, platform::protocol::isReliableChannel(channel), false, 0,
+                        std::move(packet), session.secure});
 }
 
 void MessagingHost::notifyPlugins(std::vector<std::shared_ptr<RoomPlugin>> plugins, const std::string& what,
@@ -368,12 +379,13 @@ void MessagingHost::drop(Session& session, RefusalCode code, const std::string& 
     purge(session.info.id);
     sendGathered(session);
     session.phase = Phase::Closing;
-    queue(session, {0, nullptr, 0, true, true, static_cast<std::uint32_t>(code), {}});
+    queue(session, {0, nullptr, 0, true, true, static_cast<std::uint32_t>(code), {}, nullptr});
 }
 
-void MessagingHost::onPacket(Session& session, std::uint8_t channel, const std::uint8_t* data, std::size_t size) {
+void MessagingHost::onPacket(Session& session, std::uint8_t channel, const std::uint8_t* data, std::size_t size,
+                             KeyAnswer* ready) {
     if (config_.plaintext) return onFrame(session, channel, data, size);
-    if (!session.secure) return onKeyOffer(session, data, size);
+    if (!session.secure) return onKeyOffer(session, ready ? std::move(*ready) : answerKeyOffer(data, size));
     if (size > platform::SecureSession::sealedLimit(config_.maxFrameBytes)) {
         return drop(session, RefusalCode::ProtocolError, "frame of " + std::to_string(size) + " bytes");
     }
@@ -392,13 +404,17 @@ void MessagingHost::onPacket(Session& session, std::uint8_t channel, const std::
     if (!read) drop(session, RefusalCode::ProtocolError, "a sealed packet that is no sequence of frames");
 }
 
-void MessagingHost::onKeyOffer(Session& session, const std::uint8_t* data, std::size_t size) {
-    RefusalCode code = RefusalCode::None;
-    std::string why;
-    const auto answer = platform::answerKeyOffer(data, size, *config_.key, code, why);
-    if (!answer) return drop(session, code, why);
-    session.secure = std::make_unique<platform::SecureSession>(answer->keys);
-    queue(session, {0, nullptr, platform::protocol::kSystemChannel, true, false, 0, answer->challenge});
+MessagingHost::KeyAnswer MessagingHost::answerKeyOffer(const std::uint8_t* data, std::size_t size) const {
+    KeyAnswer answer;
+    answer.handshake = platform::answerKeyOffer(data, size, *config_.key, answer.code, answer.why);
+    return answer;
+}
+
+void MessagingHost::onKeyOffer(Session& session, KeyAnswer answer) {
+    if (!answer.handshake) return drop(session, answer.code, answer.why);
+    session.secure = std::make_shared<platform::SecureSession>(answer.handshake->keys);
+    queue(session, {0, nullptr, platform::protocol::kSystemChannel, true, false, 0,
+                    std::move(answer.handshake->challenge), nullptr});
 }
 
 void MessagingHost::onFrame(Session& session, std::uint8_t channel, const std::uint8_t* data, std::size_t size) {
@@ -786,13 +802,13 @@ std::size_t MessagingHost::sendFrame(const std::vector<SessionId>& sessions, con
             continue;
         Session& session = found->second;
         if (config_.plaintext) {
-            queue(session, {0, nullptr, channel, reliable, false, 0, bytes});
+            queue(session, {0, nullptr, channel, reliable, false, 0, bytes, nullptr});
             ++queued;
         } else if (session.secure) {  // each peer its own sealing, at the end of the pass; nothing goes out unsealed
             if (!session.secure->pending()) gathering_.push_back(id);
             auto full =
                 session.secure->add(channel, bytes, config_.maxFrameBytes + platform::SecureSession::kLengthBytes);
-            if (full) queue(session, {0, nullptr, channel, reliable, false, 0, std::move(*full)});
+            if (full) queue(session, {0, nullptr, channel, reliable, false, 0, std::move(*full), session.secure});
             ++queued;
         }
     }

@@ -7,11 +7,13 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/messaging/MessagingTypes.h"
 #include "platform/messaging/PackedPayload.h"
+#include "platform/messaging/SecureHandshake.h"
 #include "server/HostConfig.h"
 #include "server/Room.h"
 #include "server/RoomPlugin.h"
@@ -89,8 +91,16 @@ private:
         std::string room;
         int actor = 0;
         std::int64_t connectedAtMs = 0;
-        // Made from the key offer; until then the session is only waiting for one.
-        std::unique_ptr<platform::SecureSession> secure;
+        // Made from the key offer; until then the session is only waiting for one. Shared with
+        // the frames queued for sealing, which may be sealed after the session has gone.
+        std::shared_ptr<platform::SecureSession> secure;
+    };
+
+    // The host's answer to a key offer, or the refusal.
+    struct KeyAnswer {
+        std::optional<platform::HostHandshake> handshake;
+        platform::RefusalCode code = platform::RefusalCode::None;
+        std::string why;
     };
 
     // A frame (or, with `disconnect`, a disconnection with `data`) for a session's peer.
@@ -102,6 +112,9 @@ private:
         bool disconnect = false;
         std::uint32_t data = 0;
         std::vector<std::uint8_t> bytes;
+        // When set, `bytes` are plain and sealed by drain(), on the socket's thread and outside
+        // the logic lock; the socket's outbox keeps the order the packets must be sealed in.
+        std::shared_ptr<platform::SecureSession> seal;
     };
     struct Socket {
         Socket();
@@ -123,7 +136,7 @@ private:
     // Handles the socket's events, each as it comes; true when it left some for the next pass.
     bool takeEvents(std::size_t socket);
     // The end of a pass, under the logic lock: timeouts, `afterPass` (true sets `left`), the
-    // gathered frames sealed; returns the sockets that have frames queued since the last end.
+    // gathered frames queued; returns the sockets that have frames queued since the last end.
     std::vector<bool> endPass(const std::function<bool()>& afterPass, bool& left);
     // Queues for the session's socket (under the logic lock); sent by drain() on its thread.
     void queue(Session& session, Outgoing out);
@@ -131,10 +144,12 @@ private:
     void log(const std::string& line) const;
     void onConnect(_ENetPeer* peer, std::size_t socket);
     void onDisconnect(_ENetPeer* peer);
-    void onPacket(Session& session, std::uint8_t channel, const std::uint8_t* data, std::size_t size);
-    void onKeyOffer(Session& session, const std::uint8_t* data, std::size_t size);
+    // `ready`: the answer to the packet as a key offer, when it was worked out beforehand.
+    void onPacket(Session& session, std::uint8_t channel, const std::uint8_t* data, std::size_t size, KeyAnswer* ready);
+    KeyAnswer answerKeyOffer(const std::uint8_t* data, std::size_t size) const;
+    void onKeyOffer(Session& session, KeyAnswer answer);
     void onFrame(Session& session, std::uint8_t channel, const std::uint8_t* data, std::size_t size);
-    // Seals and queues the frames gathered for the session, or for every session that has some.
+    // Queues the frames gathered for the session, or for every session that has some, for sealing.
     void sendGathered(Session& session);
     void sendAllGathered();
     void onHello(Session& session, platform::WireReader& in);

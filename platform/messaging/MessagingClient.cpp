@@ -403,7 +403,7 @@ bool MessagingClient::send(const std::vector<std::uint8_t>& bytes, std::uint8_t 
     // when the client is next serviced.
     if (!secure_) return false;
     if (auto full = secure_->add(channel, bytes, settings_.maxFrameBytes + SecureSession::kLengthBytes))
-        return sendFrame(peer_, channel, *full, reliable);
+        return sendFrame(peer_, channel, secure_->seal(channel, full->data(), full->size()), reliable);
     return true;
 }
 

@@ -71,6 +71,10 @@ std::optional<SessionKeys> ClientHandshake::accept(const std::uint8_t* data, std
     return keys;
 }
 
+bool looksLikeKeyOffer(const std::uint8_t* data, std::size_t size) {
+    return size == kOfferBytes && data[0] == static_cast<std::uint8_t>(Kind::KeyOffer);
+}
+
 std::optional<HostHandshake> answerKeyOffer(const std::uint8_t* data, std::size_t size, const HostKey& key,
                                             RefusalCode& code, std::string& why) {
     ensureSodiumInitialized();

@@ -42,6 +42,10 @@ struct HostHandshake {
     std::vector<std::uint8_t> challenge;  // to send back in the clear
 };
 
+// Whether a packet has the kind and size of a key offer of this protocol's layout (whatever
+// version it names).
+bool looksLikeKeyOffer(const std::uint8_t* data, std::size_t size);
+
 // The host's side of the exchange, from the client's first frame. A refusal names its code and
 // the reason; a client of the unsealed protocol is told its protocol version is wrong.
 std::optional<HostHandshake> answerKeyOffer(const std::uint8_t* data, std::size_t size, const HostKey& key,

@@ -1,5 +1,7 @@
 #include "platform/messaging/SecureSession.h"
 
+#include <utility>
+
 #include <cstdlib>
 #include <mutex>
 
@@ -60,10 +62,7 @@ std::optional<SecureSession::Packet> SecureSession::add(std::uint8_t channel, co
                                                         std::size_t limit) {
     std::vector<std::uint8_t>& gathered = gathered_.at(channel);
     std::optional<Packet> early;
-    if (!gathered.empty() && gathered.size() + kLengthBytes + frame.size() > limit) {
-        early = seal(channel, gathered.data(), gathered.size());
-        gathered.clear();
-    }
+    if (!gathered.empty() && gathered.size() + kLengthBytes + frame.size() > limit) early = std::exchange(gathered, {});
     for (std::size_t k = 0; k < kLengthBytes; ++k)
         gathered.push_back(static_cast<std::uint8_t>(frame.size() >> (8 * k)));
     gathered.insert(gathered.end(), frame.begin(), frame.end());
@@ -76,14 +75,17 @@ bool SecureSession::pending() const {
     return false;
 }
 
-std::vector<std::pair<std::uint8_t, SecureSession::Packet>> SecureSession::flush() {
+std::vector<std::pair<std::uint8_t, SecureSession::Packet>> SecureSession::take() {
     std::vector<std::pair<std::uint8_t, Packet>> packets;
     for (std::uint8_t channel = 0; channel < protocol::kChannelCount; ++channel) {
-        std::vector<std::uint8_t>& gathered = gathered_[channel];
-        if (gathered.empty()) continue;
-        packets.emplace_back(channel, seal(channel, gathered.data(), gathered.size()));
-        gathered.clear();
+        if (!gathered_[channel].empty()) packets.emplace_back(channel, std::exchange(gathered_[channel], {}));
     }
+    return packets;
+}
+
+std::vector<std::pair<std::uint8_t, SecureSession::Packet>> SecureSession::flush() {
+    auto packets = take();
+    for (auto& [channel, packet] : packets) packet = seal(channel, packet.data(), packet.size());
     return packets;
 }
 

@@ -57,10 +57,14 @@ public:
     SecureSession& operator=(const SecureSession&) = delete;
 
     // Adds a frame to the channel's packet. A packet that would grow past `limit` plain bytes
-    // is sealed first and returned, to be sent before anything else on the channel.
+    // is returned first, unsealed, to be sealed and sent before anything else on the channel.
     std::optional<Packet> add(std::uint8_t channel, const std::vector<std::uint8_t>& frame, std::size_t limit);
     bool pending() const;
-    // Seals every channel's gathered frames: (channel, packet) in channel order.
+    // Every channel's gathered frames, unsealed: (channel, plain bytes) in channel order. The
+    // gathering and the sealing touch different parts of the session, so one thread may gather
+    // while another seals, as long as the packets are sealed in the order they were taken.
+    std::vector<std::pair<std::uint8_t, Packet>> take();
+    // take(), each packet sealed.
     std::vector<std::pair<std::uint8_t, Packet>> flush();
 
     // One packet of exactly these plain bytes.

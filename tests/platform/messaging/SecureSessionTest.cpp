@@ -153,11 +153,14 @@ TEST(SecureSession, FramesOfOnePassTravelAsOnePacketPerChannel) {
     EXPECT_EQ(framesOf(plain, read), (std::vector<Bytes>{kFrame, Bytes{}}));
     EXPECT_TRUE(read);
 
-    // A packet that would outgrow the limit is sealed first and handed back, in order.
+    // A packet that would outgrow the limit is handed back first, unsealed, to be sealed in order.
     pair.client->add(protocol::kReliableChannel, kFrame, 20);
     const auto full = pair.client->add(protocol::kReliableChannel, kFrame, 20);
     ASSERT_TRUE(full.has_value());
-    ASSERT_EQ(openOn(*pair.host, protocol::kReliableChannel, *full, &plain), Failure::None);
+    EXPECT_EQ(framesOf(*full, read), std::vector<Bytes>{kFrame});
+    ASSERT_EQ(
+        openOn(*pair.host, protocol::kReliableChannel, seal(*pair.client, protocol::kReliableChannel, *full), &plain),
+        Failure::None);
     EXPECT_EQ(framesOf(plain, read), std::vector<Bytes>{kFrame});
     ASSERT_EQ(openOn(*pair.host, protocol::kReliableChannel, pair.client->flush().front().second, &plain),
               Failure::None);
