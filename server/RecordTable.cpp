@@ -45,34 +45,24 @@ RecordTable::RecordTable(const RecordDescriptor& descriptor) : descriptor_(descr
             keyIndex_ = columns_.size();  // after the owner
         }
     }
-}
+    createSql_ = "CREATE TABLE IF NOT EXISTS " + sqlName(name_) + " (owner TEXT NOT NULL";
+    for (const FieldDescriptor* f : columns_) createSql_ += ", " + sqlName(f->name) + " " + columnType(f->kind);
+    if (keyed_) createSql_ += ", PRIMARY KEY (owner, gu_id)";
+    createSql_ += ")";
 
-std::string RecordTable::createSql() const {
-    std::string sql = "CREATE TABLE IF NOT EXISTS " + sqlName(name_) + " (owner TEXT NOT NULL";
-    for (const FieldDescriptor* f : columns_) sql += ", " + sqlName(f->name) + " " + columnType(f->kind);
-    if (keyed_) sql += ", PRIMARY KEY (owner, gu_id)";
-    sql += ")";
-    return sql;
-}
-
-std::string RecordTable::insertSql() const {
-    std::string sql = "INSERT INTO " + sqlName(name_) + " (owner";
+    insertSql_ = "INSERT INTO " + sqlName(name_) + " (owner";
     std::string marks = "?";
     for (const FieldDescriptor* f : columns_) {
-        sql += ", " + sqlName(f->name);
+        insertSql_ += ", " + sqlName(f->name);
         marks += ", ?";
     }
-    return sql + ") VALUES (" + marks + ")";
-}
+    insertSql_ += ") VALUES (" + marks + ")";
 
-std::string RecordTable::deleteSql() const {
-    return "DELETE FROM " + sqlName(name_) + " WHERE owner = ? AND gu_id = ?";
-}
+    deleteSql_ = "DELETE FROM " + sqlName(name_) + " WHERE owner = ? AND gu_id = ?";
 
-std::string RecordTable::selectSql() const {
-    std::string sql = "SELECT ";
-    for (std::size_t i = 0; i < columns_.size(); ++i) sql += (i ? ", " : "") + sqlName(columns_[i]->name);
-    return sql + " FROM " + sqlName(name_);
+    selectSql_ = "SELECT ";
+    for (std::size_t i = 0; i < columns_.size(); ++i) selectSql_ += (i ? ", " : "") + sqlName(columns_[i]->name);
+    selectSql_ += " FROM " + sqlName(name_);
 }
 
 std::vector<SQLiteValue> RecordTable::values(const std::string& owner, const void* record) const {

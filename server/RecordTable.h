@@ -21,13 +21,15 @@ public:
     const std::string& name() const { return name_; }
     bool keyed() const { return keyed_; }
 
-    std::string createSql() const;
+    // The statements' texts are made once: a busy server read a member's row thousands of times a
+    // second, and making its SELECT each time was a third of the read.
+    const std::string& createSql() const { return createSql_; }
     // INSERT of one row; its values come from values(). A keyed row replaces the owner's row
     // of its key by deleteSql() first, bound to the owner and the key.
-    std::string insertSql() const;
-    std::string deleteSql() const;
+    const std::string& insertSql() const { return insertSql_; }
+    const std::string& deleteSql() const { return deleteSql_; }
     // "SELECT <columns> FROM <table>" (the caller adds its WHERE and ORDER BY).
-    std::string selectSql() const;
+    const std::string& selectSql() const { return selectSql_; }
     std::vector<SQLiteValue> values(const std::string& owner, const void* record) const;
     // Where values() puts the gu_id of a keyed record.
     std::size_t keyIndex() const { return keyIndex_; }
@@ -41,6 +43,10 @@ private:
     std::vector<const FieldDescriptor*> columns_;
     bool keyed_ = false;
     std::size_t keyIndex_ = 0;
+    std::string createSql_;
+    std::string insertSql_;
+    std::string deleteSql_;
+    std::string selectSql_;
 };
 
 }  // namespace server

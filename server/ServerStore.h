@@ -139,6 +139,7 @@ private:
     int contenders_ = 0;
     std::unique_ptr<SQLiteConnection> db_;
     std::set<std::string> created_;
+    std::set<std::string> createdInBatch_;
     int depth_ = 0;
     std::unique_lock<std::recursive_mutex> batchLock_;
     // The thread of the batch, set and cleared while it holds the lock, so that another thread
@@ -146,7 +147,10 @@ private:
     // cleared only after it lets go).
     std::thread::id batchOwner_;
     bool inBatch() const { return batchOwner_ == std::this_thread::get_id(); }
-    bool batchOpen_ = false;
+    // Makes the batch's transaction a write transaction, beginning one when there is none.
+    bool joinBatch(std::string& error);
+    bool batchBegun_ = false;  // the batch's transaction is open
+    bool batchOpen_ = false;   // and has written
     std::string batchFailure_;
     std::map<std::string, SQLiteStatement> statements_;
     std::unique_ptr<SQLiteConnection> checkpoints_;

@@ -8,6 +8,7 @@
 
 #include "model/Member_DataInfo.h"
 #include "model/Member_Mascot.h"
+#include "model/Member_Seed.h"
 #include "model/Web_Rank.h"
 #include "platform/SecureRandom.h"
 #include "server/PasswordHasher.h"
@@ -98,6 +99,7 @@ TEST_F(ServerStoreTest, ABatchCommitsOnceAndKeepsEachRequestAllOrNothing) {
     kept.gu_id = newGuid();
     dropped.gu_id = newGuid();
     std::string error;
+    EXPECT_TRUE(store_->ofOwner<Member_Mascot>("a", error).empty()) << "the table is made outside the batch";
     store_->beginBatch();
     ASSERT_TRUE(store_->save("a", std::vector<Member_Mascot>{kept}, error));
     EXPECT_FALSE(store_->atomically(
@@ -139,14 +141,19 @@ TEST_F(ServerStoreTest, ARecordWriteTheDatabaseRefusesFailsItsWholeBatch) {
                                     m[3].gu_id.toString() + "' BEGIN SELECT RAISE(ABORT, 'refused'); END",
                                 {}, error))
         << error;
+    Member_Seed seed;
+    seed.gu_id = newGuid();
     store_->beginBatch();
     EXPECT_TRUE(store_->save("b", std::vector<Member_Mascot>{m[2]}, error));
+    EXPECT_TRUE(store_->save("b", std::vector<Member_Seed>{seed}, error)) << "a table the batch is the first to use";
     EXPECT_FALSE(store_->save("a", std::vector<Member_Mascot>{m[1], m[3]}, error));
     EXPECT_FALSE(store_->save("b", std::vector<Member_Mascot>{m[1]}, error)) << "nothing joins a failed batch";
     EXPECT_FALSE(store_->endBatch(error));
     EXPECT_NE(error.find("refused"), std::string::npos) << error;
     EXPECT_EQ(order(), (std::vector<Guid>{m[1].gu_id, m[0].gu_id})) << "the deleted row of the failed write is back";
     EXPECT_TRUE(store_->ofOwner<Member_Mascot>("b", error).empty());
+    EXPECT_TRUE(store_->save("b", std::vector<Member_Seed>{seed}, error)) << "its table is made again: " << error;
+    EXPECT_EQ(store_->ofOwner<Member_Seed>("b", error).size(), 1u);
 
     store_->beginBatch();
     EXPECT_TRUE(store_->save("b", std::vector<Member_Mascot>{m[2]}, error)) << error;
