@@ -75,8 +75,10 @@ public:
     // Batches with writes start at most this often. A commit writes out, and seals anew, every
     // page its batch changed, much the same pages for a few requests as for many: on a busy
     // server the sealing of small batches took most of the worker's time. On a quiet one
-    // nothing waits; the reads of a session with nothing waiting never do.
-    static constexpr std::chrono::milliseconds kBatchInterval{5};
+    // nothing waits; the reads of a session with nothing waiting never do. (A thousand players
+    // uploading ten times a second: 1 ms made the commits the worker's bottleneck, 5 ms made
+    // every write wait 2.5 ms on average for nothing.)
+    static constexpr std::chrono::milliseconds kBatchInterval{2};
     bool tick(MessagingHost& host, std::int64_t nowMs);
 
 private:
