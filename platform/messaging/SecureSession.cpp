@@ -1,9 +1,8 @@
 #include "platform/messaging/SecureSession.h"
 
-#include <utility>
-
 #include <cstdlib>
 #include <mutex>
+#include <utility>
 
 #include <sodium.h>
 
