@@ -201,4 +201,29 @@ TEST(HostSealing, AnAlteredOrReorderedFrameDropsTheSession) {
     EXPECT_TRUE(bed.plugin->received.empty());
 }
 
+// More frames for one client in one pass than one sealed packet holds: the full packets go
+// first, every packet is sealed in the order it leaves, and all of them open, in order.
+TEST(HostSealing, FramesOverOnePacketsLimitArriveSealedInOrder) {
+    server::HostConfig config;
+    config.maxFrameBytes = 4096;
+    Testbed bed(config);
+    const auto peer = inVillage(bed);
+    constexpr int kFrames = 10;
+    const auto marker = [](int k) { return "#" + std::to_string(k) + "#"; };
+    bed.plugin->answer = [&](server::MessagingHost& host, const testbed::TestPlugin::Received& event) {
+        for (int k = 0; k < kFrames; ++k) host.sendToSession(event.sender.id, 7, marker(k) + std::string(1500, 'x'));
+    };
+    peer->frames.clear();
+    peer->send(privateEvent());
+    ASSERT_TRUE(bed.pump([&] {
+        peer->service();
+        return peer->frames.size() == kFrames;
+    }));
+    for (int k = 0; k < kFrames; ++k) {
+        const std::string text(peer->frames[k].begin(), peer->frames[k].end());
+        EXPECT_NE(text.find(marker(k)), std::string::npos) << "frame " << k;
+    }
+    EXPECT_FALSE(peer->disconnected);
+}
+
 }  // namespace
