@@ -311,8 +311,10 @@ void MessagingHost::sendAllGathered() {
 void MessagingHost::sendGathered(Session& session) {
     if (!session.secure || session.peer == nullptr) return;
     for (auto& [channel, packet] : session.secure->take())
-        queue(session, {0, nullptr, channel, platform::protocol::isReliableChannel(channel), false, 0,
-                        std::move(packet), session.secure});
+        queue(session, {.channel = channel,
+                        .reliable = platform::protocol::isReliableChannel(channel),
+                        .bytes = std::move(packet),
+                        .seal = session.secure});
 }
 
 void MessagingHost::notifyPlugins(std::vector<std::shared_ptr<RoomPlugin>> plugins, const std::string& what,
@@ -379,7 +381,7 @@ void MessagingHost::drop(Session& session, RefusalCode code, const std::string& 
     purge(session.info.id);
     sendGathered(session);
     session.phase = Phase::Closing;
-    queue(session, {0, nullptr, 0, true, true, static_cast<std::uint32_t>(code), {}, nullptr});
+    queue(session, {.disconnect = true, .data = static_cast<std::uint32_t>(code), .bytes = {}, .seal = nullptr});
 }
 
 void MessagingHost::onPacket(Session& session, std::uint8_t channel, const std::uint8_t* data, std::size_t size,
@@ -413,8 +415,9 @@ MessagingHost::KeyAnswer MessagingHost::answerKeyOffer(const std::uint8_t* data,
 void MessagingHost::onKeyOffer(Session& session, KeyAnswer answer) {
     if (!answer.handshake) return drop(session, answer.code, answer.why);
     session.secure = std::make_shared<platform::SecureSession>(answer.handshake->keys);
-    queue(session, {0, nullptr, platform::protocol::kSystemChannel, true, false, 0,
-                    std::move(answer.handshake->challenge), nullptr});
+    queue(session, {.channel = platform::protocol::kSystemChannel,
+                    .bytes = std::move(answer.handshake->challenge),
+                    .seal = nullptr});
 }
 
 void MessagingHost::onFrame(Session& session, std::uint8_t channel, const std::uint8_t* data, std::size_t size) {
@@ -802,13 +805,15 @@ std::size_t MessagingHost::sendFrame(const std::vector<SessionId>& sessions, con
             continue;
         Session& session = found->second;
         if (config_.plaintext) {
-            queue(session, {0, nullptr, channel, reliable, false, 0, bytes, nullptr});
+            queue(session, {.channel = channel, .reliable = reliable, .bytes = bytes, .seal = nullptr});
             ++queued;
         } else if (session.secure) {  // each peer its own sealing, at the end of the pass; nothing goes out unsealed
             if (!session.secure->pending()) gathering_.push_back(id);
             auto full =
                 session.secure->add(channel, bytes, config_.maxFrameBytes + platform::SecureSession::kLengthBytes);
-            if (full) queue(session, {0, nullptr, channel, reliable, false, 0, std::move(*full), session.secure});
+            if (full)
+                queue(session,
+                      {.channel = channel, .reliable = reliable, .bytes = std::move(*full), .seal = session.secure});
             ++queued;
         }
     }

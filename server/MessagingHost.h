@@ -103,7 +103,8 @@ private:
         std::string why;
     };
 
-    // A frame (or, with `disconnect`, a disconnection with `data`) for a session's peer.
+    // A frame (or, with `disconnect`, a disconnection with `data`) for a session's peer; queue()
+    // fills in the session and its peer.
     struct Outgoing {
         SessionId session = 0;
         _ENetPeer* peer = nullptr;
