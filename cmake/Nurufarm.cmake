@@ -25,6 +25,22 @@ if(NURUFARM_FUZZ)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# One link of a test program takes about 1.7 GB, and up to 4.5 GB with the sanitizers; as
+# many links at once as there are cores run the machine out of memory and the linker is
+# killed. Links share a pool sized to the memory, with some kept for the compiles beside them.
+cmake_host_system_information(RESULT nurufarm_memory QUERY TOTAL_PHYSICAL_MEMORY)
+if(NURUFARM_SANITIZE OR NURUFARM_FUZZ)
+  set(nurufarm_link_memory 6000)
+else()
+  set(nurufarm_link_memory 2000)
+endif()
+math(EXPR nurufarm_links "(${nurufarm_memory} - 4000) / ${nurufarm_link_memory}")
+if(nurufarm_links LESS 1)
+  set(nurufarm_links 1)
+endif()
+set_property(GLOBAL APPEND PROPERTY JOB_POOLS nurufarm_link=${nurufarm_links})
+set(CMAKE_JOB_POOL_LINK nurufarm_link)
+
 find_package(PkgConfig REQUIRED)
 include(GoogleTest)
 
