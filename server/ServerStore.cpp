@@ -363,7 +363,7 @@ bool ServerStore::joinBatch(std::string& error) {
     // Only this connection writes, so the read transaction's first write makes it the writer.
     if (!batchBegun_ && !run("BEGIN IMMEDIATE", {}, error)) return false;
     batchBegun_ = true;
-    batchOpen_ = true;
+    batchWritten_ = true;
     return true;
 }
 
@@ -383,7 +383,7 @@ bool ServerStore::endBatch(std::string& error) {
     if (ok) created_.merge(createdInBatch_);
     createdInBatch_.clear();
     batchBegun_ = false;
-    batchOpen_ = false;
+    batchWritten_ = false;
     batchFailure_.clear();
     batchOwner_ = {};
     batchLock_.unlock();

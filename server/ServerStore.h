@@ -84,7 +84,7 @@ public:
     // record write failed, and then none of the batch's writes are kept.
     bool endBatch(std::string& error);
     // Whether the batch has written anything that its commit is still to keep.
-    bool batchWritten() const { return batchOpen_; }
+    bool batchWritten() const { return batchWritten_; }
     bool execute(const std::string& sql, const std::vector<SQLiteValue>& params, std::string& error);
     // The first column of the first row; NULL when there is none.
     SQLiteValue scalar(const std::string& sql, const std::vector<SQLiteValue>& params, std::string& error);
@@ -149,8 +149,8 @@ private:
     bool inBatch() const { return batchOwner_ == std::this_thread::get_id(); }
     // Makes the batch's transaction a write transaction, beginning one when there is none.
     bool joinBatch(std::string& error);
-    bool batchBegun_ = false;  // the batch's transaction is open
-    bool batchOpen_ = false;   // and has written
+    bool batchBegun_ = false;    // the batch's transaction is open
+    bool batchWritten_ = false;  // and has written
     std::string batchFailure_;
     std::map<std::string, SQLiteStatement> statements_;
     std::unique_ptr<SQLiteConnection> checkpoints_;
