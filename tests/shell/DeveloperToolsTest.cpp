@@ -2,6 +2,9 @@
 // expect on the developer scene and the farm scene.
 #include <gtest/gtest.h>
 
+#include <sstream>
+#include <string>
+
 #include "HubFixture.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Registry.h"
@@ -150,9 +153,14 @@ TEST_F(DeveloperToolsTest, TheMemoryToolsShowTheFiguresToggleTheirObjectsAndDrop
     loadTest();
     eng.step(1);
     const std::string& shown = engine::GameObject::find("memory_use")->getComponent<engine::Text>()->text;
-    ASSERT_EQ(std::count(shown.begin(), shown.end(), '\n'), 2) << shown;
-    EXPECT_NE(shown.find(" MiB"), std::string::npos) << shown;
-    EXPECT_EQ(shown.find("0.00 MiB"), std::string::npos) << "a running process has memory: " << shown;
+    // Resident, data and virtual: each line a figure in MiB, and a running process has some of each.
+    std::istringstream lines(shown);
+    int figures = 0;
+    for (std::string line; std::getline(lines, line); ++figures) {
+        ASSERT_TRUE(line.ends_with(" MiB")) << shown;
+        EXPECT_GT(std::stod(line), 0.0) << shown;
+    }
+    EXPECT_EQ(figures, 3) << shown;
 
     engine::GameObject* ttt = engine::GameObject::find("ttt");
     engine::GameObject* zzz = engine::GameObject::find("zzz");
