@@ -24,6 +24,7 @@
 #include <thread>
 #include <vector>
 
+#include <sys/epoll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -43,6 +44,7 @@ constexpr const char* kAppId = "nurufarm-load";
 constexpr const char* kSecret = "6a1f3c2e-0000-4000-8000-00000000load";
 constexpr int kThreads = 8;
 constexpr auto kUploadEvery = std::chrono::milliseconds(100);
+constexpr auto kRound = std::chrono::milliseconds(10);
 constexpr auto kAnswerLimit = std::chrono::seconds(10);
 constexpr std::uint8_t kUploadCode = 51;
 enum class Error { SignUp, Disconnected, Unanswered, Refused, Unreadable, NeverStartedUp };
@@ -188,6 +190,8 @@ public:
     }
     // Connects; the rest happens in step().
     void connect() { client_.connectUsingSettings(); }
+    // The connection's socket, -1 with none.
+    int socket() const { return client_.socketHandle(); }
 
     // Services the client and moves on.
     void step(Clock::time_point now, Clock::time_point uploadUntil) {
@@ -212,7 +216,7 @@ public:
             startedUp_ = true;
             startedUpAt_ = now;
         }
-        if (now < uploadUntil && now >= nextUpload_) {
+        if (uploadDue(now, uploadUntil)) {
             nextUpload_ = now + kUploadEvery;
             Member_Seed seed;
             seed.gu_id = seedId_;
@@ -222,6 +226,9 @@ public:
         }
     }
 
+    bool uploadDue(Clock::time_point now, Clock::time_point uploadUntil) const {
+        return startedUp_ && !waiting_ && !failed_ && now < uploadUntil && now >= nextUpload_;
+    }
     bool startedUp() const { return startedUp_; }
     bool done() const { return failed_ || (startedUp_ && !waiting_); }
     // A player that never started up counts as one error more.
@@ -298,6 +305,9 @@ private:
         waitingFor_ = static_cast<std::uint8_t>(code);
         sentAt_ = Clock::now();
         client_.raiseEvent(static_cast<std::uint8_t>(code), payload, {platform::Receivers::All, {0}, true});
+        // Out at once: left for the next round, the request would wait for this thread's other
+        // players and their wait would count as the server's answer time.
+        client_.service();
     }
 
     void readMember(const platform::EventPayload& payload) {
@@ -378,26 +388,47 @@ void BM_ServerLoad(benchmark::State& state) {
                 // the sign-ups of all others misses the handshake's time limit. Start-ups first;
                 // once every player has started up, the upload period of all; then the last answers.
                 for (auto& p : mine) p->signUp();
-                for (auto& p : mine) p->connect();
+                // A player with something to read is served as soon as it arrives, one with an
+                // upload due when it is due; all of them are gone through every few milliseconds
+                // for the rest (the connection's timers, time limits). Going through all of them all the time kept
+                // several of the machine's processors busy beside the server, and an answer waited
+                // for the round to reach its player, which counted as the server's time.
+                const int traffic = epoll_create1(EPOLL_CLOEXEC);
+                for (std::size_t i = 0; i < mine.size(); ++i) {
+                    mine[i]->connect();
+                    epoll_event watch{};
+                    watch.events = EPOLLIN;
+                    watch.data.u64 = i;
+                    if (mine[i]->socket() >= 0) epoll_ctl(traffic, EPOLL_CTL_ADD, mine[i]->socket(), &watch);
+                }
                 std::vector<bool> counted(mine.size(), false);
+                const auto stepPlayer = [&](std::size_t i, Clock::time_point now, Clock::time_point until) {
+                    Player& p = *mine[i];
+                    p.step(now, until);
+                    if (!counted[i] && (p.startedUp() || p.done())) {
+                        counted[i] = true;
+                        if (startedUp.fetch_add(1) + 1 == players)
+                            uploadUntil = (now + uploadFor).time_since_epoch().count();
+                    }
+                };
+                auto nextRound = Clock::now();
                 for (;;) {
+                    std::array<epoll_event, 64> arrived;
+                    const int n = epoll_wait(traffic, arrived.data(), static_cast<int>(arrived.size()), 1);
                     const auto now = Clock::now();
                     const Clock::time_point until{Clock::duration(uploadUntil.load())};
+                    for (int k = 0; k < n; ++k) stepPlayer(arrived[static_cast<std::size_t>(k)].data.u64, now, until);
+                    const bool round = now >= nextRound;
+                    if (round) nextRound = now + kRound;
                     bool allDone = true;
                     for (std::size_t i = 0; i < mine.size(); ++i) {
-                        Player& p = *mine[i];
-                        p.step(now, until);
-                        if (!counted[i] && (p.startedUp() || p.done())) {
-                            counted[i] = true;
-                            if (startedUp.fetch_add(1) + 1 == players)
-                                uploadUntil = (now + uploadFor).time_since_epoch().count();
-                        }
-                        allDone = allDone && p.done();
+                        if (round || mine[i]->uploadDue(now, until)) stepPlayer(i, now, until);
+                        allDone = allDone && mine[i]->done();
                     }
                     if (now >= until && allDone) break;
                     if (now - began > uploadFor + std::chrono::seconds(180)) break;
-                    std::this_thread::sleep_for(std::chrono::microseconds(200));
                 }
+                close(traffic);
                 std::lock_guard lock(results.mutex);
                 for (auto& p : mine) {
                     const auto errors = p->errors();

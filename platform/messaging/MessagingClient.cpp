@@ -180,6 +180,8 @@ void MessagingClient::service() {
     if (host_ != nullptr) enet_host_flush(host_);
 }
 
+int MessagingClient::socketHandle() const { return host_ != nullptr ? static_cast<int>(host_->socket) : -1; }
+
 void MessagingClient::handleConnect() {
     transportUp_ = true;
     handshakeDeadline_ = std::chrono::steady_clock::now() + std::chrono::milliseconds(settings_.timeoutMs);

@@ -69,6 +69,9 @@ public:
     // and a new connection may be started right away.
     void disconnect();
     void service();
+    // The socket of the connection, -1 with none: a caller that serves many clients waits for
+    // their traffic on it and services only those with something to read.
+    int socketHandle() const;
 
     ClientState state() const { return state_; }
     bool isConnected() const { return state_ != ClientState::Disconnected && state_ != ClientState::Connecting; }
