@@ -390,9 +390,10 @@ void BM_ServerLoad(benchmark::State& state) {
                 for (auto& p : mine) p->signUp();
                 // A player with something to read is served as soon as it arrives, one with an
                 // upload due when it is due; all of them are gone through every few milliseconds
-                // for the rest (the connection's timers, time limits). Going through all of them all the time kept
-                // several of the machine's processors busy beside the server, and an answer waited
-                // for the round to reach its player, which counted as the server's time.
+                // for the rest (the connection's timers, time limits). Going through all of them
+                // all the time kept several of the machine's processors busy beside the server,
+                // and an answer waited for the round to reach its player, which counted as the
+                // server's time.
                 const int traffic = epoll_create1(EPOLL_CLOEXEC);
                 for (std::size_t i = 0; i < mine.size(); ++i) {
                     mine[i]->connect();
@@ -415,6 +416,8 @@ void BM_ServerLoad(benchmark::State& state) {
                 for (;;) {
                     std::array<epoll_event, 64> arrived;
                     const int n = epoll_wait(traffic, arrived.data(), static_cast<int>(arrived.size()), 1);
+                    // Without the wait (no epoll), the rounds alone serve the players.
+                    if (n < 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
                     const auto now = Clock::now();
                     const Clock::time_point until{Clock::duration(uploadUntil.load())};
                     for (int k = 0; k < n; ++k) stepPlayer(arrived[static_cast<std::size_t>(k)].data.u64, now, until);
