@@ -9,6 +9,11 @@ endif()
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
   add_compile_options(-Wno-restrict)
 endif()
+# Every test program links the whole game with its debug information; uncompressed, one build's
+# objects and programs take 10 to 15 GB of disk. Debuggers and the sanitizers' symbolizer read
+# the compressed sections as they are.
+add_compile_options(-gz)
+add_link_options(-gz)
 if(NURUFARM_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
