@@ -22,6 +22,9 @@ TEST_F(CreatureSceneTest, ADayOnTheFieldAgreesWithTheWholeDayRule) {
     std::set<Nubu_Status> statuses;
     int drawnOtherThanOnce = 0;
     constexpr double kFrame = 1;
+    // One physics step a frame: the day is about the creature's schedule, and 50 steps a
+    // second made this test take over ten minutes in the sanitizer build.
+    eng.time().fixedDeltaTime = kFrame;
     for (int i = 0; i < static_cast<int>(86400 / kFrame); ++i) {
         play(1, kFrame);
         decisions.insert(ai->NextCheckTime);
