@@ -23,6 +23,14 @@ TEST(Utf8, AcceptsWellFormedAndRefusesEveryMalformedKind) {
         {"surrogate", "\xED\xA0\x80", false},
         {"past U+10FFFF", "\xF4\x90\x80\x80", false},
         {"invalid lead byte", "\xFF", false},
+        // Long ASCII runs are checked a word at a time: what follows or breaks one is still seen.
+        {"three-byte straddling a word", std::string(7, 'a') + "努" + std::string(9, 'b'), true},
+        {"invalid byte after a long run", std::string(13, 'a') + "\xFF", false},
+        {"invalid byte inside a word",
+         std::string(8, 'a') + "abc\x80"
+                               "defgh",
+         false},
+        {"truncated after a long run", std::string(16, 'a') + "\xE5\x8A", false},
         {"continuation missing mid-text",
          "\xE5\x8A"
          "a",
