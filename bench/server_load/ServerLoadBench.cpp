@@ -257,7 +257,7 @@ public:
         if (code == 8) {
             if (const auto* id = std::get_if<std::string>(&payload)) memberId_ = *id;
         }
-        if (step_ < startUpSteps()) ++step_;
+        if (step_ < startUpSteps() && ++step_ < startUpSteps() && !failed_) sendStartUp(step_, true);
     }
 
 private:
@@ -284,30 +284,32 @@ private:
         return s;
     }
 
-    void sendStartUp(int index) {
+    void sendStartUp(int index, bool fromAnswer = false) {
         const auto [code, kind] = sequence()[static_cast<std::size_t>(index)];
         switch (kind) {
             case Payload::Empty:
-                return send(code, std::string());
+                return send(code, std::string(), fromAnswer);
             case Payload::Token:
-                return send(code, token_);
+                return send(code, token_, fromAnswer);
             case Payload::Guid:
-                return send(code, member_.toString());
+                return send(code, member_.toString(), fromAnswer);
             case Payload::FarmList:
-                return send(code, "[\"" + Guid().toString() + "\"]");
+                return send(code, "[\"" + Guid().toString() + "\"]", fromAnswer);
             case Payload::Id:
-                return send(code, memberId_);
+                return send(code, memberId_, fromAnswer);
         }
     }
 
-    void send(int code, const platform::EventPayload& payload) {
+    // `fromAnswer`: raised while the client handles an answer, whose acknowledgement the request
+    // then travels with, as the game's start-up chain asks for each next record.
+    void send(int code, const platform::EventPayload& payload, bool fromAnswer = false) {
         waiting_ = true;
         waitingFor_ = static_cast<std::uint8_t>(code);
         sentAt_ = Clock::now();
         client_.raiseEvent(static_cast<std::uint8_t>(code), payload, {platform::Receivers::All, {0}, true});
-        // Out at once: left for the next round, the request would wait for this thread's other
-        // players and their wait would count as the server's answer time.
-        client_.service();
+        // Otherwise out at once: left for the next round, the request would wait for this
+        // thread's other players and their wait would count as the server's answer time.
+        if (!fromAnswer) client_.service();
     }
 
     void readMember(const platform::EventPayload& payload) {
