@@ -257,7 +257,7 @@ public:
         if (code == 8) {
             if (const auto* id = std::get_if<std::string>(&payload)) memberId_ = *id;
         }
-        if (step_ < startUpSteps() && ++step_ < startUpSteps() && !failed_) sendStartUp(step_, true);
+        if (step_ < startUpSteps()) ++step_;
     }
 
 private:
@@ -284,32 +284,30 @@ private:
         return s;
     }
 
-    void sendStartUp(int index, bool fromAnswer = false) {
+    void sendStartUp(int index) {
         const auto [code, kind] = sequence()[static_cast<std::size_t>(index)];
         switch (kind) {
             case Payload::Empty:
-                return send(code, std::string(), fromAnswer);
+                return send(code, std::string());
             case Payload::Token:
-                return send(code, token_, fromAnswer);
+                return send(code, token_);
             case Payload::Guid:
-                return send(code, member_.toString(), fromAnswer);
+                return send(code, member_.toString());
             case Payload::FarmList:
-                return send(code, "[\"" + Guid().toString() + "\"]", fromAnswer);
+                return send(code, "[\"" + Guid().toString() + "\"]");
             case Payload::Id:
-                return send(code, memberId_, fromAnswer);
+                return send(code, memberId_);
         }
     }
 
-    // `fromAnswer`: raised while the client handles an answer, whose acknowledgement the request
-    // then travels with, as the game's start-up chain asks for each next record.
-    void send(int code, const platform::EventPayload& payload, bool fromAnswer = false) {
+    void send(int code, const platform::EventPayload& payload) {
         waiting_ = true;
         waitingFor_ = static_cast<std::uint8_t>(code);
         sentAt_ = Clock::now();
         client_.raiseEvent(static_cast<std::uint8_t>(code), payload, {platform::Receivers::All, {0}, true});
-        // Otherwise out at once: left for the next round, the request would wait for this
-        // thread's other players and their wait would count as the server's answer time.
-        if (!fromAnswer) client_.service();
+        // Out at once: left for the next round, the request would wait for this thread's other
+        // players and their wait would count as the server's answer time.
+        client_.service();
     }
 
     void readMember(const platform::EventPayload& payload) {
