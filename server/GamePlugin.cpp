@@ -188,7 +188,7 @@ bool GamePlugin::onlyReads(std::uint8_t code) {
 
 void GamePlugin::onEvent(MessagingHost& host, const std::string& room, const SessionInfo& sender, int /*senderActor*/,
                          std::uint8_t code, const platform::EventPayload& payload) {
-    // In the same pass as the request, the answer also carries its acknowledgement.
+    // Answered in the same pass as the request, so that the answer leaves with ENet's next call.
     if (fromCatalogue(code) && !inFlight_.count(sender.id)) {
         HostCalls calls;
         Request r{calls, room, sender.id, static_cast<Enum_QelEvent>(code), payload};

@@ -227,8 +227,9 @@ bool MessagingHost::takeEvents(std::size_t index) {
             }
         }
         if (event.type == ENET_EVENT_TYPE_RECEIVE) enet_packet_destroy(event.packet);
-        // Before ENet's next call sends the acknowledgement, so that the answers travel in the
-        // same datagram.
+        // Before ENet's next call, which sends what is queued first: the answers leave at once.
+        // Their requests' acknowledgements have gone already; ENet sends them in the call that
+        // receives the requests, before it hands them over.
         drain(socket);
     }
     return taken == kEventsPerPass;

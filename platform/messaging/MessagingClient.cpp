@@ -160,8 +160,9 @@ void MessagingClient::service() {
                     handleFrame(frame.data(), frame.size());
                 } else {
                     handleSealed(event.channelID, frame.data(), frame.size());
-                    // Before ENet's next call sends the acknowledgement, so that what the
-                    // callbacks sent travels in the same datagram.
+                    // Before ENet's next call, which sends what is queued first: what the
+                    // callbacks sent leaves at once. (The packet's acknowledgement has gone
+                    // already, in the call that received it.)
                     sendGathered();
                 }
                 break;
