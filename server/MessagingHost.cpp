@@ -118,6 +118,11 @@ bool MessagingHost::open() {
         // datagrams of its own clients, which the socket's thread serves.
         const bool first = index == 0 || sockets_[index - 1]->listener != socket.listener;
         if (!first) address.port = port(socket.listener);
+        if (first && shared && !claimPort(address)) {
+            log("cannot listen on " + listener.address + ":" + std::to_string(listener.port) + ": the port is in use");
+            close();
+            return false;
+        }
         ENetHost* host =
             enet_host_create(nullptr, config_.maxPeersPerListener, platform::protocol::kChannelCount, 0, 0);
         const int one = 1;
@@ -141,6 +146,21 @@ bool MessagingHost::open() {
         socket.host = host;
     }
     return true;
+}
+
+bool MessagingHost::claimPort(ENetAddress& address) {
+    // The system lets any socket of the same user that asks to share a port join sockets that
+    // share it, also when it asked for a free port: a second server, or a test's server started
+    // beside another, was given a port already served and got half of the other's datagrams.
+    // A socket that does not share finds a port nobody has; the listener's sockets take it
+    // over at once.
+    const ENetSocket probe = enet_socket_create(ENET_SOCKET_TYPE_DATAGRAM);
+    if (probe == ENET_SOCKET_NULL) return false;
+    ENetAddress bound{};
+    const bool free = enet_socket_bind(probe, &address) == 0 && enet_socket_get_address(probe, &bound) == 0;
+    enet_socket_destroy(probe);
+    if (free) address.port = bound.port;
+    return free;
 }
 
 std::uint16_t MessagingHost::port(std::size_t listener) const {

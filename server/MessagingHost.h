@@ -18,6 +18,7 @@
 #include "server/Room.h"
 #include "server/RoomPlugin.h"
 
+struct _ENetAddress;
 struct _ENetHost;
 struct _ENetPeer;
 
@@ -133,6 +134,9 @@ private:
     };
 
     std::int64_t now() const;
+    // For the first of a listener's sharing sockets: true, with the port filled in when it asked
+    // for any, when no socket holds the address.
+    static bool claimPort(_ENetAddress& address);
     void waitForTraffic(std::size_t first, std::size_t end, int timeoutMs);
     // Handles the socket's events, each as it comes; true when it left some for the next pass.
     bool takeEvents(std::size_t socket);

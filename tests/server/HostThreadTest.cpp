@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -66,6 +67,24 @@ TEST(HostThread, ClientsOfEverySocketShareARoomAndHearEachOtherInOrder) {
             for (int i = 0; i < kEach; ++i) EXPECT_EQ(texts[i], from + ":" + std::to_string(i)) << "client " << k;
         }
     }
+}
+
+// Sockets that share a port let in any other socket of the same user that asks to share: a
+// second host on the port the first serves is refused, not given half of its datagrams.
+TEST(HostThread, ASecondSharingHostNeverServesThePortOfTheFirst) {
+    server::HostConfig config;
+    config.socketsPerListener = 3;
+    testbed::Testbed first(config);
+    ASSERT_TRUE(first.opened);
+    const std::uint16_t taken = first.host->port();
+
+    server::HostConfig same = config;
+    same.listeners = {server::ListenerConfig{"127.0.0.1", taken}};
+    testbed::Testbed second(same);
+    EXPECT_FALSE(second.opened);
+    EXPECT_NE(std::find(second.hostLog.begin(), second.hostLog.end(),
+                        "cannot listen on 127.0.0.1:" + std::to_string(taken) + ": the port is in use"),
+              second.hostLog.end());
 }
 
 }  // namespace
