@@ -11,8 +11,8 @@ bool isValidUtf8(std::string_view bytes) {
     const std::size_t n = bytes.size();
     std::size_t i = 0;
     while (i < n) {
-        // The catalogue tables a client unpacks at start-up are mostly ASCII: eight bytes at a
-        // time while they are: byte by byte, the check took a sixth of a client's time reading them.
+        // Eight bytes at a time while they are ASCII, as most of the catalogue tables a client
+        // unpacks at start-up are; byte by byte, the check took a sixth of its time reading them.
         std::uint64_t word;
         if (n - i >= sizeof word) {
             std::memcpy(&word, p + i, sizeof word);
