@@ -200,7 +200,7 @@ void ServerStore::checkpointLoop() {
         return frames ? *frames : 0;
     };
     std::unique_lock wait(stopMutex_);
-    while (!stopSignal_.wait_for(wait, std::chrono::seconds(1), [this] { return stopping_; })) {
+    while (!stopSignal_.wait_for(wait, kCheckpointEvery, [this] { return stopping_; })) {
         wait.unlock();
         if (checkpoint() > kLogFramesBeforeCatchUp) {
             checkpoint();

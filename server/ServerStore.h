@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -31,8 +32,8 @@ namespace server {
 // of requests share one transaction (a commit per upload was most of a loaded server's time and
 // of its slowest answers), each request's writes still all or none within it. Checkpoints,
 // which copy the write-ahead log into the file and wait for the disk, run on a thread of the
-// store's own with a second connection, so that no writer waits for the disk; when the log has
-// grown long, a last short catch-up holds the lock so that the log can start over.
+// store's own with a second connection, so that no commit syncs the disk itself; when the log
+// has grown long, a last short catch-up holds the lock so that the log can start over.
 class ServerStore {
 public:
     static std::unique_ptr<ServerStore> open(const std::filesystem::path& file, const std::string& key,
@@ -101,6 +102,10 @@ public:
     ServerStore& operator=(const ServerStore&) = delete;
     // Write-ahead log frames past which the checkpoint thread catches up under the lock.
     static constexpr std::int64_t kLogFramesBeforeCatchUp = 4096;
+    // How often the checkpoint thread copies the log into the file. A commit that writes to the
+    // log while a checkpoint syncs it can wait for the sync; once a second, a loaded server's
+    // sync took about 100 ms and some commits waited 15-38 ms for it.
+    static constexpr std::chrono::milliseconds kCheckpointEvery{100};
 
 private:
     void checkpointLoop();
