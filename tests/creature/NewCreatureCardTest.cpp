@@ -9,13 +9,15 @@
 #include "creature/UI_NewNubuTip.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
-#include "engine/ui/Button.h"
+#include "engine/input/InputSystem.h"
 #include "engine/ui/Text.h"
+#include "tests/support/Finger.h"
 
 namespace creaturetest {
 namespace {
 
 TEST_F(CreatureSceneTest, TheFirstCreaturesCardShowsItsKindAndSendsItHome) {
+    eng.addSystem(std::make_unique<engine::InputSystem>());
     std::vector<std::string> errors;
     engine::Log::setSink([&](engine::LogLevel level, std::string_view line) {
         if (level == engine::LogLevel::Error) errors.emplace_back(line);
@@ -38,7 +40,10 @@ TEST_F(CreatureSceneTest, TheFirstCreaturesCardShowsItsKindAndSendsItHome) {
     EXPECT_EQ(tip->ani->getComponent<engine::Animator>()->currentStateName(), "go");
 
     ai->UIFindNubu = true;
-    engine::GameObject::find("UI_NewNubuTip(Clone)/ok")->getComponent<engine::Button>()->press();
+    // The screen mask is on below the card, not over its button.
+    engine::GameObject* ok = engine::GameObject::find("UI_NewNubuTip(Clone)/ok");
+    EXPECT_EQ(testsupport::Finger::covering(*ok), "");
+    testsupport::Finger(eng).tap(testsupport::Finger::pointOf(*ok));
     for (int i = 0; i < 300 && engine::GameObject::find("UI_NewNubuTip(Clone)"); ++i) play(1);
     EXPECT_FALSE(engine::GameObject::find("UI_NewNubuTip(Clone)"));
     EXPECT_FALSE(ai->UIFindNubu);
