@@ -1,5 +1,6 @@
 #include "social/UI_ScanEvent.h"
 
+#include "engine/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Random.h"
@@ -69,6 +70,8 @@ engine::Routine UI_ScanEvent::reveal() {
     co_await engine::nextFrame();
 }
 
+void UI_ScanEvent::CloseBut() { engine::destroy(gameObject()); }
+
 void UI_ScanEvent::ProTest() {
     Test = false;
     engine::Random& random = HubContext::random();
@@ -81,5 +84,6 @@ void UI_ScanEvent::bind(engine::TypeBuilder<UI_ScanEvent>& type) {
         .field("Camera", &UI_ScanEvent::Camera)
         .field("OpenEffect", &UI_ScanEvent::OpenEffect)
         .method("QRcodeClick", &UI_ScanEvent::QRcodeClick)
-        .method("CheckImg", &UI_ScanEvent::CheckImg);
+        .method("CheckImg", &UI_ScanEvent::CheckImg)
+        .method("CloseBut", &UI_ScanEvent::CloseBut);
 }

@@ -39,6 +39,8 @@ public:
 
     void QRcodeClick();
     void CheckImg();
+    // The map's close control: the map goes (its scan panel stays until its own close).
+    void CloseBut();
 
 protected:
     void start() override;

@@ -2,6 +2,10 @@
 // the referral share and the share button.
 #include <gtest/gtest.h>
 
+#include <set>
+
+#include "model/CatalogueFile.h"
+
 #include "engine/ui/EventTrigger.h"
 #include "platform/services/Services.h"
 #include "social/Share.h"
@@ -81,6 +85,26 @@ TEST_F(WorkCode, OtherCodesOpenTheirOwnPanelAndBadCodesNothing) {
     }
     EXPECT_TRUE(InMail::validWorkCode("Stamp_2020-a"));
     EXPECT_FALSE(InMail::validWorkCode(""));
+}
+
+TEST_F(WorkCode, EveryWorkCodeOfTheShippedMailsOpensItsPanel) {
+    std::vector<Sys_Mail> shipped;
+    std::string error;
+    ASSERT_TRUE(CatalogueFile::read(std::string(NURUFARM_SOURCE_DIR) + "/assets/data/Sys_Mail.json", shipped, error))
+        << error;
+    std::set<std::string> codes;
+    for (const Sys_Mail& m : shipped) {
+        const std::string& code = m.SysMailMain.smm_work_code;
+        if (code.empty() || code == Share::kShareCode) continue;
+        SCOPED_TRACE(code);
+        codes.insert(code);
+        if (code == InMail::kSlotCode) continue;  // the slot machine's own tests open it
+        InMail* in = openOnly(m);
+        release(in);
+        EXPECT_EQ(named(code), 1);
+        engine.destroyImmediate(in->transform()->parent()->gameObject());
+    }
+    EXPECT_EQ(codes, (std::set<std::string>{"solt3x3", "QRStamp_01", "QRStamp_01_map"}));
 }
 
 TEST_F(WorkCode, OpenShareSharesTheReferralTextAndTellsTheOutcome) {
