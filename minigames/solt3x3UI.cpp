@@ -8,6 +8,7 @@
 #include "net/QelPhoton_Manager.h"
 #include "platform/messaging/MessagingClient.h"
 #include "platform/services/Services.h"
+#include "social/InMail.h"
 #include "state/earth_sql.h"
 
 void solt3x3UI::start() {
@@ -32,7 +33,8 @@ void solt3x3UI::start() {
 }
 
 void solt3x3UI::Click() {
-    if (!InsSolt3x3) InsSolt3x3 = earth_sql::InsUI(Solt3x3, true);
+    // One slot panel, however it was opened.
+    if (!InsSolt3x3) InsSolt3x3 = InMail::openSlot(Solt3x3);
 }
 
 void solt3x3UI::bind(engine::TypeBuilder<solt3x3UI>& type) {

@@ -524,8 +524,8 @@ void InMail::OpenWorkUI() {
         engine::Log::debug("mail: the panel of work code ", code, " is open already");
         return;
     }
-    if (code == "solt3x3") {
-        workPanels[code] = earth_sql::InsUI("Work/solt3x3", true);
+    if (code == kSlotCode) {
+        openSlot();
         return;
     }
     auto prefab = engine::Resources::load<engine::Prefab>("Work/" + code);
@@ -536,6 +536,12 @@ void InMail::OpenWorkUI() {
     engine::GameObject* panel = engine::instantiate(*prefab);
     if (panel) panel->setName(code);
     workPanels[code] = panel;
+}
+
+engine::GameObject* InMail::openSlot(const std::string& panel) {
+    engine::Ref<engine::GameObject>& live = workPanels[kSlotCode];
+    if (!live.get()) live = earth_sql::InsUI(panel, true);
+    return live.get();
 }
 
 void InMail::bind(engine::TypeBuilder<InMail>& type) {

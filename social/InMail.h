@@ -77,6 +77,10 @@ public:
 
     // The panels opened by work codes, one live panel per code.
     static std::map<std::string, engine::Ref<engine::GameObject>> workPanels;
+    static constexpr const char* kSlotCode = "solt3x3";
+    // The slot machine's one panel, from `panel` under "main_canvas" sliding in, unless one is
+    // live already, whether a mail or the farm's button opened it; the live panel or null.
+    static engine::GameObject* openSlot(const std::string& panel = "Work/solt3x3");
 
     static std::vector<Attachment> attachmentsOf(const Sys_Mail& mail);
     static std::vector<Attachment> attachmentsOf(const Mbr_Mail& mail);

@@ -11,6 +11,7 @@
 #include "minigames/AniTest.h"
 #include "minigames/CodeSave.h"
 #include "minigames/solt3x3UI.h"
+#include "social/InMail.h"
 #include "model/SlotPayTable.h"
 #include "tests/minigames/SlotFixture.h"
 
@@ -332,6 +333,26 @@ TEST_F(SlotTest, TheEntryButtonKeepsAtMostOneLivePanel) {
     frames(1);
     EXPECT_EQ(panels(), 0);
     entry->Click();
+    frames(1);
+    EXPECT_EQ(panels(), 1);
+    engine::destroy(entry->InsSolt3x3.get());
+    frames(1);
+
+    // A mail's 開啟 and the farm's button keep one panel between them, whichever comes first.
+    engine::GameObject* holder = engine::GameObject::create("mail");
+    holder->setActive(false);
+    auto* mail = holder->addComponent<InMail>();
+    mail->GetSys = Sys_Mail{};
+    mail->GetSys->SysMailMain.smm_work_code = InMail::kSlotCode;
+    mail->OpenWorkUI();
+    entry->Click();
+    frames(1);
+    EXPECT_EQ(panels(), 1);
+    EXPECT_EQ(entry->InsSolt3x3.get(), InMail::workPanels[InMail::kSlotCode].get());
+    engine::destroy(entry->InsSolt3x3.get());
+    frames(1);
+    entry->Click();
+    mail->OpenWorkUI();
     frames(1);
     EXPECT_EQ(panels(), 1);
 }
