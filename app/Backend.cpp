@@ -50,8 +50,9 @@ std::unique_ptr<Backend> startBackend(const Options& options, const std::string&
             shifted->advance(seconds);
             return true;
         });
-        script->setSeedHook([&engine](std::uint32_t seed) {
+        script->setSeedHook([&engine, shifted](std::uint32_t seed) {
             engine.reseed(seed);
+            shifted->followFrames(engine);
             return true;
         });
 #endif
