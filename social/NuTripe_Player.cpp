@@ -129,7 +129,7 @@ void Player::makePuppet(const std::string& skin) {
     engine::GameObject* puppet = make(kPuppet, transform());
     if (!puppet) return;
     NURU_apPortrait = puppet->getComponent<engine::SkeletalPuppet>();
-    const std::string texture = "Nuru_Skin/" + (skin.empty() ? std::string(kPlainSkin) : skin) + "_45";
+    const std::string texture = "Nuru_Skin/" + shippedSkin(skin) + "_45";
     if (engine::SkeletalPuppet* p = NURU_apPortrait.get()) {
         engine::Ref<engine::SkeletalPuppet> held(p);
         p->whenReady([held, texture] {

@@ -83,6 +83,26 @@ TEST_F(VillageAvatarTest, TheOwnAvatarFollowsTheCameraFacesItAndSnapsWithinAHund
     EXPECT_EQ(me->transform()->position().x, 0.0f);
 }
 
+TEST_F(VillageAvatarTest, TheOwnAvatarAndTheCopiesShowOnlyShippedSkins) {
+    const int other = mine() + 1;
+    for (const char* skin : {"m_skin_1", "m_skin_404", "../m_skin_1", ""}) {
+        SCOPED_TRACE(skin);
+        earth_sql::pubMemberMascot[0].mm_skin = skin;
+        Player* me = avatar(mine() * 1000 + 1, mine());
+        Player* copy = avatar(other * 1000 + 1, other, "A5");
+        call(copy, "SetName", {std::string("阿乙"), std::string(skin)}, other);
+        engine.step(10);
+        const std::string shown = "Nuru_Skin/" + Player::shippedSkin(skin) + "_45";
+        if (std::string(skin) != "m_skin_1") {
+            EXPECT_EQ(shown, "Nuru_Skin/m_skin_0_45");
+        }
+        EXPECT_EQ(me->NURU_apPortrait->meshTexture("Image"), shown);
+        EXPECT_EQ(copy->NURU_apPortrait->meshTexture("Image"), shown);
+        engine.destroyImmediate(me->gameObject());
+        engine.destroyImmediate(copy->gameObject());
+    }
+}
+
 TEST_F(VillageAvatarTest, CallsRunOnlyFromTheAvatarsOwnerAndASpeechOnlyForTheSendersOwnAvatar) {
     const int other = mine() + 1, third = mine() + 2;
     Player* copy = avatar(other * 1000 + 1, other, "A5");
