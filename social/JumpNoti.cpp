@@ -116,6 +116,21 @@ void JumpNoti::MoreBut() {
     platform::Services::current().links.openLink(GetWWWPath);
 }
 
+void JumpNoti::ButtonEventSet() {
+    if (static_cast<std::size_t>(Next) + 1 >= GetList.size()) return;
+    if (engine::EventTrigger* trigger = ButtonEvent.get()) trigger->triggers.clear();
+}
+
+void JumpNoti::debugInfo(const OrderUse& entry) {
+    if (const auto* s = std::get_if<Sys_Mail>(&entry.Obj)) {
+        const Sys_Mail_Main& m = s->SysMailMain;
+        engine::Log::debug("（系統）彈出事件 ", m.smm_content, " ", m.smm_www, " ", m.smm_img);
+    } else {
+        const Mbr_Mail_Main& m = std::get<Mbr_Mail>(entry.Obj).MbrMailMain;
+        engine::Log::debug("（玩家）彈出事件 ", m.mmm_content, " ", m.mmm_www, " ", m.mmm_img);
+    }
+}
+
 void JumpNoti::bind(engine::TypeBuilder<JumpNoti>& type) {
     type.field("Next", &JumpNoti::Next)
         .field("Text", &JumpNoti::Text)
@@ -133,5 +148,6 @@ void JumpNoti::bind(engine::TypeBuilder<JumpNoti>& type) {
         .method("TickBut", &JumpNoti::TickBut)
         .method("MoreBut", &JumpNoti::MoreBut)
         .method("NextInfo", &JumpNoti::NextInfo)
-        .method("IsLastInfo", &JumpNoti::IsLastInfo);
+        .method("IsLastInfo", &JumpNoti::IsLastInfo)
+        .method("ButtonEventSet", &JumpNoti::ButtonEventSet);
 }

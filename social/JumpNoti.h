@@ -47,6 +47,10 @@ public:
     void IsLastInfo();
     void TickBut();
     void MoreBut();
+    // Before the last notice, takes the advance button's entries off (no caller of the game's).
+    void ButtonEventSet();
+    // Writes a notice's origin, text, link and picture to the log.
+    static void debugInfo(const OrderUse& entry);
 
 protected:
     void start() override;

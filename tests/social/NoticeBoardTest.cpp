@@ -11,6 +11,7 @@
 #include "social/Mail_item.h"
 #include "social/PushStartSetting.h"
 #include "tests/social/MailFixture.h"
+#include "tests/support/CapturedLog.h"
 
 namespace {
 
@@ -75,6 +76,37 @@ TEST_F(NoticeBoard, PicksItsFrameAndLinkByTextAndLink) {
         EXPECT_EQ(board->b_text->text, "OK") << "a single notice";
         engine.destroyImmediate(board->gameObject());
     }
+}
+
+TEST_F(NoticeBoard, ButtonEventSetClearsTheAdvanceOnlyBeforeTheLastNotice) {
+    // Board opened: the first notice is shown and Next is 1.
+    for (const auto& [notices, cleared] : {std::pair{3, true}, std::pair{2, false}, std::pair{1, false}}) {
+        SCOPED_TRACE(notices);
+        earth_sql::pubSysMail.clear();
+        for (int i = 0; i < notices; ++i)
+            earth_sql::pubSysMail.push_back(sysMail(i + 1, 3, "n", "第" + std::to_string(i + 1), at(2020, 7, 9 - i)));
+        JumpNoti* board = openBoard();
+        board->ButtonEventSet();
+        EXPECT_EQ(board->ButtonEvent->triggers.empty(), cleared);
+        engine.destroyImmediate(board->gameObject());
+    }
+}
+
+TEST_F(NoticeBoard, DebugInfoLogsTheNoticeAndWhoSentIt) {
+    Sys_Mail sys = sysMail(1, 3, "n", "系統內容");
+    sys.SysMailMain.smm_www = "https://example.org/s";
+    sys.SysMailMain.smm_img = "img/s.png";
+    Mbr_Mail mbr = mbrMail(2, 3, "n", "玩家內容");
+    mbr.MbrMailMain.mmm_www = "https://example.org/m";
+    mbr.MbrMailMain.mmm_img = "img/m.png";
+    testsupport::CapturedLog log;
+    engine::Log::setDebugEnabled(true);
+    JumpNoti::debugInfo({sys.SysMailMain.add_time, sys});
+    JumpNoti::debugInfo({mbr.MbrMailMain.add_time, mbr});
+    engine::Log::setDebugEnabled(false);
+    ASSERT_EQ(log.lines.size(), 2u);
+    EXPECT_EQ(log.lines[0], "（系統）彈出事件 系統內容 https://example.org/s img/s.png");
+    EXPECT_EQ(log.lines[1], "（玩家）彈出事件 玩家內容 https://example.org/m img/m.png");
 }
 
 TEST_F(NoticeBoard, TheTickIsStoredOnTheDevice) {
