@@ -26,6 +26,7 @@
 #include "minigames/RunRun3_EnemyHp.h"
 #include "minigames/FruitDef.h"
 #include "platform/services/Services.h"
+#include "social/InsYourPlayer.h"
 #include "ui/SoundManager.h"
 
 namespace RunRun3 {
@@ -78,15 +79,7 @@ void PlayerControl::onEnable() {
     engine::Engine* e = engine::Engine::current();
     if (!e || e->scenes().activeSceneName() != "NuTribe") return;
     // In the village the template is an avatar: the village's own component takes over.
-    engine::GameObject* self = gameObject();
-    if (const engine::ComponentType* avatar = e->registry().find("NuTripe.Player"); avatar && avatar->create) {
-        bool has = false;
-        for (const auto& c : self->components()) has = has || e->registry().typeOf(*c) == avatar;
-        if (!has) self->addComponent(avatar->create());
-    }
-    if (auto* body = getComponent<engine::Rigidbody2D>()) body->setType(engine::BodyType2D::Kinematic);
-    transform()->setLocalScale({-0.21739f, 0.21739f, 0.21739f});
-    engine::destroy(this);
+    InsYourPlayer::makeAvatar(*gameObject());
 }
 
 void PlayerControl::start() {

@@ -9,6 +9,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "model/Member_DataInfo.h"
 #include "model/Member_Mascot.h"
 #include "net/PhotonTransformView.h"
@@ -70,8 +71,38 @@ engine::GameObject* InsYourPlayer::build(const platform::NetworkedObject& object
     view->assign(object.id, object.ownerActor);
     // The copies walk where the owner walks.
     if (!avatar->getComponent<PhotonTransformView>()) avatar->addComponent<PhotonTransformView>();
-    if (!avatar->getComponent<NuTripe::Player>()) avatar->addComponent<NuTripe::Player>();
     return avatar;
+}
+
+void InsYourPlayer::makeAvatar(engine::GameObject& body) {
+    engine::Engine* e = engine::Engine::current();
+    const engine::ComponentType* runner = e ? e->registry().find(kRunnerController) : nullptr;
+    if (!body.getComponent<NuTripe::Player>()) body.addComponent<NuTripe::Player>();
+    if (auto* rig = body.getComponent<engine::Rigidbody2D>()) rig->setType(engine::BodyType2D::Kinematic);
+    body.transform()->setLocalScale(kAvatarScale);
+    if (!runner) return;
+    for (const auto& c : body.components())
+        if (e->registry().typeOf(*c) == runner) engine::destroy(c.get());
+}
+
+void InsYourPlayer::InitPlayer() {
+    engine::Engine* e = engine::Engine::current();
+    const engine::ComponentType* runner = e ? e->registry().find(kRunnerController) : nullptr;
+    if (!runner) return;
+    std::vector<engine::GameObject*> bodies;
+    std::vector<engine::Transform*> open;
+    for (engine::GameObject* root : e->rootObjects()) open.push_back(root->transform());
+    while (!open.empty()) {
+        engine::Transform* t = open.back();
+        open.pop_back();
+        for (const auto& c : t->gameObject()->components())
+            if (e->registry().typeOf(*c) == runner) {
+                bodies.push_back(t->gameObject());
+                break;
+            }
+        for (engine::Transform* child : t->children()) open.push_back(child);
+    }
+    for (engine::GameObject* body : bodies) makeAvatar(*body);
 }
 
 void InsYourPlayer::OnJoinedRoom() {
@@ -120,5 +151,7 @@ void InsYourPlayer::onRemoteCall(int objectId, const std::string& method,
 }
 
 void InsYourPlayer::bind(engine::TypeBuilder<InsYourPlayer>& type) {
-    type.field("InsPos", &InsYourPlayer::InsPos).field("m_Obj", &InsYourPlayer::m_Obj);
+    type.field("InsPos", &InsYourPlayer::InsPos)
+        .field("m_Obj", &InsYourPlayer::m_Obj)
+        .method("InitPlayer", &InsYourPlayer::InitPlayer);
 }

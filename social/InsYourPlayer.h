@@ -24,12 +24,20 @@ public:
 
     static constexpr const char* kAvatarFolder = "PlayerBody/";
     static constexpr const char* kFirstAvatar = "A0";
+    static constexpr const char* kRunnerController = "RunRun3.PlayerControl";
 
     engine::Vector3 InsPos;
     engine::Ref<engine::GameObject> m_Obj;
 
     void OnJoinedRoom();
     void OnPlayerEnteredRoom(const platform::Player& player);
+    // Every runner player object of the scene turned into a village avatar (no caller of the
+    // game's; a scene may bind it).
+    void InitPlayer();
+    // The one turn of a runner player object into a village avatar: the avatar component, a
+    // kinematic body, the street's scale, and the runner's controller taken off. The templates'
+    // controller runs it when it is created in the village.
+    static void makeAvatar(engine::GameObject& body);
     // The template of an avatar code: "PlayerBody/" + the code when it is a plain code of a
     // shipped template, else the first avatar's.
     static std::string avatarPath(const std::string& code);

@@ -7,6 +7,7 @@
 #include "engine/core/Resources.h"
 #include "engine/draw/Camera.h"
 #include "model/Member_Mascot.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "net/PhotonTransformView.h"
 #include "net/PhotonView.h"
 #include "social/InsYourPlayer.h"
@@ -81,6 +82,42 @@ TEST_F(VillageAvatarTest, TheOwnAvatarFollowsTheCameraFacesItAndSnapsWithinAHund
     camera()->setPosition({0.01f, 1, -10});
     engine.step(1);
     EXPECT_EQ(me->transform()->position().x, 0.0f);
+}
+
+TEST_F(VillageAvatarTest, RunnerBodiesBecomeAvatarsByOneTurnFromTheTemplateOrFromInitPlayer) {
+    const engine::ComponentType* runner = engine.registry().find(InsYourPlayer::kRunnerController);
+    ASSERT_NE(runner, nullptr);
+    auto runners = [&](engine::GameObject* g) {
+        int n = 0;
+        for (const auto& c : g->components()) n += engine.registry().typeOf(*c) == runner;
+        return n;
+    };
+    auto isAvatar = [&](engine::GameObject* g) {
+        EXPECT_NE(g->getComponent<Player>(), nullptr);
+        EXPECT_EQ(g->getComponent<engine::Rigidbody2D>()->type(), engine::BodyType2D::Kinematic);
+        EXPECT_EQ(g->transform()->localScale(), (engine::Vector3{-0.21739f, 0.21739f, 0.21739f}));
+        EXPECT_EQ(runners(g), 0);
+    };
+    // A template created in the village turns itself.
+    auto prefab = engine::Resources::load<engine::Prefab>("PlayerBody/A2");
+    engine::GameObject* made = engine::instantiate(*prefab, {0, -2.23f, 0}, engine::Quaternion::identity());
+    engine.step(1);
+    isAvatar(made);
+
+    // Runner bodies that never turned (made before they were active) turn through InitPlayer.
+    std::vector<engine::GameObject*> bodies;
+    for (const char* name : {"Player", "Player2"}) {
+        engine::GameObject* g = engine::GameObject::create(name);
+        g->setActive(false);
+        g->addComponent<engine::Rigidbody2D>();
+        g->addComponent(runner->create());
+        bodies.push_back(g);
+    }
+    ASSERT_EQ(runners(bodies[0]), 1);
+    engine::GameObject::find("InsYourPlayer")->getComponent<InsYourPlayer>()->InitPlayer();
+    engine.step(1);
+    for (engine::GameObject* g : bodies) isAvatar(g);
+    EXPECT_EQ(made->getComponents<Player>().size(), 1u) << "an avatar is not turned twice";
 }
 
 TEST_F(VillageAvatarTest, TheOwnAvatarAndTheCopiesShowOnlyShippedSkins) {
