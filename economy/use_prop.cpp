@@ -93,6 +93,9 @@ void use_prop::start() {
     code = button->name();
     name = earth_sql_tools::name_change(code);
     Prop_Manageer = engine::GameObject::find("ui_prop_manageer");
+    if (engine::Engine* e = engine::Engine::current(); e && !Prop_Manageer)
+        if (const engine::ComponentType* stand = e->registry().find("NuTripe.UseProp"); stand && stand->create)
+            managerPlaceholder = stand->create();
     if (engine::GameObject* label = childOf(button, 1)) count_text = label->getComponent<engine::Text>();
     canvas_500 = engine::GameObject::find("canvas_500");
     if (!canvas_500) canvas_500 = engine::GameObject::find("SubCanvas");

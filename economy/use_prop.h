@@ -7,6 +7,7 @@
 // prop anywhere off the interface through its information popup. Stock is always the live
 // in-memory list; the count text shows it after each use.
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -36,6 +37,8 @@ public:
     bool get_hit = false;  // the last aim met the field
     std::int32_t use_target = 0;
     engine::Ref<engine::GameObject> Prop_Manageer;
+    // Where the scene has no prop bar (the village): an unattached "NuTripe.UseProp" stands in.
+    std::unique_ptr<engine::Component> managerPlaceholder;
     engine::Ref<engine::GameObject> colon;  // the icon copy under the finger
     engine::Ref<engine::GameObject> use_t;  // the plot the growth prop aims at
     engine::Ref<engine::GameObject> canvas_500;

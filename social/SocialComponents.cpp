@@ -48,6 +48,7 @@
 #include "social/NuTripe_CallShop.h"
 #include "social/NuTripe_CallExchange.h"
 #include "social/NuTripe_CallMoldingShop.h"
+#include "social/NuTripe_UseProp.h"
 #include "social/NuTripe_Message.h"
 #include "social/NuTripe_DownButton.h"
 
@@ -101,6 +102,7 @@ void registerSocialComponents(engine::Registry& r) {
     r.add<NuTripe::CallShop>("NuTripe.CallShop");
     r.add<NuTripe::CallExchange>("NuTripe.CallExchange");
     r.add<NuTripe::CallMoldingShop>("NuTripe.CallMoldingShop");
+    r.add<NuTripe::UseProp>("NuTripe.UseProp");
     r.add<NuTripe::Message>("NuTripe.Message");
     r.add<NuTripe::DownButton>("NuTripe.DownButton");
 }

@@ -14,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/ui/Image.h"
+#include "economy/use_prop.h"
 #include "net/PhotonView.h"
 #include "social/NuTripe_CallExchange.h"
 #include "social/NuTripe_CallMoldingShop.h"
@@ -23,6 +24,7 @@
 #include "social/NuTripe_Player.h"
 #include "social/NuTripe_PlayerUI.h"
 #include "social/NuTripe_RayCastCheck.h"
+#include "social/NuTripe_UseProp.h"
 #include "social/SceneMove.h"
 #include "tests/social/SocialFixture.h"
 #include "ui/lerp_move_ani_public.h"
@@ -270,6 +272,22 @@ TEST_F(VillageCardTest, EachStallOffersItsDoorToTheOwnAvatarAndOpensItsPanelOnce
         engine.step(3);
         EXPECT_FALSE(me->Door->activeSelf());
         EXPECT_FALSE(me->Event);
+    }
+}
+
+TEST_F(VillageCardTest, ABagButtonInTheVillageTakesAnUnattachedUsePropAsItsManager) {
+    for (bool bar : {false, true}) {
+        SCOPED_TRACE(bar);
+        engine::GameObject* manager = bar ? engine::GameObject::create("ui_prop_manageer") : nullptr;
+        engine::GameObject* button = engine::GameObject::create("prop_1_50");
+        auto* use = engine::GameObject::create("icon", button->transform())->addComponent<use_prop>();
+        engine.step(1);
+        EXPECT_EQ(dynamic_cast<NuTripe::UseProp*>(use->managerPlaceholder.get()) != nullptr, !bar);
+        if (use->managerPlaceholder) {
+            EXPECT_EQ(use->managerPlaceholder->gameObject(), nullptr) << "unattached";
+        }
+        engine.destroyImmediate(button);
+        if (manager) engine.destroyImmediate(manager);
     }
 }
 
