@@ -48,6 +48,7 @@
 #include "minigames/RunRun3_MapCreater.h"
 #include "minigames/PlayerControl.h"
 #include "minigames/RunRun_ControlSize.h"
+#include "minigames/RunRun_GizPos.h"
 #include "minigames/RunRun_InsElf.h"
 #include "minigames/RunRun_InsSprite.h"
 #include "minigames/RunRun_Item.h"
@@ -131,6 +132,7 @@ void registerMinigamesComponents(engine::Registry& r) {
     r.add<RunRun::RunRunManager>("RunRun.RunRunManager");
     r.add<RunRun::MainCameraMove>("RunRun.MainCameraMove");
     r.add<RunRun::ControlSize>("RunRun.ControlSize");
+    r.add<RunRun::GizPos>("RunRun.GizPos");
     r.add<PlayerControl>("PlayerControl");
     r.add<RunRun::Item>("RunRun.Item");
     r.add<RunRun::InsElf>("RunRun.InsElf");

@@ -11,6 +11,8 @@
 #include "engine/physics/PhysicsWorld2D.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "minigames/RoadJoins.h"
+#include "minigames/RunRun_GizPos.h"
 #include "minigames/RunRun_InsSprite.h"
 #include "minigames/RunRun_Item.h"
 #include "tests/minigames/TreadmillFixture.h"
@@ -40,6 +42,42 @@ protected:
         return *last;
     }
 };
+
+TEST_F(TreadmillRoad, TheLayoutAidMeasuresAndPlacesPiecesByTheOffsetsTheRoadJoinsBy) {
+    open();
+    ASSERT_FALSE(HasFatalFailure());
+    for (int row : {0, 1, 2, 5}) {
+        SCOPED_TRACE(row);
+        engine::Transform& last = lastPiece("Road");
+        engine::GameObject* joined = joinRow(last, row);
+        ASSERT_NE(joined, nullptr);
+        const auto offset = RunRun::RoadJoins::offset(row, "Road", road->Dis);
+        ASSERT_TRUE(offset.has_value());
+
+        auto* aid = engine::GameObject::create("GizPos")->addComponent<RunRun::GizPos>();
+        engine::GameObject* a = engine::GameObject::create("a", aid->transform());
+        engine::GameObject* b = engine::GameObject::create("b", aid->transform());
+        a->transform()->setPosition(last.position());
+        b->transform()->setPosition(joined->transform()->position());
+        aid->OnDrawGizmos();
+        // Measured as the road joins.
+        EXPECT_NEAR(aid->AddPos.x, offset->x, 1e-4);
+        EXPECT_NEAR(aid->AddPos.y, offset->y, 1e-4);
+        EXPECT_NEAR(aid->AddPos.z, offset->z, 1e-4);
+        aid->AddPos = *offset;
+
+        b->transform()->setPosition({0, 0, 0});
+        aid->edit = true;
+        aid->OnDrawGizmos();
+        EXPECT_EQ(b->transform()->position(), last.position() + *offset) << "placed as the road joins";
+
+        engine::GameObject::create("c", aid->transform())->transform()->setPosition({1, 1, 1});
+        aid->AddPos = {};
+        aid->OnDrawGizmos();
+        EXPECT_EQ(b->transform()->position(), last.position() + *offset) << "only over exactly two";
+        eng.destroyImmediate(aid->gameObject());
+    }
+}
 
 TEST_F(TreadmillRoad, DrawsOnlyAmongTheTemplatesTheJoinTableHasRowsFor) {
     open();
