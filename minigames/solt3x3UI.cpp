@@ -1,5 +1,7 @@
 #include "minigames/solt3x3UI.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Registry.h"
@@ -8,6 +10,7 @@
 #include "net/QelPhoton_Manager.h"
 #include "platform/messaging/MessagingClient.h"
 #include "platform/services/Services.h"
+#include "social/ChatBox.h"
 #include "social/InMail.h"
 #include "state/earth_sql.h"
 
@@ -37,9 +40,19 @@ void solt3x3UI::Click() {
     if (!InsSolt3x3) InsSolt3x3 = InMail::openSlot(Solt3x3);
 }
 
+void solt3x3UI::ChatBoxCheck() {
+    const ChatBox* chat = GetChat.get();
+    const engine::Vector3 target = chat && chat->OpenChatBox ? NextPos : O_Pos;
+    const float k = std::clamp(Speed, 0.0f, 1.0f);
+    const engine::Vector3 at = transform()->localPosition();
+    transform()->setLocalPosition(at + (target - at) * k);
+}
+
 void solt3x3UI::bind(engine::TypeBuilder<solt3x3UI>& type) {
     type.field("Solt3x3", &solt3x3UI::Solt3x3)
         .field("NextPos", &solt3x3UI::NextPos)
         .field("Speed", &solt3x3UI::Speed)
-        .method("Click", &solt3x3UI::Click);
+        .field("GetChat", &solt3x3UI::GetChat)
+        .method("Click", &solt3x3UI::Click)
+        .method("ChatBoxCheck", &solt3x3UI::ChatBoxCheck);
 }

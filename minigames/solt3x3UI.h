@@ -13,6 +13,8 @@ class GameObject;
 template <class T> class TypeBuilder;
 }  // namespace engine
 
+class ChatBox;
+
 class solt3x3UI : public engine::Component {
 public:
     static void bind(engine::TypeBuilder<solt3x3UI>& type);
@@ -22,8 +24,12 @@ public:
     engine::Vector3 O_Pos;
     engine::Vector3 NextPos;
     float Speed = 0.2f;
+    engine::Ref<ChatBox> GetChat;  // the farm screen's public chat box
 
     void Click();
+    // One step of the way toward NextPos while the chat box is open, else back toward O_Pos
+    // (no caller of the game's: the button stays where it is).
+    void ChatBoxCheck();
 
 protected:
     void start() override;

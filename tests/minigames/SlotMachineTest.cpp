@@ -11,6 +11,7 @@
 #include "minigames/AniTest.h"
 #include "minigames/CodeSave.h"
 #include "minigames/solt3x3UI.h"
+#include "social/ChatBox.h"
 #include "social/InMail.h"
 #include "model/SlotPayTable.h"
 #include "tests/minigames/SlotFixture.h"
@@ -355,6 +356,24 @@ TEST_F(SlotTest, TheEntryButtonKeepsAtMostOneLivePanel) {
     mail->OpenWorkUI();
     frames(1);
     EXPECT_EQ(panels(), 1);
+}
+
+TEST_F(SlotTest, ChatBoxCheckStepsTheEntryButtonTowardItsPlaceForTheChatBox) {
+    auto* entry = engine::GameObject::createRect("solt3x3_button", mainCanvas->transform())->addComponent<solt3x3UI>();
+    entry->transform()->setLocalPosition({300, -410, 0});
+    entry->NextPos = {0, -520, 5};
+    entry->Speed = 0.25f;
+    frames(1);
+    EXPECT_EQ(entry->NextPos, (engine::Vector3{300, -520, 0})) << "x of the button, z 0";
+    auto* chat = engine::GameObject::createRect("ChatBox", mainCanvas->transform())->addComponent<ChatBox>();
+    entry->GetChat = chat;
+    chat->OpenChatBox = true;
+    entry->ChatBoxCheck();
+    EXPECT_EQ(entry->transform()->localPosition(), (engine::Vector3{300, -437.5f, 0}));
+    chat->OpenChatBox = false;
+    entry->Speed = 3;  // held to the whole way
+    entry->ChatBoxCheck();
+    EXPECT_EQ(entry->transform()->localPosition(), (engine::Vector3{300, -410, 0}));
 }
 
 }  // namespace
