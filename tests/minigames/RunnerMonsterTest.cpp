@@ -403,6 +403,37 @@ TEST_F(RunnerMonsterTest, IronShotsBounceOnceAndGoHalfASecondAfterLandingAgain) 
     EXPECT_FALSE(named("bolt"));
 }
 
+TEST_F(RunnerMonsterTest, GrassShotsGoHalfASecondAfterLandingAndFadeOverThreeSeconds) {
+    world();
+    GameObject* shooter = spawn("GrassShooter", {40, 1, 0});
+    ASSERT_NE(shooter->getComponent<RunRun2::Enemy_1>()->AtkObj.get(), nullptr);
+    EXPECT_NE(shooter->getComponent<RunRun2::Enemy_1>()->AtkObj->getComponent<RunRun2::GrassAtk>(), nullptr)
+        << "the grass shooter throws grass shots";
+    GameObject* shot = spawn("clover", {40, 4, 0});
+    shot->setActive(true);
+    auto* grass = shot->getComponent<RunRun2::GrassAtk>();
+    for (int f = 0; f < 240 && grass->RotaSpeed != 0; ++f) frames(1);
+    ASSERT_EQ(grass->RotaSpeed, 0.0f) << "it landed and stopped spinning";
+    seconds(0.45);
+    EXPECT_TRUE(named("clover"));
+    seconds(0.1);
+    EXPECT_FALSE(named("clover")) << "gone 0.5 s after touching the ground";
+
+    GameObject* held = spawn("clover", {200, 30, 0});
+    held->setActive(true);
+    held->getComponent<Rigidbody2D>()->setGravityScale(0);
+    frames(1);
+    auto* fading = held->getComponent<RunRun2::GrassAtk>();
+    fading->FallDown = true;
+    auto* sprite = held->getComponentInChildren<engine::SpriteRenderer>();
+    seconds(1.5);
+    EXPECT_GT(sprite->color.a, 0.0f) << "still fading half-way";
+    EXPECT_LT(sprite->color.a, 1.0f);
+    seconds(1.55);
+    EXPECT_EQ(sprite->color.a, 0.0f) << "faded out over 3 s";
+    EXPECT_TRUE(fading->once);
+}
+
 TEST_F(RunnerMonsterTest, LeavesPassTheirMonsterAndHopOffTheRoad) {
     world();
     GameObject* grass = spawn("GrassMonster", {40, 4, 0});
@@ -429,9 +460,28 @@ TEST_F(RunnerMonsterTest, ThrownItemsBurstOnThePlayerUnlessItBlocks) {
     body->transform()->setPosition({40, 1.3f, 0});
     body->addComponent<Rigidbody2D>()->setFreezeRotation(true);
     body->addComponent<engine::BoxCollider2D>()->size = {0.9f, 2.5f};
+    // No runner monster throws these: a shot of the family's bursting kind, made here.
+    GameObject* boom = GameObject::create("boom");
+    boom->setActive(false);
+    boom->setTag("EnemyAtk");
+    auto* hurt = GameObject::create("hurt", boom->transform())->addComponent<engine::CircleCollider2D>();
+    hurt->isTrigger = true;
+    hurt->radius = 0.8f;
+    auto item = [&](Vector3 at, bool thrown) {
+        GameObject* shot = GameObject::create("item");
+        shot->setActive(false);
+        shot->setTag("EnemyAtk");
+        shot->transform()->setPosition(at);
+        shot->addComponent<Rigidbody2D>();
+        shot->addComponent<engine::CircleCollider2D>()->radius = 0.3f;
+        auto* move = shot->addComponent<RunRun2::AtkItemMove>();
+        move->UseRig = thrown;
+        move->BoomEffect = boom;
+        move->speed = -1;
+        return shot;
+    };
     auto throwAt = [&]() {
-        GameObject* shot = spawn("clover", {41, 3.5f, 0});
-        shot->getComponent<RunRun2::AtkItemMove>()->UseRig = false;
+        GameObject* shot = item({41, 3.5f, 0}, false);
         shot->setActive(true);
         return engine::Ref<GameObject>(shot);
     };
@@ -451,7 +501,7 @@ TEST_F(RunnerMonsterTest, ThrownItemsBurstOnThePlayerUnlessItBlocks) {
     EXPECT_EQ(burst->transform()->childCount(), 0) << "its hurting part is gone after 0.3 s";
     seconds(3);
     EXPECT_EQ(count("EnemyAtk"), 0);
-    engine::Ref<GameObject> lost = spawn("clover", {200, 30, 0});
+    engine::Ref<GameObject> lost = item({200, 30, 0}, true);
     lost->setActive(true);
     lost->getComponent<Rigidbody2D>()->setGravityScale(0);
     seconds(14.9);
