@@ -16,6 +16,7 @@
 #include "model/Member_Seed.h"
 #include "tests/farm/FarmFixture.h"
 #include "tests/farm/FarmSceneFixture.h"
+#include "tests/support/Finger.h"
 
 namespace farmtest {
 namespace {
@@ -459,6 +460,71 @@ TEST_F(FarmSceneTest, ASeedBagDraggedFromTheOpenBarPlantsTheEmptyPlotsItPasses) 
     const engine::Vector3 cameraNow = engine::Camera::main()->transform()->position();
     EXPECT_NEAR(cameraNow.x, cameraAt.x, 1e-4);
     EXPECT_NEAR(cameraNow.y, cameraAt.y, 1e-4);
+}
+
+TEST_F(FarmSceneTest, EveryBagOfTheOpenBarIsWithinAFingersReachAndOnlyATapBesideTheStripClosesIt) {
+    // Five kinds of seed: the strip is wider than the bar and scrolls.
+    std::vector<Sys_Seed> seeds;
+    ASSERT_TRUE(HubContext::sysSeeds(seeds));
+    for (std::size_t i = 0, kinds = 1; i < seeds.size() && kinds < 5; ++i)
+        if (seeds[i].ss_code != "Seed_Tomato") {
+            Member_Seed stock;
+            stock.ss_gu_id = seeds[i].gu_id;
+            stock.ms_count = 2;
+            earth_sql::pubMemberSeeds->push_back(stock);
+            ++kinds;
+        }
+    load();
+    testsupport::Finger hand(eng);
+    hand.tap(onScreen({0, 3.2f, 0}));  // the empty plot 2
+    eng.step(20);
+    auto* bar = engine::GameObject::find("UI_seed")->getComponent<engine::Animator>();
+    ASSERT_TRUE(bar->getBool("chose"));
+    engine::Transform* strip = engine::GameObject::find("seed_club")->transform();
+    ASSERT_EQ(strip->childCount(), 6);  // five bags and the shop button
+    auto reachable = [&](const char* when) {
+        for (int i = 0; i < strip->childCount(); ++i) {
+            engine::GameObject* item = strip->child(i)->gameObject();
+            if (item->name() == "effect_seed") continue;  // the tap-planting marker, under its bag
+            const engine::Vector2 at = testsupport::Finger::pointOf(*item);
+            if (at.x < 0 || at.x > engine::Screen::width()) continue;  // scrolled out of the bar
+            EXPECT_EQ(testsupport::Finger::covering(*item), "") << item->name() << " " << when;
+            // Big enough for a finger, and clear of the next one.
+            EXPECT_GE(testsupport::Finger::widthOf(*item), engine::Screen::width() / 10) << item->name();
+            if (i + 1 < strip->childCount()) {
+                const engine::GameObject& next = *strip->child(i + 1)->gameObject();
+                EXPECT_GE(testsupport::Finger::pointOf(next).x - at.x,
+                          (testsupport::Finger::widthOf(*item) + testsupport::Finger::widthOf(next)) / 2)
+                    << item->name() << " " << when;
+            }
+        }
+    };
+    reachable("at rest");
+
+    // A tap on the bar beside the strip closes it and lets go of the plot.
+    engine::GameObject* plot2 = engine::GameObject::find("earth_2");
+    ASSERT_GT(plot2->transform()->localScale().x, 1.1f);
+    hand.tap({20, testsupport::Finger::pointOf(*strip->gameObject()).y});
+    eng.step(20);
+    EXPECT_FALSE(bar->getBool("chose"));
+    EXPECT_FLOAT_EQ(plot2->transform()->localScale().x, 1.0f);
+    EXPECT_FALSE(engine::Camera::main()->getComponent<move>()->choose);
+
+    // A drag along the strip scrolls it to the shop button, and the bar stays open.
+    hand.tap(onScreen({0, 3.2f, 0}));
+    eng.step(20);
+    ASSERT_TRUE(bar->getBool("chose"));
+    ASSERT_EQ(strip->childCount(), 6);
+    engine::GameObject* shop = strip->child(5)->gameObject();
+    const float restX = strip->localPosition().x;
+    const engine::Vector2 from = testsupport::Finger::pointOf(*strip->child(2)->gameObject());
+    hand.drag(from, {from.x - 240, from.y}, 30);
+    EXPECT_TRUE(bar->getBool("chose"));
+    EXPECT_LT(strip->localPosition().x, restX);
+    eng.step(60);  // springs back into its range
+    EXPECT_TRUE(bar->getBool("chose"));
+    reachable("scrolled");
+    EXPECT_LT(testsupport::Finger::pointOf(*shop).x, engine::Screen::width() - 40);
 }
 
 }  // namespace

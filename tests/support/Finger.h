@@ -3,6 +3,7 @@
 // object at its point on the screen and the event system delivers the touch to whatever is
 // topmost there, so a control covered by a mask or a panel is not reached. The engine needs
 // an InputSystem.
+#include <cmath>
 #include <string>
 
 #include "engine/Engine.h"
@@ -33,6 +34,18 @@ public:
         }
         const engine::Vector3 p = engine::Camera::main()->worldToScreenPoint(t.position());
         return {p.x, p.y};
+    }
+
+    // An interface object's width on the screen in pixels (0 for a world object).
+    static float widthOf(const engine::GameObject& object) {
+        const auto* rect = dynamic_cast<const engine::RectTransform*>(object.transform());
+        engine::Affine2 toScreen;
+        if (!rect || !engine::DrawList::localToScreen(*rect, toScreen)) return 0;
+        float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        const engine::Rect r = rect->rect();
+        toScreen.apply(r.x, r.y, x0, y0);
+        toScreen.apply(r.x + r.width, r.y, x1, y1);
+        return std::hypot(x1 - x0, y1 - y0);
     }
 
     // The topmost interface ray target at a screen point, as the event system finds it now.
