@@ -139,7 +139,14 @@ void UI_Update::askForMaterials() {
         engine::Ref<UI_Update> me(this);
         materials_ = link->QelEventCallBack.add([me](Enum_QelEvent e, Enum_EventStatus s, const std::string&) {
             UI_Update* hud = me.get();
-            if (!hud || e != Enum_QelEvent::GetMemberItem || s != Enum_EventStatus::Success) return;
+            if (!hud) return;
+            // A request sent while the link was down is lost: the room joined again, ask again.
+            if (e == Enum_QelEvent::QelConnect && s == Enum_EventStatus::Success) {
+                if (QelPhoton_Manager* l = QelPhoton_Manager::instance(); l && !NuTripe::GetPlayerData::M_Item)
+                    l->GetMemberitem();
+                return;
+            }
+            if (e != Enum_QelEvent::GetMemberItem || s != Enum_EventStatus::Success) return;
             // An answer without a record: the server holds none, so a new one starts from nothing,
             // as the village makes it.
             if (!NuTripe::GetPlayerData::M_Item) {

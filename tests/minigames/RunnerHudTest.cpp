@@ -134,6 +134,18 @@ TEST_F(HudTest, WithoutTheMaterialsRecordNoRunStartsUntilItComes) {
     EXPECT_EQ(counter->NowCount, 2);
 }
 
+TEST_F(HudTest, WithoutTheMaterialsRecordAJoinedRoomAsksForItAgainUntilItComes) {
+    open(std::nullopt);
+    EXPECT_EQ(itemReads, 1);
+    // The first request went while the link was down; the room is joined again.
+    link->QelEventCallBack.post(Enum_QelEvent::QelConnect, Enum_EventStatus::Success, "");
+    EXPECT_EQ(itemReads, 2);
+    NuTripe::GetPlayerData::M_Item = items(1, 0, 0, 0, 0);
+    link->QelEventCallBack.post(Enum_QelEvent::GetMemberItem, Enum_EventStatus::Success, "");
+    link->QelEventCallBack.post(Enum_QelEvent::QelConnect, Enum_EventStatus::Success, "");
+    EXPECT_EQ(itemReads, 3) << "the answer, and no request after it";
+}
+
 TEST_F(HudTest, AnAnswerWithoutARecordStartsANewOneFromNothing) {
     open(std::nullopt);
     earth_sql::mbr_gu_id = "11111111-0000-0000-0000-000000000001";
