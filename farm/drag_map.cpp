@@ -35,7 +35,9 @@ void drag_map::drag(engine::Transform& strip) {
         if (touch.phase != engine::TouchPhase::Moved) return;
         p.x += touch.deltaPosition.x * static_cast<float>(engine::Time::deltaTime()) * 0.5f;
     } else {
-        if (!engine::Input::getMouseButton(0)) return;
+        // The frame of the press holds the pointer's jump to where it pressed, which is no drag:
+        // it would slide the card away from under a click on its button.
+        if (!engine::Input::getMouseButton(0) || engine::Input::getMouseButtonDown(0)) return;
         p.x += engine::Input::getAxis("Mouse X");
     }
     strip.setLocalPosition(p);
