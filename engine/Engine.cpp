@@ -33,7 +33,7 @@ Engine::Engine(EngineOptions options)
     : random_(options.seed),
       engineClock_(options.engineClock ? std::move(options.engineClock) : std::make_unique<SteadyEngineClock>()),
       deviceClock_(options.deviceClock ? std::move(options.deviceClock) : std::make_unique<SystemDeviceClock>()),
-      resources_(options.assetsRoot, options.picturesRoot) {
+      resources_(options.assetsRoot, options.picturesRoot, options.soundsRoot) {
     if (g_current) Log::error("a second engine was created while one exists; the newer one is now current");
     g_current = this;
     registerCoreComponents(registry_);

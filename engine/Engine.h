@@ -40,6 +40,8 @@ struct EngineOptions {
     std::filesystem::path assetsRoot = "assets";
     // The rendered pictures (empty: none, every sprite without a file is a placeholder).
     std::filesystem::path picturesRoot;
+    // The rendered sounds (empty: none, every clip without a file is silent).
+    std::filesystem::path soundsRoot;
     // Defaults: a steady real clock and the system's local time. Tests pass manual clocks.
     std::unique_ptr<EngineClock> engineClock;
     std::unique_ptr<DeviceClock> deviceClock;

@@ -63,7 +63,7 @@ std::shared_ptr<AudioClip> AudioClip::named(std::string_view path) {
 
 std::shared_ptr<AudioClip> AudioClip::loadResource(const Resources& resources, std::string_view path) {
     auto clip = named(path);
-    clip->file = resources.findFile(path, {".wav", ".ogg"});
+    clip->file = resources.findSound(path);
     if (!clip->file.empty()) clip->length = fileLength(clip->file);
     return clip;
 }

@@ -1,5 +1,6 @@
 #pragma once
-// AudioClip: a sound under assets/resources/ by resource path, a ".wav" or ".ogg" file.
+// AudioClip: a sound by resource path, a ".wav" or ".ogg" file under assets/resources/ or
+// among the rendered sounds.
 // A path without a file gives a silent clip (it "plays" and is recorded, but nothing is
 // heard), so scenes work before their sounds exist.
 #include <filesystem>

@@ -66,6 +66,14 @@ std::filesystem::path Resources::findPicture(std::string_view path) const {
     return std::filesystem::is_regular_file(rendered, ec) ? rendered : std::filesystem::path();
 }
 
+std::filesystem::path Resources::findSound(std::string_view path) const {
+    std::filesystem::path own = findFile(path, {".wav", ".ogg"});
+    if (!own.empty() || soundsRoot_.empty() || !safePath(path)) return own;
+    std::filesystem::path rendered = soundsRoot_ / std::filesystem::path(std::string(path) + ".wav");
+    std::error_code ec;
+    return std::filesystem::is_regular_file(rendered, ec) ? rendered : std::filesystem::path();
+}
+
 std::vector<std::string> Resources::listFolder(std::string_view folder,
                                                std::initializer_list<std::string_view> extensions) const {
     std::vector<std::string> out;

@@ -24,18 +24,25 @@ namespace engine {
 class Resources {
 public:
     // `picturesRoot`: the rendered pictures (PNG files by resource path, made at build time from
-    // the sprite mapping); a picture under resources/ comes first.
-    explicit Resources(std::filesystem::path assetsRoot, std::filesystem::path picturesRoot = {})
-        : assetsRoot_(std::move(assetsRoot)), picturesRoot_(std::move(picturesRoot)) {}
+    // the sprite mapping); a picture under resources/ comes first. `soundsRoot` likewise: the
+    // rendered sounds (WAV files by clip path, made from the sound mapping).
+    explicit Resources(std::filesystem::path assetsRoot, std::filesystem::path picturesRoot = {},
+                       std::filesystem::path soundsRoot = {})
+        : assetsRoot_(std::move(assetsRoot)),
+          picturesRoot_(std::move(picturesRoot)),
+          soundsRoot_(std::move(soundsRoot)) {}
 
     const std::filesystem::path& assetsRoot() const { return assetsRoot_; }
     std::filesystem::path resourcesRoot() const { return assetsRoot_ / "resources"; }
     const std::filesystem::path& picturesRoot() const { return picturesRoot_; }
+    const std::filesystem::path& soundsRoot() const { return soundsRoot_; }
 
     // The file of a resource path with the first extension that exists ("" when none does).
     std::filesystem::path findFile(std::string_view path, std::initializer_list<std::string_view> extensions) const;
     // The PNG of a sprite path: under resources/, else among the rendered pictures ("" when neither).
     std::filesystem::path findPicture(std::string_view path) const;
+    // The ".wav" or ".ogg" of a clip path: under resources/, else among the rendered sounds.
+    std::filesystem::path findSound(std::string_view path) const;
     // Resource paths of the files directly in a folder with one of the extensions, sorted
     // by file name, so "load all of a folder" has a stable order.
     std::vector<std::string> listFolder(std::string_view folder,
@@ -71,6 +78,7 @@ public:
 private:
     std::filesystem::path assetsRoot_;
     std::filesystem::path picturesRoot_;
+    std::filesystem::path soundsRoot_;
     std::unordered_map<std::type_index, std::map<std::string, std::shared_ptr<const void>, std::less<>>> caches_;
 };
 
