@@ -5,6 +5,8 @@
 #include "app/Options.h"
 #include "app/ShiftedDeviceClock.h"
 #include "engine/Engine.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/SdlAudio.h"
 #include "engine/backend/SdlEventSource.h"
 #include "engine/core/Log.h"
 #include "engine/draw/DrawSystem.h"
@@ -58,7 +60,10 @@ std::unique_ptr<Backend> startBackend(const Options& options, const std::string&
 #endif
         source = std::move(script);
     }
-    if (!options.headless) source = std::make_unique<engine::SdlEventSource>(*backend->painter, std::move(source));
+    if (!options.headless) {
+        source = std::make_unique<engine::SdlEventSource>(*backend->painter, std::move(source));
+        engine::AudioSystem::of(engine).setBackend(std::make_unique<engine::SdlAudio>());
+    }
     engine.addSystem(std::make_unique<engine::InputSystem>(std::move(source)));
     engine.addSystem(std::make_unique<engine::DrawSystem>(*backend->painter, backend->font));
     return backend;

@@ -1,7 +1,8 @@
 #pragma once
 // The backend the game runs on: "sdl" (a window) or "headless" (an off-screen surface,
 // no display needed). Either way the engine gets the input system (window events or an
-// input script) and the draw system on the backend's painter.
+// input script) and the draw system on the backend's painter. A window plays its sounds
+// through SDL's mixer; headless, they are only recorded.
 #include <memory>
 #include <string>
 

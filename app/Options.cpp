@@ -26,7 +26,7 @@ bool decimal(const std::string& text, double& out) {
 const char* usage() {
     return "usage: nurufarm [--headless] [--frames N] [--scene NAME] [--seed N] [--log-debug]\n"
            "                [--until-scene NAME] [--timeout SECONDS] [--screenshot FILE.png]\n"
-           "                [--size WxH] [--script FILE] [--data-dir DIR]\n";
+           "                [--size WxH] [--script FILE] [--data-dir DIR] [--sound-log FILE]\n";
 }
 
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -67,6 +67,8 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             if (!value(o.screenshot)) return std::nullopt;
         } else if (a == "--script") {
             if (!value(o.script)) return std::nullopt;
+        } else if (a == "--sound-log") {
+            if (!value(o.soundLog)) return std::nullopt;
         } else if (a == "--data-dir") {
             if (!value(o.dataDir)) return std::nullopt;
             if (o.dataDir.empty()) return error = "--data-dir needs a folder", std::nullopt;

@@ -10,6 +10,7 @@
 #include "app/LinkLayers.h"
 #include "app/Options.h"
 #include "app/Registrations.h"
+#include "app/SoundLog.h"
 #include "app/StatusWatch.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
@@ -77,6 +78,7 @@ int main(int argc, char** argv) {
     eo.seed = options->seedGiven ? options->seed : std::random_device{}();
     eo.assetsRoot = assets;
     eo.picturesRoot = NURUFARM_PICTURES_DIR;
+    eo.soundsRoot = NURUFARM_SOUNDS_DIR;
     engine::Engine eng(std::move(eo));
     app::registerAllComponents(eng.registry());
     app::linkLayers();
@@ -122,6 +124,11 @@ int main(int argc, char** argv) {
     }
     if (!options->screenshot.empty() && !backend->painter->savePng(options->screenshot)) {
         std::fprintf(stderr, "nurufarm: cannot write the screenshot %s\n", options->screenshot.c_str());
+        return 1;
+    }
+    if (!options->soundLog.empty() && !app::writeSoundLog(eng, options->soundLog)) {
+        std::fprintf(stderr, "nurufarm: cannot write the sound log %s (headless runs only)\n",
+                     options->soundLog.c_str());
         return 1;
     }
     const std::string where =

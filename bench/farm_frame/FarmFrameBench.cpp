@@ -1,14 +1,21 @@
 // One frame of the farm map "tpe_1" as the game runs it: the scene loaded from its files with
 // every component registered, the hub filled from the packaged database and a returning
 // player's records (creature, farm, nine growing plots), then stepped at 1/60 s on the manual
-// clocks, its sprites drawn from the rendered pictures. Measured with the headless draw into an
+// clocks, its sprites drawn from the rendered pictures and its music played through SDL's
+// mixer from the rendered sounds (into SDL's disk driver writing to /dev/null unless another
+// driver is asked for). Measured with the headless draw into an
 // off-screen surface of the game's size (720 x 1280) and of a quarter of it, and without drawing.
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "bench/support/HeadlessGame.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/SdlAudio.h"
+#include "engine/draw/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "farm/notian_info.h"
@@ -104,6 +111,7 @@ struct FarmScene : benchsupport::HeadlessGame {
         record.QELtoken = "bench-gu";
         check(record.save(platform::Services::current().saveStore), "cannot save the app record");
         storePlayer();
+        playSounds();
 
         check(engine->scenes().loadNow("tpe_1"), "cannot load tpe_1");
         // Past the first refresh, with every crop object made and its stage reached.
@@ -113,6 +121,19 @@ struct FarmScene : benchsupport::HeadlessGame {
             if (engine::GameObject* plot = engine::GameObject::find("earth_" + std::to_string(n)))
                 if (auto* info = plot->getComponent<notian_info>()) growing += info->crop_status >= 1 && info->OK;
         check(growing == 9, "only " + std::to_string(growing) + " of the nine plots are growing");
+        engine::Camera* camera = engine::Camera::main();
+        auto* music = camera ? camera->getComponent<engine::AudioSource>() : nullptr;
+        check(music && music->isPlaying() && music->currentClip() && !music->currentClip()->silent(),
+              "the farm's music is not playing");
+    }
+    void playSounds() {
+        ::setenv("SDL_AUDIODRIVER", "disk", 0);
+        ::setenv("SDL_DISKAUDIOFILE", "/dev/null", 0);
+        const engine::Resources& r = engine->resources();
+        engine->resources() = engine::Resources(r.assetsRoot(), r.picturesRoot(), NURUFARM_SOUNDS_DIR);
+        auto audio = std::make_unique<engine::SdlAudio>();
+        check(audio->open(), "no sound device");
+        engine::AudioSystem::of(*engine).setBackend(std::move(audio));
     }
     void frame() {
         engine->manualDeviceClock()->advance(1.0 / 60);

@@ -1,0 +1,23 @@
+# Checks a headless run's sound log (--sound-log): every clip of PLAYED was played and no
+# clip of SILENT was.
+#   cmake -DFILE=log.txt "-DPLAYED=a;b" "-DSILENT=c;d" -P check_sound_log.cmake
+file(STRINGS ${FILE} lines ENCODING UTF-8)
+set(clips "")
+foreach(line IN LISTS lines)
+  string(REGEX REPLACE "^[^:]*: " "" clip "${line}")
+  list(APPEND clips "${clip}")
+endforeach()
+foreach(clip IN LISTS PLAYED)
+  list(FIND clips "${clip}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "${FILE}: \"${clip}\" was not played")
+  endif()
+endforeach()
+foreach(clip IN LISTS SILENT)
+  list(FIND clips "${clip}" at)
+  if(NOT at EQUAL -1)
+    message(FATAL_ERROR "${FILE}: \"${clip}\" was played")
+  endif()
+endforeach()
+list(LENGTH clips count)
+message(STATUS "${count} clips played")
