@@ -17,10 +17,11 @@ using Q = Enum_QelError;
 
 // --- Requests -----------------------------------------------------------------------------
 
+// An unreadable record is only reported: the player is still logged in (the play counter asks
+// during play), and emptying the member's GUID here would send it empty with every later upload.
 bool QelPhoton_Manager::readTokenOrFail(Enum_QelError noRecordCode, std::string& token) {
     AppRecordClass record;
     if (!AppRecord(platform::Services::current().saveStore).getAppRecord(record, false)) {
-        CurrentMemberData.gu_id = Guid::Empty();
         chainFail(E::InitDataEvent, failText(noRecordCode));
         return false;
     }

@@ -83,6 +83,22 @@ TEST_F(Uploads, TheMemberRecordNeverCarriesThePasswordToTheGameServer) {
     EXPECT_TRUE(link->CurrentMemberData.fb_token.empty());
 }
 
+TEST_F(Uploads, AnUnreadableAppRecordDuringPlayLeavesTheMemberGuidForTheNextUpload) {
+    Guid::parse("aaaaaaaa-0000-0000-0000-000000000042", link->CurrentMemberData.gu_id);
+    // A member the record does not declare makes the stored text unreadable.
+    platform::Services::current().saveStore.save(AppRecordClass().AppRecordSave, "{\"QELtoken\":\"t\",\"x\":1}");
+    link->GetMemberPlayCount();
+    EXPECT_EQ(reports.back(), (Report{E::InitDataEvent, S::Fail, "代碼：MK001"}));
+    EXPECT_EQ(plugin->count(static_cast<int>(E::GetMemberPlayCount)), 0);
+
+    link->WriteMemberData();
+    auto record = sent(E::WriteMemberData);
+    ASSERT_TRUE(record);
+    Member_DataInfo uploaded;
+    ASSERT_TRUE(JsonSettings().readRecord(std::get<std::string>(*record), uploaded));
+    EXPECT_EQ(uploaded.gu_id.toString(), "aaaaaaaa-0000-0000-0000-000000000042");
+}
+
 TEST_F(Uploads, PlotUploadsShowOneSaveIndicatorUntilTheFirstAcknowledgement) {
     earth_sql_link::photonLink();
     link->WriteMemberFarmLand({});
