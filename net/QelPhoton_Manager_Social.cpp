@@ -178,9 +178,12 @@ void QelPhoton_Manager::handleFriendChatRecord(const std::string& text) {
         if (std::optional<std::string> stored = readFile(path)) {
             const std::vector<Chat_PrivateInfo> known = readLines(*stored);
             for (Chat_PrivateInfo& message : kept) {
+                // Pairs can share a code, so a line is the same message only with the same sender
+                // and recipient.
                 auto it = std::find_if(known.begin(), known.end(), [&](const Chat_PrivateInfo& k) {
                     return k.ChatTime == message.ChatTime && k.ChatContent == message.ChatContent &&
-                           k.ChatCode == message.ChatCode;
+                           k.ChatCode == message.ChatCode && k.From_MemberID == message.From_MemberID &&
+                           k.To_MemberID == message.To_MemberID;
                 });
                 if (it != known.end())
                     message.Read = it->Read;
@@ -188,11 +191,8 @@ void QelPhoton_Manager::handleFriendChatRecord(const std::string& text) {
                     newLines.push_back(JsonWriter::write(message));
             }
         } else {
-            // A device without a history has seen everything the record holds.
-            for (Chat_PrivateInfo& message : kept) {
-                message.Read = true;
-                newLines.push_back(JsonWriter::write(message));
-            }
+            // A new device keeps the server's read marks: a friend's unread line stays unread.
+            for (const Chat_PrivateInfo& message : kept) newLines.push_back(JsonWriter::write(message));
         }
         if (!newLines.empty()) appendLines(path, newLines);
     }

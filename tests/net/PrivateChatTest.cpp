@@ -57,17 +57,22 @@ protected:
 };
 
 TEST_F(PrivateChat, HistoryKeepsOwnMessagesAndFriendsOnly) {
-    std::string answer =
-        lines({message("1001", "2002", "hi"), message("2002", "1001", "yo"), message("3003", "1001", "stranger")}) +
-        "not json\n";
+    std::string answer = lines({message("1001", "2002", "hi"), message("2002", "1001", "yo"),
+                                message("3003", "1001", "stranger"), message("2002", "1001", "seen", true)}) +
+                         "not json\n";
     receive(E::FriendChatRecord, answer);
-    ASSERT_EQ(holders.chats.size(), 2u);
+    ASSERT_EQ(holders.chats.size(), 3u);
+    // The first record on a device: only the player's own lines count as read, a friend's keep
+    // the server's mark.
     EXPECT_TRUE(holders.chats[0].Read);
-    EXPECT_TRUE(holders.chats[1].Read);  // the first record on a device: everything seen
+    EXPECT_FALSE(holders.chats[1].Read);
+    EXPECT_TRUE(holders.chats[2].Read);
     EXPECT_EQ(reports.back(), (Report{E::FriendChatRecord, S::Success, answer}));
     std::vector<Chat_PrivateInfo> file = stored();
-    ASSERT_EQ(file.size(), 2u);
+    ASSERT_EQ(file.size(), 3u);
     EXPECT_EQ(file[1].ChatContent, "yo");
+    EXPECT_FALSE(file[1].Read);
+    EXPECT_TRUE(file[2].Read);
 }
 
 TEST_F(PrivateChat, AnEmptyHistoryWithoutAFileCreatesNoFile) {
@@ -85,6 +90,19 @@ TEST_F(PrivateChat, KnownMessagesTakeTheFileReadMarkAndNewOnesAreAppended) {
     std::vector<Chat_PrivateInfo> now = stored();
     ASSERT_EQ(now.size(), 2u);
     EXPECT_EQ(now[1].ChatContent, "new");
+}
+
+TEST_F(PrivateChat, AKnownLineIsTheSameMessageOnlyFromTheSameSenderToTheSameRecipient) {
+    // Both directions of one conversation share the code; the same words at the same time in
+    // the other direction are another message.
+    std::filesystem::create_directories(file().parent_path());
+    std::ofstream(file()) << lines({message("1001", "2002", "ok", true)});
+    receive(E::FriendChatRecord, lines({message("2002", "1001", "ok")}));
+    ASSERT_EQ(holders.chats.size(), 1u);
+    EXPECT_FALSE(holders.chats[0].Read);
+    std::vector<Chat_PrivateInfo> now = stored();
+    ASSERT_EQ(now.size(), 2u);
+    EXPECT_EQ(now[1].From_MemberID, "2002");
 }
 
 TEST_F(PrivateChat, AReceivedMessageIsKeptOnlyWhenAFriendSentItToThePlayer) {
