@@ -3,6 +3,7 @@
 #include "model/AI_Mood.h"
 #include "model/AppRecordTokenStore.h"
 #include "model/CatalogueQuery.h"
+#include "model/GameAreaCode.h"
 #include "model/Chat_PublicInfo.h"
 #include "model/Mbr_Mail.h"
 #include "model/Member_DataInfo.h"
@@ -82,10 +83,11 @@ template <class T> bool convertFarmChildren(QelShare::ObjectData data, GuidListM
 
 }  // namespace
 
+// Changhua's scenes ("cwh_1") answer as its area ("chw_").
 void QelShare::getGameArea_Enum(std::string_view strDesc4, Enum_GameArea& area) {
     area = Enum_GameArea::Taipei;
     if (strDesc4.empty()) return;
-    std::string prefix(strDesc4.substr(0, strDesc4.find('_')));
+    std::string prefix(gameAreaCode(strDesc4.substr(0, strDesc4.find('_'))));
     prefix += '_';
     for (Enum_GameArea a : ToListSortCustomDesc<Enum_GameArea>()) {
         if (GetCustomDesc(a).desc4 == prefix) {

@@ -6,6 +6,7 @@
 #include <numbers>
 #include <string>
 
+#include "model/GameAreaCode.h"
 #include "model/Member_Farm.h"
 #include "model/Member_Mascot.h"
 #include "state/FloatText.h"
@@ -13,9 +14,8 @@
 
 namespace {
 
-// The scenes of Changhua are named "cwh_…" while the area's code is "chw".
 const earth_sql::Area& areaOf(std::string_view code) {
-    if (code == "cwh") code = "chw";
+    code = gameAreaCode(code);
     for (const earth_sql::Area& a : earth_sql::map_pos) {
         if (a.map_code == code) return a;
     }

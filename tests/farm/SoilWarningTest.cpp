@@ -14,6 +14,9 @@
 #include "farm/ports/ui_warn_des_managerPort.h"
 #include "farm/shader_con.h"
 #include "farm/waring_in_earth_info.h"
+#include "model/LocalTables.h"
+#include "model/Sys_Weather.h"
+#include "state/NewGuid.h"
 
 namespace soiltest {
 namespace {
@@ -182,6 +185,30 @@ TEST_F(MapCardTest, TheCardChargesTheFarmsUseUpToNow) {
     advance(10 * 3600);
     engine::Text* text = card("tpe_1");
     EXPECT_EQ(text->text, "田地水量：80% 最佳\n田地肥量：95% 最佳");
+}
+
+TEST_F(MapCardTest, ChanghuasScenesShowChanghuasWeather) {
+    // Changhua's scenes are spelt "cwh_", its forecast rows are filed under its county.
+    std::vector<Sys_Weather> forecast;
+    const DateTime now = DateTime::deviceNow();
+    for (const auto& [county, status] : {std::pair{"台北市", 8}, std::pair{"彰化縣", 21}}) {
+        Sys_Weather row;
+        row.gu_id = NewGuid::make();
+        row.sw_area = county;
+        row.sw_cycle = static_cast<std::int32_t>(now.dayOfWeek());
+        row.sw_time = Sys_Weather::getSwTime(now);
+        row.sw_status = status;
+        forecast.push_back(row);
+    }
+    std::string error;
+    ASSERT_TRUE(LocalTables(earth_sql::database()).setSQLite_SysWeatherList(forecast, true, error)) << error;
+    engine::GameObject* c = engine::GameObject::createRect("cwh_2");
+    auto* weather = engine::GameObject::createRect("ui_weather", c->transform())->addComponent<engine::Image>();
+    engine::GameObject* holder = engine::GameObject::createRect("info", c->transform());
+    engine::GameObject::createRect("text", holder->transform())->addComponent<get_earth_info_map>();
+    eng.step();
+    ASSERT_TRUE(weather->sprite);
+    EXPECT_EQ(weather->sprite->path, "weather_img/21");
 }
 
 }  // namespace

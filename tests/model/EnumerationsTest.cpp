@@ -84,7 +84,8 @@ TEST(Enumerations, AreaOfAMapCode) {
                           Case{"tph_1", Enum_GameArea::NewTaipei}, Case{"ntc_1", Enum_GameArea::Taipei},
                           Case{"lnn_3", Enum_GameArea::Matsu}, Case{"KLU_1", Enum_GameArea::Taipei},
                           Case{"", Enum_GameArea::Taipei}, Case{"nowhere", Enum_GameArea::Taipei},
-                          Case{"khh", Enum_GameArea::Kaohsiung}, Case{"cyi_1", Enum_GameArea::Chiayi2}}) {
+                          Case{"khh", Enum_GameArea::Kaohsiung}, Case{"cyi_1", Enum_GameArea::Chiayi2},
+                          Case{"cwh_2", Enum_GameArea::Changhua}, Case{"chw_1", Enum_GameArea::Changhua}}) {
         Enum_GameArea a = Enum_GameArea::Ludao;
         QelShare::getGameArea_Enum(c.code, a);
         EXPECT_EQ(a, c.area) << c.code;
