@@ -104,10 +104,21 @@ void ui_elf_manager::call_nubu() { earth_sql::InsUI("ui/find_nubu", true); }
 
 void ui_elf_manager::come_eat() { earth_sql::InsUI("ui/UI_elf_eat_main", true); }
 
+void ui_elf_manager::stripLimits(float mixX, engine::GameObject* firstItem, float maxX, engine::GameObject* lastItem) {
+    mix_x = mixX;
+    first = firstItem;
+    max_x = maxX;
+    last = lastItem;
+}
+
 void ui_elf_manager::bind(engine::TypeBuilder<ui_elf_manager>& type) {
     type.field("ui_fruit_o", &ui_elf_manager::ui_fruit_o)
         .field("UI_elf_fruit", &ui_elf_manager::UI_elf_fruit)
         .field("UI_elf_fruit_o", &ui_elf_manager::UI_elf_fruit_o)
+        .field("mix_x", &ui_elf_manager::mix_x)
+        .field("max_x", &ui_elf_manager::max_x)
+        .field("first", &ui_elf_manager::first)
+        .field("last", &ui_elf_manager::last)
         .field("ui_elf_come_true_img", &ui_elf_manager::ui_elf_come_true_img)
         .field("ui_elf_come_true_text", &ui_elf_manager::ui_elf_come_true_text)
         .method("update_elf_info", &ui_elf_manager::update_elf_info)

@@ -25,6 +25,9 @@ public:
     engine::Ref<engine::GameObject> ui_fruit_o;
     engine::Ref<engine::GameObject> UI_elf_fruit;
     engine::Vector3 UI_elf_fruit_o;
+    // The fruit strip's scroll limits, set when the hub fills it.
+    float mix_x = 0, max_x = 0;
+    engine::Ref<engine::GameObject> first, last;
     std::int32_t hp = 0, mp = 0, str = 0, water = 0, muck = 0, belly_size = 0;
     float vit = 0;
     std::string style;
@@ -44,6 +47,7 @@ public:
     // ui_elf_managerPort
     engine::GameObject* fruitItem() override { return ui_fruit_o.get(); }
     engine::GameObject* fruitStrip() override { return UI_elf_fruit.get(); }
+    void stripLimits(float mixX, engine::GameObject* firstItem, float maxX, engine::GameObject* lastItem) override;
 
 protected:
     void awake() override;

@@ -31,6 +31,13 @@
 
 namespace {
 
+// The x of an object in the frame of another (under its position, rotation and scale).
+float xUnder(const engine::Transform& frame, const engine::Transform& object) {
+    const engine::Vector3 rel = frame.rotation().inverse().rotate(object.position() - frame.position());
+    const float scale = frame.lossyScale().x;
+    return scale != 0 ? rel.x / scale : 0;
+}
+
 engine::GameObject* childOf(engine::GameObject* item, int index) {
     if (!item || index >= item->transform()->childCount()) return nullptr;
     engine::Transform* t = item->transform()->child(index);
@@ -281,6 +288,11 @@ void earth_sql_strips::UI_elf_open() {
     std::vector<Sys_Seed> seeds;
     HubContext::sysSeeds(seeds);
     earth_sql::all_fruit_count = 0;
+    // The items' x is measured under the strip's mask, which stays put while the strip scrolls.
+    engine::GameObject* maskObject = engine::GameObject::find("mask_fruit");
+    const engine::Transform& mask = maskObject ? *maskObject->transform() : *strip->transform();
+    float firstX = 0;
+    engine::GameObject* firstItem = nullptr;
     int n = 0;
     for (const Member_Harvest& row : earth_sql::pubMemberHarvest) {
         if (row.mh_dead != 0) continue;
@@ -289,6 +301,12 @@ void earth_sql_strips::UI_elf_open() {
         item->setActive(true);
         item->transform()->setPosition(strip->transform()->position() +
                                        engine::Vector3{0.63f * static_cast<float>(n), 0, 0});
+        const float x = xUnder(mask, *item->transform());
+        if (n == 0) {
+            firstX = x;
+            firstItem = item;
+        }
+        panel->stripLimits(firstX, firstItem, x, item);
         ++n;
         const std::string seedCode = Member_Harvest::SeedCodeOf(row.mh_code);
         setPicture(item, 0, "fruit_false/" + seedCode);

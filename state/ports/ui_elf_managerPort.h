@@ -16,4 +16,6 @@ public:
     // The fruit item copied per belly row, and the strip the copies go under.
     virtual engine::GameObject* fruitItem() = 0;
     virtual engine::GameObject* fruitStrip() = 0;
+    // The strip's scroll limits: the first and last item and their x under the strip's mask.
+    virtual void stripLimits(float mixX, engine::GameObject* first, float maxX, engine::GameObject* last) = 0;
 };

@@ -95,6 +95,13 @@ TEST_F(StatusPanel, TheBellyLineAndTheFruitStripCountLivingFruitOnly) {
     ASSERT_EQ(strip->transform()->childCount(), 2);
     EXPECT_NEAR(strip->transform()->child(1)->position().x - strip->transform()->child(0)->position().x, 0.63f, 1e-4);
     EXPECT_EQ(strip->transform()->child(1)->child(2)->gameObject()->getComponent<engine::Text>()->text, "2");
+    // The scroll limits: the first item sits where the strip starts under its mask, the last
+    // one 0.63 world units further right.
+    EXPECT_EQ(manager->first.get(), strip->transform()->child(0)->gameObject());
+    EXPECT_EQ(manager->last.get(), strip->transform()->child(1)->gameObject());
+    EXPECT_NEAR(manager->mix_x, manager->UI_elf_fruit_o.x, 1e-3);
+    const float maskScale = strip->transform()->parent()->lossyScale().x;
+    EXPECT_NEAR((manager->max_x - manager->mix_x) * maskScale, 0.63f, 1e-4);
     manager->button_turn_on();
     EXPECT_TRUE(manager->ui_elf_come_true_img->enabled());
     EXPECT_TRUE(manager->ui_elf_come_true_text->enabled());
