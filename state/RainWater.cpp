@@ -7,6 +7,7 @@
 #include "model/Member_Farm.h"
 #include "model/Member_Farm_Land.h"
 #include "model/Member_Farm_Tool.h"
+#include "model/NameAndTime.h"
 #include "model/QelShare.h"
 #include "model/Sys_Weather_Event.h"
 #include "state/DeviceTime.h"
@@ -27,13 +28,11 @@ float RainWater::CalculationRainVelocity(const Sys_Weather_Event& e) {
 
 float RainWater::JudgeRainStatus(const DateTime& coverStart, const DateTime& coverEnd, const DateTime& w0,
                                  const DateTime& w1, float rate) {
-    struct Bound {
-        bool cover;
-        DateTime time;
-    };
-    std::array<Bound, 4> line{{{true, coverStart}, {true, coverEnd}, {false, w0}, {false, w1}}};
-    std::stable_sort(line.begin(), line.end(), [](const Bound& a, const Bound& b) { return a.time < b.time; });
-    const bool c0 = line[0].cover, c1 = line[1].cover, c2 = line[2].cover;
+    std::array<NameAndTime, 4> line{{{"Prop7", coverStart}, {"Prop7", coverEnd}, {"Weather", w0}, {"Weather", w1}}};
+    std::stable_sort(line.begin(), line.end(),
+                     [](const NameAndTime& a, const NameAndTime& b) { return a.Time < b.Time; });
+    auto cover = [&](int i) { return line[i].name == "Prop7"; };
+    const bool c0 = cover(0), c1 = cover(1), c2 = cover(2);
     double uncovered;
     if ((c0 && c1) || (!c0 && !c1)) {
         uncovered = seconds(w0, w1);  // the cover lies wholly before or after the rain

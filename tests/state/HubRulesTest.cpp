@@ -245,6 +245,58 @@ TEST_F(HubRules, TimedToolsAndTheLamp) {
     EXPECT_EQ(link.count("DelFarmTool"), 1);
 }
 
+TEST_F(HubRules, AnExpiredLampLeftInTheListIsChargedOnceAfterTheNewLampGoes) {
+    const char* lamp = "00000000-0000-0000-0000-000000000008";
+    catalogue({}, {toolRow(lamp, "prop_8_1", "日照燈", 1)});
+    farmScene(0);
+    // A lamp that ran out while the game was closed, its last charge still owed.
+    Member_Farm_Tool old;
+    old.gu_id = guid("eeeeeeee-0000-0000-0000-000000000001");
+    old.mf_gu_id = guid(kFarm);
+    old.st_gu_id = guid(lamp);
+    old.mft_start_time = DeviceTime::addMinutes(now(), -180);
+    old.mft_end_time = DeviceTime::addMinutes(now(), -60);
+    old.mft_reduce_time = DeviceTime::addMinutes(now(), -120);
+    Decimal::parse("10", old.mft_water_reduce);
+    earth_sql::pubMemberFarmTool = {old};
+    earth_sql::pubMemberTool = {stock(lamp, 1, 5)};
+    // Below the lamp's level the new lamp owes nothing; the expired row does not block it.
+    farm().mf_water = 60;
+    ASSERT_TRUE(earth_sql_tools::write_tool_time(lamp));
+    ASSERT_EQ(earth_sql::pubMemberFarmTool.size(), 2u);
+    EXPECT_NEAR(farm().mf_water, 60, 1e-3) << "the rule works on the newest lamp";
+
+    advance(2 * 3600);
+    earth_sql_tools::check_light_prop_v2();  // the new lamp ends
+    EXPECT_NEAR(farm().mf_water, 60, 1e-3);
+    ASSERT_EQ(earth_sql::pubMemberFarmTool.size(), 1u);
+    EXPECT_EQ(earth_sql::pubMemberFarmTool[0].gu_id, old.gu_id);
+    for (int i = 0; i < 3; ++i) earth_sql_tools::check_light_prop_v2();
+    EXPECT_NEAR(farm().mf_water, 50, 1e-3) << "the old lamp's charge is taken once";
+    EXPECT_TRUE(earth_sql::pubMemberFarmTool.empty());
+    ASSERT_EQ(link.deletedTools.size(), 2u);
+    EXPECT_EQ(link.deletedTools[1].gu_id, old.gu_id);
+}
+
+TEST_F(HubRules, CoinTotalsAreSetAsGivenAndUploaded) {
+    // No panel sets totals this way (purchases and the exchange go as purchase requests that the
+    // server checks); the operations keep their rules for any caller.
+    link.member.mbr_gold_coin = 40;
+    link.member.mbr_farm_coin = 90;
+    earth_sql_shop::reduce_coin(5, 7);
+    EXPECT_EQ(link.member.mbr_gold_coin, 5);
+    EXPECT_EQ(link.member.mbr_farm_coin, 7);
+    struct Case {
+        int coin, which, gold, farm;
+    } cases[] = {{12, 1, 12, 7}, {30, 2, 12, 30}, {99, 3, 12, 30}};
+    for (const Case& c : cases) {
+        earth_sql_shop::updata_coin(c.coin, c.which);
+        EXPECT_EQ(link.member.mbr_gold_coin, c.gold) << c.which;
+        EXPECT_EQ(link.member.mbr_farm_coin, c.farm) << c.which;
+    }
+    EXPECT_EQ(link.count("Data"), 4) << "every call uploads, an unknown currency too";
+}
+
 TEST_F(HubRules, BattlePrizesReachTheMemberAndTheStock) {
     catalogue({}, {toolRow(kPotion, "prop_3", "能量水")});
     link.member.mbr_farm_coin = 100;
