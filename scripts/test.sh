@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs the dependencies, builds with warnings as errors and runs every test, runs the
-# fuzz targets for a minute, then runs the suite again in a build with AddressSanitizer and
-# UBSan (last, so that the closing lines are the test runner's summary).
+# Installs the dependencies, builds with warnings as errors and runs every test, runs the data
+# layer's tests in a release build, runs the fuzz targets for a minute, then runs the suite
+# again in a build with AddressSanitizer and UBSan (last, so that the closing lines are the
+# test runner's summary).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -17,6 +18,14 @@ launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccach
 cmake -S . -B build/ci -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNURUFARM_WERROR=ON "${launcher[@]}"
 cmake --build build/ci -j "$jobs"
 ctest --test-dir build/ci --output-on-failure -j "$jobs" --timeout 300
+
+# The data layer's tests once more in a release build (it compiles only the layers below
+# them): there the allocator hands a freed block straight back, which once made a test that
+# compared the addresses of a freed and a new connection fail.
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DNURUFARM_WERROR=ON -DNURUFARM_BENCH=OFF \
+  "${launcher[@]}"
+cmake --build build/release -j "$jobs" --target model_tests
+ctest --test-dir build/release --output-on-failure -j "$jobs" --timeout 300 -L '^model$'
 
 # Fuzz targets: a clang build with libFuzzer, ASan and UBSan; 60 seconds on the reply readers.
 CC=clang-14 CXX=clang++-14 cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \

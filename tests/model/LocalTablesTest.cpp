@@ -260,7 +260,13 @@ TEST_F(LocalTablesTest, TheFarmWriterReopensOnAReplacedFile) {
     EXPECT_FALSE(tables.setSQLite_MemberSeedList({filled<Member_Seed>(0)}, true, error));
     EXPECT_EQ(database.GetSQLitecon(), stale);
     ASSERT_TRUE(tables.setSQLite_MemberFarmList({filled<Member_Farm>(0)}, true, error)) << error;
-    EXPECT_NE(database.GetSQLitecon(), stale);
+    // The row is in the file now at the path, so the writer went through a new connection on it
+    // (a connection's address proves nothing: a new one may take the freed one's place).
+    LocalDatabase onDisk(path, kKey);
+    ASSERT_TRUE(onDisk.open(error)) << error;
+    std::vector<Member_Farm> stored;
+    ASSERT_TRUE(TableMapper::query(*onDisk.GetSQLitecon(), "select * from Member_Farm", {}, stored, error)) << error;
+    EXPECT_EQ(stored.size(), 1u);
     EXPECT_EQ(rows<Member_Farm>().size(), 1u);
     ASSERT_TRUE(tables.setSQLite_MemberSeedList({filled<Member_Seed>(0)}, true, error)) << error;
 }
