@@ -22,7 +22,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "farm/ports/ui_prop_manageerPort.h"
+#include "ui/ports/ui_prop_manageerPort.h"
 #include "model/AI_Mood.h"
 #include "model/LocalDatabase.h"
 #include "model/Member_DataInfo.h"

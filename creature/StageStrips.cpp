@@ -15,7 +15,7 @@
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "farm/ports/ui_prop_manageerPort.h"
+#include "ui/ports/ui_prop_manageerPort.h"
 #include "model/Sys_Tool.h"
 #include "net/QelPhoton_Manager.h"
 #include "net/ports/MoldingShopPort.h"

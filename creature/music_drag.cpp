@@ -9,7 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/draw/Camera.h"
 #include "engine/input/Input.h"
-#include "farm/ports/ui_prop_manageerPort.h"
+#include "ui/ports/ui_prop_manageerPort.h"
 #include "platform/services/Services.h"
 #include "state/HubContext.h"
 #include "ui/SceneObjects.h"

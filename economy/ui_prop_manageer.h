@@ -13,7 +13,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Vector3.h"
 #include "engine/draw/Color.h"
-#include "farm/ports/ui_prop_manageerPort.h"
+#include "ui/ports/ui_prop_manageerPort.h"
 
 class lerp_move_ani_public;
 namespace engine {
@@ -63,7 +63,7 @@ public:
     bool useing_tool() const override { return useingTool_; }
     void set_useing_tool(bool on) { useingTool_ = on; }
     // The bar is open (its window slides in).
-    bool isOpen() const;
+    bool isOpen() const override;
 
     void change_color(engine::GameObject* obj);
     void color_to_o_color();

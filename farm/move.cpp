@@ -24,7 +24,7 @@
 #include "engine/ui/Text.h"
 #include "farm/crop_info.h"
 #include "farm/notian_info.h"
-#include "farm/ports/ui_prop_manageerPort.h"
+#include "ui/ports/ui_prop_manageerPort.h"
 #include "farm/seedUIMoveRange.h"
 #include "farm/ui_notian_manager.h"
 #include "platform/services/Services.h"

@@ -10,7 +10,7 @@
 #include "engine/core/Resources.h"
 #include "engine/input/Input.h"
 #include "engine/ui/InterfaceFields.h"
-#include "farm/ports/ui_prop_manageerPort.h"
+#include "ui/ports/ui_prop_manageerPort.h"
 #include "state/earth_sql.h"
 #include "ui/Easing.h"
 #include "ui/lerp_move_ani_public.h"

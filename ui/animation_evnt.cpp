@@ -340,6 +340,7 @@ void animation_evnt::PlaySoundEffect() {
 void animation_evnt::bind(engine::TypeBuilder<animation_evnt>& type) {
     type.field("prop_to_elf", &animation_evnt::prop_to_elf)
         .field("wash_time", &animation_evnt::wash_time)
+        .field("MoldingSHopObj", &animation_evnt::MoldingSHopObj)
         .method("open_ani", &animation_evnt::open_ani)
         .method("ui_print_loading", &animation_evnt::ui_print_loading)
         .method("connect_sql", &animation_evnt::connect_sql)

@@ -53,6 +53,8 @@ public:
     static constexpr double kWashSeconds = 30;
     // The friend list this instance opened in a scene without "main_canvas" (the village).
     engine::Ref<engine::GameObject> UI_FL;
+    // Set on a hub whose skin-shop button opens nothing.
+    engine::Ref<engine::GameObject> MoldingSHopObj;
 
     // The opening scene and the tutorial caption.
     void open_ani();

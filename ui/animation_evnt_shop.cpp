@@ -15,6 +15,7 @@
 #include "ui/animation_evnt.h"
 #include "ui/lerp_move_ani_public.h"
 #include "ui/ports/GroceriesShopPort.h"
+#include "ui/ports/ui_prop_manageerPort.h"
 
 void animation_evnt::CallShopMenu() { earth_sql::InsUI("ui/ShopChoose", true); }
 
@@ -31,26 +32,39 @@ void animation_evnt::Call_shop() {
             eng->registry().call(*c, "ui_seed_close");
 }
 
-void animation_evnt::Call_shop_prop() {
-    engine::GameObject* stall = nullptr;
-    engine::GameObject* village =
-        engine::SceneManager::activeName() == "NuTribe" ? engine::GameObject::find("SubCanvas") : nullptr;
-    if (village) {
-        if (auto prefab = engine::Resources::load<engine::Prefab>("ui/GroceriesShop"))
-            stall = engine::instantiate(*prefab, village->transform());
-        if (stall) {
-            stall->transform()->setLocalPosition({360, 0, 0});
-            if (auto* slide = stall->getComponent<lerp_move_ani_public>()) slide->set_go_move();
-            earth_sql::setMaskEnabled(true);
-        }
-    } else {
-        stall = earth_sql::InsUI("ui/GroceriesShop", true);
-    }
-    if (!stall) return;
-    if (auto* shop = stall->getComponentInChildren<GroceriesShopPort>()) shop->setCalledByStage();
+namespace {
+
+// Shuts the farm's prop bar when it is open; shutting it empties its strip.
+void shutPropBar() {
+    auto* bar = HubContext::portOn<ui_prop_manageerPort>("ui_prop_manageer");
+    if (bar && bar->isOpen()) bar->open_prop();
 }
 
-void animation_evnt::Go_Molding_Shop() { earth_sql::InsUI("ui/MoldingShop", true); }
+}  // namespace
+
+void animation_evnt::Call_shop_prop() {
+    if (engine::SceneManager::activeName() == "NuTribe") {
+        // The village has no prop bar and no stage waiting for the shop to close.
+        engine::GameObject* village = engine::GameObject::find("SubCanvas");
+        auto prefab = village ? engine::Resources::load<engine::Prefab>("ui/GroceriesShop") : nullptr;
+        engine::GameObject* stall = prefab ? engine::instantiate(*prefab, village->transform()) : nullptr;
+        if (!stall) return;
+        stall->transform()->setLocalPosition({360, 0, 0});
+        if (auto* slide = stall->getComponent<lerp_move_ani_public>()) slide->set_go_move();
+        earth_sql::setMaskEnabled(true);
+        return;
+    }
+    engine::GameObject* stall = earth_sql::InsUI("ui/GroceriesShop", true);
+    if (!stall) return;
+    if (auto* shop = stall->getComponentInChildren<GroceriesShopPort>()) shop->setCalledByStage();
+    shutPropBar();
+}
+
+void animation_evnt::Go_Molding_Shop() {
+    if (MoldingSHopObj) return;
+    if (!earth_sql::InsUI("ui/MoldingShop", true)) return;
+    shutPropBar();
+}
 
 void animation_evnt::UIAddCoin() { earth_sql::InsUI("ui/UI_coin", true); }
 

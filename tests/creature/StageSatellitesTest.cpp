@@ -14,7 +14,7 @@
 #include "creature/nubu_talk_judge.h"
 #include "engine/input/Input.h"
 #include "engine/ui/EventTrigger.h"
-#include "farm/ports/ui_prop_manageerPort.h"
+#include "ui/ports/ui_prop_manageerPort.h"
 #include "model/Member_Mascot_Event.h"
 #include "state/DeviceTime.h"
 #include "ui/animation_evnt.h"

@@ -9,7 +9,7 @@
 #include "farm/elf_change.h"
 #include "farm/move.h"
 #include "farm/notian_info.h"
-#include "farm/ports/ui_prop_manageerPort.h"
+#include "ui/ports/ui_prop_manageerPort.h"
 #include "farm/sub_ui_nitian_manager.h"
 #include "farm/ui_countdown.h"
 #include "farm/ui_notian_manager.h"

@@ -6,10 +6,16 @@
 #include <functional>
 
 #include "app/Registrations.h"
+#include "engine/core/Instantiate.h"
+#include "engine/core/MethodCall.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/Resources.h"
+#include "engine/ui/Button.h"
 #include "state/ports/ui_shop_managerPort.h"
 #include "tests/ui/ToolkitFixture.h"
 #include "ui/animation_evnt.h"
 #include "ui/lerp_move_ani_public.h"
+#include "ui/ports/ui_prop_manageerPort.h"
 #include "ui/save_last_ui.h"
 
 namespace uitest {
@@ -67,6 +73,53 @@ TEST_F(HubNavigation, EachOpenerPushesItsPanelWithTheMaskAndItClosesOffTheStack)
         engine::destroy(window);
         eng.step();
     }
+}
+
+TEST_F(HubNavigation, TheShopButtonsOfThePropBarOpenTheirShopAndShutTheBar) {
+    auto hud = engine::Resources::load<engine::Prefab>("farm/hud");
+    ASSERT_TRUE(hud);
+    engine::instantiate(*hud, mainCanvas->transform());
+    eng.step();
+    engine::GameObject* barObject = engine::GameObject::find("ui_prop_manageer");
+    ASSERT_TRUE(barObject);
+    auto* bar = barObject->getComponent<ui_prop_manageerPort>();
+    engine::Transform* strip = engine::GameObject::find("prop_club")->transform();
+    struct Case {
+        const char* tab;  // the bar's method that shows the tab holding the button, if not the first
+        const char* button;
+        const char* shop;
+    } cases[] = {
+        {nullptr, "prop_shop", "GroceriesShop(Clone)"},
+        {"Notian_Skin", "Skin_Molding_shop", "MoldingShop(Clone)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        bar->open_prop();
+        if (c.tab) engine::sendMessage(*barObject, c.tab);
+        eng.step();
+        ASSERT_TRUE(bar->isOpen());
+        engine::Button* button = nullptr;
+        for (engine::Transform* item : strip->children())
+            if (item->gameObject()->name().rfind(c.button, 0) == 0)
+                button = item->gameObject()->getComponent<engine::Button>();
+        ASSERT_TRUE(button);
+        button->onClick.invoke();
+        eng.step();
+        EXPECT_TRUE(engine::GameObject::find(std::string("main_canvas/") + c.shop));
+        EXPECT_FALSE(bar->isOpen()) << "the bar slides shut";
+        eng.step();
+        EXPECT_EQ(strip->childCount(), 0) << "and its strip is emptied";
+        engine::destroy(engine::GameObject::find(std::string("main_canvas/") + c.shop));
+        eng.step();
+    }
+}
+
+TEST_F(HubNavigation, ASkinShopHolderSetOnTheHubOpensNothing) {
+    hub->MoldingSHopObj = engine::GameObject::create("holder");
+    hub->Go_Molding_Shop();
+    eng.step();
+    EXPECT_FALSE(engine::GameObject::find("main_canvas/MoldingShop(Clone)"));
+    EXPECT_EQ(save_last_ui::lv, 0);
 }
 
 TEST_F(HubNavigation, PanelsOfSubsystemsNotYetShippedReportTheMissingResourceAndPushNothing) {
