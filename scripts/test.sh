@@ -24,7 +24,7 @@ ctest --test-dir build/ci --output-on-failure -j "$jobs" --timeout 300
 # compared the addresses of a freed and a new connection fail.
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DNURUFARM_WERROR=ON -DNURUFARM_BENCH=OFF \
   "${launcher[@]}"
-cmake --build build/release -j "$jobs" --target model_tests
+cmake --build build/release -j "$jobs" --target model_tests packaged_database
 ctest --test-dir build/release --output-on-failure -j "$jobs" --timeout 300 -L '^model$'
 
 # Fuzz targets: a clang build with libFuzzer, ASan and UBSan; 60 seconds on the reply readers.
