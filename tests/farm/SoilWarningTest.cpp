@@ -2,6 +2,8 @@
 // region-map card.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "SoilFixture.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Prefab.h"
@@ -14,6 +16,8 @@
 #include "farm/ports/ui_warn_des_managerPort.h"
 #include "farm/shader_con.h"
 #include "farm/waring_in_earth_info.h"
+#include "model/LocalDatabase.h"
+#include "model/LocalSchema.h"
 #include "model/LocalTables.h"
 #include "model/Sys_Weather.h"
 #include "state/NewGuid.h"
@@ -200,8 +204,12 @@ TEST_F(MapCardTest, ChanghuasScenesShowChanghuasWeather) {
         row.sw_status = status;
         forecast.push_back(row);
     }
+    LocalDatabase& db = earth_sql::database();
+    std::filesystem::create_directories(std::filesystem::path(db.path()).parent_path());
     std::string error;
-    ASSERT_TRUE(LocalTables(earth_sql::database()).setSQLite_SysWeatherList(forecast, true, error)) << error;
+    ASSERT_TRUE(db.open(error)) << error;
+    ASSERT_TRUE(LocalSchema::create(*db.GetSQLitecon(), error)) << error;
+    ASSERT_TRUE(LocalTables(db).setSQLite_SysWeatherList(forecast, true, error)) << error;
     engine::GameObject* c = engine::GameObject::createRect("cwh_2");
     auto* weather = engine::GameObject::createRect("ui_weather", c->transform())->addComponent<engine::Image>();
     engine::GameObject* holder = engine::GameObject::createRect("info", c->transform());
