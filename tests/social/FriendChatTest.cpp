@@ -97,8 +97,11 @@ protected:
 };
 
 TEST_F(PrivateChat, ReadMarksSurviveARestartAndNewMessagesComeInUnread) {
-    // The first record on a device without a file: everything read, the file made.
-    const std::vector<Chat_PrivateInfo> first = {message("2002", "1001", "在嗎", 1), message("1001", "2002", "在", 2)};
+    // The first record on a device without a file makes the file; the friend's line keeps the
+    // server's read mark (it was read on another device), the player's own line is read.
+    Chat_PrivateInfo seen = message("2002", "1001", "在嗎", 1);
+    seen.Read = true;
+    const std::vector<Chat_PrivateInfo> first = {seen, message("1001", "2002", "在", 2)};
     receive(E::FriendChatRecord, lines(first));
     EXPECT_EQ(buttonBadge(), "1") << "the invitation of 阿丙 only";
     ASSERT_EQ(stored().size(), 2u);
