@@ -16,6 +16,7 @@ std::unique_ptr<server::GameServer> startEmbeddedServer(platform::Settings& sett
     config.messagingPort = 0;
     config.webPort = 0;
     config.dataDir = std::filesystem::path(persistentDataPath) / "server";
+    config.setDamagedDatabaseAside = true;
     auto server = std::make_unique<server::GameServer>(std::move(config));
     if (!server->start(error)) return nullptr;
     const std::string web = server->webApiAddress();

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "model/LocalSchema.h"
+#include "model/SQLiteIntegrity.h"
 
 LocalDatabase::LocalDatabase(std::string path, std::string key) : path_(std::move(path)), key_(std::move(key)) {}
 
@@ -28,5 +29,8 @@ bool LocalDatabase::isUsable(std::string& why) const {
     }
     // A connection of its own, read-only, so that the check never creates or changes anything.
     auto db = SQLiteConnection::open(path_, key_, SQLiteConnection::Mode::ReadOnly, why);
-    return db && LocalSchema::holdsTables(*db, why);
+    if (!db || !LocalSchema::holdsTables(*db, why)) return false;
+    if (SQLiteIntegrity::check(*db, why)) return true;
+    why = "database " + path_ + ": " + why;
+    return false;
 }

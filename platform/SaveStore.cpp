@@ -1,6 +1,7 @@
 #include "platform/SaveStore.h"
 
 #include "platform/AtomicFile.h"
+#include "platform/JsonText.h"
 #include "platform/PlatformLog.h"
 
 #include <nlohmann/json.hpp>
@@ -73,7 +74,7 @@ SaveStore::FileState SaveStore::readFile(std::string_view file, Entries& entries
         logError("save file " + path->string() + " cannot be read");
         return FileState::Unreadable;
     }
-    auto root = nlohmann::json::parse(*text, nullptr, false);
+    auto root = JsonText::parse(*text);
     bool good = !root.is_discarded() && root.is_object();
     if (good) {
         for (const auto& [tag, value] : root.items()) {
@@ -160,7 +161,9 @@ std::size_t SaveStore::removeStaleTemporaries() const {
     if (!started) return 0;
     std::size_t removed = 0;
     std::error_code ec;
-    for (const auto& item : std::filesystem::directory_iterator(folder_.root(), ec)) {
+    // Every folder below too: the embedded server writes its key files into one of its own.
+    for (const auto& item : std::filesystem::recursive_directory_iterator(
+             folder_.root(), std::filesystem::directory_options::skip_permission_denied, ec)) {
         std::error_code itemError;
         if (!item.is_regular_file(itemError) || !AtomicFile::isTemporaryName(item.path().filename().string())) continue;
         const auto written = item.last_write_time(itemError);

@@ -1,5 +1,7 @@
 #include "platform/Settings.h"
 
+#include "platform/JsonText.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -147,7 +149,7 @@ Settings Settings::load(const std::filesystem::path& file, const Environment& en
     } else {
         std::stringstream buffer;
         buffer << in.rdbuf();
-        auto root = nlohmann::json::parse(buffer.str(), nullptr, false);
+        auto root = JsonText::parse(buffer.str());
         if (root.is_discarded() || !root.is_object()) {
             settings.errors_.push_back("settings file " + file.string() + " is not a JSON object");
         } else {

@@ -28,6 +28,7 @@
 #include "model/Member_Tool.h"
 #include "model/Sys_Gift_Order.h"
 #include "model/Sys_ManageInfo.h"
+#include "platform/JsonText.h"
 #include "platform/messaging/PackedPayload.h"
 #include "server/Envelope.h"
 #include "server/MessagingHost.h"
@@ -721,7 +722,7 @@ template <class T> void GamePlugin::farmDownload(Request& r) {
     const Binding* b = bound(r.sender);
     const std::string* text = textOf(r.payload);
     if (!b || !text) return refuse(r, "session not bound, or not a text");
-    const auto list = nlohmann::json::parse(*text, nullptr, false);
+    const auto list = platform::JsonText::parse(*text);
     if (!list.is_array()) return refuse(r, "not a JSON array of farm GUIDs");
     const std::set<Guid> own = farmsOf(b->member);
     std::set<Guid> asked;

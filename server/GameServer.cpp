@@ -62,7 +62,9 @@ bool GameServer::start(std::string& error) {
     std::string storeError;
     const auto databaseKey = DatabaseKeyFile::load(config_.databaseKey, config_.dataDir, storeError);
     if (databaseKey)
-        store_ = ServerStore::open(config_.dataDir / "nurufarm-server.db", *databaseKey, storeError, config_.log);
+        store_ = ServerStore::open(
+            config_.dataDir / "nurufarm-server.db", *databaseKey, storeError, config_.log,
+            config_.setDamagedDatabaseAside ? ServerStore::OnDamage::SetAside : ServerStore::OnDamage::Refuse);
     if (!store_) {
         error = "the server's database cannot be opened: " + storeError;
         return false;

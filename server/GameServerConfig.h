@@ -34,8 +34,14 @@ struct GameServerConfig {
     std::filesystem::path dataDir = "server-data";
     // The largest web request body taken; every request of the game is far smaller.
     std::size_t webBodyLimitBytes = 256 * 1024;
+    // The time a web request may take to arrive whole, headers and body; the game's take a few
+    // milliseconds on a good line.
+    std::int64_t webRequestArrivalMs = 10000;
     // Empty: the key kept in the data folder's database.key, made at the first start.
     std::string databaseKey;
+    // A database that fails its integrity check is refused (an operator decides), or, for the
+    // server inside the game, set aside for a new one.
+    bool setDamagedDatabaseAside = false;
     // The messaging host's long-term key as 64 hex digits; empty: the data folder's key file,
     // made at the first start.
     std::string hostSecretKey;

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "model/SQLiteIntegrity.h"
 #include "platform/FileFolder.h"
 #include "server/TokenIssuer.h"
 
@@ -124,16 +125,69 @@ bool hashStoredTokens(SQLiteConnection& db, std::string& error, std::string& not
     return true;
 }
 
+// A name beside the damaged file that nothing holds yet, so that no earlier one is replaced.
+std::filesystem::path asideName(const std::filesystem::path& file) {
+    std::error_code ec;
+    std::filesystem::path candidate = file.string() + ".damaged";
+    for (int n = 2; std::filesystem::exists(candidate, ec); ++n)
+        candidate = file.string() + ".damaged-" + std::to_string(n);
+    return candidate;
+}
+
+// The file with its write-ahead companions moves aside whole, owner-only as it was kept.
+bool setAside(const std::filesystem::path& file, std::filesystem::path& aside, std::string& error) {
+    aside = asideName(file);
+    std::error_code ec;
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        const std::filesystem::path from = file.string() + suffix;
+        if (!std::filesystem::exists(from, ec)) continue;
+        const std::filesystem::path to = aside.string() + suffix;
+        std::filesystem::rename(from, to, ec);
+        if (ec) {
+            error = "the damaged database cannot be set aside: " + ec.message();
+            return false;
+        }
+        makeOwnerOnly(to);
+    }
+    return true;
+}
+
 }  // namespace
 
 std::unique_ptr<ServerStore> ServerStore::open(const std::filesystem::path& file, const std::string& key,
-                                               std::string& error, const std::function<void(const std::string&)>& log) {
+                                               std::string& error, const std::function<void(const std::string&)>& log,
+                                               OnDamage onDamage) {
     if (file.has_parent_path() && !platform::FileFolder(file.parent_path()).ensureExists()) {
         error = "cannot create the folder of " + file.string();
         return nullptr;
     }
     std::error_code ec;
-    const bool existed = std::filesystem::exists(file, ec);
+    bool existed = std::filesystem::exists(file, ec);
+    if (existed) {
+        // Checked on a read-only connection of its own, so that a damaged file is not written to;
+        // the empty write-ahead files such a connection makes go again with it.
+        std::vector<std::filesystem::path> made;
+        for (const char* suffix : {"-wal", "-shm"})
+            if (const std::filesystem::path companion = file.string() + suffix; !std::filesystem::exists(companion, ec))
+                made.push_back(companion);
+        std::string why;
+        auto check = SQLiteConnection::open(file.string(), key, SQLiteConnection::Mode::ReadOnly, why);
+        const bool damaged = check && !SQLiteIntegrity::check(*check, why);
+        check.reset();
+        for (const auto& companion : made) std::filesystem::remove(companion, ec);
+        if (damaged) {
+            if (onDamage == OnDamage::Refuse) {
+                error = "the server's database " + file.string() + " is damaged, so it is left as it was: " + why;
+                return nullptr;
+            }
+            std::filesystem::path aside;
+            if (!setAside(file, aside, error)) return nullptr;
+            if (log)
+                log("the server's database is damaged (" + why + "); it is kept as " + aside.string() +
+                    " and the server starts with a new one");
+            existed = false;
+        }
+    }
     auto db = SQLiteConnection::open(file.string(), key, SQLiteConnection::Mode::ReadWriteCreate, error);
     if (!db && existed && !key.empty()) {
         std::string why, note;

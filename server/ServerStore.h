@@ -24,7 +24,8 @@ namespace server {
 // opened with an empty key, as tests do), one table per record type made from the record's
 // field table, and the accounts' secrets (token hashes, password hashes) in a table of their
 // own. A file an earlier server wrote is taken over: a plain one is keyed, tokens kept in the
-// clear are hashed, each step logged; a file that opens neither way is refused as it is.
+// clear are hashed, each step logged; a file that opens neither way is refused as it is, and so
+// is one that fails its integrity check (see OnDamage).
 // Every statement binds its values; every write runs in a transaction. Statements are prepared
 // once per text and kept (preparing was a tenth of a loaded server's time).
 // The web interface and the game plug-in's worker share it: each call holds the store's lock,
@@ -36,9 +37,15 @@ namespace server {
 // has grown long, a last short catch-up holds the lock so that the log can start over.
 class ServerStore {
 public:
+    // What opening does with a file that fails its integrity check: refuse it, naming the
+    // reason and leaving it as it is, or move it aside (with its write-ahead files, owner-only)
+    // and start a new one, which the embedded server does so that no player is locked out.
+    enum class OnDamage { Refuse, SetAside };
+
     static std::unique_ptr<ServerStore> open(const std::filesystem::path& file, const std::string& key,
                                              std::string& error,
-                                             const std::function<void(const std::string&)>& log = {});
+                                             const std::function<void(const std::string&)>& log = {},
+                                             OnDamage onDamage = OnDamage::Refuse);
 
     std::unique_lock<std::recursive_mutex> hold() { return take(); }
 

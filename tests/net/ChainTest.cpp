@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "model/LocalDatabase.h"
+#include "model/LocalSchema.h"
 #include "model/Member_Farm.h"
 #include "model/SQLiteConnection.h"
 #include "model/TableMapper.h"
@@ -226,6 +227,23 @@ TEST_P(ChainsOverAnUnusableDatabase, InstallThePackagedCopy) {
             SQLiteConnection::Mode::ReadWriteCreate, error);
         ASSERT_TRUE(db) << error;
         ASSERT_TRUE(db->execute("CREATE TABLE Member_Farm (gu_id TEXT)", error)) << error;
+    } else if (kind == "damaged") {
+        // Whole and keyed, with one byte flipped in a table's page past the schema.
+        auto db = SQLiteConnection::open(path.string(), platform::Services::current().settings.databaseKey(),
+                                         SQLiteConnection::Mode::ReadWriteCreate, error);
+        ASSERT_TRUE(db && LocalSchema::create(*db, error)) << error;
+        ASSERT_TRUE(db->execute("CREATE TABLE filler (t TEXT)", error)) << error;
+        for (int i = 0; i < 200; ++i)
+            ASSERT_TRUE(db->execute("INSERT INTO filler VALUES (?)", {std::string(1000, 'x')}, error)) << error;
+        db.reset();
+        std::fstream file(path, std::ios::binary | std::ios::in | std::ios::out);
+        file.seekg(0, std::ios::end);
+        const std::streamoff middle = file.tellg() / 2;
+        char byte = 0;
+        file.seekg(middle);
+        file.get(byte);
+        file.seekp(middle);
+        file.put(static_cast<char>(byte ^ 0x10));
     } else {
         std::ofstream(path, std::ios::binary) << (kind == "empty" ? "" : "SQLite format 3\0 cut off");
     }
@@ -242,7 +260,8 @@ TEST_P(ChainsOverAnUnusableDatabase, InstallThePackagedCopy) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Chains, ChainsOverAnUnusableDatabase,
-                         ::testing::Values("empty", "cut off", "no tables", "another key"), [](const auto& info) {
+                         ::testing::Values("empty", "cut off", "no tables", "another key", "damaged"),
+                         [](const auto& info) {
                              std::string name = info.param;
                              std::erase(name, ' ');
                              return name;

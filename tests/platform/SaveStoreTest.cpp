@@ -100,12 +100,14 @@ TEST_F(SaveStoreTest, CrashBetweenWriteAndRenameKeepsTheOldText) {
 TEST_F(SaveStoreTest, TemporaryFilesOfKilledSavesGoAtTheNextStart) {
     const auto temporaries = [&] {
         std::set<std::string> names;
-        for (const auto& item : std::filesystem::directory_iterator(data))
+        for (const auto& item : std::filesystem::recursive_directory_iterator(data))
             if (platform::AtomicFile::isTemporaryName(item.path().filename().string()))
-                names.insert(item.path().filename().string());
+                names.insert(std::filesystem::relative(item.path(), data).string());
         return names;
     };
     ASSERT_TRUE(store.save("player_info?tag=info_json", "kept"));
+    // The embedded server's key files are written the same way, in a folder of their own.
+    std::filesystem::create_directories(data / "server");
     // Children are killed in the middle of saving a 200 KB entry: each has written and flushed
     // its temporary file and not yet renamed it when the kill comes. (A kill at a random moment
     // rarely lands there in a sanitizer build, where reading the old file dominates a save.)
@@ -117,7 +119,8 @@ TEST_F(SaveStoreTest, TemporaryFilesOfKilledSavesGoAtTheNextStart) {
         ASSERT_GE(child, 0);
         if (child == 0) {
             ::close(ready[0]);
-            auto pending = platform::AtomicFile::prepare(data / "LocalplayerInfo", big);
+            auto pending = platform::AtomicFile::prepare(
+                i == 0 ? data / "server" / "database.key" : data / "LocalplayerInfo", big);
             if (!pending || ::write(ready[1], "s", 1) != 1) ::_exit(1);
             for (;;) ::pause();
         }
@@ -155,7 +158,9 @@ TEST_F(SaveStoreTest, TemporaryFilesOfKilledSavesGoAtTheNextStart) {
 
 TEST_F(SaveStoreTest, DamagedFileReadsAsAbsentAndIsKeptAside) {
     std::filesystem::create_directories(data);
-    for (std::string damaged : {"{\"info_json\": \"cut off", "[1,2]", R"({"info_json": 5})"}) {
+    const std::string afterNul("{\"info_json\": \"x\"}\0anything", 27);
+    for (std::string damaged : {std::string("{\"info_json\": \"cut off"), std::string("[1,2]"),
+                                std::string(R"({"info_json": 5})"), afterNul}) {
         std::ofstream(data / "player_info", std::ios::binary) << damaged;
         EXPECT_FALSE(store.exists("player_info?tag=info_json")) << damaged;
         EXPECT_FALSE(store.fileExists("player_info"));
@@ -166,6 +171,7 @@ TEST_F(SaveStoreTest, DamagedFileReadsAsAbsentAndIsKeptAside) {
     EXPECT_EQ(readWhole(data / "player_info.damaged"), "{\"info_json\": \"cut off");
     EXPECT_EQ(readWhole(data / "player_info.damaged-2"), "[1,2]");
     EXPECT_EQ(readWhole(data / "player_info.damaged-3"), R"({"info_json": 5})");
+    EXPECT_EQ(readWhole(data / "player_info.damaged-4"), afterNul);
 }
 
 TEST_F(SaveStoreTest, TextThatIsNotUtf8IsRefusedWithoutTouchingTheFile) {

@@ -61,7 +61,9 @@ TEST(Settings, BadValuesAreReportedAndKeepTheNextSource) {
 
 TEST(Settings, MissingOrBrokenFileIsAnErrorWithDefaults) {
     TempFolder folder;
-    for (const auto& file : {folder.path() / "absent.json", writeFile(folder, "{ not json")}) {
+    // Whatever follows the document, a NUL byte included, makes the file malformed.
+    for (const auto& file : {folder.path() / "absent.json", writeFile(folder, "{ not json"),
+                             writeFile(folder, std::string("{\"app_version\": \"9.9.9\"}\0anything", 33))}) {
         auto settings = Settings::load(file, fakeEnvironment({{"NURUFARM_DATABASE_KEY", "0123456789"}}));
         EXPECT_EQ(settings.errors().size(), 1u) << file;
         EXPECT_EQ(settings.appVersion(), Settings().appVersion());

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <thread>
 
@@ -191,6 +192,54 @@ TEST_F(ServerStoreTest, AKeyedFileOpensOnlyWithItsKey) {
     }
     EXPECT_FALSE(server::ServerStore::open(dir_ / "keyed.db", "wrong", error));
     EXPECT_TRUE(open("k3y-for-test"));
+}
+
+// One byte flipped in a table's page, past the schema that opening reads: the standalone server
+// refuses the file as it is, the embedded one keeps it aside and starts with a new one.
+TEST_F(ServerStoreTest, ADamagedFileIsRefusedUntouchedOrSetAside) {
+    const auto file = dir_ / "keyed.db";
+    std::string error;
+    {
+        auto store = open("k3y-for-test");
+        ASSERT_TRUE(store);
+        ASSERT_TRUE(store->execute("CREATE TABLE filler (t TEXT)", {}, error)) << error;
+        for (int i = 0; i < 200; ++i)
+            ASSERT_TRUE(store->execute("INSERT INTO filler VALUES (?)", {std::string(1000, 'x')}, error)) << error;
+    }
+    const auto bytes = [](const std::filesystem::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::stringstream all;
+        all << in.rdbuf();
+        return all.str();
+    };
+    std::string damaged = bytes(file);
+    ASSERT_GT(damaged.size(), 200000u);
+    damaged[damaged.size() / 2] ^= 0x10;
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << damaged;
+    const auto names = [&] {
+        std::set<std::string> all;
+        for (const auto& entry : std::filesystem::directory_iterator(dir_)) all.insert(entry.path().filename());
+        return all;
+    };
+    const auto before = names();
+
+    EXPECT_FALSE(server::ServerStore::open(file, "k3y-for-test", error));
+    EXPECT_NE(error.find("damaged"), std::string::npos) << error;
+    EXPECT_NE(error.find("integrity check"), std::string::npos) << error;
+    EXPECT_EQ(bytes(file), damaged);
+    EXPECT_EQ(names(), before);
+
+    std::vector<std::string> lines;
+    auto fresh = server::ServerStore::open(
+        file, "k3y-for-test", error, [&](const std::string& line) { lines.push_back(line); },
+        server::ServerStore::OnDamage::SetAside);
+    ASSERT_TRUE(fresh) << error;
+    EXPECT_TRUE(fresh->rows("SELECT name FROM sqlite_master WHERE name = 'filler'", {}, error).empty());
+    const auto aside = dir_ / "keyed.db.damaged";
+    EXPECT_EQ(bytes(aside), damaged);
+    EXPECT_EQ(static_cast<int>(std::filesystem::status(aside).permissions() & std::filesystem::perms(077)), 0);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find(aside.string()), std::string::npos) << lines[0];
 }
 
 // A database of the server before: plain, readable by all, the accounts' tokens in the clear.
