@@ -1,5 +1,6 @@
 #include "net/NetStatics.h"
 
+#include "net/ConnectRetry.h"
 #include "net/PhotonView.h"
 #include "net/QelPhoton_Manager.h"
 
@@ -9,6 +10,7 @@ void resetStatics() {
     QelPhoton_Manager::PhotonMgr.reset();
     QelPhoton_Manager::neighbours = {};
     PhotonView::views.clear();
+    ConnectRetry::link = {};
 }
 
 }  // namespace net

@@ -10,6 +10,7 @@
 #include "model/AppRecord.h"
 #include "model/JsonWriter.h"
 #include "model/LocalDatabase.h"
+#include "net/ConnectRetry.h"
 #include "platform/SecureRandom.h"
 #include "platform/messaging/ServerAddress.h"
 #include "platform/services/Services.h"
@@ -91,6 +92,9 @@ void QelPhoton_Manager::update() {
     if (!client_) return;
     client_->service();
     expireRequests();
+    if (client_->state() == platform::ClientState::Disconnected &&
+        net::ConnectRetry::link.due(engine::Time::unscaledTime()))
+        InitConnect();
 }
 
 bool QelPhoton_Manager::inRoom() const { return client_ && client_->state() == platform::ClientState::InRoom; }
@@ -130,6 +134,7 @@ void QelPhoton_Manager::InitConnect() {
         post(Enum_QelEvent::QelConnect, Enum_EventStatus::Success, "遊戲伺服器已連線。");
         return;
     }
+    net::ConnectRetry::link.attempting();
     if (reviewServer_) {
         ConnectToReview();
     } else {
@@ -174,6 +179,7 @@ void QelPhoton_Manager::GoMyRoom() {
 }
 
 void QelPhoton_Manager::onConnectedToMaster() {
+    net::ConnectRetry::link.connected();
     post(Enum_QelEvent::QelConnect, Enum_EventStatus::Running, "已連上主伺服器。");
     client_->setSceneSync(true);
     client_->joinLobby();
@@ -211,6 +217,12 @@ void QelPhoton_Manager::onDisconnected(platform::DisconnectCause cause) {
         switching_ = false;
         return;
     }
+    // A server that is away, restarting or too busy for now may answer later; one that refused
+    // who the game is (its key, version or application) will not.
+    using C = platform::DisconnectCause;
+    const bool passing = cause == C::ConnectFailed || cause == C::Timeout || cause == C::ServerShutdown ||
+                         cause == C::DisconnectByServer;
+    net::ConnectRetry::link.disconnected(engine::Time::unscaledTime(), passing);
     post(Enum_QelEvent::QelConnect, Enum_EventStatus::Fail, failText(Enum_QelError::Conn002));
 }
 

@@ -99,6 +99,7 @@ bool GameServer::start(std::string& error) {
     host.key = *hostKey;
     host.timeoutMs = config_.messagingTimeoutMs;
     host.socketsPerListener = config_.messagingSockets;
+    host.maxHalfOpenPerAddress = config_.messagingHalfOpenPerAddress;
     host.log = config_.log;
     host_ = std::make_unique<MessagingHost>(host);
     plugin_ = std::make_shared<GamePlugin>(config_, *store_, *accounts_, *catalogue_,

@@ -56,6 +56,9 @@ struct GameServerConfig {
     // Sockets (and threads) the messaging port is served with: a thousand players starting at
     // once kept one thread busy with their datagrams alone.
     std::size_t messagingSockets = 4;
+    // Unfinished handshakes one address may hold at a time (see HostConfig); a load test that
+    // starts a thousand players from one address raises it.
+    std::size_t messagingHalfOpenPerAddress = 16;
     // The local date and time; the machine's own when empty.
     std::function<DateTime()> clock;
     // Lines for the operator; the engine's log when empty. Never handed a secret.

@@ -42,6 +42,15 @@ struct HostConfig {
     // A silent client is dropped after this long; a connection that has not finished the
     // handshake (key offer and hello) by then is dropped too.
     std::uint32_t timeoutMs = 10000;
+    // A connection that has not finished the handshake is half-open: it holds a session and an
+    // ENet peer for nothing. Half-open connections are dropped after this long (or the timeout
+    // above when it is shorter), at once rather than waiting for the client's acknowledgement;
+    // one address may hold only so many, and when all of them together reach their bound, the
+    // oldest gives way to the newcomer. A flood of abandoned handshakes from one address then
+    // keeps neither that address's players nor anyone else's from connecting.
+    std::uint32_t handshakeTimeoutMs = 3000;
+    std::size_t maxHalfOpenPerAddress = 16;
+    std::size_t maxHalfOpen = 256;
     std::size_t maxFrameBytes = platform::protocol::kDefaultMaxFrameBytes;
     // Everything a player brings into a room is repeated to every newcomer, so it is bounded:
     // the player's properties as a whole, and its networked objects.

@@ -314,7 +314,12 @@ void MessagingHost::drain(Socket& socket) {
         // another client's.
         if (o.peer->data != reinterpret_cast<void*>(static_cast<std::uintptr_t>(o.session))) continue;
         if (o.disconnect) {
-            enet_peer_disconnect(o.peer, o.data);
+            if (o.now) {
+                enet_peer_disconnect_now(o.peer, o.data);
+                o.peer->data = nullptr;
+            } else {
+                enet_peer_disconnect(o.peer, o.data);
+            }
             continue;
         }
         if (o.seal) o.bytes = o.seal->seal(o.channel, o.bytes.data(), o.bytes.size());
@@ -373,13 +378,64 @@ void MessagingHost::onConnect(ENetPeer* peer, std::size_t socket) {
     session.socket = socket;
     session.peer = peer;
     session.connectedAtMs = now();
-    nextExpiryMs_ = std::min(nextExpiryMs_, session.connectedAtMs + config_.timeoutMs);
+    session.address = peer->address.host;
+    nextExpiryMs_ = std::min(nextExpiryMs_, session.connectedAtMs + halfOpenLimitMs());
+    if (config_.plaintext) return;
+    std::size_t& fromAddress = halfOpenByAddress_[session.address];
+    if (fromAddress >= config_.maxHalfOpenPerAddress) {
+        char ip[64] = {};
+        enet_address_get_host_ip(&peer->address, ip, sizeof ip);
+        logRefusal(std::string("too many unfinished handshakes from ") + ip);
+        return dropHalfOpen(id, RefusalCode::NotAllowed, "too many unfinished handshakes from its address");
+    }
+    if (halfOpen_ >= config_.maxHalfOpen) {
+        // Sessions are numbered in the order they came: the first half-open one is the oldest.
+        const auto oldest =
+            std::find_if(sessions_.begin(), sessions_.end(), [](const auto& entry) { return entry.second.halfOpen; });
+        if (oldest != sessions_.end()) {
+            logRefusal("too many unfinished handshakes in all; the oldest gave way");
+            dropHalfOpen(oldest->first, RefusalCode::NotAllowed, "too many unfinished handshakes in all");
+        }
+    }
+    session.halfOpen = true;
+    ++halfOpenByAddress_[session.address];
+    ++halfOpen_;
+}
+
+void MessagingHost::settle(Session& session) {
+    if (!session.halfOpen) return;
+    session.halfOpen = false;
+    --halfOpen_;
+    const auto found = halfOpenByAddress_.find(session.address);
+    if (found != halfOpenByAddress_.end() && --found->second == 0) halfOpenByAddress_.erase(found);
+}
+
+void MessagingHost::dropHalfOpen(SessionId id, RefusalCode code, const std::string& reason) {
+    const auto found = sessions_.find(id);
+    if (found == sessions_.end()) return;
+    Session& session = found->second;
+    if (code != RefusalCode::NotAllowed)
+        log("dropping session " + std::to_string(id) + " (" + platform::refusalName(code) + "): " + reason);
+    settle(session);
+    queue(session,
+          {.disconnect = true, .data = static_cast<std::uint32_t>(code), .bytes = {}, .seal = nullptr, .now = true});
+    sessions_.erase(found);
+}
+
+void MessagingHost::logRefusal(const std::string& reason) {
+    ++refusalsUnlogged_;
+    const std::int64_t current = now();
+    if (refusalLoggedAtMs_ != std::numeric_limits<std::int64_t>::min() && current - refusalLoggedAtMs_ < 1000) return;
+    log("refused " + std::to_string(refusalsUnlogged_) + " connection(s) since the last report: " + reason);
+    refusalsUnlogged_ = 0;
+    refusalLoggedAtMs_ = current;
 }
 
 void MessagingHost::onDisconnect(ENetPeer* peer) {
     Session* session = sessionOf(peer);
     peer->data = nullptr;
     if (session == nullptr) return;
+    settle(*session);
     const SessionInfo closed = session->info;
     session->peer = nullptr;
     purge(closed.id);
@@ -401,6 +457,7 @@ void MessagingHost::drop(Session& session, RefusalCode code, const std::string& 
     log("dropping session " + std::to_string(session.info.id) + " (" + platform::refusalName(code) + "): " + reason);
     purge(session.info.id);
     sendGathered(session);
+    settle(session);
     session.phase = Phase::Closing;
     queue(session, {.disconnect = true, .data = static_cast<std::uint32_t>(code), .bytes = {}, .seal = nullptr});
 }
@@ -408,13 +465,24 @@ void MessagingHost::drop(Session& session, RefusalCode code, const std::string& 
 void MessagingHost::onPacket(Session& session, std::uint8_t channel, const std::uint8_t* data, std::size_t size,
                              KeyAnswer* ready) {
     if (config_.plaintext) return onFrame(session, channel, data, size);
-    if (!session.secure) return onKeyOffer(session, ready ? std::move(*ready) : answerKeyOffer(data, size));
+    if (!session.secure) {
+        const platform::OfferedPin pin = platform::offeredPin(data, size, config_.key->publicKey());
+        if (pin == platform::OfferedPin::AnotherHost)
+            return drop(session, RefusalCode::KeyMismatch, "the key offer pins another host key");
+        session.pinsThisHost = pin == platform::OfferedPin::ThisHost;
+        return onKeyOffer(session, ready ? std::move(*ready) : answerKeyOffer(data, size));
+    }
     if (size > platform::SecureSession::sealedLimit(config_.maxFrameBytes)) {
         return drop(session, RefusalCode::ProtocolError, "frame of " + std::to_string(size) + " bytes");
     }
     std::vector<std::uint8_t> plain;
     const auto failure = session.secure->open(channel, data, size, plain);
     if (failure == platform::SecureSession::Failure::DoesNotOpen && session.phase == Phase::Handshake) {
+        // A client that said it pins this host's key sealed its hello with keys agreed with this
+        // host: a hello that does not open was altered on the way or is a replay of another
+        // connection's. Without that word, another pinned key is as likely.
+        if (session.pinsThisHost)
+            return drop(session, RefusalCode::BadSeal, "the hello does not open: it was altered or replayed");
         return drop(session, RefusalCode::KeyMismatch, "the hello does not open: the client pins another host key");
     }
     if (failure != platform::SecureSession::Failure::None) {
@@ -508,6 +576,7 @@ void MessagingHost::onHello(Session& session, WireReader& in) {
     }
     session.info.properties = std::move(properties);
     session.info.userId = "u" + std::to_string(session.info.id);
+    settle(session);
     session.phase = Phase::Master;
     const SessionInfo opened = session.info;
     notifyPlugins(registeredPlugins(), "session opened",
@@ -668,13 +737,13 @@ void MessagingHost::expire() {
     std::vector<SessionId> silent;
     for (auto& [id, session] : sessions_) {
         if (session.phase != Phase::Handshake) continue;
-        if (current - session.connectedAtMs >= config_.timeoutMs)
+        if (current - session.connectedAtMs >= halfOpenLimitMs())
             silent.push_back(id);
         else
-            later(session.connectedAtMs + config_.timeoutMs);
+            later(session.connectedAtMs + halfOpenLimitMs());
     }
     for (SessionId id : silent)
-        drop(sessions_[id], RefusalCode::HandshakeTimeout, "the handshake was not finished in time");
+        dropHalfOpen(id, RefusalCode::HandshakeTimeout, "the handshake was not finished in time");
 
     std::vector<std::pair<std::string, int>> stale;
     for (const auto& [name, room] : rooms_) {

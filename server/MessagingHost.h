@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -92,6 +93,11 @@ private:
         std::string room;
         int actor = 0;
         std::int64_t connectedAtMs = 0;
+        // The client's address, and whether the session counts among the half-open ones.
+        std::uint32_t address = 0;
+        bool halfOpen = false;
+        // The key offer named this host's key as the one its client pins.
+        bool pinsThisHost = false;
         // Made from the key offer; until then the session is only waiting for one. Shared with
         // the frames queued for sealing, which may be sealed after the session has gone.
         std::shared_ptr<platform::SecureSession> secure;
@@ -117,6 +123,8 @@ private:
         // When set, `bytes` are plain and sealed by drain(), on the socket's thread and outside
         // the logic lock; the socket's outbox keeps the order the packets must be sealed in.
         std::shared_ptr<platform::SecureSession> seal;
+        // A disconnection that frees the peer at once, without waiting for an acknowledgement.
+        bool now = false;
     };
     struct Socket {
         Socket();
@@ -134,6 +142,7 @@ private:
     };
 
     std::int64_t now() const;
+    std::int64_t halfOpenLimitMs() const { return std::min(config_.handshakeTimeoutMs, config_.timeoutMs); }
     // For the first of a listener's sharing sockets: true, with the port filled in when it asked
     // for any, when no socket holds the address.
     static bool claimPort(_ENetAddress& address);
@@ -170,6 +179,12 @@ private:
     void closeRoomIfEmpty(const std::string& name);
     void purge(SessionId session);
     void drop(Session& session, platform::RefusalCode code, const std::string& reason);
+    // Drops a half-open session and frees its peer at once; the session is gone on return.
+    void dropHalfOpen(SessionId id, platform::RefusalCode code, const std::string& reason);
+    // The session no longer counts as half-open (it said hello or is going).
+    void settle(Session& session);
+    // Refused connections are logged at most once a second, with how many there were.
+    void logRefusal(const std::string& reason);
     void expire();
     // The list is a copy: a plug-in's call may change the room it came from.
     void notifyPlugins(std::vector<std::shared_ptr<RoomPlugin>> plugins, const std::string& what,
@@ -191,6 +206,10 @@ private:
     std::map<SessionId, Session> sessions_;
     std::map<std::string, std::unique_ptr<Room>> rooms_;
     SessionId nextSession_ = 1;
+    std::map<std::uint32_t, std::size_t> halfOpenByAddress_;
+    std::size_t halfOpen_ = 0;
+    std::size_t refusalsUnlogged_ = 0;
+    std::int64_t refusalLoggedAtMs_ = std::numeric_limits<std::int64_t>::min();
     // The sessions with frames gathered since their last packet.
     std::vector<SessionId> gathering_;
     // No handshake or inactive player is due before this: the pass looks at every session and

@@ -2,8 +2,12 @@
 
 #include <httplib.h>
 
+#include <charconv>
 #include <chrono>
+#include <cstdint>
 #include <string_view>
+#include <sys/socket.h>
+#include <unistd.h>
 #include <thread>
 #include <nlohmann/json.hpp>
 #include <sodium.h>
@@ -14,8 +18,11 @@
 #include "model/JsonReader.h"
 #include "model/JsonWriter.h"
 #include "model/TestJsonFrom.h"
+#include "platform/JsonText.h"
 #include "platform/SignInToken.h"
 #include "server/AccountFields.h"
+#include "server/WebStream.h"
+#include "server/WebWorkers.h"
 
 namespace server {
 namespace {
@@ -39,6 +46,15 @@ bool idsProven(const Member_DataInfo& m, const std::string& key) {
     for (const auto& [provider, id] : claims)
         if (!id.empty() && !SignInToken::check(key, provider, id, m.fb_token)) return false;
     return true;
+}
+
+// The body length the request declares; 0 when it declares none (a body sent in chunks).
+std::uint64_t declaredLength(const httplib::Request& request) {
+    const std::string text = request.get_header_value("Content-Length");
+    std::uint64_t length = 0;
+    const auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), length);
+    if (failure == std::errc::result_out_of_range) return UINT64_MAX;
+    return failure == std::errc() && end == text.data() + text.size() ? length : 0;
 }
 
 // Whether the JSON text nests arrays and objects no deeper than `limit` (strings skipped). It
@@ -67,18 +83,59 @@ bool nestingWithin(std::string_view text, int limit) {
 
 }  // namespace
 
+// The HTTP layer with the interface's own workers and connections: one request a connection,
+// read through a WebStream that bounds its arrival.
+class WebInterface::Http final : public httplib::Server {
+public:
+    explicit Http(std::chrono::milliseconds arrival) : arrival_(arrival) {
+        new_task_queue = [this] {
+            workers_ = new WebWorkers(kWorkers);
+            return workers_;
+        };
+    }
+
+private:
+    bool process_and_close_socket(socket_t socket) override {
+        const auto accepted = workers_->begin(socket);
+        bool closed = false;
+        bool served = false;
+        {
+            WebStream stream(socket, accepted + arrival_, std::chrono::seconds(5), [this] { workers_->answering(); });
+            served = process_request(stream, true, closed, nullptr);
+        }
+        workers_->end();
+        ::shutdown(socket, SHUT_RDWR);
+        ::close(socket);
+        return served;
+    }
+
+    std::chrono::milliseconds arrival_;
+    // Owned by the HTTP layer's listening loop, which makes it when it starts.
+    WebWorkers* workers_ = nullptr;
+};
+
 WebInterface::WebInterface(const GameServerConfig& config, MemberAccounts& accounts)
     : config_(config), accounts_(accounts) {}
 
 WebInterface::~WebInterface() { stop(); }
 
 bool WebInterface::start(std::string& error) {
-    http_ = std::make_unique<httplib::Server>();
+    http_ = std::make_unique<Http>(std::chrono::milliseconds(config_.webRequestArrivalMs));
     // A body over the limit is refused before it is kept: one with a larger length is skipped
     // unread, one sent in chunks is cut off at the limit. The body is read here rather than by
     // the HTTP layer, which would keep form bodies whole and parse them before any handler.
     const std::size_t limit = config_.webBodyLimitBytes;
     http_->set_payload_max_length(limit);
+    // A sender that asks before sending its body is told at once when the body is too large;
+    // one that sends it anyway has it discarded within the arrival time, then the answer.
+    http_->set_expect_100_continue_handler([this, limit](const httplib::Request& request, httplib::Response& response) {
+        if (declaredLength(request) <= limit) return 100;
+        response.status = 413;
+        response.set_content(
+            reply(AccountAnswer::failure(Enum_ApiError::Arg002), "a body over " + std::to_string(limit) + " bytes"),
+            "application/json; charset=utf-8");
+        return 413;
+    });
     http_->Post("/api/game", [this, limit](const httplib::Request& request, httplib::Response& response,
                                            const httplib::ContentReader& content) {
         std::string body;
@@ -91,9 +148,10 @@ bool WebInterface::start(std::string& error) {
         if (!read) {
             over = over || response.status == 413;
             response.status = over ? 413 : 400;
-            response.set_header("Connection", "close");
-            response.set_content(reply(AccountAnswer::failure(Enum_ApiError::Arg002),
-                                       over ? "a body over " + std::to_string(limit) + " bytes" : "a form body"),
+            const std::string what = over ? "a body over " + std::to_string(limit) + " bytes"
+                                     : request.is_multipart_form_data() ? "a form body"
+                                                                        : "a body that did not arrive in time";
+            response.set_content(reply(AccountAnswer::failure(Enum_ApiError::Arg002), what),
                                  "application/json; charset=utf-8");
             return;
         }
@@ -139,7 +197,7 @@ std::string WebInterface::handle(const std::string& body) {
             answer = AccountAnswer::failure(Enum_ApiError::Arg002);
             return;
         }
-        const auto request = nlohmann::json::parse(body, nullptr, false);
+        const auto request = platform::JsonText::parse(body);
         if (!request.is_object()) {
             answer = AccountAnswer::failure(request.is_discarded() ? Enum_ApiError::Arg002 : Enum_ApiError::Arg001);
             return;

@@ -9,17 +9,14 @@
 #include "server/GameServerConfig.h"
 #include "server/MemberAccounts.h"
 
-namespace httplib {
-class Server;
-}
-
 namespace server {
 
 // The web interface of the game's back end: POST "/api/game" with "SecretKey", "WorkCode" and
 // "WorkDesc", answered by "result", "time" and "desc". It serves the account operations on its
 // own threads; bodies, tokens and codes are never logged, only the work code and the outcome.
 // Bodies over the configured size are answered 413 and bodies nested too deep the protocol's
-// parameter error, both unparsed.
+// parameter error, both unparsed. A request must arrive whole within the configured time, and
+// slow senders never hold every worker (see WebWorkers): sign-up and log-in stay answered.
 class WebInterface {
 public:
     WebInterface(const GameServerConfig& config, MemberAccounts& accounts);
@@ -35,6 +32,8 @@ public:
     // Arrays and objects nested deeper than this are refused unparsed; the request itself is
     // one flat object of texts.
     static constexpr int kMaxNesting = 4;
+    // Connections served at once; more wait, or cut the slowest arriving one (see WebWorkers).
+    static constexpr std::size_t kWorkers = 8;
 
     // One request body to its answer body; the HTTP layer only carries it.
     std::string handle(const std::string& body);
@@ -45,7 +44,8 @@ private:
 
     const GameServerConfig& config_;
     MemberAccounts& accounts_;
-    std::unique_ptr<httplib::Server> http_;
+    class Http;
+    std::unique_ptr<Http> http_;
     std::thread thread_;
     std::uint16_t port_ = 0;
 };

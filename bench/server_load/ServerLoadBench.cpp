@@ -366,6 +366,8 @@ void BM_ServerLoad(benchmark::State& state) {
         config.dataDir = dataDir;
         config.assetDir = std::filesystem::path(NURUFARM_SOURCE_DIR) / "assets";
         config.log = [](const std::string&) {};
+        // The players all come from one address here; in play each has its own.
+        config.messagingHalfOpenPerAddress = static_cast<std::size_t>(players);
         ServerProcess serverProcess;
         std::string error;
         if (!serverProcess.start(config, error)) {

@@ -188,7 +188,7 @@ void MessagingClient::handleConnect() {
     handshakeDeadline_ = std::chrono::steady_clock::now() + std::chrono::milliseconds(settings_.timeoutMs);
     if (settings_.plaintext) return sendHello();
     handshake_ = std::make_unique<ClientHandshake>();
-    sendFrame(peer_, protocol::kSystemChannel, handshake_->offer(), true);
+    sendFrame(peer_, protocol::kSystemChannel, handshake_->offer(pinnedKey_), true);
 }
 
 void MessagingClient::handleSealed(std::uint8_t channel, const std::uint8_t* data, std::size_t size) {

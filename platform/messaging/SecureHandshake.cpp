@@ -2,6 +2,8 @@
 
 #include <sodium.h>
 
+#include <array>
+
 #include "platform/messaging/MessagingProtocol.h"
 #include "platform/messaging/WireReader.h"
 #include "platform/messaging/WireWriter.h"
@@ -15,7 +17,10 @@ using Key = SecureSession::Key;
 static_assert(HostKey::kBytes == crypto_kx_PUBLICKEYBYTES && HostKey::kBytes == crypto_kx_SECRETKEYBYTES);
 static_assert(sizeof(Key) == crypto_kx_SESSIONKEYBYTES);
 
-constexpr std::size_t kOfferBytes = 1 + 2 + HostKey::kBytes;
+constexpr std::size_t kFingerprintBytes = crypto_generichash_BYTES_MIN;
+// An offer without the fingerprint, as earlier clients send it, and one with it.
+constexpr std::size_t kBareOfferBytes = 1 + 2 + HostKey::kBytes;
+constexpr std::size_t kOfferBytes = kBareOfferBytes + kFingerprintBytes;
 constexpr std::size_t kChallengeBytes = 1 + HostKey::kBytes;
 
 // One direction's key: the long-term exchange's key, keyed into a hash of the fresh exchange's.
@@ -34,6 +39,12 @@ SessionKeys combine(const Key& longReceive, const Key& longSend, const Key& fres
 
 void wipe(Key& key) { sodium_memzero(key.data(), key.size()); }
 
+std::array<std::uint8_t, kFingerprintBytes> fingerprint(const HostKey::Bytes& publicKey) {
+    std::array<std::uint8_t, kFingerprintBytes> out{};
+    crypto_generichash(out.data(), out.size(), publicKey.data(), publicKey.size(), nullptr, 0);
+    return out;
+}
+
 }  // namespace
 
 ClientHandshake::ClientHandshake() {
@@ -43,10 +54,11 @@ ClientHandshake::ClientHandshake() {
 
 ClientHandshake::~ClientHandshake() { sodium_memzero(secret_.data(), secret_.size()); }
 
-std::vector<std::uint8_t> ClientHandshake::offer() const {
+std::vector<std::uint8_t> ClientHandshake::offer(const HostKey::Bytes& pinned) const {
     WireWriter out(Kind::KeyOffer);
     out.u16(protocol::kVersion);
     for (std::uint8_t b : public_) out.u8(b);
+    for (std::uint8_t b : fingerprint(pinned)) out.u8(b);
     return out.bytes();
 }
 
@@ -72,7 +84,14 @@ std::optional<SessionKeys> ClientHandshake::accept(const std::uint8_t* data, std
 }
 
 bool looksLikeKeyOffer(const std::uint8_t* data, std::size_t size) {
-    return size == kOfferBytes && data[0] == static_cast<std::uint8_t>(Kind::KeyOffer);
+    return (size == kOfferBytes || size == kBareOfferBytes) && data[0] == static_cast<std::uint8_t>(Kind::KeyOffer);
+}
+
+OfferedPin offeredPin(const std::uint8_t* data, std::size_t size, const HostKey::Bytes& hostPublic) {
+    if (!looksLikeKeyOffer(data, size) || size != kOfferBytes) return OfferedPin::None;
+    const auto own = fingerprint(hostPublic);
+    return sodium_memcmp(data + kBareOfferBytes, own.data(), own.size()) == 0 ? OfferedPin::ThisHost
+                                                                              : OfferedPin::AnotherHost;
 }
 
 std::optional<HostHandshake> answerKeyOffer(const std::uint8_t* data, std::size_t size, const HostKey& key,
@@ -100,7 +119,7 @@ std::optional<HostHandshake> answerKeyOffer(const std::uint8_t* data, std::size_
         why = "protocol version " + std::to_string(version);
         return std::nullopt;
     }
-    if (size != kOfferBytes) {
+    if (size != kOfferBytes && size != kBareOfferBytes) {
         why = "malformed key offer";
         return std::nullopt;
     }

@@ -26,8 +26,10 @@ public:
     ClientHandshake(const ClientHandshake&) = delete;
     ClientHandshake& operator=(const ClientHandshake&) = delete;
 
-    // Kind::KeyOffer, the protocol version and the client's public key.
-    std::vector<std::uint8_t> offer() const;
+    // Kind::KeyOffer, the protocol version, the client's public key and a fingerprint of the
+    // host key it pins: a host of another key then says so, and a hello that does not open at
+    // the host it was meant for is known to be altered or replayed.
+    std::vector<std::uint8_t> offer(const HostKey::Bytes& pinned) const;
     // The session keys from the host's challenge, or nullopt with the reason.
     std::optional<SessionKeys> accept(const std::uint8_t* data, std::size_t size, const HostKey::Bytes& pinned,
                                       std::string& why) const;
@@ -43,8 +45,13 @@ struct HostHandshake {
 };
 
 // Whether a packet has the kind and size of a key offer of this protocol's layout (whatever
-// version it names).
+// version it names), with or without the pinned key's fingerprint.
 bool looksLikeKeyOffer(const std::uint8_t* data, std::size_t size);
+
+// Which host key a key offer says its client pins, against this host's public key. Offers of
+// earlier clients name none.
+enum class OfferedPin { None, ThisHost, AnotherHost };
+OfferedPin offeredPin(const std::uint8_t* data, std::size_t size, const HostKey::Bytes& hostPublic);
 
 // The host's side of the exchange, from the client's first frame. A refusal names its code and
 // the reason; a client of the unsealed protocol is told its protocol version is wrong.

@@ -1,6 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <atomic>
+#include <cerrno>
 #include <fstream>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
 #include <sstream>
 
 #include "platform/SignInToken.h"
@@ -34,6 +41,9 @@ TEST_F(GameServerTest, WebInterfaceAnswersMalformedRequestsWithItsErrorTexts) {
         {"", "Arg001:無API參數。"},
         {"[]", "Arg001:無API參數。"},
         {"not json", "Arg002:API參數有誤。"},
+        // Nothing may follow the document, a NUL byte included.
+        {R"({"SecretKey":")" + key + R"(","WorkCode":"3","WorkDesc":""})" + std::string(1, '\0') + "anything",
+         "Arg002:API參數有誤。"},
         {R"({"SecretKey":")" + key + R"(","WorkCode":2,"WorkDesc":""})", "Arg002:API參數有誤。"},
         {R"({"SecretKey":")" + key + R"(","WorkCode":"2","Extra":""})", "Arg002:API參數有誤。"},
         {R"({"WorkCode":"2","WorkDesc":""})", "Key002:API識別金鑰不存在。"},
@@ -248,3 +258,92 @@ TEST_F(GameServerTest, AccessCodeIsCheckedAndRateLimitedPerToken) {
 }
 
 }  // namespace
+
+namespace {
+
+// A raw connection to the web interface that sends a request's headers and then its body a byte
+// at a time; `open()` tells whether the server still holds it.
+class SlowSender {
+public:
+    explicit SlowSender(std::uint16_t port, std::uint64_t length = 64, const std::string& extraHeaders = {}) {
+        socket_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(port);
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        connected_ = ::connect(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+        const std::string headers = "POST /api/game HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n" +
+                                    extraHeaders + "Content-Length: " + std::to_string(length) + "\r\n\r\n";
+        connected_ = connected_ && ::send(socket_, headers.data(), headers.size(), MSG_NOSIGNAL) ==
+                                       static_cast<ssize_t>(headers.size());
+    }
+    ~SlowSender() { ::close(socket_); }
+    SlowSender(const SlowSender&) = delete;
+    SlowSender& operator=(const SlowSender&) = delete;
+
+    bool connected() const { return connected_; }
+    void sendText(const std::string& text) { ::send(socket_, text.data(), text.size(), MSG_NOSIGNAL); }
+    // What the server answers within a second.
+    std::string answer() {
+        std::string got;
+        timeval wait{1, 0};
+        ::setsockopt(socket_, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+        char buffer[4096];
+        for (ssize_t n; (n = ::recv(socket_, buffer, sizeof buffer, 0)) > 0;) got.append(buffer, n);
+        return got;
+    }
+    void sendByte() { ::send(socket_, "[", 1, MSG_NOSIGNAL | MSG_DONTWAIT); }
+    // Whether the server has not closed the connection (nothing is ever answered to it).
+    bool open() const {
+        char byte = 0;
+        return ::recv(socket_, &byte, 1, MSG_PEEK | MSG_DONTWAIT) < 0 && errno == EAGAIN;
+    }
+
+private:
+    int socket_ = -1;
+    bool connected_ = false;
+};
+
+}  // namespace
+
+// Slow senders, a byte every second, never hold the workers that sign-up and log-in need, and a
+// request that has not arrived whole within the arrival time is cut.
+TEST_F(GameServerTest, SlowSendersNeitherHoldTheWorkersNorStayForEver) {
+    config_.webRequestArrivalMs = 3000;
+    restartServer();
+    std::vector<std::unique_ptr<SlowSender>> slow;
+    for (int i = 0; i < 32; ++i) {
+        slow.push_back(std::make_unique<SlowSender>(server_->webPort()));
+        ASSERT_TRUE(slow.back()->connected());
+    }
+    const auto started = std::chrono::steady_clock::now();
+    std::atomic<bool> done = false;
+    std::thread trickle([&] {
+        while (!done) {
+            for (auto& sender : slow) sender->sendByte();
+            std::this_thread::sleep_for(std::chrono::seconds(1));
+        }
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    for (const char* alias : {"慢一", "慢二"}) {
+        const auto asked = std::chrono::steady_clock::now();
+        EXPECT_FALSE(signUpGuest(alias).empty());
+        EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(1));
+    }
+    // Past the arrival time every slow sender has been cut, whether or not it made way.
+    while (std::chrono::steady_clock::now() - started < std::chrono::milliseconds(4500))
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    done = true;
+    trickle.join();
+    for (const auto& sender : slow) EXPECT_FALSE(sender->open());
+}
+
+// A body declared over the limit is refused from its headers: a sender that asks first is told
+// before it sends a byte of it.
+TEST_F(GameServerTest, AnOversizedDeclaredBodyIsRefusedBeforeItIsSent) {
+    SlowSender asking(server_->webPort(), 1'000'000'000, "Expect: 100-continue\r\n");
+    ASSERT_TRUE(asking.connected());
+    const std::string answer = asking.answer();
+    EXPECT_EQ(answer.rfind("HTTP/1.1 413", 0), 0u) << answer;
+    EXPECT_NE(answer.find("Arg002"), std::string::npos) << answer;
+}

@@ -85,7 +85,7 @@ TEST(HostSealing, AClientPinningAnotherKeyIsRefused) {
     EXPECT_EQ(stranger.recorder.disconnects[0], platform::DisconnectCause::KeyMismatch);
     EXPECT_EQ(stranger.recorder.count("master"), 0);
     EXPECT_NE(stranger.logLines.back().find("not the one whose key is pinned"), std::string::npos);
-    EXPECT_TRUE(logged(bed, "(KeyMismatch): the hello does not open"));
+    EXPECT_TRUE(logged(bed, "(KeyMismatch): the key offer pins another host key"));
     EXPECT_TRUE(bed.host->sessions().empty());
 
     // A client without a key to pin does not even try.
@@ -143,10 +143,23 @@ TEST(HostSealing, CapturedFramesReplayedByAThirdSocketAreDropped) {
     ASSERT_EQ(captured.size(), 4u);
 
     // The whole conversation replayed from another socket: the host's fresh key makes this
-    // connection's keys new, so the hello no longer opens.
+    // connection's keys new, so the hello no longer opens, and since the offer pins this host's
+    // key, that is told as a replay or an alteration, not as another pinned key.
     const auto replayer = connected(bed);
     for (const Bytes& frame : captured) replayer->sendRaw(frame);
-    EXPECT_TRUE(droppedWith(bed, *replayer, RefusalCode::KeyMismatch));
+    EXPECT_TRUE(droppedWith(bed, *replayer, RefusalCode::BadSeal));
+    EXPECT_TRUE(logged(bed, "(BadSeal): the hello does not open: it was altered or replayed"));
+    // So is a hello with one byte altered on its way.
+    const auto altering = connected(bed);
+    altering->offerKeys(bed.key->publicKey());
+    ASSERT_TRUE(bed.pump([&] {
+        altering->service();
+        return altering->sealed();
+    }));
+    Bytes altered = altering->seal(hello());
+    altered[altered.size() / 2] ^= 0x01;
+    altering->sendRaw(altered);
+    EXPECT_TRUE(droppedWith(bed, *altering, RefusalCode::BadSeal));
     // Sealed frames without the exchange are no key offer.
     const auto intruder = connected(bed);
     intruder->sendRaw(captured[3]);

@@ -39,7 +39,7 @@ public:
     void offerKeys(const platform::HostKey::Bytes& pinned) {
         pinned_ = pinned;
         handshake_ = std::make_unique<platform::ClientHandshake>();
-        sendRaw(handshake_->offer());
+        sendRaw(handshake_->offer(pinned));
     }
     bool sealed() const { return secure_ != nullptr; }
 

@@ -27,7 +27,8 @@ struct Pair {
 // Both ends of one connection after the exchange, the client pinning `pinned`.
 Pair handshake(const HostKey& hostKey, const HostKey::Bytes& pinned) {
     platform::ClientHandshake client;
-    const Bytes offer = client.offer();
+    // The offer names the host's key whatever the client pins, so that the host answers it.
+    const Bytes offer = client.offer(hostKey.publicKey());
     platform::RefusalCode code{};
     std::string why;
     const auto answer = platform::answerKeyOffer(offer.data(), offer.size(), hostKey, code, why);
