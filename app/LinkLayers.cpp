@@ -8,6 +8,8 @@
 #include "minigames/Solt3x3.h"
 #include "model/Solt3x3Data.h"
 #include "economy/UI_GetGift.h"
+#include "economy/bat.h"
+#include "minigames/GoostGold.h"
 #include "net/QelPhoton_Manager.h"
 #include "shell/InviteCodeCheck.h"
 #include "shell/TeachMessage.h"
@@ -46,6 +48,7 @@ void linkLayers() {
     QelPhoton_Manager::neighbours.ScanCamera = &ScanCamera::port();
     QelPhoton_Manager::neighbours.NuTripeGetPlayerData = &NuTripe::GetPlayerData::port();
     NuTripe::UpdateHomeUI::neighbours.IntToK = &RunRun3::UI_Update::IntToK;
+    bat::neighbours.Farm_CoinGet = &GoostGold::Farm_CoinGet;
 }
 
 }  // namespace app

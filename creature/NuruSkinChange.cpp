@@ -3,7 +3,7 @@
 #include "engine/animation/SkeletalPuppet.h"
 #include "engine/core/Registry.h"
 #include "engine/core/SceneManager.h"
-#include "engine/input/Input.h"
+#include "engine/input/DevelopmentKeys.h"
 #include "model/Member_Mascot.h"
 #include "state/HubContext.h"
 #include "state/earth_sql.h"
@@ -76,7 +76,7 @@ void NuruSkinChange::ChangeNuruSkin(const std::string& SkinCode) {
 void NuruSkinChange::ChangeThis(const std::string& code) { show(code.empty() ? kPlainSkin : code, true); }
 
 void NuruSkinChange::update() {
-    if (!engine::Input::getKeyDown(engine::KeyCode::A)) return;
+    if (!engine::DevelopmentKeys::down(engine::KeyCode::A)) return;
     Get2D = texturePath(skin_code, GetSkin == Skin::skin_45 ? Skin::skin_45 : Skin::skin_90);
     apply();
 }

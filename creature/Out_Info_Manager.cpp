@@ -1,5 +1,6 @@
 #include "creature/Out_Info_Manager.h"
 
+#include <algorithm>
 #include <fstream>
 #include <system_error>
 #include <vector>
@@ -186,10 +187,10 @@ void Out_Info_Manager::ButtonClick() {
             closeWithExperience();
             break;
         case Out_Event::DMG:
-            ReduceCoin(static_cast<Coin_mode>(OutInfo.so_coin));
-            if (engine::GameObject* label = earth_sql::InsUI("effect/ReduceCoinEffect"))
-                if (auto* text = label->getComponentInChildren<engine::Text>())
-                    text->text = "-" + std::to_string(OutInfo.so_count);
+            if (const std::int32_t taken = ReduceCoin(static_cast<Coin_mode>(OutInfo.so_coin)); taken > 0)
+                if (engine::GameObject* label = earth_sql::InsUI("effect/ReduceCoinEffect"))
+                    if (auto* text = label->getComponentInChildren<engine::Text>())
+                        text->text = "-" + std::to_string(taken);
             slideAway();
             break;
     }
@@ -225,22 +226,26 @@ void Out_Info_Manager::ExeAdd() {
     HubContext::link().WriteMemberMascot(earth_sql::pubMemberMascot);
 }
 
-void Out_Info_Manager::ReduceCoin(Coin_mode mode) {
+std::int32_t Out_Info_Manager::ReduceCoin(Coin_mode mode) {
     Member_DataInfo& player = HubContext::member();
+    const std::int32_t asked = std::max(OutInfo.so_count, 0);
+    std::int32_t taken = 0;
     switch (mode) {
         case Coin_mode::Farm:
-            player.mbr_farm_coin -= OutInfo.so_count;
-            player.mbr_exe += OutInfo.so_count / 100;
+            taken = std::min(asked, std::max(player.mbr_farm_coin, 0));
+            player.mbr_farm_coin -= taken;
+            player.mbr_exe += taken / 100;
             if (engine::GameObject* sparks = earth_sql::InsUI("effect/Particle_exe_v3")) {
                 sparks->transform()->setLocalPosition({0, 0, 0});
                 if (auto* system = sparks->getComponentInChildren<engine::ParticleSystem>()) {
-                    system->maxParticles = OutInfo.so_count / 100;
+                    system->maxParticles = taken / 100;
                     system->startSize = {0.3f, 0.3f};
                 }
             }
             break;
         case Coin_mode::Gold:
-            player.mbr_gold_coin -= OutInfo.so_count;
+            taken = std::min(asked, std::max(player.mbr_gold_coin, 0));
+            player.mbr_gold_coin -= taken;
             break;
         case Coin_mode::None:
         default:
@@ -248,6 +253,7 @@ void Out_Info_Manager::ReduceCoin(Coin_mode mode) {
             break;
     }
     HubContext::link().WriteMemberData();
+    return taken;
 }
 
 void Out_Info_Manager::GetPropEffect() {

@@ -47,7 +47,9 @@ public:
     void ButtonClick();
     void UrlClick();
     void GetSeed(const std::string& ss_gu_id);
-    void ReduceCoin(Coin_mode mode);
+    // Takes the find's coins from the live balance, never more than the player holds (coins
+    // spent since the find was drawn may have lowered it); gives what was taken.
+    std::int32_t ReduceCoin(Coin_mode mode);
     // Only http and https links are opened.
     static bool openableLink(const std::string& address);
 

@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/draw/Camera.h"
+#include "engine/input/DevelopmentKeys.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider3D.h"
 #include "engine/physics/Physics3D.h"
@@ -55,7 +56,7 @@ void AddXinXinICon::InitXinXin() {
 
 void AddXinXinICon::update() {
     MoveXin();
-    if (engine::Input::getKeyDown(engine::KeyCode::Q)) ResetXinXin();
+    if (engine::DevelopmentKeys::down(engine::KeyCode::Q)) ResetXinXin();
 }
 
 void AddXinXinICon::StopMoveCamera() {

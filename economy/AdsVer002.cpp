@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Registry.h"
-#include "engine/input/Input.h"
+#include "engine/input/DevelopmentKeys.h"
 #include "platform/services/Services.h"
 
 namespace {
@@ -23,9 +23,7 @@ void AdsVer002::awake() {
 bool AdsVer002::ready() const { return service().supported() && service().initialised(); }
 
 void AdsVer002::update() {
-#if NURUFARM_DEVELOPER
-    if (engine::Input::getKeyDown(engine::KeyCode::Q)) ShowAd();
-#endif
+    if (engine::DevelopmentKeys::down(engine::KeyCode::Q)) ShowAd();
 }
 
 void AdsVer002::ShowAd() {

@@ -12,7 +12,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/draw/Camera.h"
-#include "engine/input/Input.h"
+#include "engine/input/DevelopmentKeys.h"
 #include "engine/particles/ParticleSystem.h"
 #include "platform/services/Services.h"
 #include "state/HubContext.h"
@@ -81,7 +81,7 @@ void Censer::update() {
             smoke->stop();
         }
     }
-    if (engine::Input::getKeyDown(engine::KeyCode::A)) ClickCenser();
+    if (engine::DevelopmentKeys::down(engine::KeyCode::A)) ClickCenser();
 }
 
 void Censer::ClickCenser() { startRoutine(flyCamera(transform()->position() + MovePos)); }

@@ -6,6 +6,7 @@
 #include "economy/Mission_Ver001.h"
 #include "economy/MoldingShop.h"
 #include "economy/XinXin.h"
+#include "economy/bat.h"
 #include "economy/UI_GetGift.h"
 
 namespace economy {
@@ -19,6 +20,7 @@ void resetStatics() {
     UI_GetGift::resetStatics();
     GetGold_forFree::UI_GetGoldforFree = nullptr;
     Mission_Ver001::Object = nullptr;
+    bat::neighbours = {};
 }
 
 }  // namespace economy

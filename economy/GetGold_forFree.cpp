@@ -8,7 +8,7 @@
 #include "engine/core/Registry.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
-#include "engine/input/Input.h"
+#include "engine/input/DevelopmentKeys.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Text.h"
@@ -33,9 +33,7 @@ void GetGold_forFree::update() {
         unavailableShown_ = true;
         notice(kFailed);
     }
-#if NURUFARM_DEVELOPER
-    if (engine::Input::getKeyDown(engine::KeyCode::Q)) notice(kSkipped);
-#endif
+    if (engine::DevelopmentKeys::down(engine::KeyCode::Q)) notice(kSkipped);
 }
 
 void GetGold_forFree::ButtonClick() {

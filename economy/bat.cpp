@@ -19,6 +19,8 @@
 #include "state/ports/QelPhoton_ManagerPort.h"
 #include "ui/audio_soundEffect.h"
 
+bat::Neighbours bat::neighbours;
+
 void bat::awake() {
     Max_pos = {kHalfWidth, kHalfHeight, 0};
     Min_pos = {-kHalfWidth, -kHalfHeight, 0};
@@ -55,6 +57,8 @@ void bat::Button_Click() {
         member.mbr_farm_coin += 1;
         flyCoin();
     }
+    // The stored record is the count; the maker's copy follows it, so no bat comes once it is spent.
+    if (neighbours.Farm_CoinGet) *neighbours.Farm_CoinGet = local.Goost_Farm_Coin;
     audio_soundEffect::play(audio_soundEffect::SoundName::Add);
     engine::destroy(gameObject(), 2);
 }

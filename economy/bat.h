@@ -2,6 +2,8 @@
 // bat: a bat of the seasonal night that flutters over the farm toward random points; a tap
 // pops it and gives one farm coin while the day's farm-coin pickups last (kept per device in
 // LocalInfo). A popped bat gives nothing more and is gone two seconds later.
+#include <cstdint>
+
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector3.h"
@@ -15,6 +17,13 @@ template <class T> class TypeBuilder;
 class bat : public engine::Component {
 public:
     static void bind(engine::TypeBuilder<bat>& type);
+
+    // Filled by app::linkLayers: the in-memory copy of the day's farm-coin budget that the
+    // seasonal maker tests before it makes more bats.
+    struct Neighbours {
+        std::int32_t* Farm_CoinGet = nullptr;
+    };
+    static Neighbours neighbours;
 
     static constexpr float kHalfWidth = 15;
     static constexpr float kHalfHeight = 29;

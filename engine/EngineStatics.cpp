@@ -4,6 +4,7 @@
 #include "engine/draw/Screen.h"
 #include "engine/draw/SortingLayer.h"
 #include "engine/draw/Sprite.h"
+#include "engine/input/DevelopmentKeys.h"
 #include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
@@ -12,6 +13,7 @@ namespace engine {
 
 void resetStatics() {
     Input::reset();
+    DevelopmentKeys::reset();
     EventSystem::reset();
     Screen::reset();
     Text::setDefaultFont(nullptr);

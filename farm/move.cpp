@@ -16,6 +16,7 @@
 #include "engine/draw/Camera.h"
 #include "engine/draw/Sprite.h"
 #include "engine/draw/SpriteRenderer.h"
+#include "engine/input/DevelopmentKeys.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Collider3D.h"
 #include "engine/physics/Physics3D.h"
@@ -118,9 +119,7 @@ void move::update() {
     RayForPoint();
     seed_img_color();
     seed_judge();
-#if NURUFARM_DEVELOPER
-    if (engine::Input::getKeyDown(engine::KeyCode::B)) GoRunRun();
-#endif
+    if (engine::DevelopmentKeys::down(engine::KeyCode::B)) GoRunRun();
 }
 
 bool move::touchBegan() const {

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Registry.h"
+#include "engine/input/DevelopmentKeys.h"
 #include "engine/input/Input.h"
 #include "minigames/PlayCountCheck.h"
 #include "platform/services/Services.h"
@@ -15,7 +16,7 @@ void AdsManager::start() {
 }
 
 void AdsManager::update() {
-    if (engine::Input::hasKeyboard() && engine::Input::getKeyDown(engine::KeyCode::Q)) ShowAd();
+    if (engine::Input::hasKeyboard() && engine::DevelopmentKeys::down(engine::KeyCode::Q)) ShowAd();
 }
 
 void AdsManager::ShowAd() {

@@ -7,7 +7,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/draw/Material.h"
 #include "engine/draw/Sprite.h"
-#include "engine/input/Input.h"
+#include "engine/input/DevelopmentKeys.h"
 
 void MemoryTest::start() {
     if (engine::Resources* resources = engine::Resources::current())
@@ -17,8 +17,8 @@ void MemoryTest::start() {
 }
 
 void MemoryTest::update() {
-    if (engine::Input::getKeyDown(engine::KeyCode::Q)) Back();
-    if (engine::Input::getKeyDown(engine::KeyCode::W)) Release();
+    if (engine::DevelopmentKeys::down(engine::KeyCode::Q)) Back();
+    if (engine::DevelopmentKeys::down(engine::KeyCode::W)) Release();
 }
 
 void MemoryTest::Back() { engine::SceneManager::loadScene(kFarmScene); }

@@ -9,7 +9,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
-#include "engine/input/Input.h"
+#include "engine/input/DevelopmentKeys.h"
 #include "model/Member_DataInfo.h"
 #include "platform/services/Services.h"
 #include "shell/TestCode.h"
@@ -24,7 +24,7 @@ void SomeTest::start() {
 }
 
 void SomeTest::update() {
-    if (engine::Input::getKeyDown(engine::KeyCode::Q)) engine::SceneManager::loadScene("Test");
+    if (engine::DevelopmentKeys::down(engine::KeyCode::Q)) engine::SceneManager::loadScene("Test");
     TestCode::NotianCode = ChangeCode_Notian;
     if (Test) {
         Test = false;

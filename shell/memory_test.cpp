@@ -6,7 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Registry.h"
-#include "engine/input/Input.h"
+#include "engine/input/DevelopmentKeys.h"
 #include "engine/ui/Text.h"
 #include "platform/ProcessMemory.h"
 
@@ -29,8 +29,8 @@ void memory_test::start() {
 }
 
 void memory_test::update() {
-    if (engine::Input::getKeyDown(engine::KeyCode::A)) tttt();
-    if (engine::Input::getKeyDown(engine::KeyCode::Z)) zzzz();
+    if (engine::DevelopmentKeys::down(engine::KeyCode::A)) tttt();
+    if (engine::DevelopmentKeys::down(engine::KeyCode::Z)) zzzz();
     pressure_ = std::vector<std::int32_t>(999);
     engine::Text* text = text_.get();
     if (!text) return;

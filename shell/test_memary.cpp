@@ -3,7 +3,7 @@
 #if NURUFARM_DEVELOPER
 #include "engine/core/GameObject.h"
 #include "engine/core/Registry.h"
-#include "engine/input/Input.h"
+#include "engine/input/DevelopmentKeys.h"
 #include "state/HubContext.h"
 #include "state/OfflineCatchUp.h"
 #include "state/earth_sql.h"
@@ -23,7 +23,7 @@ void test_memary::update() {
         OfflineCatchUp::UpdateNotianInfo(farms, earth_sql::pubMemberFarmLand, kMap, HubContext::now(), muck, water);
         ++readings;
     }
-    if (engine::Input::getKeyDown(engine::KeyCode::A))
+    if (engine::DevelopmentKeys::down(engine::KeyCode::A))
         for (std::size_t i = 0; i < gameObjects.size() && i < places_.size(); ++i)
             if (engine::GameObject* g = gameObjects[i].get()) g->transform()->setPosition(places_[i]);
 }

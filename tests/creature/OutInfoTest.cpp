@@ -108,8 +108,10 @@ TEST_F(OutInfo, CoinsAreChargedOnlyOnPay) {
         int coin, count;
         int farm, gold, exe, particles;
     };
+    // Coins spent between the draw and the press leave less than the find costs: the press takes
+    // what the player still holds.
     for (const Case c : {Case{2, 250, 750, 10, 2, 2}, Case{2, 99, 901, 10, 0, 0}, Case{1, 4, 1000, 6, 0, -1},
-                         Case{0, 50, 1000, 10, 0, -1}}) {
+                         Case{0, 50, 1000, 10, 0, -1}, Case{2, 1250, 0, 10, 10, 10}, Case{1, 25, 1000, 0, 0, -1}}) {
         SCOPED_TRACE(c.count);
         Member_DataInfo& player = link.member;
         player.mbr_farm_coin = 1000;
@@ -132,6 +134,13 @@ TEST_F(OutInfo, CoinsAreChargedOnlyOnPay) {
         EXPECT_EQ(player.mbr_exe, c.exe);
         EXPECT_EQ(link.memberUploads, 1);
         EXPECT_EQ(creature().mm_exe, 0) << "a loss gives the creature nothing";
+        engine::GameObject* loss_label = object("ReduceCoinEffect(Clone)");
+        const int taken = (1000 - c.farm) + (10 - c.gold);
+        ASSERT_EQ(loss_label != nullptr, taken > 0);
+        if (loss_label) {
+            EXPECT_EQ(loss_label->getComponentInChildren<engine::Text>()->text, "-" + std::to_string(taken));
+            eng.destroyImmediate(loss_label);
+        }
         engine::GameObject* sparks = object("Particle_exe_v3(Clone)");
         if (c.particles < 0) {
             EXPECT_EQ(sparks, nullptr);

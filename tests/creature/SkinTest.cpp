@@ -16,6 +16,8 @@
 #include "engine/core/Instantiate.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Resources.h"
+#include "engine/input/DevelopmentKeys.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Image.h"
 #include "state/Unlinked.h"
 
@@ -62,6 +64,23 @@ TEST_F(Skins, AnEmptySkinIsThePlainOneEverywhere) {
     // On a farm the angle puppet is the one the bag wears skins through.
     ASSERT_TRUE(NuruSkinChange::nuruSkinChange);
     EXPECT_EQ(NuruSkinChange::nuruSkinChange->GetSkin, NuruSkinChange::Skin::skin_45);
+}
+
+// Key A puts the field's skin on the puppet, owned or not: a developer build's aid only.
+TEST_F(Skins, KeyADressesThePuppetOnlyThroughTheDevelopmentGate) {
+    for (bool open : {false, true}) {
+        SCOPED_TRACE(open ? "developer build" : "release build");
+        load();
+        play(2);
+        engine::DevelopmentKeys::setOpen(open);
+        NuruSkinChange::nuruSkinChange->skin_code = "m_skin_2";
+        engine::Input::setKey(engine::KeyCode::A, true);
+        engine::Input::nextFrame();
+        play(1);
+        engine::Input::setKey(engine::KeyCode::A, false);
+        engine::Input::nextFrame();
+        EXPECT_EQ(image("elf_v7_3d/Nuru45/IdleNuru"), open ? "Nuru_Skin/m_skin_2_45" : "Nuru_Skin/m_skin_0_45");
+    }
 }
 
 TEST_F(Skins, WearingASkinReachesEveryPuppetAndListenerWithOneUpload) {

@@ -13,6 +13,7 @@
 #include "economy/UI_GiveGodMoney.h"
 #include "engine/core/SceneManager.h"
 #include "engine/draw/Camera.h"
+#include "engine/input/DevelopmentKeys.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/ui/InputField.h"
@@ -136,6 +137,38 @@ TEST_F(TempleSceneTest, TheCameraFliesToTheCenserWhoseIconsGrowInAndIncenseDrops
     EXPECT_EQ(lit(), 3);
     EXPECT_EQ(eventsNamed("點擊插香"), 3);
     save("nurufarm-temple-sticks.png");
+}
+
+// Key A flies the camera to the censer and key Q hides the sticks in a developer build only.
+TEST_F(TempleSceneTest, TheCenserAndStickKeysActOnlyThroughTheDevelopmentGate) {
+    for (bool open : {false, true}) {
+        SCOPED_TRACE(open ? "developer build" : "release build");
+        load();
+        ASSERT_FALSE(HasFatalFailure());
+        engine::DevelopmentKeys::setOpen(open);
+        engine::Transform* view = engine::Camera::main()->transform();
+        // A developer build's Q also leaves the farm for the developer scene; that tool stays out.
+        if (engine::GameObject* tools = engine::GameObject::find("SomeTest(Clone)")) engine.destroyImmediate(tools);
+        const engine::Vector3 camera = view->position();
+        censer->ClickCenser();
+        engine.step(90);
+        dropAt(onScreen("CenserTrigger"));
+        const int burning = lit();
+        ASSERT_GE(burning, 1);
+        view->setPosition(camera);
+        for (engine::KeyCode key : {engine::KeyCode::A, engine::KeyCode::Q}) {
+            engine::Input::setKey(key, true);
+            engine.step(1);
+            engine::Input::setKey(key, false);
+        }
+        engine.step(90);
+        const engine::Vector3 at = censer->transform()->position() + censer->MovePos;
+        EXPECT_EQ(engine::Vector3::distance(view->position(), at) < 0.3f, open);
+        if (!open) {
+            EXPECT_EQ(view->position(), camera);
+        }
+        EXPECT_EQ(lit(), open ? 0 : burning);
+    }
 }
 
 TEST_F(TempleSceneTest, WithAllSticksBurningTheBlocksAreThrownAndFallOntoTheFloor) {

@@ -10,6 +10,7 @@
 #include "engine/core/Registry.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
+#include "engine/input/DevelopmentKeys.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/ui/Button.h"
@@ -30,6 +31,14 @@ namespace {
 
 const char* const kDeveloperTools[] = {"login_test", "SomeTest",   "demo_option", "exe_test",    "debugText",
                                        "TestCode",   "MemoryTest", "memory_test", "test_memary", "GC_test_1"};
+
+// Every key a development aid reads, with who reads it; each asks the development gate.
+const std::pair<const char*, engine::KeyCode> kDevelopmentKeys[] = {
+    {"SomeTest", engine::KeyCode::Q},      {"MemoryTest", engine::KeyCode::Q},  {"MemoryTest", engine::KeyCode::W},
+    {"memory_test", engine::KeyCode::A},   {"memory_test", engine::KeyCode::Z}, {"test_memary", engine::KeyCode::A},
+    {"move", engine::KeyCode::B},          {"AdsVer002", engine::KeyCode::Q},   {"GetGold_forFree", engine::KeyCode::Q},
+    {"AdsManager", engine::KeyCode::Q},    {"Censer", engine::KeyCode::A},      {"AddXinXinICon", engine::KeyCode::Q},
+    {"NuruSkinChange", engine::KeyCode::A}};
 
 class DeveloperToolsTest : public HubFixture {
 protected:
@@ -63,6 +72,22 @@ TEST_F(DeveloperToolsTest, OnlyADeveloperBuildRegistersTheTools) {
         EXPECT_NE(developer.find(name), nullptr) << name;
     }
     EXPECT_EQ(developer.names().size(), release.names().size() + std::size(kDeveloperTools));
+}
+
+TEST_F(DeveloperToolsTest, AReleaseBuildActsOnNoDevelopmentKey) {
+    for (bool open : {false, true}) {
+        engine::DevelopmentKeys::setOpen(open);
+        for (const auto& [reader, code] : kDevelopmentKeys) {
+            engine::Input::setKey(code, true);
+            engine::Input::nextFrame();
+            EXPECT_EQ(engine::DevelopmentKeys::down(code), open)
+                << reader << " in a " << (open ? "developer" : "release") << " build";
+            engine::Input::setKey(code, false);
+            engine::Input::nextFrame();
+        }
+    }
+    engine::DevelopmentKeys::reset();
+    EXPECT_EQ(engine::DevelopmentKeys::open(), engine::DevelopmentKeys::kBuilt);
 }
 
 TEST_F(DeveloperToolsTest, TheDeveloperSceneShowsThePathAndClimbsALevelAFrame) {
