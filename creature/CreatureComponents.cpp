@@ -8,6 +8,7 @@
 #include "creature/FindNubuBossMove.h"
 #include "creature/NubuBodyFollow.h"
 #include "creature/NubuMoodLook.h"
+#include "creature/NoneMood_AddAni.h"
 #include "creature/NubuPosSet.h"
 #include "creature/NuruChange.h"
 #include "creature/NuruSkinChange.h"
@@ -26,6 +27,9 @@
 #include "creature/Nuru_Info.h"
 #include "creature/RestPosClub.h"
 #include "creature/Skin_Enable.h"
+#if NURUFARM_DEVELOPER
+#include "creature/SimpleClosthChange.h"
+#endif
 #include "creature/TouchAddInti.h"
 #include "creature/TouchAddintiCry.h"
 #include "creature/UI_BellyExpand.h"
@@ -43,6 +47,7 @@
 #include "creature/nubuDead.h"
 #include "creature/nubu_talk_dead.h"
 #include "creature/UpTitle.h"
+#include "creature/elf_eat_manager.h"
 #include "creature/elf_eat_managerV2.h"
 #include "creature/elf_obj.h"
 #include "creature/elf_rig_target.h"
@@ -117,6 +122,7 @@ void registerCreatureComponents(engine::Registry& r) {
     r.add<nubu_wash>("nubu_wash");
     r.add<nubu_talk_judge>("nubu_talk_judge");
     r.add<music_drag>("music_drag");
+    r.add<elf_eat_manager>("elf_eat_manager");
     r.add<elf_eat_managerV2>("elf_eat_managerV2");
     r.add<move_to_elf_eat>("move_to_elf_eat");
     r.add<EatAni>("EatAni");
@@ -129,6 +135,9 @@ void registerCreatureComponents(engine::Registry& r) {
     r.add<m_skin_pos>("m_skin_pos");
     r.add<NuruChange>("NuruChange");
     r.add<Skin_Enable>("Skin_Enable");
+#if NURUFARM_DEVELOPER
+    r.add<SimpleClosthChange>("SimpleClosthChange");
+#endif
     r.add<ui_elf_manager>("ui_elf_manager");
     r.add<CauseOfDead>("CauseOfDead");
     r.add<DeadMessage>("DeadMessage");
@@ -141,6 +150,7 @@ void registerCreatureComponents(engine::Registry& r) {
     r.add<nubuDead>("nubuDead");
     r.add<nubu_talk_dead>("nubu_talk_dead");
     r.add<find_nubu_manager>("find_nubu_manager");
+    r.add<NoneMood_AddAni>("NoneMood_AddAni");
     r.add<ui_warn_des_manager>("ui_warn_des_manager");
     r.add<tack_back_maneger>("tack_back_maneger");
 }

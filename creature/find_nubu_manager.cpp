@@ -1,6 +1,6 @@
 #include "creature/find_nubu_manager.h"
 
-#include "creature/NubuStroke.h"
+#include "creature/NoneMood_AddAni.h"
 #include "creature/StageLookups.h"
 #include "creature/elf_eat_managerV2.h"
 #include "creature/s_elf_AI.h"
@@ -154,18 +154,26 @@ void find_nubu_manager::nubuBossMove() {
     arrivedSmall(ui_nubu_tombstone.get());
 }
 
-void find_nubu_manager::dragNubuBoss() {
-    if (outImage) return;
+NoneMood_AddAni* find_nubu_manager::moodStroke() const {
     engine::GameObject* mood = SleepObj.get();
-    if (auto* animator = mood ? mood->getComponent<engine::Animator>() : nullptr) animator->setBool("intouch", true);
-    if (creature::strokeFrame(TouchTime, Stoptime, outImage, 1.0f)) creature::strokeStep(*this, "bone_1");
+    return mood ? mood->getComponentInChildren<NoneMood_AddAni>() : nullptr;
+}
+
+void find_nubu_manager::dragNubuBoss() {
+    NoneMood_AddAni* stroke = moodStroke();
+    if (!stroke) return;
+    // The panel's touch areas tell where the finger is; the mood object strokes.
+    stroke->outImage = outImage;
+    if (outImage) return;
+    if (auto* animator = SleepObj->getComponent<engine::Animator>()) animator->setBool("intouch", true);
+    stroke->dragNubuBoss();
 }
 
 void find_nubu_manager::stopDragNubuBoss() {
-    if (Stoptime >= now()) return;
-    engine::GameObject* mood = SleepObj.get();
-    if (auto* animator = mood ? mood->getComponent<engine::Animator>() : nullptr) animator->setBool("intouch", false);
-    TouchTime = 0;
+    NoneMood_AddAni* stroke = moodStroke();
+    if (!stroke || stroke->Stoptime >= now()) return;
+    if (auto* animator = SleepObj->getComponent<engine::Animator>()) animator->setBool("intouch", false);
+    stroke->stopDragNubuBoss();
 }
 
 void find_nubu_manager::BugFixSleep1_3() {

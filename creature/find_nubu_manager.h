@@ -2,7 +2,8 @@
 // find_nubu_manager (on "find_nubu_manager" of the first stage layout "ui/find_nubu"): the
 // stage's operations (creature/CreatureStage.h) over the first layout's panel. The creature is a mood
 // object spawned from "obj/<mood key>", the tabs are panels parked off screen and moved in,
-// and stroking runs in the controller itself (each step written into the creature record).
+// and stroking goes through the mood object's NoneMood_AddAni (each step written into the
+// creature record).
 #include <cstdint>
 #include <string>
 
@@ -15,6 +16,7 @@ class GameObject;
 class Text;
 template <class T> class TypeBuilder;
 }  // namespace engine
+class NoneMood_AddAni;
 class elf_eat_managerV2;
 
 class find_nubu_manager : public CreatureStage {
@@ -26,8 +28,6 @@ public:
     engine::Vector3 O_hearPos;
     engine::Ref<engine::Text> StyleTitle;
     engine::Ref<elf_eat_managerV2> elf_Eat_;
-    float TouchTime = 0;
-    float Stoptime = 0;
 
     // Item strip (creature/find_nubu_manager_strips.cpp): builds it on top of what the holder
     // holds (the caller removes old items), clears the holder, opens the prop bag in creature mode.
@@ -54,6 +54,7 @@ protected:
     void update() override;
 
 private:
+    NoneMood_AddAni* moodStroke() const;
     engine::Routine FixSprite();
     engine::Routine PlaySound(std::string ObjName);
     engine::Routine SetOutTag() override;

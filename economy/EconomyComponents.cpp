@@ -20,6 +20,7 @@
 #include "economy/UI_prop.h"
 #include "economy/ui_prop_manageer.h"
 #include "economy/use_prop.h"
+#include "economy/use_prop_button.h"
 #include "economy/PropAni.h"
 #include "economy/ShowPropInfo.h"
 #include "economy/UI_prop_info_manager.h"
@@ -75,6 +76,7 @@ void registerEconomyComponents(engine::Registry& r) {
     r.add<prop_text_change>("prop_text_change");
     r.add<but_Hotoon_Open>("but_Hotoon_Open");
     r.add<use_prop>("use_prop");
+    r.add<use_prop_button>("use_prop_button");
     r.add<ShopChoose>("ShopChoose");
     r.add<GroceriesShop>("GroceriesShop");
     r.add<NuSun_Shop>("NuSun_Shop");

@@ -6,7 +6,7 @@
 #include "engine/draw/Sprite.h"
 
 namespace engine {
-class SpriteRenderer;
+class Image;
 template <class T> class TypeBuilder;
 }  // namespace engine
 
@@ -14,8 +14,8 @@ class but_Hotoon_Open : public engine::Component {
 public:
     static void bind(engine::TypeBuilder<but_Hotoon_Open>& type);
 
-    engine::Ref<engine::SpriteRenderer> Renderer;
-    engine::SpritePtr Option;  // not used
+    engine::Ref<engine::Image> Renderer;  // the button's picture
+    engine::SpritePtr Option;             // not used
     engine::SpritePtr falseTotrue;
 
 protected:

@@ -1,15 +1,17 @@
 // The first stage layout "ui/find_nubu" on "tpe_1", opened from the first status panel: the
 // creature is the mood object of its mood and intimacy, the tabs are panels parked off screen
-// and moved in, stroking runs in the controller and keeps each step in the record, and the
+// and moved in, stroking goes through the mood object and keeps each step in the record, and the
 // calls other panels make on "find_nubu_manager" reach it.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "CreatureSceneFixture.h"
+#include "creature/NoneMood_AddAni.h"
 #include "creature/NuruStage_manager.h"
 #include "creature/find_nubu_manager.h"
 #include "creature/ui_elf_manager.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Resources.h"
@@ -97,9 +99,13 @@ TEST_F(FirstStage, StrokingKeepsEachStepInTheRecord) {
     load();
     find_nubu_manager* stage = open();
     ASSERT_TRUE(stage);
+    // The stroke goes through the mood object's own stroking component.
+    auto* stroke = stage->SleepObj->getComponentInChildren<NoneMood_AddAni>();
+    ASSERT_NE(stroke, nullptr);
+    EXPECT_EQ(stroke->find_Nubu.get(), stage);
     stage->dragNubuBoss();
     play(1);
-    EXPECT_FLOAT_EQ(stage->TouchTime, 0) << "a finger outside the creature strokes nothing";
+    EXPECT_FLOAT_EQ(stroke->TouchTime, 0) << "a finger outside the creature strokes nothing";
     stage->EnterImg();
     for (int i = 0; i < 130; ++i) {
         stage->dragNubuBoss();
@@ -107,10 +113,14 @@ TEST_F(FirstStage, StrokingKeepsEachStepInTheRecord) {
     }
     EXPECT_NEAR(stage->intimae, 80.0332f, 1e-3);  // two whole seconds of stroking
     EXPECT_NEAR(FloatText::toFloat(earth_sql::pubMemberMascot.front().mm_intimate), stage->intimae, 1e-3);
-    EXPECT_EQ(stage->SleepObj->transform()->find("bone_1")->childCount(), 2);
+    EXPECT_EQ(stage->SleepObj->transform()->find("heartpos")->childCount(), 2) << "the hearts rise from heartpos";
+    EXPECT_EQ(stage->SleepObj->transform()->find("bone_1")->childCount(), 0);
+    auto* mood = stage->SleepObj->getComponent<engine::Animator>();
+    EXPECT_TRUE(mood->getBool("Touch"));
     // A lapsed stroke starts again from nothing.
     play(40);
-    EXPECT_FLOAT_EQ(stage->TouchTime, 0);
+    EXPECT_FLOAT_EQ(stroke->TouchTime, 0);
+    EXPECT_FALSE(mood->getBool("Touch"));
 }
 
 TEST_F(FirstStage, CallsOnTheStageControllerReachTheFirstLayout) {

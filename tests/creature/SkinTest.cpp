@@ -9,6 +9,7 @@
 #include "CreatureSceneFixture.h"
 #include "creature/NuruChange.h"
 #include "creature/NuruSkinChange.h"
+#include "creature/SimpleClosthChange.h"
 #include "creature/UI_NuruSkinChange.h"
 #include "creature/m_skin_pos.h"
 #include "creature/s_elf_touch.h"
@@ -81,6 +82,43 @@ TEST_F(Skins, KeyADressesThePuppetOnlyThroughTheDevelopmentGate) {
         engine::Input::nextFrame();
         EXPECT_EQ(image("elf_v7_3d/Nuru45/IdleNuru"), open ? "Nuru_Skin/m_skin_2_45" : "Nuru_Skin/m_skin_0_45");
     }
+}
+
+// The developer's dress-up switch: Q swaps the hat, W the scarf, back and forth, in a developer
+// build only.
+TEST_F(Skins, TheDressUpSwitchSwapsHatAndScarfOnlyThroughTheDevelopmentGate) {
+    load();
+    play(2);
+    // On the farm's angle puppet, its picture slot playing both the hat and the scarf.
+    engine::GameObject* g = engine::GameObject::find("elf_v7_3d/Nuru45/IdleNuru");
+    ASSERT_NE(g, nullptr);
+    auto* dress = g->addComponent<SimpleClosthChange>();
+    dress->ChangeHat = "Image";
+    dress->ChangeScarf = "Image";
+    dress->Hats = {"Nuru_Skin/m_skin_0_45", "Nuru_Skin/m_skin_2_45"};
+    dress->Scarfs = {"Nuru_Skin/m_skin_1_45", "Nuru_Skin/m_skin_0_45"};
+    play(1);
+    auto press = [&](engine::KeyCode key) {
+        engine::Input::setKey(key, true);
+        engine::Input::nextFrame();
+        play(1);
+        engine::Input::setKey(key, false);
+        engine::Input::nextFrame();
+    };
+    const char* puppet = "elf_v7_3d/Nuru45/IdleNuru";
+    engine::DevelopmentKeys::setOpen(false);
+    press(engine::KeyCode::Q);
+    press(engine::KeyCode::W);
+    EXPECT_EQ(image(puppet), "Nuru_Skin/m_skin_0_45") << "a release build";
+    engine::DevelopmentKeys::setOpen(true);
+    press(engine::KeyCode::Q);
+    EXPECT_EQ(image(puppet), "Nuru_Skin/m_skin_2_45") << "Q: the other hat";
+    press(engine::KeyCode::Q);
+    EXPECT_EQ(image(puppet), "Nuru_Skin/m_skin_0_45") << "and back";
+    press(engine::KeyCode::W);
+    EXPECT_EQ(image(puppet), "Nuru_Skin/m_skin_1_45") << "W: the first scarf over anything else";
+    press(engine::KeyCode::W);
+    EXPECT_EQ(image(puppet), "Nuru_Skin/m_skin_0_45");
 }
 
 TEST_F(Skins, WearingASkinReachesEveryPuppetAndListenerWithOneUpload) {

@@ -3,6 +3,7 @@
 // layouts, the cool-down sentence, the personality pop-up and the tabs' gauges.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 #include <string>
 
@@ -25,6 +26,7 @@
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "model/Member_DataInfo.h"
 #include "model/Member_Harvest.h"
 #include "ui/lerp_move_ani_public.h"
 
@@ -230,6 +232,8 @@ TEST_F(Stage, ACreatureOnAnOutingLeavesItsTag) {
     load();
     auto* errands = engine::GameObject::find("elf_v7_3d")->getComponent<nubu_go_out_manager>();
     errands->HaveMission_ = true;
+    errands->mission = 1;
+    errands->back_time = HubContext::now() + std::chrono::seconds(3600 + 5 * 60 + 3);
     NuruStage_manager* m = open();
     EXPECT_FALSE(m->NuruObj->activeSelf());
     ASSERT_TRUE(m->ui_out_tag->activeSelf());
@@ -238,6 +242,8 @@ TEST_F(Stage, ACreatureOnAnOutingLeavesItsTag) {
     EXPECT_TRUE(text("out_tag/bone_18/tag/texts/line_1")->enabled());
     play(2);
     EXPECT_EQ(m->ui_out_tag->getComponent<engine::Animator>()->currentStateName(), "go");
+    // The tag's second line counts down to the return.
+    EXPECT_EQ(text("out_tag/bone_18/tag/texts/line_1")->text, "出去找水，約1小時5分3秒回來");
     close();
 
     errands->HaveMission_ = false;
@@ -245,6 +251,21 @@ TEST_F(Stage, ACreatureOnAnOutingLeavesItsTag) {
     EXPECT_TRUE(m->NuruObj->activeSelf());
     EXPECT_FALSE(m->ui_out_tag->activeSelf());
     EXPECT_FALSE(text("out_tag/bone_18/tag/texts/line_0")->enabled());
+}
+
+// The interaction tab's button wears the exchange picture for members whose flag is 0 or 1.
+TEST_F(Stage, TheHooToonTabButtonFollowsTheMembersExchangeFlag) {
+    load();
+    const std::pair<int, bool> cases[] = {{0, true}, {1, true}, {2, false}};
+    for (const auto& [flag, picture] : cases) {
+        SCOPED_TRACE(flag);
+        HubContext::member().mbr_gift2_order2 = flag;
+        open();
+        const engine::Image* button = image("ui_hotoon");
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->sprite ? button->sprite->path : "", picture ? "ui/gift_box" : "");
+        close();
+    }
 }
 
 TEST_F(Stage, ATabShowsOnceTheWashHasEasedToItsSmallPlace) {

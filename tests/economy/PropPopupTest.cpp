@@ -254,6 +254,22 @@ TEST_F(PropPopupTest, RevivalEggBreaksOnceThreeSecondsAfterItAppears) {
     EXPECT_GT(clipPlayer->time(), at) << "played once, not restarted every frame";
 }
 
+// The revival panel the egg prop opens carries the egg's break.
+TEST_F(PropPopupTest, TheRevivalPanelsEggBreaksOnceThreeSecondsAfterItOpens) {
+    auto prefab = engine::Resources::load<engine::Prefab>("ui/EggReviveAni");
+    ASSERT_TRUE(prefab);
+    engine::GameObject* panel = engine::instantiate(*prefab);
+    frames(1);
+    auto* ani = panel->getComponent<PropAni>();
+    ASSERT_NE(ani, nullptr);
+    engine::Animation* egg = ani->prop13.get();
+    ASSERT_NE(egg, nullptr);
+    frames(170);
+    EXPECT_FALSE(egg->isPlaying());
+    frames(20);
+    EXPECT_TRUE(egg->isPlaying("eggBreak"));
+}
+
 }  // namespace
 
 TEST_F(PropPopupTest, TheCountPickersButtonsStepBetweenZeroAndTheStock) {

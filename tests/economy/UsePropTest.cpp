@@ -7,6 +7,7 @@
 #include "economy/UI_prop_info_manager.h"
 #include "economy/ui_prop_manageer.h"
 #include "economy/use_prop.h"
+#include "economy/use_prop_button.h"
 #include "engine/input/ScriptedInput.h"
 #include "model/Member_Tool.h"
 #include "state/NewGuid.h"
@@ -151,6 +152,25 @@ TEST_F(UsePropTest, TheLastItemUsedLeavesAButtonThatRefusesEveryDrag) {
     for (engine::Vector2 to : {plotOnScreen(1, use_prop::kGrowthAimBelow), sky()}) {
         drag(growth, {to});
         EXPECT_EQ(message(), kEmpty);
+    }
+}
+
+// A tap on a bag button (down and up in place) looks its tool up and uses nothing.
+TEST_F(UsePropTest, ATapOnABagButtonLooksItsToolUpAndUsesNothing) {
+    hold("prop_1_50", 2);
+    load();
+    openBag();
+    use_prop* growth = button("prop_1_50");
+    ASSERT_TRUE(growth);
+    auto* tapped = growth->transform()->parent()->gameObject()->getComponent<use_prop_button>();
+    ASSERT_NE(tapped, nullptr) << "on the bag button";
+    for (const auto& [gu, known] : {std::pair<std::string, bool>{guids.at("prop_1_50").toString(), true},
+                                    std::pair<std::string, bool>{"not-a-tool", false}}) {
+        tapped->gu = gu;
+        drag(growth, {});
+        EXPECT_EQ(tapped->inCatalogue(), known) << gu;
+        EXPECT_EQ(held("prop_1_50"), 2);
+        EXPECT_EQ(message(), "");
     }
 }
 

@@ -33,12 +33,21 @@ const char* const kDeveloperTools[] = {"login_test", "SomeTest",   "demo_option"
                                        "TestCode",   "MemoryTest", "memory_test", "test_memary", "GC_test_1"};
 
 // Every key a development aid reads, with who reads it; each asks the development gate.
-const std::pair<const char*, engine::KeyCode> kDevelopmentKeys[] = {
-    {"SomeTest", engine::KeyCode::Q},      {"MemoryTest", engine::KeyCode::Q},  {"MemoryTest", engine::KeyCode::W},
-    {"memory_test", engine::KeyCode::A},   {"memory_test", engine::KeyCode::Z}, {"test_memary", engine::KeyCode::A},
-    {"move", engine::KeyCode::B},          {"AdsVer002", engine::KeyCode::Q},   {"GetGold_forFree", engine::KeyCode::Q},
-    {"AdsManager", engine::KeyCode::Q},    {"Censer", engine::KeyCode::A},      {"AddXinXinICon", engine::KeyCode::Q},
-    {"NuruSkinChange", engine::KeyCode::A}};
+const std::pair<const char*, engine::KeyCode> kDevelopmentKeys[] = {{"SomeTest", engine::KeyCode::Q},
+                                                                    {"MemoryTest", engine::KeyCode::Q},
+                                                                    {"MemoryTest", engine::KeyCode::W},
+                                                                    {"memory_test", engine::KeyCode::A},
+                                                                    {"memory_test", engine::KeyCode::Z},
+                                                                    {"test_memary", engine::KeyCode::A},
+                                                                    {"move", engine::KeyCode::B},
+                                                                    {"AdsVer002", engine::KeyCode::Q},
+                                                                    {"GetGold_forFree", engine::KeyCode::Q},
+                                                                    {"AdsManager", engine::KeyCode::Q},
+                                                                    {"Censer", engine::KeyCode::A},
+                                                                    {"AddXinXinICon", engine::KeyCode::Q},
+                                                                    {"NuruSkinChange", engine::KeyCode::A},
+                                                                    {"SimpleClosthChange", engine::KeyCode::Q},
+                                                                    {"SimpleClosthChange", engine::KeyCode::W}};
 
 class DeveloperToolsTest : public HubFixture {
 protected:

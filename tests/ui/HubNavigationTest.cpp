@@ -47,9 +47,12 @@ struct Opener {
 
 TEST_F(HubNavigation, EachOpenerPushesItsPanelWithTheMaskAndItClosesOffTheStack) {
     const Opener openers[] = {
-        {&animation_evnt::UIAddFarmCoin, "UI_coin(Clone)"},       {&animation_evnt::InsUI_SignUp, "UI_SignUp(Clone)"},
-        {&animation_evnt::CallShopMenu, "ShopChoose(Clone)"},     {&animation_evnt::Call_shop, "GroceriesShop(Clone)"},
+        {&animation_evnt::UIAddFarmCoin, "UI_coin(Clone)"},
+        {&animation_evnt::InsUI_SignUp, "UI_SignUp(Clone)"},
+        {&animation_evnt::CallShopMenu, "ShopChoose(Clone)"},
+        {&animation_evnt::Call_shop, "GroceriesShop(Clone)"},
         {&animation_evnt::Go_Molding_Shop, "MoldingShop(Clone)"},
+        {&animation_evnt::eat_ui_open, "UI_elf_eat_main(Clone)"},
     };
     for (const Opener& o : openers) {
         SCOPED_TRACE(o.window);
@@ -125,7 +128,6 @@ TEST_F(HubNavigation, ASkinShopHolderSetOnTheHubOpensNothing) {
 TEST_F(HubNavigation, PanelsOfSubsystemsNotYetShippedReportTheMissingResourceAndPushNothing) {
     const std::pair<std::function<void(animation_evnt&)>, const char*> openers[] = {
         {&animation_evnt::UI_QUESTION, "ui/UI_QUESTION"},
-        {&animation_evnt::eat_ui_open, "ui/UI_elf_eat_main"},
     };
     for (const auto& [method, resource] : openers) {
         SCOPED_TRACE(resource);
