@@ -33,6 +33,8 @@ void music_drag::update() {
 void music_drag::musicDown() {
     engine::Transform* item = transform()->parent();
     if (!item) return;
+    // One drag copy at a time: a second press before the lift replaces the first copy.
+    if (engine::GameObject* old = colon.get()) engine::destroy(old);
     engine::GameObject* copy = engine::instantiate(*item->gameObject(), transform());
     if (!copy) return;
     colon = copy;

@@ -49,6 +49,10 @@ void MoldingShop::update() {
 }
 
 engine::GameObject* MoldingShop::openCarousel(bool creatureSkins) {
+    // One carousel at a time: another press while it is open leaves it as it is.
+    for (engine::Transform* child : transform()->children())
+        if (child->gameObject()->getComponent<UI_Modeling>() && !child->gameObject()->isBeingDestroyed())
+            return child->gameObject();
     auto prefab = engine::Resources::load<engine::Prefab>("ui/UI_Modeling");
     engine::GameObject* carousel = prefab ? engine::instantiate(*prefab, transform()) : nullptr;
     if (!carousel) return nullptr;

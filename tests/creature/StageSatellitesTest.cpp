@@ -203,6 +203,17 @@ TEST_F(MusicItem, ACopyFollowsTheFingerUntilItIsLifted) {
         eng.step(1, kFrame);
         EXPECT_FALSE(icon->colon);
     }
+    // A second press before the lift leaves one copy, not two.
+    icon->musicDown();
+    eng.step(1, kFrame);
+    icon->musicDown();
+    eng.step(1, kFrame);
+    int copies = 0;
+    ASSERT_TRUE(icon->colon);
+    for (engine::Transform* child : icon->transform()->children())
+        copies += child->gameObject()->name() == icon->colon->name();
+    EXPECT_EQ(copies, 1);
+    icon->musicUp();
 }
 
 TEST_F(MusicItem, OpensTheMusicPanelClosingAnOpenBagUnlessTheCreatureIsOut) {

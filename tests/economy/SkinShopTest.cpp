@@ -144,6 +144,25 @@ TEST_F(SkinShopTest, EachModeLoadsItsCatalogueAndShowsTheSelectedRowByItsPriceUn
     EXPECT_TRUE(shop->arrow2->activeSelf());
 }
 
+TEST_F(SkinShopTest, FurtherPressesWhileTheCarouselIsOpenMakeNoSecondOne) {
+    ASSERT_TRUE(open(false));
+    stall->ShopMolding();
+    stall->ShopNuruMolding();
+    frames(1);
+    int carousels = 0;
+    for (engine::Transform* child : stall->transform()->children())
+        carousels += child->gameObject()->getComponent<UI_Modeling>() != nullptr;
+    EXPECT_EQ(carousels, 1);
+    EXPECT_EQ(shop->GetMode, UI_Modeling::LoadMode::Farm_Skin) << "the open one keeps its mode";
+    engine::destroy(shop->gameObject());
+    frames(1);
+    stall->ShopNuruMolding();
+    frames(1);
+    auto* next = stall->getComponentInChildren<UI_Modeling>();
+    ASSERT_NE(next, nullptr) << "a new one once the first is gone";
+    EXPECT_EQ(next->GetMode, UI_Modeling::LoadMode::Mascot_Skin);
+}
+
 TEST_F(SkinShopTest, SwipesBeyondTheChangeLengthStepAndTheRowSpringsBackAtItsEnds) {
     ASSERT_TRUE(open(false));
     swipe(-100);
