@@ -26,6 +26,17 @@ void show(const engine::Ref<engine::Toggle>& toggle, bool on) {
     if (engine::Toggle* t = toggle.get()) t->setIsOnWithoutNotify(on);
 }
 
+// A switch's mark is hidden while it is off, but its label is drawn on: it says which state shows.
+void labelSwitch(const engine::Ref<engine::Toggle>& toggle) {
+    const engine::Toggle* t = toggle.get();
+    const engine::Graphic* mark = t ? t->graphic.get() : nullptr;
+    const engine::Transform* label = mark ? mark->transform()->find("label") : nullptr;
+    auto* text = label ? label->gameObject()->getComponent<engine::Text>() : nullptr;
+    if (!text) return;
+    text->text = t->isOn ? "開" : "關";
+    text->color = t->isOn ? engine::Color{1, 1, 1, 1} : engine::Color{0.29f, 0.2f, 0.125f, 1};
+}
+
 void enableSource(engine::GameObject* g, bool on) {
     if (!g) return;
     if (auto* source = g->getComponent<engine::AudioSource>()) source->setEnabled(on);
@@ -56,7 +67,11 @@ void System_Info::start() {
                      shell::currentMember().mbr_gift2_order2 == 1);
 }
 
-void System_Info::update() { hideGuestEntryOfMember(); }
+void System_Info::update() {
+    hideGuestEntryOfMember();
+    for (const auto* toggle : {&music, &soundEffect, &RainEffect, &NotiHarvest, &NotiRain, &NotiWater, &NotiSleep})
+        labelSwitch(*toggle);
+}
 
 void System_Info::hideGuestEntryOfMember() {
     if (engine::GameObject* g = GuestRegister.get())

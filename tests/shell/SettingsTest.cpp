@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/draw/Camera.h"
 #include "engine/draw/Font.h"
+#include "engine/input/InputSystem.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -20,6 +21,7 @@
 #include "shell/new_option_effect.h"
 #include "shell/option_new.h"
 #include "shell/ui_button_club_PosSet.h"
+#include "tests/support/Finger.h"
 #include "ui/Message_Pub.h"
 #include "ui/lerp_move_ani_public.h"
 
@@ -29,6 +31,7 @@ namespace {
 
 class SettingsTest : public HubFixture {
 protected:
+    SettingsTest() { eng.addSystem(std::make_unique<engine::InputSystem>()); }
     void SetUp() override {
         storeCreature();
         loadScene("tpe_1");
@@ -109,6 +112,26 @@ TEST_F(SettingsTest, EachSwitchActsAtOnceAndIsStoredOnlyWhenThePanelCloses) {
     EXPECT_FALSE(at<engine::Toggle>(panel, "music")->isOn);
     EXPECT_FALSE(at<engine::Toggle>(panel, "NotiHarvest")->isOn);
     EXPECT_EQ(at<engine::Dropdown>(panel, "StartTime")->value, 22);
+}
+
+TEST_F(SettingsTest, ATappedSwitchReadsTheStateItShows) {
+    engine::GameObject* panel = openPanel();
+    ASSERT_NE(panel, nullptr);
+    testsupport::Finger hand(eng);
+    for (const char* name : {"music", "RainEffect", "NotiSleep"}) {
+        SCOPED_TRACE(name);
+        auto* toggle = at<engine::Toggle>(panel, name);
+        ASSERT_NE(toggle, nullptr);
+        auto* label = toggle->graphic->transform()->find("label")->gameObject()->getComponent<engine::Text>();
+        const bool was = toggle->isOn;
+        for (bool on : {!was, was}) {
+            ASSERT_EQ(testsupport::Finger::covering(*toggle->gameObject()), "");
+            hand.tap(testsupport::Finger::pointOf(*toggle->gameObject()));
+            EXPECT_EQ(toggle->isOn, on);
+            EXPECT_EQ(toggle->graphic->enabled(), on);
+            EXPECT_EQ(label->text, on ? "開" : "關");
+        }
+    }
 }
 
 TEST_F(SettingsTest, APanelRemovedWithoutItsCloseButtonStoresNothing) {
