@@ -12,6 +12,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Button.h"
 #include "tests/farm/FarmSceneFixture.h"
+#include "tests/support/Finger.h"
+#include "ui/ui_message_manager.h"
 #include "ui/save_last_ui.h"
 
 namespace {
@@ -87,6 +89,31 @@ TEST_F(ShopOnScreenTest, ThePanelOpenedFromTheSeedBarStandsOnTheScreenAndTakesTa
 TEST_F(ShopOnScreenTest, ThePanelOpenedThroughTheChooserStandsOnTheScreenAndTakesTaps) {
     load();
     openUseAndClose({"shop_button", "ShopChoose(Clone)/grocery"}, 2);
+}
+
+TEST_F(ShopOnScreenTest, TheRefusalOfAPurchaseStaysOverItsPanelUntilItIsConfirmed) {
+    load();
+    HubContext::member().mbr_farm_coin = 0;
+    tap("shop_button");
+    tap("ShopChoose(Clone)/grocery");
+    tap("GroceriesShop(Clone)/seed_button", 90);
+    tap("Groceries_UI(Clone)/buy_area/shop_add/add", 30);
+    auto* box = engine::GameObject::find("ui_message_manager")->getComponent<ui_message_manager>();
+    ASSERT_TRUE(box->isOpen());
+    ASSERT_EQ(engine::GameObject::find("message_text")->getComponent<engine::Text>()->text, "錢幣不夠");
+    // The box takes the taps beside it: the panel under it cannot be closed away from it.
+    engine::GameObject* close = engine::GameObject::find("Groceries_UI(Clone)/close");
+    EXPECT_EQ(testsupport::Finger::covering(*close), "layout/ui_message_manager/ui_message/block");
+    finger(testsupport::Finger::pointOf(*close));
+    engine::Input::setPointers({});
+    eng.step(60);
+    EXPECT_TRUE(panel());
+    EXPECT_TRUE(box->isOpen());
+    tap("ui_message_manager/ui_message/confinm", 60);
+    EXPECT_FALSE(box->isOpen());
+    tap("Groceries_UI(Clone)/close", 60);
+    EXPECT_FALSE(panel());
+    EXPECT_FALSE(box->isOpen());
 }
 
 TEST_F(ShopOnScreenTest, TheMarketOpensOverItsStallAndClosingItGoesBackToTheChooser) {
