@@ -25,6 +25,7 @@ std::unique_ptr<Backend> startBackend(const Options& options, const std::string&
         error = options.headless ? "cannot make the off-screen surface" : "cannot open the window";
         return nullptr;
     }
+    if (options.headless) backend->onDemand = std::make_unique<OnDemandPainter>(*backend->painter);
     backend->font = engine::Font::open(fontPath);
     if (!backend->font) engine::Log::error("No font at ", fontPath, ": texts are not drawn");
     engine::Text::setDefaultFont(backend->font);
@@ -33,8 +34,9 @@ std::unique_ptr<Backend> startBackend(const Options& options, const std::string&
     if (!options.script.empty()) {
         auto script = std::make_unique<engine::ScriptedInput>();
         if (!script->loadFile(options.script, error)) return nullptr;
+        backend->script = script.get();
         // A script's picture "name" goes beside the --screenshot file as <file>-name.png.
-        engine::SdlPainter* painter = backend->painter.get();
+        engine::Painter* painter = &backend->drawn();
         script->setScreenshotHook([painter, file = std::filesystem::path(options.screenshot)](const std::string& name) {
             if (file.empty()) {
                 engine::Log::error("a screenshot step needs --screenshot FILE");
@@ -65,7 +67,9 @@ std::unique_ptr<Backend> startBackend(const Options& options, const std::string&
         engine::AudioSystem::of(engine).setBackend(std::make_unique<engine::SdlAudio>());
     }
     engine.addSystem(std::make_unique<engine::InputSystem>(std::move(source)));
-    engine.addSystem(std::make_unique<engine::DrawSystem>(*backend->painter, backend->font));
+    auto draw = std::make_unique<engine::DrawSystem>(backend->drawn(), backend->font);
+    if (backend->onDemand) backend->onDemand->setRepaint([system = draw.get()] { system->drawNow(); });
+    engine.addSystem(std::move(draw));
     return backend;
 }
 

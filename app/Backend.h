@@ -6,12 +6,14 @@
 #include <memory>
 #include <string>
 
+#include "app/OnDemandPainter.h"
 #include "engine/backend/SdlPainter.h"
 #include "engine/draw/Font.h"
 
 namespace engine {
 class Engine;
-}
+class ScriptedInput;
+}  // namespace engine
 
 namespace app {
 
@@ -19,7 +21,14 @@ struct Options;
 
 struct Backend {
     std::unique_ptr<engine::SdlPainter> painter;
+    std::unique_ptr<OnDemandPainter> onDemand;  // headless: paints only for a picture
+    // What the frames are drawn on, and pictures taken from.
+    engine::Painter& drawn() {
+        if (onDemand) return *onDemand;
+        return *painter;
+    }
     std::shared_ptr<engine::Font> font;
+    engine::ScriptedInput* script = nullptr;  // the --script run's steps (owned by the input system)
 };
 
 // nullptr with `error` set when the window, surface, or input script cannot be had.

@@ -15,6 +15,7 @@
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/input/ScriptedInput.h"
 #include "platform/Settings.h"
 #include "platform/services/Services.h"
 
@@ -122,7 +123,7 @@ int main(int argc, char** argv) {
     } else {
         eng.run(options->frames, stop);
     }
-    if (!options->screenshot.empty() && !backend->painter->savePng(options->screenshot)) {
+    if (!options->screenshot.empty() && !backend->drawn().savePng(options->screenshot)) {
         std::fprintf(stderr, "nurufarm: cannot write the screenshot %s\n", options->screenshot.c_str());
         return 1;
     }
@@ -133,8 +134,17 @@ int main(int argc, char** argv) {
     }
     const std::string where =
         "in scene \"" + eng.scenes().activeSceneName() + "\"; last status report " + status.lastReport();
+    // A script's failed step ends the run as a failure, its reason on the last line.
+    if (backend->script && !backend->script->error().empty()) {
+        std::fprintf(stderr, "nurufarm: %s %s\n", backend->script->error().c_str(), where.c_str());
+        return 4;
+    }
     if (timedOut) {
-        std::fprintf(stderr, "nurufarm: timed out after %g s %s\n", options->timeoutSeconds, where.c_str());
+        const std::string at = backend->script && !backend->script->stepsDone()
+                                   ? "; the input script was at " + backend->script->currentStep()
+                                   : "";
+        std::fprintf(stderr, "nurufarm: timed out after %g s %s%s\n", options->timeoutSeconds, where.c_str(),
+                     at.c_str());
         return 3;
     }
     if (!options->untilScene.empty() && eng.scenes().activeSceneName() != options->untilScene) {

@@ -11,15 +11,20 @@
 #include "engine/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/MethodCall.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/SceneManager.h"
 #include "engine/draw/Camera.h"
 #include "engine/draw/DrawList.h"
 #include "engine/draw/Screen.h"
+#include "engine/physics/Collider3D.h"
+#include "engine/physics/Physics3D.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Toggle.h"
+#include "engine/core/Utf8.h"
 
 namespace engine {
 
@@ -45,6 +50,7 @@ bool readStep(const nlohmann::json& j, ScriptedInput::Step& out, std::string& er
                                                       {"screenshot", K::Screenshot},
                                                       {"advanceClock", K::AdvanceClock},
                                                       {"seed", K::Seed},
+                                                      {"invoke", K::Invoke},
                                                       {"quit", K::Quit}};
     int found = 0;
     for (const auto& [name, kind] : kinds) {
@@ -77,21 +83,34 @@ bool readStep(const nlohmann::json& j, ScriptedInput::Step& out, std::string& er
         } else {
             out.target = value.get<std::string>();
         }
-        if ((kind == K::Drag || kind == K::Tap) && j.contains("offset")) {
-            const nlohmann::json& o = j["offset"];
-            if (!o.is_array() || o.size() != 2 || !o[0].is_number() || !o[1].is_number())
-                return error = "\"offset\" is two numbers of pixels", false;
-            out.offset = {o[0].get<float>(), o[1].get<float>()};
-        }
     }
     if (found != 1)
         return error =
                    "needs a \"frame\" or exactly one of press, fill, waitObject, waitScene, tap, drag, "
-                   "waitFrames, screenshot, advanceClock, seed, quit",
+                   "waitFrames, screenshot, advanceClock, seed, invoke, quit",
                false;
+    const bool touches = out.kind == K::Press || out.kind == K::Tap || out.kind == K::Drag;
+    for (const char* name : {"at", "offset"}) {
+        if (!j.contains(name)) continue;
+        if (!touches) return error = std::string("\"") + name + "\" belongs to a press, tap or drag", false;
+        Vector2 v;
+        if (!readPoint(j[name], v))
+            return error =
+                       std::string("\"") + name + "\" is two numbers" +
+                       (name == std::string("at") ? " (fractions of the target's size)" : " (canvas reference units)"),
+                   false;
+        if (name == std::string("at"))
+            out.at = v;
+        else
+            out.offset = v;
+    }
     if (out.kind == K::Fill) {
         if (!j.contains("text") || !j["text"].is_string()) return error = "\"fill\" needs a \"text\"", false;
         out.text = j["text"].get<std::string>();
+    }
+    if (out.kind == K::Invoke) {
+        if (!j.contains("method") || !isName(j["method"])) return error = "\"invoke\" needs a \"method\"", false;
+        out.text = j["method"].get<std::string>();
     }
     if (j.contains("timeout")) {
         if (!j["timeout"].is_number() || j["timeout"].get<double>() <= 0)
@@ -124,11 +143,37 @@ std::string describe(const ScriptedInput::Step& step) {
             return "advance the clock";
         case K::Seed:
             return "seed the generator";
+        case K::Invoke:
+            return "invoke " + step.text + " on \"" + step.target + "\"";
         case K::Quit:
             return "quit";
     }
     return {};
 }
+// True when `g` is `root` or lies under it.
+bool within(const GameObject* g, const GameObject& root) {
+    for (const Transform* t = g ? g->transform() : nullptr; t; t = t->parent())
+        if (t->gameObject() == &root) return true;
+    return false;
+}
+
+std::string pathOf(const GameObject& g) {
+    std::string path = g.name();
+    for (const Transform* t = g.transform()->parent(); t; t = t->parent()) path = t->gameObject()->name() + "/" + path;
+    return path;
+}
+
+bool hasCollider(const Transform& t) {
+    if (t.gameObject()->getComponent<Collider3D>()) return true;
+    for (int i = 0; i < t.childCount(); ++i)
+        if (hasCollider(*t.child(i))) return true;
+    return false;
+}
+
+std::string pixels(Vector2 p) { return std::to_string(std::lround(p.x)) + "," + std::to_string(std::lround(p.y)); }
+
+// Input pixels per canvas reference unit.
+float referenceScale() { return static_cast<float>(Screen::height()) / Canvas::referenceHeight; }
 }  // namespace
 
 bool ScriptedInput::load(const nlohmann::json& script, std::string& error) {
@@ -233,8 +278,63 @@ bool ScriptedInput::screenPoint(const GameObject& object, Vector2& point) {
     return true;
 }
 
+std::string ScriptedInput::unreachable(const GameObject& object, Vector2 point, bool press) {
+    const std::string name = "\"" + object.name() + "\"";
+    const int width = Screen::width(), height = Screen::height();
+    if (!(point.x >= 0 && point.x < static_cast<float>(width) && point.y >= 0 && point.y < static_cast<float>(height)))
+        return name + " is off the screen (at " + pixels(point) + " of " + std::to_string(width) + "x" +
+               std::to_string(height) + ")";
+    if (const auto* control = object.getComponent<Selectable>()) {
+        if (!control->enabled()) return name + " is inactive";
+        if (!control->isInteractable()) return name + " is not interactable";
+    }
+    Camera* camera = Camera::main();
+    CameraView view;
+    if (camera) view = camera->view();
+    DrawList list;
+    list.build(camera ? &view : nullptr, width, height);
+    const std::vector<GameObject*> hits = list.raycast(point);
+    GameObject* top = hits.empty() ? nullptr : hits.front();
+    Affine2 toScreen;
+    if (dynamic_cast<const RectTransform*>(object.transform()) &&
+        DrawList::localToScreen(*object.transform(), toScreen)) {
+        if (top && within(&object, *top) && top != &object)
+            return name + " takes no touch at its point: it goes to " + pathOf(*top);
+        if (top && !within(top, object)) return name + " is covered by " + pathOf(*top);
+        if (!top && press) return name + " takes no touch at its point (no ray target there)";
+        return {};
+    }
+    if (top) return name + " is covered by " + pathOf(*top);
+    if (camera && hasCollider(*object.transform())) {
+        const Ray ray = camera->screenPointToRay(point);
+        const RaycastHit3D hit = Physics3D::of(*object.engine()).raycast(ray.origin, ray.direction);
+        if (hit && !within(hit.collider->gameObject(), object))
+            return name + " is covered by " + pathOf(*hit.collider->gameObject());
+    }
+    return {};
+}
+
+bool ScriptedInput::firstPoint(const Step& step, const GameObject& object, Vector2& point) {
+    if (step.at) {
+        const Transform& t = *object.transform();
+        const auto* rect = dynamic_cast<const RectTransform*>(&t);
+        Affine2 toScreen;
+        if (!rect || !DrawList::localToScreen(t, toScreen))
+            return stop("\"" + step.target + "\" has no rectangle on the screen to place \"at\" in"), false;
+        const Rect r = rect->rect();
+        float x = 0, y = 0;
+        toScreen.apply(r.x + r.width * step.at->x, r.y + r.height * step.at->y, x, y);
+        point = {x, static_cast<float>(Screen::height()) - y};
+    } else if (!screenPoint(object, point)) {
+        return stop("\"" + step.target + "\" is not on the screen"), false;
+    }
+    if (step.kind != Step::Kind::Drag)
+        point = {point.x + step.offset.x * referenceScale(), point.y + step.offset.y * referenceScale()};
+    return true;
+}
+
 void ScriptedInput::touchPath(const std::vector<Vector2>& points, long long frame) {
-    long long at = frame + 1;
+    long long at = frame;
     add({at, Event::Kind::Down, 0, points.front(), KeyCode::None, {}});
     for (std::size_t i = 1; i < points.size(); ++i)
         for (int n = 1; n <= kFramesPerDragLeg; ++n) {
@@ -247,55 +347,67 @@ void ScriptedInput::touchPath(const std::vector<Vector2>& points, long long fram
     busyUntil_ = at;
 }
 
-bool ScriptedInput::act(const Step& step, GameObject* object, long long frame) {
+ScriptedInput::Outcome ScriptedInput::act(const Step& step, GameObject* object, long long frame) {
     switch (step.kind) {
         case Step::Kind::Press:
-            if (auto* button = object->getComponent<Button>()) {
-                button->press();
-            } else if (auto* toggle = object->getComponent<Toggle>()) {
-                if (toggle->isInteractable()) toggle->setIsOn(!toggle->isOn);
-            } else if (auto* field = object->getComponent<InputField>()) {
-                EventSystem::setSelected(object);
-                field->activateInputField();
-            }
-            break;
         case Step::Kind::Fill:
-            if (auto* field = object->getComponent<InputField>()) field->setText(step.text);
-            break;
         case Step::Kind::Tap:
         case Step::Kind::Drag: {
             std::vector<Vector2> points(1);
-            if (!screenPoint(*object, points.front()))
-                return stop("\"" + step.target + "\" is not on the screen"), false;
-            if (step.kind == Step::Kind::Tap)
-                points.front() = {points.front().x + step.offset.x, points.front().y + step.offset.y};
+            if (!firstPoint(step, *object, points.front())) return Outcome::Failed;
             for (const std::string& name : step.through) {
                 points.emplace_back();
                 if (!screenPoint(*GameObject::find(name), points.back()))
-                    return stop("\"" + name + "\" is not on the screen"), false;
-                points.back() = {points.back().x + step.offset.x, points.back().y + step.offset.y};
+                    return stop("\"" + name + "\" is not on the screen"), Outcome::Failed;
+                points.back() = {points.back().x + step.offset.x * referenceScale(),
+                                 points.back().y + step.offset.y * referenceScale()};
+            }
+            const std::string why =
+                unreachable(*object, points.front(), step.kind == Step::Kind::Press || step.kind == Step::Kind::Fill);
+            if (!why.empty()) {
+                if (unreachable_.empty()) unreachableSince_ = frame;
+                unreachable_ = why;
+                if (frame - unreachableSince_ >= kSettleFrames) return stop(why), Outcome::Failed;
+                return Outcome::Wait;
             }
             // The points, in pixels from the bottom-left, let a run with a real pointer follow the
             // same path (the window test drives one from these).
             std::string at;
-            for (const Vector2& p : points)
-                at += " " + std::to_string(std::lround(p.x)) + "," + std::to_string(std::lround(p.y));
+            for (const Vector2& p : points) at += " " + pixels(p);
             Log::debug("input script: ", describe(step), " at", at);
             touchPath(points, frame);
+            if (step.kind == Step::Kind::Fill) {
+                // Focused by the press's click; then erased and typed, a key a frame.
+                const auto* field = object->getComponent<InputField>();
+                long long key = busyUntil_;
+                for (std::size_t n = decodeUtf8(field->text).size(); n > 0; --n) {
+                    add({++key, Event::Kind::KeyDown, 0, {}, KeyCode::Backspace, {}});
+                    add({++key, Event::Kind::KeyUp, 0, {}, KeyCode::Backspace, {}});
+                }
+                add({++key, Event::Kind::Text, 0, {}, KeyCode::None, step.text});
+                busyUntil_ = key;
+                filled_ = object;
+                filledText_ = step.text;
+            }
             break;
         }
         case Step::Kind::WaitFrames:
             busyUntil_ = frame + static_cast<long long>(step.amount);
             break;
         case Step::Kind::Screenshot:
-            if (!screenshot_ || !screenshot_(step.target)) return stop("no screenshot was written"), false;
+            if (!screenshot_ || !screenshot_(step.target)) return stop("no screenshot was written"), Outcome::Failed;
             break;
         case Step::Kind::AdvanceClock:
-            if (!advanceClock_ || !advanceClock_(step.amount)) return stop("the device clock cannot be moved"), false;
+            if (!advanceClock_ || !advanceClock_(step.amount))
+                return stop("the device clock cannot be moved"), Outcome::Failed;
             break;
         case Step::Kind::Seed:
             if (!seed_ || !seed_(static_cast<std::uint32_t>(step.amount)))
-                return stop("the generator cannot be seeded"), false;
+                return stop("the generator cannot be seeded"), Outcome::Failed;
+            break;
+        case Step::Kind::Invoke:
+            if (sendMessage(*object, step.text) == 0)
+                return stop("no component of \"" + step.target + "\" has " + step.text), Outcome::Failed;
             break;
         case Step::Kind::Quit:
             if (Engine* engine = Engine::current()) engine->quit();
@@ -304,30 +416,52 @@ bool ScriptedInput::act(const Step& step, GameObject* object, long long frame) {
         case Step::Kind::WaitScene:
             break;
     }
-    return true;
+    return Outcome::Done;
 }
 
-void ScriptedInput::stop(const std::string& why) {
-    error_ = "input script: step " + std::to_string(nextStep_ + 1) + " (" + describe(steps_[nextStep_]) + ") " + why;
+bool ScriptedInput::checkFilled() {
+    GameObject* object = filled_.get();
+    filled_.reset();
+    const auto* field = object ? object->getComponent<InputField>() : nullptr;
+    if (!field) return true;  // closed by what was typed
+    if (field->text == filledText_) return true;
+    stop("the field reads \"" + field->text + "\" after typing", nextStep_ - 1);
+    return false;
+}
+
+void ScriptedInput::stop(const std::string& why, std::optional<std::size_t> step) {
+    const std::size_t n = step.value_or(nextStep_);
+    error_ = "input script: step " + std::to_string(n + 1) + " (" + describe(steps_[n]) + ") " + why;
     Log::error(error_);
     if (Engine* engine = Engine::current()) engine->quit();
+}
+
+std::string ScriptedInput::currentStep() const {
+    if (stepsDone()) return {};
+    return "step " + std::to_string(nextStep_ + 1) + " (" + describe(steps_[nextStep_]) + ")";
 }
 
 void ScriptedInput::playSteps(long long frame) {
     // One step a frame at most: what a press opens gets a frame to appear.
     if (stepsDone() || !error_.empty() || frame <= busyUntil_) return;
+    if (filled_ && !checkFilled()) return;
     const Step& step = steps_[nextStep_];
     if (!stepSince_) stepSince_ = now();
     GameObject* object = nullptr;
     if (ready(step, frame, object)) {
-        if (!act(step, object, frame)) return;
-        ++nextStep_;
-        stepSince_.reset();
-        seen_.reset();
-        return;
+        const Outcome outcome = act(step, object, frame);
+        if (outcome == Outcome::Failed) return;
+        if (outcome == Outcome::Done) {
+            ++nextStep_;
+            stepSince_.reset();
+            seen_.reset();
+            unreachable_.clear();
+            return;
+        }
     }
     if (now() - *stepSince_ < step.timeout) return;
-    stop("timed out after " + std::to_string(static_cast<int>(step.timeout)) + " s");
+    stop("timed out after " + std::to_string(static_cast<int>(step.timeout)) + " s" +
+         (unreachable_.empty() ? "" : ": " + unreachable_));
 }
 
 bool ScriptedInput::loadFile(const std::string& file, std::string& error) {
@@ -348,6 +482,8 @@ void ScriptedInput::add(Event event) {
 long long ScriptedInput::lastFrame() const { return events_.empty() ? 0 : events_.back().frame; }
 
 void ScriptedInput::feed(long long frame) {
+    // First the steps, so that a touch they start lands this frame, on the screen they checked.
+    playSteps(frame);
     std::vector<int> canceled;
     bool pointersMoved = false;
     auto first = std::lower_bound(events_.begin(), events_.end(), frame,
@@ -388,7 +524,6 @@ void ScriptedInput::feed(long long frame) {
     }
     // While the script has no touch of its own, the window's pointers stay as they are.
     if (pointersMoved || !down_.empty()) Input::setPointers(down_, std::move(canceled));
-    playSteps(frame);
 }
 
 }  // namespace engine

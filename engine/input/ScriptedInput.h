@@ -14,38 +14,52 @@
 //
 // Entries without a "frame" are steps, played one after another whatever the frame: each
 // waits until the scene is ready for it, so a script survives scene loads and network waits
-// whose length in frames nobody knows.
+// whose length in frames nobody knows. The steps that touch act as a finger would: through
+// the pointer, at the target's point on the screen, so the event system delivers the touch
+// to whatever is topmost there.
 //
-//     {"press": "guest_login"}                 clicks the Button (flips the Toggle, focuses the
-//                                              InputField) of the active object of that name
-//     {"fill": "guset_name", "text": "小農"}    sets the text of that active InputField
+//     {"press": "guest_login"}                 presses and lifts on the centre of the active
+//                                              Button (Toggle, InputField) of that name
+//     {"fill": "guset_name", "text": "小農"}    presses the active InputField, erases its text
+//                                              with Backspace and types the new one
 //     {"waitObject": "Creat_User/panel"}       waits until that object is active
 //     {"waitScene": "tpe_1"}                   waits until that scene is the active one
 //
 //     {"tap": "earth_5"}                       touches the object's point on the screen for one
 //                                              frame (an interface object's rectangle centre, a
 //                                              world object's position seen by the main camera)
-//     {"tap": "row", "offset": [40, 0]}        the same that many pixels beside it (one of
-//                                              several objects of the same name)
+//     {"tap": "row", "at": [0.9, 0.5]}         the same at that point of its rectangle, as a
+//                                              fraction of its size ([0, 0] bottom-left)
+//     {"tap": "row", "offset": [80, 0]}        the same that many canvas reference units beside
+//                                              it (720 x 1280 units at the reference size)
 //     {"drag": ["sickle", "earth_1"]}          touches the first object, moves over each next one
 //                                              (10 frames apiece) and lifts on the last
-//     {"drag": ["prop", "earth_5"], "offset": [0, 200]}
+//     {"drag": ["prop", "earth_5"], "offset": [0, 400]}
 //                                              the same with the points after the first moved by
-//                                              the offset in pixels (a finger held above its aim)
+//                                              the offset in reference units (a finger held above
+//                                              its aim); "at" places the first point
 //     {"waitFrames": 60}                       lets that many frames pass
 //     {"screenshot": "planted"}                hands the name to the screenshot hook
 //     {"advanceClock": 3600}                   hands the seconds to the device-clock hook
 //     {"seed": 7}                              hands the number to the generator hook, so what
 //                                              chance decides after it no longer depends on
 //                                              how many frames the waits before it took
+//     {"invoke": "panel", "method": "Close"}   a developer's shortcut: calls the registered
+//                                              method on the object's components, no finger
 //     {"quit": true}                           asks the engine to quit (the run ends normally)
 //
 // Names are those of GameObject::find (a "/" path reaches a child). A step acts once its
 // object has been found active on two frames in a row, so the object's components have
-// started; the next step waits until a touch has been lifted. A screenshot, clock or seed step
-// without its hook (or whose hook fails) stops the run like a time-out. "timeout" (seconds of real time, default 30) bounds each wait: a step that times
-// out logs an error naming it, stops the remaining steps and asks the engine to quit, so a
-// headless run ends at once without reaching the scene it waits for.
+// started; the next step waits until a touch has been lifted. A press, fill, tap or drag
+// first checks that a finger can reach its first point: on the screen, the control active
+// and interactable, and the topmost ray target there the object itself or one of its
+// children (a press needs one; for a world object: no interface there, and its own
+// collider the first one the camera's ray meets). While it cannot, the step waits; after kSettleFrames frames (or its
+// time-out) it fails naming the reason, e.g. "is covered by mask_canvas/Image".
+// A failed step stops the remaining steps and asks the engine to quit; error() names it.
+// A screenshot, clock or seed step without its hook (or whose hook fails) fails the same
+// way. "timeout" (seconds of real time, default 30) bounds each wait: a step that times out
+// fails naming it, so a headless run ends at once without reaching the scene it waits for.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -90,19 +104,26 @@ public:
             Screenshot,
             AdvanceClock,
             Seed,
+            Invoke,
             Quit
         };
         Kind kind = Kind::Press;
         // Object name or path; the scene name for WaitScene, the picture's name for Screenshot.
         std::string target;
         std::vector<std::string> through;  // Drag: the objects after the first
-        Vector2 offset;                    // Tap: added to its point; drag: to the points after the first
-        std::string text;
+        // Tap, drag: the first point as a fraction of the target's rectangle (else its centre).
+        std::optional<Vector2> at;
+        // Canvas reference units. Tap: added to its point; drag: to the points after the first.
+        Vector2 offset;
+        std::string text;   // Fill: the text; Invoke: the method
         double amount = 0;  // WaitFrames: frames; AdvanceClock: seconds; Seed: the seed
         double timeout = kDefaultTimeout;
     };
     static constexpr double kDefaultTimeout = 30;
     static constexpr int kFramesPerDragLeg = 10;
+    // How long a found target may stay out of a finger's reach (a panel sliding in, a mask
+    // fading out) before its step fails.
+    static constexpr int kSettleFrames = 90;
     using Clock = std::function<double()>;
     // False when the picture could not be written.
     using ScreenshotHook = std::function<bool(const std::string& name)>;
@@ -120,6 +141,11 @@ public:
     // The object's point on the screen in input pixels (origin bottom-left); false when it
     // is neither under a canvas nor seen by a main camera.
     static bool screenPoint(const GameObject& object, Vector2& point);
+    // Why a finger cannot touch the object at `point` (input pixels): off the screen, an
+    // inactive or inert control, or another ray target on top; empty when it can. A press
+    // needs a ray target of the object there; a tap or drag may also start where no ray
+    // target is (the world below reads the touch).
+    static std::string unreachable(const GameObject& object, Vector2 point, bool press);
 
     // Feeds Input with the events of `frame` (call it before Input::nextFrame()) and plays
     // the steps whose time has come.
@@ -128,17 +154,26 @@ public:
     long long lastFrame() const;
     // True once every step has been played.
     bool stepsDone() const { return nextStep_ >= steps_.size(); }
-    // The time-out of a step, or empty.
+    // Why the run's steps stopped (a failed or timed-out step), or empty.
     const std::string& error() const { return error_; }
+    // The step being played ("step 4 (press \"ok\")"), or empty once all have played.
+    std::string currentStep() const;
 
 private:
     void playSteps(long long frame);
     // True when the step's object or scene is there; `object` gets the object.
     bool ready(const Step& step, long long frame, GameObject*& object);
-    // False with error_ set when the step could not be played.
-    bool act(const Step& step, GameObject* object, long long frame);
+    enum class Outcome { Done, Wait, Failed };
+    // Failed with error_ set when the step could not be played; Wait while a finger cannot
+    // reach its target yet.
+    Outcome act(const Step& step, GameObject* object, long long frame);
+    // The first point of a touching step; false with error_ set when it has none.
+    bool firstPoint(const Step& step, const GameObject& object, Vector2& point);
+    // False with error_ set when the filled field does not read what was typed.
+    bool checkFilled();
     void touchPath(const std::vector<Vector2>& points, long long frame);
-    void stop(const std::string& why);
+    // Ends the steps with error_ naming the step (by default the current one).
+    void stop(const std::string& why, std::optional<std::size_t> step = std::nullopt);
     double now() const;
 
     std::vector<Event> events_;
@@ -149,6 +184,10 @@ private:
     Ref<GameObject> seen_;
     long long seenFrame_ = 0;
     long long busyUntil_ = 0;  // steps wait while a touch path or a frame wait runs
+    long long unreachableSince_ = 0;
+    std::string unreachable_;  // why the current step's target is out of reach, or empty
+    Ref<GameObject> filled_;   // the field of the last fill, checked once its typing is done
+    std::string filledText_;
     Clock clock_;
     ScreenshotHook screenshot_;
     ClockHook advanceClock_;

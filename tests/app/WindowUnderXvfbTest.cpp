@@ -3,7 +3,9 @@
 // one frame) and drags a seed bag over two plots. The window's picture is compared with the
 // headless build's picture of the same state. The pointer follows the points that a headless
 // run of the same steps reports; the window run's own script only fills the alias and marks,
-// by writing pictures, when each stage is ready for the pointer.
+// by writing pictures, when each stage is ready for the pointer. Both scripts close the new
+// creature card with a developer's call: its 好 lies under the farm's dim mask, out of a
+// finger's reach.
 #include <gtest/gtest.h>
 
 #include <SDL.h>

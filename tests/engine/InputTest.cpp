@@ -4,8 +4,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
+#include "engine/InterfaceComponents.h"
+#include "engine/core/RectTransform.h"
+#include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "tests/engine/TestEngine.h"
 #include "tests/support/CleanWorld.h"
@@ -175,47 +180,61 @@ TEST_F(InputTest, BadScriptsAreRefusedWithTheEventNamed) {
     }
 }
 
-TEST_F(InputTest, NamedStepsWaitForTheirObjectAndPlayInOrder) {
+// Named steps wait for their object and act through the pointer: the event system clicks the
+// button, and focuses the field, which the step then erases and types into.
+TEST_F(InputTest, NamedStepsWaitForTheirObjectAndPlayInOrderThroughThePointer) {
     Engine eng(enginetest::manualOptions());
-    ScriptedInput script;
+    auto owned = std::make_unique<ScriptedInput>();
+    ScriptedInput& script = *owned;
     std::string error;
     ASSERT_TRUE(script.load(nlohmann::json::parse(R"({"events": [
         {"press": "ok"},
         {"fill": "panel/name", "text": "小農"},
+        {"invoke": "panel/name", "method": "DeactivateInputField"},
         {"waitObject": "done"}
     ]})"),
                             error))
         << error;
-    auto feed = [&](long long frame) {
-        script.feed(frame);
-        Input::nextFrame();
+    eng.addSystem(std::make_unique<InputSystem>(std::move(owned)));
+    registerInterfaceComponents(eng.registry());
+    GameObject* canvas = GameObject::createRect("canvas");
+    canvas->addComponent<Canvas>();
+    auto placed = [&](const char* name, Transform* parent, Vector2 at) {
+        GameObject* g = GameObject::createRect(name, parent);
+        static_cast<RectTransform*>(g->transform())->setSizeDelta({200, 80});
+        static_cast<RectTransform*>(g->transform())->setAnchoredPosition(at);
+        g->addComponent<Image>();
+        return g;
     };
-    feed(1);
     int clicks = 0;
-    GameObject* ok = GameObject::create("ok");
+    GameObject* ok = placed("ok", canvas->transform(), {0, 0});
     ok->setActive(false);
     ok->addComponent<Button>()->onClick.addListener([&] { ++clicks; });
-    feed(2);
-    EXPECT_EQ(clicks, 0) << "an inactive button is not there yet";
+    eng.step();
     ok->setActive(true);
-    feed(3);
+    eng.step();
     EXPECT_EQ(clicks, 0) << "found this frame: its components have not started";
-    feed(4);
-    EXPECT_EQ(clicks, 1);
-    feed(5);
-    EXPECT_EQ(clicks, 1) << "each step plays once";
+    eng.step();
+    EXPECT_EQ(clicks, 0) << "down";
+    eng.step();
+    EXPECT_EQ(clicks, 1) << "up: clicked";
 
-    GameObject* panel = GameObject::create("panel");
-    auto* field = GameObject::create("name", panel->transform())->addComponent<InputField>();
-    feed(6);
-    feed(7);
+    GameObject* panel = placed("panel", canvas->transform(), {0, 300});
+    auto* field = placed("name", panel->transform(), {0, 0})->addComponent<InputField>();
+    field->text = "ab";
+    std::vector<std::string> ended;
+    field->onEndEdit.addListener([&](const std::string& text) { ended.push_back(text); });
+    for (int i = 0; i < 12 && field->text != "小農"; ++i) eng.step();
     EXPECT_EQ(field->text, "小農");
+    EXPECT_TRUE(field->isFocused());
+    eng.step(2);
+    EXPECT_EQ(ended, std::vector<std::string>{"小農"}) << "the developer's call ended the edit";
+    EXPECT_EQ(clicks, 1) << "each step plays once";
     EXPECT_FALSE(script.stepsDone());
     GameObject::create("done");
-    feed(8);
-    feed(9);
+    eng.step(2);
     EXPECT_TRUE(script.stepsDone());
-    EXPECT_TRUE(script.error().empty());
+    EXPECT_TRUE(script.error().empty()) << script.error();
     EXPECT_FALSE(eng.quitRequested());
 }
 

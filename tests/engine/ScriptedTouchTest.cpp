@@ -1,5 +1,5 @@
-// Script steps that touch objects where they are on the screen, wait frames and call the
-// run's screenshot and clock hooks.
+// Script steps that touch objects where they are on the screen (when a finger can reach
+// them), wait frames and call the run's screenshot and clock hooks.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -8,8 +8,12 @@
 #include "engine/core/RectTransform.h"
 #include "engine/draw/Camera.h"
 #include "engine/input/Input.h"
+#include "engine/draw/Screen.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "tests/engine/TestEngine.h"
 #include "tests/support/CleanWorld.h"
 
@@ -28,9 +32,17 @@ protected:
         GameObject::create("plot")->transform()->setPosition({1, 2, 0});
         GameObject* canvas = GameObject::createRect("canvas");
         canvas->addComponent<Canvas>();
-        auto* button = static_cast<RectTransform*>(GameObject::createRect("bag", canvas->transform())->transform());
-        button->setSizeDelta({80, 40});
-        button->setAnchoredPosition({-100, 300});
+        control("bag", {-100, 300});
+    }
+
+    // An interface object with a picture that takes touches, centred `at` from the screen's centre.
+    RectTransform* control(const char* name, Vector2 at, Vector2 size = {80, 40}) {
+        auto* rect = static_cast<RectTransform*>(
+            GameObject::createRect(name, GameObject::find("canvas")->transform())->transform());
+        rect->setSizeDelta(size);
+        rect->setAnchoredPosition(at);
+        rect->gameObject()->addComponent<Image>();
+        return rect;
     }
 
     void load(const char* json) {
@@ -63,7 +75,7 @@ TEST_F(ScriptedTouchTest, TapAndDragTouchTheObjectsWhereTheyAreOnTheScreen) {
     std::vector<std::pair<TouchPhase, Vector2>> seen;
     for (int i = 0; i < 20; ++i)
         if (auto t = feed()) seen.emplace_back(t->phase, t->position);
-    // Found on two frames, then down on the next and up on the one after.
+    // Found on two frames, down on the second and up on the one after.
     ASSERT_GE(seen.size(), 2u);
     EXPECT_EQ(seen[0].first, TouchPhase::Began);
     EXPECT_FLOAT_EQ(seen[0].second.x, 460);
@@ -93,16 +105,102 @@ TEST_F(ScriptedTouchTest, ADragOffsetMovesThePointsAfterTheFirst) {
     EXPECT_FLOAT_EQ(seen.back().y, 1040);
 }
 
-TEST_F(ScriptedTouchTest, ATapOffsetMovesItsTouch) {
-    load(R"({"events": [{"tap": "plot", "offset": [-80, 40]}, {"waitObject": "end"}]})");
-    std::vector<Vector2> seen;
-    for (int i = 0; i < 10; ++i)
-        if (auto t = feed()) seen.push_back(t->position);
-    ASSERT_EQ(seen.size(), 2u) << "down and up";
-    for (Vector2 at : seen) {
-        EXPECT_FLOAT_EQ(at.x, 380);
-        EXPECT_FLOAT_EQ(at.y, 880);
+// Offsets are canvas reference units (pixels at 720 x 1280, half as many at 360 x 640), "at" a
+// fraction of the target's rectangle, so a script touches the same places at every size.
+TEST_F(ScriptedTouchTest, APointBesideTheTargetIsRelativeToItsSizeOrTheCanvas) {
+    const struct {
+        const char* step;
+        int width, height;
+        Vector2 expected;
+    } cases[] = {
+        {R"({"tap": "plot", "offset": [-80, 40]})", 720, 1280, {380, 880}},
+        {R"({"tap": "plot", "offset": [-80, 40]})", 360, 640, {190, 440}},
+        {R"({"tap": "canvas/bag", "at": [1, 0]})", 720, 1280, {300, 920}},
+        {R"({"tap": "canvas/bag", "at": [0.25, 1], "offset": [0, 20]})", 360, 640, {120, 490}},
+        {R"({"press": "canvas/ok", "at": [0, 0.5]})", 720, 1280, {320, 640}},
+    };
+    control("ok", {0, 0})->gameObject()->addComponent<Button>();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.step);
+        Screen::setSize(c.width, c.height);
+        ScriptedInput other;
+        std::string error;
+        ASSERT_TRUE(other.load(nlohmann::json::parse(std::string(R"({"events": [)") + c.step + "]}"), error)) << error;
+        std::vector<Vector2> seen;
+        for (long long f = 1; f <= 4; ++f) {
+            other.feed(f);
+            Input::nextFrame();
+            if (Input::touchCount() > 0) seen.push_back(Input::getTouch(0).position);
+        }
+        ASSERT_EQ(seen.size(), 2u) << "down and up; " << other.error();
+        for (Vector2 at : seen) {
+            EXPECT_FLOAT_EQ(at.x, c.expected.x);
+            EXPECT_FLOAT_EQ(at.y, c.expected.y);
+        }
     }
+}
+
+// A finger cannot reach a control that another ray target covers, that lies off the screen,
+// or that is switched off or inert, nor a world object behind the interface or behind
+// another collider: the step waits a while for it, touches nothing, then fails naming why.
+TEST_F(ScriptedTouchTest, AStepFailsNamingWhatKeepsAFingerFromItsTarget) {
+    control("covered", {-100, -300})->gameObject()->addComponent<Button>();
+    control("mask", {-100, -300}, {200, 200});
+    control("away", {1000, 0})->gameObject()->addComponent<Button>();
+    control("inert", {100, -100})->gameObject()->addComponent<Button>()->interactable = false;
+    control("off", {100, 100})->gameObject()->addComponent<Button>()->setEnabled(false);
+    control("bare", {200, 500})->gameObject()->getComponent<Image>()->raycastTarget = false;
+    GameObject::find("canvas/bare")->addComponent<Button>();
+    control("cloud", {100, 200}, {100, 100});  // over the plot
+    for (const char* name : {"near", "far"}) {
+        GameObject* box = GameObject::create(name);
+        box->transform()->setPosition({-3, -3, name[0] == 'n' ? 0.0f : 5.0f});
+        box->addComponent<BoxCollider>();
+    }
+    const struct {
+        const char* step;
+        const char* error;
+    } cases[] = {
+        {R"({"press": "covered"})", "step 1 (press \"covered\") \"covered\" is covered by canvas/mask"},
+        {R"({"press": "away"})", "\"away\" is off the screen (at 1360,640 of 720x1280)"},
+        {R"({"press": "inert"})", "\"inert\" is not interactable"},
+        {R"({"press": "off"})", "\"off\" is inactive"},
+        {R"({"press": "bare"})", "\"bare\" takes no touch at its point (no ray target there)"},
+        {R"({"drag": ["covered", "plot"]})", "\"covered\" is covered by canvas/mask"},
+        {R"({"tap": "plot"})", "\"plot\" is covered by canvas/cloud"},
+        {R"({"tap": "far"})", "\"far\" is covered by near"},
+        {R"({"tap": "bag", "offset": [0, 400]})", "\"bag\" is off the screen"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.step);
+        ScriptedInput other;
+        std::string error;
+        ASSERT_TRUE(other.load(nlohmann::json::parse(std::string(R"({"events": [)") + c.step + "]}"), error)) << error;
+        bool touched = false;
+        for (long long f = 1; f <= ScriptedInput::kSettleFrames + 1; ++f) {
+            other.feed(f);
+            Input::nextFrame();
+            touched = touched || Input::touchCount() > 0;
+        }
+        EXPECT_TRUE(other.error().empty()) << "still waiting: " << other.error();
+        other.feed(ScriptedInput::kSettleFrames + 2);
+        Input::nextFrame();
+        EXPECT_NE(other.error().find(c.error), std::string::npos) << other.error();
+        EXPECT_FALSE(touched || Input::touchCount() > 0);
+    }
+}
+
+TEST_F(ScriptedTouchTest, ATouchWaitsUntilWhatCoveredItsTargetHasGone) {
+    control("ok", {0, 0})->gameObject()->addComponent<Button>();
+    GameObject* mask = control("mask", {0, 0}, {720, 1280})->gameObject();
+    load(R"({"events": [{"press": "canvas/ok"}]})");
+    for (int i = 0; i < 30; ++i) EXPECT_FALSE(feed()) << i;
+    mask->setActive(false);
+    const std::optional<Touch> touch = feed();
+    ASSERT_TRUE(touch);
+    EXPECT_EQ(touch->phase, TouchPhase::Began);
+    EXPECT_FLOAT_EQ(touch->position.x, 360);
+    EXPECT_TRUE(script.error().empty()) << script.error();
 }
 
 TEST_F(ScriptedTouchTest, FrameWaitsScreenshotsTheClockAndQuitPlayInOrder) {
@@ -171,6 +269,9 @@ TEST_F(ScriptedTouchTest, BadTouchAndHookStepsAreRefused) {
         {R"({"events": [{"screenshot": ""}]})", "event 0: \"screenshot\" needs a name"},
         {R"({"events": [{"tap": "a", "screenshot": "b"}]})", "event 0: needs a \"frame\" or exactly one"},
         {R"({"events": [{"quit": false}]})", "event 0: \"quit\" is written"},
+        {R"({"events": [{"tap": "a", "at": [0.5]}]})", "event 0: \"at\" is two numbers"},
+        {R"({"events": [{"waitFrames": 1, "offset": [1, 2]}]})", "event 0: \"offset\" belongs to a press, tap or drag"},
+        {R"({"events": [{"invoke": "a"}]})", "event 0: \"invoke\" needs a \"method\""},
     };
     for (const auto& c : bad) {
         ScriptedInput other;
