@@ -1,0 +1,426 @@
+// The layout of every scene of the build list and every panel, at a small phone, the reference
+// screen and a tall phone, as a player sees it: a control whose centre another ray target covers,
+// a text that does not fit its rectangle, two texts of one panel drawn over each other, a control
+// off the screen, a modal panel under the screen mask it raises and things of the screen below
+// drawn above that mask. Faults in the panels of the main road fail; the rest are listed.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/LinkLayers.h"
+#include "app/Registrations.h"
+#include "engine/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneManager.h"
+#include "engine/draw/Camera.h"
+#include "engine/draw/DrawList.h"
+#include "engine/draw/Font.h"
+#include "engine/draw/Screen.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "platform/services/Services.h"
+#include "state/earth_sql.h"
+#include "tests/support/CleanWorld.h"
+#include "tests/support/FarmPlayer.h"
+#include "tests/support/ManualEngine.h"
+#include "tests/support/ShippedSettings.h"
+#include "tests/support/TempFolder.h"
+#include "ui/SceneObjects.h"
+#include "ui/lerp_move_ani_public.h"
+#include "ui/save_last_ui.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Size {
+    int w, h;
+};
+const Size kSizes[] = {{360, 640}, {720, 1280}, {1080, 2340}};
+
+// The scenes and panels a new player goes through, and the tutorial's steps.
+const std::set<std::string> kMainRoad = {
+    "FB_login",         "ui/UI_SignUp",     "tpe_1",
+    "ui/ShopChoose",    "ui/GroceriesShop", "ui/Groceries_UI",
+    "ui/NuSun_Shop",    "ui/NusumExchange", "ui/SellFruitMessage_v2",
+    "ui/map_choose",    "ui/map_card",      "ui/find_nubuV2",
+    "Mail/UI_Mail",     "ui/Mail_InSide",   "ui/ui_notian_",
+    "ui/UI_NewNubuTip", "ui/System_Info",   "obj/TeachPlayer/TeachMessage",
+};
+
+bool onMainRoad(const std::string& where) {
+    return kMainRoad.contains(where) || where.starts_with("obj/TeachPlayer/Teachobj");
+}
+
+// Faults of the main road still being worked on: listed, not failed.
+const std::set<std::string> kKnown = {
+    "ui/Groceries_UI: Groceries_UI(Clone)/close: lies outside the screen",
+    "ui/UI_NewNubuTip: UI_NewNubuTip(Clone)/ok: is covered by layout/block_massk_can/block_massk",
+    "ui/UI_NewNubuTip: UI_NewNubuTip(Clone): is drawn under the screen mask",
+    "ui/UI_SignUp: UI_SignUp(Clone)/close: is covered by layout/block_massk_can/block_massk",
+    "ui/UI_SignUp: UI_SignUp(Clone)/fb_bind: is covered by layout/block_massk_can/block_massk",
+    "ui/UI_SignUp: UI_SignUp(Clone)/phone_bind: is covered by layout/block_massk_can/block_massk",
+    "ui/UI_SignUp: UI_SignUp(Clone): is drawn under the screen mask",
+    "ui/find_nubuV2: find_nubuV2(Clone)/FmPropPos/ItiemPos/prop_shop(Clone): lies outside the screen",
+    "ui/find_nubuV2: find_nubuV2(Clone)/belly_add: lies outside the screen",
+    "ui/find_nubuV2: find_nubuV2(Clone)/prop_button: lies outside the screen",
+    "ui/find_nubuV2: find_nubuV2(Clone)/skin_button: lies outside the screen",
+    "ui/map_choose: map_choose(Clone)/close_but (1): is covered by layout/block_massk_can/block_massk",
+    "ui/map_choose: map_choose(Clone)/close_but (1): lies outside the screen",
+    "ui/map_choose: map_choose(Clone): is drawn under the screen mask",
+    "obj/TeachPlayer/Teachobj0: Teachobj0(Clone)/img_0/text: is drawn over Teachobj0(Clone)/img_1/text",
+    "obj/TeachPlayer/Teachobj2: Teachobj2(Clone)/img_0/text: is drawn over Teachobj2(Clone)/img_1/text",
+    "obj/TeachPlayer/Teachobj8: Teachobj8(Clone)/img_0/text: is drawn over Teachobj8(Clone)/img_1/text",
+};
+
+std::string pathOf(const engine::GameObject* g, const engine::GameObject* top) {
+    std::string path = g->name();
+    for (const engine::Transform* t = g->transform()->parent(); t && g != top; t = t->parent()) {
+        path = t->gameObject()->name() + "/" + path;
+        if (t->gameObject() == top) break;
+    }
+    return path;
+}
+
+bool under(const engine::GameObject* g, const engine::GameObject* top) {
+    for (const engine::Transform* t = g->transform(); t; t = t->parent())
+        if (t->gameObject() == top) return true;
+    return false;
+}
+
+struct Box {
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // pixels, top-left origin
+    float area() const { return std::max(0.0f, x1 - x0) * std::max(0.0f, y1 - y0); }
+    Box meet(const Box& o) const {
+        return {std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
+    }
+};
+
+Box mapped(const engine::Affine2& m, float lx0, float ly0, float lx1, float ly1) {
+    Box b{1e30f, 1e30f, -1e30f, -1e30f};
+    for (float x : {lx0, lx1})
+        for (float y : {ly0, ly1}) {
+            float px, py;
+            m.apply(x, y, px, py);
+            b.x0 = std::min(b.x0, px), b.y0 = std::min(b.y0, py);
+            b.x1 = std::max(b.x1, px), b.y1 = std::max(b.y1, py);
+        }
+    return b;
+}
+
+// A graphic drawn now, some of it on the screen.
+bool visible(const engine::DrawItem& item, int w, int h) {
+    if (!item.graphic || !item.draws || item.alpha * item.graphic->color.a < 0.02f) return false;
+    if (auto* text = dynamic_cast<engine::Text*>(item.graphic); text && text->text.empty()) return false;
+    engine::RectTransform* rect = item.graphic->rectTransform();
+    if (!rect) return false;
+    engine::Rect r = rect->rect();
+    Box b = mapped(item.toScreen, r.xMin(), r.yMin(), r.xMax(), r.yMax());
+    if (item.clip) b = b.meet(Box{item.clip->x0, item.clip->y0, item.clip->x1, item.clip->y1});
+    return b.area() > 0 && b.meet(Box{0, 0, static_cast<float>(w), static_cast<float>(h)}).area() > 0;
+}
+
+// The part of the screen an object belongs to: the child of its root canvas that holds it.
+const engine::GameObject* part(const engine::GameObject* g) {
+    const engine::Transform* t = g->transform();
+    for (; t->parent(); t = t->parent()) {
+        auto* c = t->parent()->gameObject()->getComponent<engine::Canvas>();
+        if (c && c->isRootCanvas()) break;
+    }
+    return t->gameObject();
+}
+
+// One look at the screen as it is drawn now: the findings about the objects under `top` (all
+// objects when null), each as "object: problem".
+class Look {
+public:
+    Look(int w, int h) : w_(w), h_(h) {
+        for (engine::GameObject* root : engine::Engine::current()->rootObjects()) {
+            if (!root->activeInHierarchy()) continue;
+            for (engine::Canvas* c : root->getComponentsInChildren<engine::Canvas>()) {
+                if (!c->enabled() || !c->isRootCanvas()) continue;
+                c->fitToScreen();
+                if (auto* r = dynamic_cast<engine::RectTransform*>(c->transform()))
+                    engine::LayoutRebuilder::forceRebuildLayoutImmediate(*r);
+            }
+        }
+        engine::Camera* cam = engine::Camera::main();
+        if (cam) view_ = cam->view();
+        list_.build(cam ? &view_ : nullptr, w, h);
+    }
+
+    std::vector<std::string> findings(const engine::GameObject* top) {
+        top_ = top;
+        out_.clear();
+        controls();
+        texts();
+        mask();
+        return out_;
+    }
+
+private:
+    bool mine(const engine::GameObject* g) const { return !top_ || under(g, top_); }
+    std::string name(const engine::GameObject* g) const { return pathOf(g, top_); }
+    void add(const engine::GameObject* g, const std::string& problem) { out_.push_back(name(g) + ": " + problem); }
+
+    const engine::DrawItem* itemOf(const engine::GameObject* g) const {
+        for (const engine::DrawItem& item : list_.items())
+            if (item.graphic && item.graphic->gameObject() == g) return &item;
+        return nullptr;
+    }
+
+    // The group a scene object belongs to: the child of its root canvas that holds it.
+    const engine::GameObject* group(const engine::GameObject* g) const { return top_ ? top_ : part(g); }
+
+    // A drawer slid shut (or sliding shut) keeps its controls off the screen on purpose.
+    static bool inClosedDrawer(const engine::GameObject* g) {
+        for (const engine::Transform* t = g->transform(); t; t = t->parent())
+            for (auto* move : t->gameObject()->getComponents<lerp_move_ani_public>())
+                if (!move->go_move) return true;
+        return false;
+    }
+
+    void controls() {
+        std::vector<engine::Selectable*> all;
+        for (const engine::DrawItem& item : list_.items()) {
+            if (!item.graphic || !item.interactable) continue;
+            for (engine::Transform* t = item.graphic->transform(); t; t = t->parent())
+                for (auto* s : t->gameObject()->getComponents<engine::Selectable>())
+                    if (s->enabled() && s->isInteractable() && std::find(all.begin(), all.end(), s) == all.end())
+                        all.push_back(s);
+        }
+        for (engine::Selectable* s : all) {
+            engine::GameObject* g = s->gameObject();
+            if (!mine(g) || inClosedDrawer(g)) continue;
+            auto* rect = dynamic_cast<engine::RectTransform*>(g->transform());
+            engine::Affine2 m;
+            if (!rect || !engine::DrawList::localToScreen(*rect, m)) continue;
+            engine::Rect r = rect->rect();
+            Box b = mapped(m, r.xMin(), r.yMin(), r.xMax(), r.yMax());
+            float cx = (b.x0 + b.x1) / 2, cy = (b.y0 + b.y1) / 2;
+            const engine::DrawItem* own = itemOf(g);
+            if (!own && s->targetGraphic) own = itemOf(s->targetGraphic->gameObject());
+            if (own && own->clip && !own->clip->contains(cx, cy)) continue;  // scrolled out of its view
+            if (cx < 0 || cy < 0 || cx >= static_cast<float>(w_) || cy >= static_cast<float>(h_)) {
+                add(g, "lies outside the screen");
+                continue;
+            }
+            if (!dynamic_cast<engine::Button*>(s) && !dynamic_cast<engine::Toggle*>(s)) continue;
+            std::vector<engine::GameObject*> hits = list_.raycast({cx, static_cast<float>(h_) - cy});
+            if (hits.empty()) {
+                add(g, "is not hit at its centre");
+                continue;
+            }
+            engine::GameObject* hit = hits.front();
+            if (under(hit, g)) continue;
+            // Under the raised screen mask the controls below are meant to be out of reach.
+            if (hit == mask_() && !top_) continue;
+            add(g, "is covered by " + pathOf(hit, nullptr));
+        }
+    }
+
+    void texts() {
+        struct Shown {
+            engine::Text* text;
+            std::vector<Box> lines;
+        };
+        std::map<const engine::GameObject*, std::vector<Shown>> groups;
+        for (const engine::DrawItem& item : list_.items()) {
+            auto* text = dynamic_cast<engine::Text*>(item.graphic);
+            if (!text || !visible(item, w_, h_) || !mine(text->gameObject())) continue;
+            const engine::TextLayoutResult& l = text->layout();
+            engine::Rect r = text->rectTransform()->rect();
+            Box whole = mapped(item.toScreen, r.xMin(), r.yMin(), r.xMax(), r.yMax());
+            if (item.clip && whole.meet(Box{item.clip->x0, item.clip->y0, item.clip->x1, item.clip->y1}).area() <= 0)
+                continue;  // scrolled out of its view
+            const float glyphHeight = l.glyphs.empty() ? 0 : l.glyphs.front().height;
+            const bool cut = std::any_of(l.glyphs.begin(), l.glyphs.end(), [](const auto& q) { return !q.visible; });
+            float wide = 0;
+            for (const engine::TextLine& line : l.lines) wide = std::max(wide, line.width);
+            const float tall = l.lines.empty() ? 0 : l.lines.back().top + glyphHeight - l.lines.front().top;
+            if (cut)
+                add(text->gameObject(), "its lines are cut");
+            else if (wide > r.width + 1 || tall > r.height + 2)
+                add(text->gameObject(), "its lines overflow its rectangle");
+            Shown shown{text, {}};
+            for (const engine::TextLine& line : l.lines) {
+                if (line.glyphCount == 0 || line.width <= 0) continue;
+                const engine::GlyphQuad& first = l.glyphs[static_cast<std::size_t>(line.firstGlyph)];
+                float left = r.x + first.x, top = r.yMax() - line.top;
+                Box b = mapped(item.toScreen, left, top - glyphHeight, left + line.width, top);
+                if (item.clip) b = b.meet(Box{item.clip->x0, item.clip->y0, item.clip->x1, item.clip->y1});
+                if (b.area() > 0) shown.lines.push_back(b);
+            }
+            groups[group(text->gameObject())].push_back(std::move(shown));
+        }
+        for (auto& [g, list] : groups)
+            for (std::size_t i = 0; i < list.size(); ++i)
+                for (std::size_t j = i + 1; j < list.size(); ++j) {
+                    if (list[i].text->text == list[j].text->text) continue;  // a shadow copy
+                    bool over = false;
+                    for (const Box& a : list[i].lines)
+                        for (const Box& b : list[j].lines)
+                            if (a.meet(b).area() > 0.3f * std::min(a.area(), b.area())) over = true;
+                    if (over) add(list[i].text->gameObject(), "is drawn over " + name(list[j].text->gameObject()));
+                }
+    }
+
+    engine::GameObject* mask_() const {
+        engine::Image* img = ui::maskImage();
+        return img ? img->gameObject() : nullptr;
+    }
+
+    void mask() {
+        engine::Image* img = ui::maskImage();
+        if (!img || !img->enabled() || !img->gameObject()->activeInHierarchy()) return;
+        const auto& items = list_.items();
+        std::size_t at = items.size();
+        for (std::size_t i = 0; i < items.size(); ++i)
+            if (items[i].graphic == img) at = i;
+        if (at == items.size()) return;
+        auto open = [](const engine::GameObject* g) {
+            for (const auto& w : save_last_ui::last_ui)
+                if (w && under(g, w.get())) return true;
+            return false;
+        };
+        std::set<const engine::GameObject*> told;
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            if (i == at || !visible(items[i], w_, h_)) continue;
+            const engine::GameObject* g = items[i].graphic->gameObject();
+            if (i < at && top_ && under(g, top_) && told.insert(top_).second)
+                out_.push_back(name(top_) + ": is drawn under the screen mask");
+            if (i > at && !open(g) && !(top_ && under(g, top_))) {
+                const engine::GameObject* owner = part(g);
+                if (told.insert(owner).second)
+                    out_.push_back(pathOf(owner, nullptr) + ": is drawn above the screen mask");
+            }
+        }
+    }
+
+    int w_, h_;
+    engine::CameraView view_;
+    engine::DrawList list_;
+    const engine::GameObject* top_ = nullptr;
+    std::vector<std::string> out_;
+};
+
+class LayoutCheckTest : public testsupport::CleanWorld, public ::testing::WithParamInterface<Size> {
+protected:
+    LayoutCheckTest() {
+        fs::create_directories(temp.path() / "data");
+        platform::Services::install(
+            std::make_unique<platform::Services>(testsupport::shippedSettings(temp.path() / "data")));
+        app::registerAllComponents(eng.registry());
+        app::linkLayers();
+        engine::Text::setDefaultFont(engine::Font::open(engine::Font::defaultPath));
+        engine::Screen::setSize(GetParam().w, GetParam().h);
+    }
+    ~LayoutCheckTest() override {
+        for (engine::GameObject* root : eng.rootObjects()) eng.destroyImmediate(root);
+        engine::Text::setDefaultFont(nullptr);
+    }
+
+    bool load(const std::string& scene) {
+        if (eng.scenes().loadNow(scene)) return true;
+        note(scene, "the scene does not load");
+        return false;
+    }
+    void note(const std::string& where, const std::string& finding) { found[where].insert(finding); }
+    void look(const std::string& where, const engine::GameObject* top) {
+        for (const std::string& f : Look(GetParam().w, GetParam().h).findings(top)) note(where, f);
+    }
+
+    // Fails on the main road's findings that are not known; prints the rest.
+    void report() {
+        std::ostringstream listed;
+        for (const auto& [where, findings] : found)
+            for (const std::string& f : findings) {
+                const std::string line = where + ": " + f;
+                if (onMainRoad(where) && !kKnown.contains(line))
+                    ADD_FAILURE() << "on the main road at " << GetParam().w << "x" << GetParam().h << ": " << line;
+                else
+                    listed << "  " << line << "\n";
+            }
+        if (!listed.str().empty())
+            std::cout << "layout findings at " << GetParam().w << "x" << GetParam().h << ":\n" << listed.str();
+    }
+
+    TempFolder temp;
+    engine::Engine eng{testsupport::manualOptions(5, engine::DateTime::fromParts(2024, 3, 1, 8, 0, 0))};
+    std::map<std::string, std::set<std::string>> found;
+};
+
+TEST_P(LayoutCheckTest, EveryScene) {
+    ASSERT_TRUE(eng.scenes().readBuildList());
+    for (const std::string& scene : eng.scenes().buildList()) {
+        if (!load(scene)) continue;
+        eng.step(30);
+        look(scene, nullptr);
+    }
+    report();
+}
+
+TEST_P(LayoutCheckTest, EveryPanel) {
+    std::vector<std::string> panels;
+    const fs::path resources = NURUFARM_SOURCE_DIR "/assets/resources";
+    for (const char* folder : {"ui", "Message", "Mail", "Work", "obj/TeachPlayer"})
+        for (const auto& e : fs::recursive_directory_iterator(resources / folder))
+            if (e.path().extension() == ".json")
+                panels.push_back(fs::relative(e.path(), resources).replace_extension().generic_string());
+    std::sort(panels.begin(), panels.end());
+    // A player past the tutorial, so that each panel is seen alone.
+    testsupport::FarmPlayer().enter();
+    ASSERT_TRUE(load("tpe_1"));
+    eng.step(5);
+    if (engine::GameObject* message = engine::GameObject::find("TeachMessage(Clone)")) eng.destroyImmediate(message);
+    engine::GameObject* canvas = engine::GameObject::find("main_canvas");
+    ASSERT_NE(canvas, nullptr);
+    for (const std::string& panel : panels) {
+        if (panel == "ui/block_massk_can" || panel == "ui/ui_message_manager") continue;  // parts of every scene
+        std::vector<engine::GameObject*> before = eng.rootObjects();
+        std::vector<engine::Transform*> under = canvas->transform()->children();
+        engine::Ref<engine::GameObject> g = earth_sql::InsUI(panel);
+        if (!g) {
+            note(panel, "the panel does not load");
+            continue;
+        }
+        eng.step(2);
+        // Opened as its opener opens it, and already slid in.
+        if (auto* move = g ? g->getComponent<lerp_move_ani_public>() : nullptr) {
+            if (!move->go_move) move->set_go_move();
+            engine::Transform* t = move->move_obj ? move->move_obj->transform() : move->transform();
+            if (move->GetMode == lerp_move_ani_public::MoveMode::LocalPos) t->setLocalPosition(move->t_localpos);
+        }
+        eng.step(3);
+        if (g) look(panel, g.get());
+        for (engine::Transform* t : canvas->transform()->children())
+            if (std::find(under.begin(), under.end(), t) == under.end()) eng.destroyImmediate(t->gameObject());
+        for (engine::GameObject* root : eng.rootObjects())
+            if (std::find(before.begin(), before.end(), root) == before.end()) eng.destroyImmediate(root);
+        save_last_ui::reset();
+        if (engine::Image* mask = ui::maskImage()) mask->setEnabled(false);
+        eng.step();
+    }
+    report();
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, LayoutCheckTest, ::testing::ValuesIn(kSizes),
+                         [](const ::testing::TestParamInfo<Size>& i) {
+                             return std::to_string(i.param.w) + "x" + std::to_string(i.param.h);
+                         });
+
+}  // namespace
