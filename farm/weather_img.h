@@ -1,6 +1,6 @@
 #pragma once
 // weather_img: the forecast icon of the farm's area for the current day and period, the
-// sprite "weather_img/" + the farm hub's weather code.
+// sprite "weather_img/" + the farm hub's weather code; no icon when that code has no picture.
 #include <cstdint>
 
 #include "engine/core/Component.h"
