@@ -21,6 +21,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Instantiate.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/draw/Camera.h"
 #include "engine/draw/DrawList.h"
@@ -71,10 +74,6 @@ const std::set<std::string> kKnown = {
     "ui/Groceries_UI: Groceries_UI(Clone)/close: lies outside the screen",
     "ui/UI_NewNubuTip: UI_NewNubuTip(Clone)/ok: is covered by layout/block_massk_can/block_massk",
     "ui/UI_NewNubuTip: UI_NewNubuTip(Clone): is drawn under the screen mask",
-    "ui/UI_SignUp: UI_SignUp(Clone)/close: is covered by layout/block_massk_can/block_massk",
-    "ui/UI_SignUp: UI_SignUp(Clone)/fb_bind: is covered by layout/block_massk_can/block_massk",
-    "ui/UI_SignUp: UI_SignUp(Clone)/phone_bind: is covered by layout/block_massk_can/block_massk",
-    "ui/UI_SignUp: UI_SignUp(Clone): is drawn under the screen mask",
     "ui/find_nubuV2: find_nubuV2(Clone)/FmPropPos/ItiemPos/prop_shop(Clone): lies outside the screen",
     "ui/find_nubuV2: find_nubuV2(Clone)/belly_add: lies outside the screen",
     "ui/find_nubuV2: find_nubuV2(Clone)/prop_button: lies outside the screen",
@@ -393,7 +392,14 @@ TEST_P(LayoutCheckTest, EveryPanel) {
         if (panel == "ui/block_massk_can" || panel == "ui/ui_message_manager") continue;  // parts of every scene
         std::vector<engine::GameObject*> before = eng.rootObjects();
         std::vector<engine::Transform*> under = canvas->transform()->children();
-        engine::Ref<engine::GameObject> g = earth_sql::InsUI(panel);
+        // The music panel opens under the farm's top canvas, the others under the main canvas.
+        engine::Ref<engine::GameObject> g;
+        if (panel == "ui/music_info") {
+            if (auto prefab = engine::Resources::load<engine::Prefab>(panel))
+                g = engine::instantiate(*prefab, engine::GameObject::find("canvas_500")->transform());
+        } else {
+            g = earth_sql::InsUI(panel);
+        }
         if (!g) {
             note(panel, "the panel does not load");
             continue;
@@ -407,6 +413,7 @@ TEST_P(LayoutCheckTest, EveryPanel) {
         }
         eng.step(3);
         if (g) look(panel, g.get());
+        if (g) eng.destroyImmediate(g.get());
         for (engine::Transform* t : canvas->transform()->children())
             if (std::find(under.begin(), under.end(), t) == under.end()) eng.destroyImmediate(t->gameObject());
         for (engine::GameObject* root : eng.rootObjects())
