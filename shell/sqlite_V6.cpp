@@ -98,7 +98,10 @@ void sqlite_V6::start() {
 #if NURUFARM_DEVELOPER
     if (auto prefab = engine::Resources::load<engine::Prefab>("login/test_login")) {
         engine::GameObject* canvas = engine::GameObject::find("Canvas");
-        engine::instantiate(*prefab, canvas ? canvas->transform() : nullptr);
+        engine::GameObject* button = engine::instantiate(*prefab, canvas ? canvas->transform() : nullptr);
+        // Beside the log-in buttons, so that the log-in panels and their dimming draw over it.
+        engine::GameObject* buttons = engine::GameObject::find("Canvas/login_buttons");
+        if (button && buttons) button->transform()->setSiblingIndex(buttons->transform()->siblingIndex() + 1);
     }
 #endif
 }

@@ -193,6 +193,16 @@ private:
         return false;
     }
 
+    bool underAMask(const engine::DrawItem& item) const {
+        const auto& items = list_.items();
+        for (std::size_t i = static_cast<std::size_t>(&item - items.data()) + 1; i < items.size(); ++i) {
+            engine::Graphic* g = items[i].graphic;
+            if (g && visible(items[i], w_, h_) && (g == ui::maskImage() || g->gameObject()->name() == "dim"))
+                return true;
+        }
+        return false;
+    }
+
     void controls() {
         std::vector<engine::Selectable*> all;
         for (const engine::DrawItem& item : list_.items()) {
@@ -226,8 +236,8 @@ private:
             }
             engine::GameObject* hit = hits.front();
             if (under(hit, g)) continue;
-            // Under the raised screen mask the controls below are meant to be out of reach.
-            if (hit == mask_() && !top_) continue;
+            // Under the raised screen mask or a panel's dimming the controls below are meant to be out of reach.
+            if (!top_ && (hit == mask_() || hit->name() == "dim" || (own && underAMask(*own)))) continue;
             add(g, "is covered by " + pathOf(hit, nullptr));
         }
     }
@@ -283,15 +293,25 @@ private:
         return img ? img->gameObject() : nullptr;
     }
 
+    // The screen mask, and the dimming a log-in panel lays over the screen below it ("dim").
     void mask() {
-        engine::Image* img = ui::maskImage();
-        if (!img || !img->enabled() || !img->gameObject()->activeInHierarchy()) return;
         const auto& items = list_.items();
-        std::size_t at = items.size();
-        for (std::size_t i = 0; i < items.size(); ++i)
-            if (items[i].graphic == img) at = i;
-        if (at == items.size()) return;
-        auto open = [](const engine::GameObject* g) {
+        for (std::size_t at = 0; at < items.size(); ++at) {
+            engine::Graphic* dim = items[at].graphic;
+            if (!dim || !visible(items[at], w_, h_)) continue;
+            if (dim == ui::maskImage())
+                maskAt(at, nullptr, "the screen mask");
+            else if (dim->gameObject()->name() == "dim" && dim->transform()->parent())
+                maskAt(at, dim->transform()->parent()->gameObject(),
+                       "the dimming of " + pathOf(dim->gameObject(), nullptr));
+        }
+    }
+
+    // Over the mask at `at`: the open windows and the panel that dims (`panel`) only.
+    void maskAt(std::size_t at, const engine::GameObject* panel, const std::string& what) {
+        const auto& items = list_.items();
+        auto open = [&](const engine::GameObject* g) {
+            if (panel) return under(g, panel);
             for (const auto& w : save_last_ui::last_ui)
                 if (w && under(g, w.get())) return true;
             return false;
@@ -300,12 +320,11 @@ private:
         for (std::size_t i = 0; i < items.size(); ++i) {
             if (i == at || !visible(items[i], w_, h_)) continue;
             const engine::GameObject* g = items[i].graphic->gameObject();
-            if (i < at && top_ && under(g, top_) && told.insert(top_).second)
-                out_.push_back(name(top_) + ": is drawn under the screen mask");
-            if (i > at && !open(g) && !(top_ && under(g, top_))) {
+            if (i < at && !panel && top_ && under(g, top_) && told.insert(top_).second)
+                out_.push_back(name(top_) + ": is drawn under " + what);
+            if (i > at && !open(g) && !(!panel && top_ && under(g, top_))) {
                 const engine::GameObject* owner = part(g);
-                if (told.insert(owner).second)
-                    out_.push_back(pathOf(owner, nullptr) + ": is drawn above the screen mask");
+                if (told.insert(owner).second) out_.push_back(pathOf(owner, nullptr) + ": is drawn above " + what);
             }
         }
     }
@@ -365,6 +384,15 @@ protected:
 
 TEST_P(LayoutCheckTest, EveryScene) {
     ASSERT_TRUE(eng.scenes().readBuildList());
+    // The log-in screen with each of its panels open.
+    for (const char* button : {"guest_button", "creat_button", "account_button"}) {
+        if (!load("FB_login")) break;
+        eng.step(30);
+        engine::GameObject* g = engine::GameObject::find(std::string("login_buttons/") + button);
+        if (auto* b = g ? g->getComponent<engine::Button>() : nullptr) b->press();
+        eng.step(60);
+        look("FB_login", nullptr);
+    }
     for (const std::string& scene : eng.scenes().buildList()) {
         if (!load(scene)) continue;
         eng.step(30);
