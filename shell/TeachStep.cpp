@@ -4,15 +4,26 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/MethodCall.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "shell/print_Etc.h"
 #include "ui/animation_evnt.h"
 #include "ui/lerp_move_ani_public.h"
+
+namespace {
+
+// A hint image's words are part of it: they show and hide with it.
+void showImage(engine::Image& img, bool shown) {
+    img.setEnabled(shown);
+    for (engine::Text* text : img.gameObject()->getComponentsInChildren<engine::Text>(true)) text->setEnabled(shown);
+}
+
+}  // namespace
 
 void TeachStep::hideHints() {
     for (auto& h : TeachUI)
         if (engine::GameObject* g = h.get()) g->setActive(false);
     for (auto& i : IMG)
-        if (engine::Image* img = i.get()) img->setEnabled(false);
+        if (engine::Image* img = i.get()) showImage(*img, false);
 }
 
 void TeachStep::hint(std::size_t index, bool shown) {
@@ -22,7 +33,7 @@ void TeachStep::hint(std::size_t index, bool shown) {
 
 void TeachStep::image(std::size_t index, bool shown) {
     if (index < IMG.size())
-        if (engine::Image* img = IMG[index].get()) img->setEnabled(shown);
+        if (engine::Image* img = IMG[index].get()) showImage(*img, shown);
 }
 
 void TeachStep::mask(bool shown) {

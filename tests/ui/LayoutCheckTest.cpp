@@ -81,9 +81,6 @@ const std::set<std::string> kKnown = {
     "ui/map_choose: map_choose(Clone)/close_but (1): is covered by layout/block_massk_can/block_massk",
     "ui/map_choose: map_choose(Clone)/close_but (1): lies outside the screen",
     "ui/map_choose: map_choose(Clone): is drawn under the screen mask",
-    "obj/TeachPlayer/Teachobj0: Teachobj0(Clone)/img_0/text: is drawn over Teachobj0(Clone)/img_1/text",
-    "obj/TeachPlayer/Teachobj2: Teachobj2(Clone)/img_0/text: is drawn over Teachobj2(Clone)/img_1/text",
-    "obj/TeachPlayer/Teachobj8: Teachobj8(Clone)/img_0/text: is drawn over Teachobj8(Clone)/img_1/text",
 };
 
 std::string pathOf(const engine::GameObject* g, const engine::GameObject* top) {
