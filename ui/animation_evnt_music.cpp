@@ -35,7 +35,9 @@ void animation_evnt::butMusic() {
     if (engine::GameObject* manager = engine::GameObject::find("find_nubu_manager")) {
         switchMusic(*manager);
         if (slide) {
+            // Popped, so that the stage it slid away when it opened comes back.
             slide->set_go_move();
+            slide->UI_lv_judge();
             slide->add_goDie();
         }
         return;

@@ -19,6 +19,7 @@
 #include "state/DeviceTime.h"
 #include "ui/animation_evnt.h"
 #include "ui/lerp_move_ani_public.h"
+#include "ui/save_last_ui.h"
 #include "ui/ports/RayCastCheckPort.h"
 
 namespace creaturetest {
@@ -252,15 +253,27 @@ TEST_F(MusicItem, OpensTheMusicPanelClosingAnOpenBagUnlessTheCreatureIsOut) {
 }
 
 TEST_F(MusicItem, TheMusicPanelHandsTheOpenStageOverToMusicMode) {
+    // The stage's window, open on the window stack; the music panel slides it away while it shows.
+    auto* stageWindow =
+        engine::GameObject::createRect("stage_window", canvas->transform())->addComponent<lerp_move_ani_public>();
+    stageWindow->o_localpos = {360, 0, 0};
+    stageWindow->move_obj = stageWindow->gameObject();
+    stageWindow->speed = 0.3f;
+    stageWindow->set_go_move();
+    frames(0.5);
     auto prefab = engine::Resources::load<engine::Prefab>("ui/music_info");
     ASSERT_TRUE(prefab);
     engine::GameObject* panel = engine::instantiate(*prefab, engine::GameObject::find("canvas_500")->transform());
     auto* window = panel->getComponent<lerp_move_ani_public>();
     window->set_go_move();
     frames(0.5);
+    ASSERT_FALSE(stageWindow->go_move);
     panel->transform()->find("buttons/listen")->gameObject()->getComponent<animation_evnt>()->butMusic();
     EXPECT_EQ(maskOrder(), 129);
     EXPECT_FALSE(window->go_move) << "the panel slides away at once";
+    EXPECT_TRUE(stageWindow->go_move) << "and the stage comes back";
+    EXPECT_EQ(stageWindow->transform()->localPosition().x, 0);
+    EXPECT_EQ(save_last_ui::lv, 1);
     EXPECT_TRUE(stage->lis_music_) << "the open stage switches to music at once";
     frames(0.1);
     EXPECT_TRUE(root->transform()->find("nubu_music(Clone)"));
