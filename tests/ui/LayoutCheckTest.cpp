@@ -72,8 +72,6 @@ bool onMainRoad(const std::string& where) {
 // Faults of the main road still being worked on: listed, not failed.
 const std::set<std::string> kKnown = {
     "ui/Groceries_UI: Groceries_UI(Clone)/close: lies outside the screen",
-    "ui/UI_NewNubuTip: UI_NewNubuTip(Clone)/ok: is covered by layout/block_massk_can/block_massk",
-    "ui/UI_NewNubuTip: UI_NewNubuTip(Clone): is drawn under the screen mask",
     "ui/find_nubuV2: find_nubuV2(Clone)/FmPropPos/ItiemPos/prop_shop(Clone): lies outside the screen",
     "ui/find_nubuV2: find_nubuV2(Clone)/belly_add: lies outside the screen",
     "ui/find_nubuV2: find_nubuV2(Clone)/prop_button: lies outside the screen",
@@ -217,6 +215,7 @@ private:
             if (!rect || !engine::DrawList::localToScreen(*rect, m)) continue;
             engine::Rect r = rect->rect();
             Box b = mapped(m, r.xMin(), r.yMin(), r.xMax(), r.yMax());
+            if (b.area() < 1) continue;  // shrunk to nothing (a pop-up not shown yet)
             float cx = (b.x0 + b.x1) / 2, cy = (b.y0 + b.y1) / 2;
             const engine::DrawItem* own = itemOf(g);
             if (!own && s->targetGraphic) own = itemOf(s->targetGraphic->gameObject());
