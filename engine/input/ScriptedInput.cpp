@@ -157,6 +157,15 @@ bool within(const GameObject* g, const GameObject& root) {
     return false;
 }
 
+// The copy of `object` (same name, same parent) that `g` lies under, else `object` itself: a
+// point beside a target may be meant for the next of several copies, such as the next row.
+const GameObject& namesake(const GameObject* g, const GameObject& object) {
+    const Transform* parent = object.transform()->parent();
+    for (const Transform* t = g ? g->transform() : nullptr; t; t = t->parent())
+        if (t->parent() == parent && t->gameObject()->name() == object.name()) return *t->gameObject();
+    return object;
+}
+
 std::string pathOf(const GameObject& g) {
     std::string path = g.name();
     for (const Transform* t = g.transform()->parent(); t; t = t->parent()) path = t->gameObject()->name() + "/" + path;
@@ -298,9 +307,10 @@ std::string ScriptedInput::unreachable(const GameObject& object, Vector2 point, 
     Affine2 toScreen;
     if (dynamic_cast<const RectTransform*>(object.transform()) &&
         DrawList::localToScreen(*object.transform(), toScreen)) {
-        if (top && within(&object, *top) && top != &object)
+        const GameObject& aim = namesake(top, object);
+        if (top && within(&aim, *top) && top != &aim)
             return name + " takes no touch at its point: it goes to " + pathOf(*top);
-        if (top && !within(top, object)) return name + " is covered by " + pathOf(*top);
+        if (top && !within(top, aim)) return name + " is covered by " + pathOf(*top);
         if (!top && press) return name + " takes no touch at its point (no ray target there)";
         return {};
     }

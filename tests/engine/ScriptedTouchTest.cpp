@@ -190,6 +190,20 @@ TEST_F(ScriptedTouchTest, AStepFailsNamingWhatKeepsAFingerFromItsTarget) {
     }
 }
 
+TEST_F(ScriptedTouchTest, APointBesideTheTargetMayTouchTheNextCopyOfItsName) {
+    control("row", {0, 0})->gameObject()->addComponent<Button>();
+    control("row", {0, -100})->gameObject()->addComponent<Button>();
+    control("other", {0, -200})->gameObject()->addComponent<Button>();
+    load(R"({"events": [{"tap": "canvas/row", "offset": [0, -100]}, {"tap": "canvas/row", "offset": [0, -200]}]})");
+    std::optional<Touch> touch;
+    for (int i = 0; i < 5 && !touch; ++i) touch = feed();
+    ASSERT_TRUE(touch) << script.error();
+    EXPECT_FLOAT_EQ(touch->position.y, 540);
+    EXPECT_TRUE(script.error().empty()) << script.error();
+    for (long long f = 0; f < ScriptedInput::kSettleFrames + 10; ++f) feed();
+    EXPECT_NE(script.error().find("\"row\" is covered by canvas/other"), std::string::npos) << script.error();
+}
+
 TEST_F(ScriptedTouchTest, ATouchWaitsUntilWhatCoveredItsTargetHasGone) {
     control("ok", {0, 0})->gameObject()->addComponent<Button>();
     GameObject* mask = control("mask", {0, 0}, {720, 1280})->gameObject();
