@@ -122,8 +122,8 @@ public:
     static constexpr double kDefaultTimeout = 30;
     static constexpr int kFramesPerDragLeg = 10;
     // How long a found target may stay out of a finger's reach (a panel sliding in, a mask
-    // fading out) before its step fails.
-    static constexpr int kSettleFrames = 90;
+    // fading out, the wandering creature passing under a panel) before its step fails.
+    static constexpr int kSettleFrames = 600;
     using Clock = std::function<double()>;
     // False when the picture could not be written.
     using ScreenshotHook = std::function<bool(const std::string& name)>;
