@@ -36,6 +36,8 @@ cmake --build build/fuzz -j "$jobs" --target fuzz_reply fuzz_host_reading fuzz_w
   fuzz_qr_picture
 mkdir -p build/fuzz/corpus
 build/fuzz/fuzz/fuzz_reply -max_total_time=20 -artifact_prefix=build/fuzz/ build/fuzz/corpus fuzz/corpus
+# SDL's own lasting allocations are not ours to report (fuzz/lsan.supp).
+export LSAN_OPTIONS="suppressions=$PWD/fuzz/lsan.supp"
 for target in host_reading web_body save_files qr_picture; do
   mkdir -p "build/fuzz/corpus-$target" "fuzz/corpus-$target"
   "build/fuzz/fuzz/fuzz_$target" -max_total_time=10 -artifact_prefix=build/fuzz/ "build/fuzz/corpus-$target" \
