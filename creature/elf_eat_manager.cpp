@@ -342,16 +342,8 @@ engine::Routine elf_eat_manager::Ins_fruit() {
     }
     const std::string sprite = "fruit_false/" + earth_sql_shop::name_get_code(fruitName);
     auto prefab = engine::Resources::load<engine::Prefab>(fruit);
-    engine::Random& random = HubContext::random();
     for (std::int32_t i = 0; i < k && prefab; ++i) {
-        if (engine::GameObject* parent = apear_pos_.get()) {
-            engine::GameObject* one = engine::instantiate(*prefab, parent->transform());
-            one->transform()->setLocalPosition({static_cast<float>(random.rangeInclusive(-10, 10)),
-                                                static_cast<float>(random.rangeInclusive(-10, 10)),
-                                                static_cast<float>(random.rangeInclusive(-10, 10))});
-            one->transform()->setLocalScale({5, 5, 5});
-            if (auto* r = one->getComponent<engine::SpriteRenderer>()) r->sprite = engine::SpriteLoader::load(sprite);
-        }
+        if (engine::GameObject* parent = apear_pos_.get()) elf_eat_managerV2::dropFruitCopy(*prefab, *parent, sprite);
         co_await engine::waitSeconds(0.03);
     }
     co_await engine::waitSeconds(3);

@@ -360,6 +360,17 @@ void elf_eat_managerV2::eatingPose() {
 
 void elf_eat_managerV2::butEat() { startRoutine(Ins_fruit()); }
 
+void elf_eat_managerV2::dropFruitCopy(const engine::Prefab& prefab, engine::GameObject& parent,
+                                      const std::string& sprite) {
+    engine::Random& random = HubContext::random();
+    engine::GameObject* one = engine::instantiate(prefab, parent.transform());
+    one->transform()->setLocalPosition({static_cast<float>(random.rangeInclusive(-10, 10)),
+                                        static_cast<float>(random.rangeInclusive(-10, 10)),
+                                        static_cast<float>(random.rangeInclusive(-10, 10))});
+    one->transform()->setLocalScale({5, 5, 5});
+    if (auto* r = one->getComponent<engine::SpriteRenderer>()) r->sprite = engine::SpriteLoader::load(sprite);
+}
+
 engine::Routine elf_eat_managerV2::Ins_fruit() {
     const std::int32_t k = std::min(count(), 20);
     audio_soundEffect::play(audio_soundEffect::SoundName::EatFruit);
@@ -370,16 +381,8 @@ engine::Routine elf_eat_managerV2::Ins_fruit() {
     }
     const std::string sprite = "fruit_false/" + Member_Harvest::SeedCodeOf(fruitCode);
     auto prefab = engine::Resources::load<engine::Prefab>(fruit);
-    engine::Random& random = HubContext::random();
     for (std::int32_t i = 0; i < k && prefab; ++i) {
-        if (engine::GameObject* parent = apear_pos.get()) {
-            engine::GameObject* one = engine::instantiate(*prefab, parent->transform());
-            one->transform()->setLocalPosition({static_cast<float>(random.rangeInclusive(-10, 10)),
-                                                static_cast<float>(random.rangeInclusive(-10, 10)),
-                                                static_cast<float>(random.rangeInclusive(-10, 10))});
-            one->transform()->setLocalScale({5, 5, 5});
-            if (auto* r = one->getComponent<engine::SpriteRenderer>()) r->sprite = engine::SpriteLoader::load(sprite);
-        }
+        if (engine::GameObject* parent = apear_pos.get()) dropFruitCopy(*prefab, *parent, sprite);
         co_await engine::waitSeconds(0.03);
     }
     co_await engine::waitSeconds(3);

@@ -13,6 +13,7 @@
 #include "farm/ports/elf_eat_managerV2Port.h"
 
 namespace engine {
+class Prefab;
 class GameObject;
 class InputField;
 class ParticleSystem;
@@ -86,6 +87,9 @@ public:
     void UpdateCountInEdit();
     void go_feed_elf();
     void butEat();
+    // One eaten fruit copy flying into the creature: `prefab` under `parent` at a random spot
+    // near it, showing `sprite`; both feeding panels spray them.
+    static void dropFruitCopy(const engine::Prefab& prefab, engine::GameObject& parent, const std::string& sprite);
     void propUIDown() { touch = true; }
     void propUIUp() { touch = false; }
     void get_max_count_feed();
