@@ -5,7 +5,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Registry.h"
-#include "engine/draw/Camera.h"
 #include "model/Es2_savelist.h"
 #include "model/Member_DataInfo.h"
 #include "platform/services/Services.h"
@@ -46,14 +45,9 @@ void enableSource(engine::GameObject* g, bool on) {
 
 void System_Info::start() {
     hideGuestEntryOfMember();
-    const Es2_savelist app = [] {
-        Es2_savelist record;
-        Es2_savelist::load(platform::Services::current().saveStore, record);
-        return record;
-    }();
+    // The music and sound-effect toggles show and apply their switches themselves (music_con,
+    // sound＿effect_con); the panel stores them with the others when it closes.
     const LocalInfo device = earth_sql::LoadLoacalInfo();
-    show(music, app.music);
-    show(soundEffect, app.sound_effect);
     show(RainEffect, device.RainEffect);
     show(NotiHarvest, device.NotiHarvest);
     show(NotiRain, device.NotiRain);
@@ -76,16 +70,6 @@ void System_Info::update() {
 void System_Info::hideGuestEntryOfMember() {
     if (engine::GameObject* g = GuestRegister.get())
         if (shell::currentMember().mbr_type != 0 && g->activeSelf()) g->setActive(false);
-}
-
-void System_Info::musicToggle() {
-    if (engine::Camera* camera = engine::Camera::main()) enableSource(camera->gameObject(), isOn(music, true));
-}
-
-void System_Info::SoundEffect() {
-    const bool on = isOn(soundEffect, true);
-    engine::GameObject* hub = engine::GameObject::find("Game_manager");
-    if (auto* etc = hub ? hub->getComponent<print_Etc>() : nullptr) etc->applySoundEffect(on);
 }
 
 void System_Info::RainEffectToggle() {
@@ -154,8 +138,6 @@ void System_Info::bind(engine::TypeBuilder<System_Info>& type) {
         .field("Verification", &System_Info::Verification)
         .field("GuestRegister", &System_Info::GuestRegister)
         .field("Colon_UI", &System_Info::Colon_UI)
-        .method("musicToggle", &System_Info::musicToggle)
-        .method("SoundEffect", &System_Info::SoundEffect)
         .method("RainEffectToggle", &System_Info::RainEffectToggle)
         .method("CloseButton", &System_Info::CloseButton)
         .method("LogOut", &System_Info::LogOut)

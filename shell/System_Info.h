@@ -36,8 +36,6 @@ public:
     engine::Ref<engine::GameObject> GuestRegister;
     engine::Ref<engine::GameObject> Colon_UI;
 
-    void musicToggle();
-    void SoundEffect();
     void RainEffectToggle();
     void CloseButton();
     void LogOut();

@@ -237,17 +237,7 @@ void print_Etc::MusicAndSoundEffectCheck() {
 
 void print_Etc::applySoundEffect(bool on) {
     Sound_effect_ = on;
-    for (int number = 1; number <= 9; ++number) {
-        engine::GameObject* plot = engine::GameObject::find("earth_" + std::to_string(number));
-        if (!plot) continue;
-        switchSource(plot, on);
-        auto* info = plot->getComponent<notian_infoPort>();
-        if (info && info->growth_stage() == 1)
-            if (engine::Transform* third = plot->transform()->child(2)) switchSource(third->gameObject(), on);
-    }
-    for (const char* name : {"sickle", "Game_manager", "audio_soundEffect", "audio_nubuSound", "elf_obj", "audio_open",
-                             "audio_close", "audio_get", "audio_crush", "rain_small", "rain_thunder"})
-        switchSource(engine::GameObject::find(name), on);
+    ui::switchSoundEffectSources(on);
 }
 
 void print_Etc::start() {

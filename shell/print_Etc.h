@@ -83,6 +83,7 @@ public:
     static bool storedSoundEffect();
     bool SoundEffect() const override { return storedSoundEffect(); }
     bool Sound_effect() const override { return Sound_effect_; }
+    void setSound_effect(bool on) override { Sound_effect_ = on; }
 
     // Shows the message of step `Step` (empty past the list) and moves on to the next.
     void TeachPro();

@@ -17,8 +17,10 @@ void music_con::start() {
 void music_con::close_music() {
     engine::Toggle* t = toggle.get();
     if (!t) return;
-    ui::storeMusic(t->isOn);
+    if (StoreOnChange) ui::storeMusic(t->isOn);
     if (engine::AudioSource* music = c_audioSource.get()) music->setEnabled(t->isOn);
 }
 
-void music_con::bind(engine::TypeBuilder<music_con>& type) { type.method("close_music", &music_con::close_music); }
+void music_con::bind(engine::TypeBuilder<music_con>& type) {
+    type.field("StoreOnChange", &music_con::StoreOnChange).method("close_music", &music_con::close_music);
+}

@@ -16,6 +16,8 @@ public:
 
     engine::Ref<engine::Toggle> toggle;
     engine::Ref<engine::AudioSource> c_audioSource;
+    // A change is stored at once, except on a panel that stores its switches when it closes.
+    bool StoreOnChange = true;
 
     void close_music();
 

@@ -1,6 +1,6 @@
 #pragma once
 // sound＿effect_con: the settings toggle of the sound effects: it shows the stored switch and
-// stores each change, switching the farm scene's named sources to match.
+// applies each change to the farm scene's sound-effect sources and the hub's copy of the switch.
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -16,12 +16,11 @@ public:
 
     engine::Ref<engine::Toggle> toggle;
     engine::Ref<engine::AudioSource> audioSource;
+    // A change is stored at once, except on a panel that stores its switches when it closes.
+    bool StoreOnChange = true;
 
     void toggle_check();
 
 protected:
     void start() override;
-
-private:
-    void switchSource(engine::GameObject* g, bool on);
 };
