@@ -144,8 +144,12 @@ void elf_eat_manager::fillStrip() {
 }
 
 void elf_eat_manager::showBars(bool grow) {
-    const auto show = [grow](engine::Text* text, engine::Image* fill, float value) {
-        const std::string shown = std::to_string(W(value)) + "%";
+    // The hub gives the whole numbers shown (halves away from zero) and v again; the fills
+    // take the exact values.
+    std::int32_t hp = W(nubu_hp), str = W(nubu_str);
+    earth_sql_creature::get_mascot_inf_for_eat(hp, str, get_MM_vit);
+    const auto show = [grow](engine::Text* text, engine::Image* fill, std::int32_t whole, float value) {
+        const std::string shown = std::to_string(whole) + "%";
         if (text) {
             if (grow && text->text != shown)
                 if (engine::Transform* bar = text->transform()->parent()) bar->setLocalScale({1.5f, 1.5f, 1.5f});
@@ -153,8 +157,8 @@ void elf_eat_manager::showBars(bool grow) {
         }
         if (fill) fill->fillAmount = value * 0.01f;
     };
-    show(hp_text_.get(), hp_img_.get(), nubu_hp);
-    show(str_text_.get(), str_img_.get(), nubu_str);
+    show(hp_text_.get(), hp_img_.get(), hp, nubu_hp);
+    show(str_text_.get(), str_img_.get(), str, nubu_str);
 }
 
 void elf_eat_manager::onOpen() {

@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "FeedingFixture.h"
 #include "creature/elf_eat_manager.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Resources.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "ui/go_die_in_3ss.h"
@@ -127,6 +129,34 @@ TEST_F(FirstFeedingPanel, AFullCreatureSaysSoOnBothLines) {
         EXPECT_EQ(shown("fruit_addition_info"), c.line);
         if (engine::GameObject* root = engine::GameObject::find("UI_elf_eat_main(Clone)")) eng.destroyImmediate(root);
     }
+}
+
+TEST_F(FirstFeedingPanel, TheSuctionDrawsItsRingsIntoTheCreaturesMouth) {
+    creature(50, "60", "90");
+    belly("Seed_Banana", 40);
+    elf_eat_manager* panel = openPanel();
+    ASSERT_NE(panel, nullptr);
+    tap(0);
+    plus(*panel, 2);
+    panel->go_feed_elf();
+    play(20);
+    auto* ring = engine::GameObject::find("ring_2")->getComponent<engine::ParticleSystem>();
+    std::vector<engine::Particle> particles;
+    const int n = ring->getParticles(particles);
+    ASSERT_GT(n, 0) << "the outer ring sprays while the creature eats";
+    float sum = 0;
+    for (int i = 0; i < n; ++i) sum += engine::Vector3::distance(particles[static_cast<std::size_t>(i)].position, {});
+    // Sprayed over a disc of radius 120, a ring left to itself stays at 80 from the middle on average.
+    EXPECT_LT(sum / static_cast<float>(n), 40.0f);
+}
+
+TEST_F(FirstFeedingPanel, ItsBarsShowWholeNumbersWithHalvesRoundedUp) {
+    creature(50, "62.5", "88.49");
+    belly("Seed_Banana", 40);
+    ASSERT_NE(openPanel(), nullptr);
+    EXPECT_EQ(shown("str_text_for_eat"), "63%");
+    EXPECT_EQ(shown("hp_text_for_eat"), "88%");
+    EXPECT_FLOAT_EQ(engine::GameObject::find("str_img_for_eat")->getComponent<engine::Image>()->fillAmount, 0.625f);
 }
 
 }  // namespace
