@@ -114,6 +114,26 @@ TEST_F(SettingsTest, EachSwitchActsAtOnceAndIsStoredOnlyWhenThePanelCloses) {
     EXPECT_EQ(at<engine::Dropdown>(panel, "StartTime")->value, 22);
 }
 
+TEST_F(SettingsTest, SoundsOfPanelsOpenedLaterFollowTheSoundEffectSwitch) {
+    engine::GameObject* settings = openPanel();
+    at<engine::Toggle>(settings, "soundEffect")->setIsOn(false);
+    settings->getComponent<System_Info>()->CloseButton();
+    struct Case {
+        const char* panel;
+        const char* source;
+    };
+    for (const Case& c : {Case{"ui/map_choose", ""}, Case{"ui/UI_elf_eat_main", "audio_eat_2"}}) {
+        SCOPED_TRACE(c.panel);
+        engine::GameObject* panel = earth_sql::InsUI(c.panel);
+        ASSERT_NE(panel, nullptr);
+        eng.step();
+        engine::Transform* holder = *c.source ? panel->transform()->find(c.source) : panel->transform();
+        ASSERT_NE(holder, nullptr);
+        EXPECT_FALSE(holder->gameObject()->getComponent<engine::AudioSource>()->enabled());
+        eng.destroyImmediate(panel);
+    }
+}
+
 TEST_F(SettingsTest, ATappedSwitchReadsTheStateItShows) {
     engine::GameObject* panel = openPanel();
     ASSERT_NE(panel, nullptr);
