@@ -12,6 +12,7 @@
 #include "engine/physics/Collider3D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "farm/move.h"
 #include "farm/notian_info.h"
 #include "farm/ui_notian_info.h"
@@ -188,6 +189,21 @@ TEST_F(PracticeModeTest, TheGuideLeadsFromComingCloserToTheHarvest) {
     eng.step(1);
     EXPECT_EQ(practice->exe(), 1);
     EXPECT_FALSE(on(practice->finish_img));
+}
+
+TEST_F(PracticeModeTest, TheOlderPanelsPagesCountDownTheirOwnPlots) {
+    notian_info* planted = plot(5);
+    planted->seed_code = "Seed_Banana";
+    planted->end_time = HubContext::now() + std::chrono::minutes(90);
+    plot(1)->seed_code.clear();
+    eng.step(1);
+    engine::Transform* panel = find("UI_notian_info")->transform();
+    auto countdown = [&](const char* page) {
+        engine::Transform* t = panel->find(std::string(page) + "/countdown");
+        return t ? t->gameObject()->getComponent<engine::Text>()->text : "no countdown on page " + std::string(page);
+    };
+    EXPECT_EQ(countdown("5"), "1時30分");
+    EXPECT_EQ(countdown("1"), "") << "a bare plot counts nothing down";
 }
 
 }  // namespace
