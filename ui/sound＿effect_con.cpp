@@ -22,5 +22,6 @@ void sound＿effect_con::toggle_check() {
 }
 
 void sound＿effect_con::bind(engine::TypeBuilder<sound＿effect_con>& type) {
-    type.field("StoreOnChange", &sound＿effect_con::StoreOnChange).method("toggle_check", &sound＿effect_con::toggle_check);
+    type.field("StoreOnChange", &sound＿effect_con::StoreOnChange)
+        .method("toggle_check", &sound＿effect_con::toggle_check);
 }
