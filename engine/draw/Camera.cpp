@@ -1,6 +1,8 @@
 #include "engine/draw/Camera.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 #include "engine/Engine.h"
 #include "engine/core/GameObject.h"
@@ -47,6 +49,13 @@ CameraView Camera::view() const {
     v.farClip = farClipPlane;
     v.pixelWidth = static_cast<float>(Screen::width());
     v.pixelHeight = static_cast<float>(Screen::height());
+    const float ratio = v.pixelWidth > 0 ? v.pixelHeight / v.pixelWidth : 0;
+    if (fitReferenceWidth && ratio > Screen::referenceAspect) {
+        const float grow = ratio / Screen::referenceAspect;
+        constexpr float degrees = 180 / std::numbers::pi_v<float>;
+        v.orthographicSize *= grow;
+        v.fieldOfView = 2 * degrees * std::atan(std::tan(fieldOfView / 2 / degrees) * grow);
+    }
     return v;
 }
 
@@ -57,7 +66,8 @@ void Camera::bind(TypeBuilder<Camera>& type) {
         .field("nearClipPlane", &Camera::nearClipPlane)
         .field("farClipPlane", &Camera::farClipPlane)
         .field("depth", &Camera::depth)
-        .field("backgroundColor", &Camera::backgroundColor);
+        .field("backgroundColor", &Camera::backgroundColor)
+        .field("fitReferenceWidth", &Camera::fitReferenceWidth);
 }
 
 }  // namespace engine

@@ -23,6 +23,10 @@ public:
     float nearClipPlane = 0.3f, farClipPlane = 1000;
     float depth = 0;  // cameras with a greater depth draw later (on top)
     Color backgroundColor = Color::fromBytes(49, 77, 121);
+    // On a screen taller than the reference shape (height / width above 1.77) the view
+    // grows vertically so that it still spans the reference's width: a scene laid out for
+    // the reference phone keeps its sides on a tall one.
+    bool fitReferenceWidth = false;
 
     static Camera* main();
     // Enabled cameras on active objects, in drawing order (depth, then creation).
