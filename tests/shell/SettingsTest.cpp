@@ -84,7 +84,8 @@ TEST_F(SettingsTest, EachSwitchActsAtOnceAndIsStoredOnlyWhenThePanelCloses) {
     eng.step();
     EXPECT_FALSE(engine::Camera::main()->gameObject()->getComponent<engine::AudioSource>()->enabled());
     EXPECT_FALSE(hub()->Sound_effect());
-    for (const char* name : {"earth_1", "earth_9", "sickle", "Game_manager", "audio_soundEffect", "audio_open"})
+    for (const char* name :
+         {"earth_1", "earth_9", "sickle", "option", "Game_manager", "audio_soundEffect", "audio_open"})
         EXPECT_FALSE(sourceOn(name)) << name;
     EXPECT_FALSE(sourceOn("particle_rain_v1"));
     // Nothing is stored yet.
