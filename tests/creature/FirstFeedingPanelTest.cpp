@@ -131,7 +131,7 @@ TEST_F(FirstFeedingPanel, AFullCreatureSaysSoOnBothLines) {
     }
 }
 
-TEST_F(FirstFeedingPanel, TheSuctionDrawsItsRingsIntoTheCreaturesMouth) {
+TEST_F(FirstFeedingPanel, WhileTheCreatureEatsTheSuctionDrawsItsRingsInAndTheGrownBarsSpringBack) {
     creature(50, "60", "90");
     belly("Seed_Banana", 40);
     elf_eat_manager* panel = openPanel();
@@ -146,8 +146,11 @@ TEST_F(FirstFeedingPanel, TheSuctionDrawsItsRingsIntoTheCreaturesMouth) {
     ASSERT_GT(n, 0) << "the outer ring sprays while the creature eats";
     float sum = 0;
     for (int i = 0; i < n; ++i) sum += engine::Vector3::distance(particles[static_cast<std::size_t>(i)].position, {});
-    // Sprayed over a disc of radius 120, a ring left to itself stays at 80 from the middle on average.
+    // Sprayed over a disc of radius 120 and left to itself, the ring stays spread over it (about 54
+    // from the middle on average); drawn in, it gathers in the middle.
     EXPECT_LT(sum / static_cast<float>(n), 40.0f);
+    EXPECT_LT(engine::GameObject::find("str_bar")->transform()->localScale().x, 1.01f)
+        << "a bar grown by the feed is back in the panel";
 }
 
 TEST_F(FirstFeedingPanel, ItsBarsShowWholeNumbersWithHalvesRoundedUp) {
