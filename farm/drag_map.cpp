@@ -1,11 +1,12 @@
 #include "farm/drag_map.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/Registry.h"
-#include "engine/core/Time.h"
+#include "engine/draw/DrawList.h"
+#include "engine/draw/Screen.h"
 #include "engine/input/Input.h"
 #include "farm/map_managerV2.h"
-#include "platform/services/Services.h"
 #include "state/earth_sql.h"
 
 void drag_map::start() {
@@ -24,22 +25,35 @@ void drag_map::start() {
         if (close) close->setLocalPosition({5.503f, 8.266602f, 0});
         club_o.x += 1;
     }
+    if (close && parent) keepOnScreen(*close, *parent);
+}
+
+void drag_map::keepOnScreen(engine::Transform& close, engine::Transform& panel) {
+    // The canvas follows the screen's height, so a tall screen shows less of the panel's width:
+    // the close control comes in as far as it takes to stay whole on the screen.
+    const auto* rect = dynamic_cast<const engine::RectTransform*>(&close);
+    engine::Affine2 toScreen;
+    if (!rect || !engine::DrawList::localToScreen(panel, toScreen) || toScreen.a <= 0) return;
+    const float halfScreen = static_cast<float>(engine::Screen::width()) / 2 / toScreen.a;
+    const float right = halfScreen - rect->rect().width * close.localScale().x / 2 - kCloseMargin;
+    engine::Vector3 p = close.localPosition();
+    if (p.x > right) {
+        p.x = right;
+        close.setLocalPosition(p);
+    }
 }
 
 void drag_map::drag(engine::Transform& strip) {
+    // One finger, or the mouse (the window reports its left button as touch 0), carries the
+    // strip along at its own pace, so a card stays under the finger that drags it.
+    if (engine::Input::touchCount() != 1) return;
+    const engine::Touch touch = engine::Input::getTouch(0);
+    if (touch.phase != engine::TouchPhase::Moved) return;
+    engine::Transform* panel = strip.parent();
+    engine::Affine2 toScreen;
+    if (!panel || !engine::DrawList::localToScreen(*panel, toScreen) || toScreen.a == 0) return;
     engine::Vector3 p = strip.localPosition();
-    const bool phone = platform::Services::current().device.platformKind() != platform::PlatformKind::Desktop;
-    if (phone) {
-        if (engine::Input::touchCount() != 1) return;
-        const engine::Touch touch = engine::Input::getTouch(0);
-        if (touch.phase != engine::TouchPhase::Moved) return;
-        p.x += touch.deltaPosition.x * static_cast<float>(engine::Time::deltaTime()) * 0.5f;
-    } else {
-        // The frame of the press holds the pointer's jump to where it pressed, which is no drag:
-        // it would slide the card away from under a click on its button.
-        if (!engine::Input::getMouseButton(0) || engine::Input::getMouseButtonDown(0)) return;
-        p.x += engine::Input::getAxis("Mouse X");
-    }
+    p.x += touch.deltaPosition.x / toScreen.a;
     strip.setLocalPosition(p);
 }
 

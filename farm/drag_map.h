@@ -1,6 +1,6 @@
 #pragma once
-// drag_map: the card strip of the region-map panel follows a one-finger drag (the mouse in
-// developer builds on a desktop) and springs back within its two ends; closed, it eases home.
+// drag_map: the card strip of the region-map panel follows a one-finger drag (or the mouse)
+// and springs back within its two ends; closed, it eases home.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector3.h"
@@ -29,5 +29,7 @@ protected:
     void update() override;
 
 private:
+    static constexpr float kCloseMargin = 0.15f;
+    static void keepOnScreen(engine::Transform& close, engine::Transform& panel);
     void drag(engine::Transform& strip);
 };

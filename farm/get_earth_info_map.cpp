@@ -81,11 +81,18 @@ void get_earth_info_map::showWeather(engine::Transform& card) {
     std::int32_t status = 0;
     // An area without a row for this period keeps its picture.
     if (!LocalTables(db).getSQLite_SysWeatherList(area, status, error)) return;
+    auto* image = weather->gameObject()->getComponent<engine::Image>();
+    auto* renderer = weather->gameObject()->getComponent<engine::SpriteRenderer>();
     const engine::SpritePtr sprite = engine::SpriteLoader::load("weather_img/" + std::to_string(status));
-    if (auto* image = weather->gameObject()->getComponent<engine::Image>())
+    // A code without a picture (0: no forecast for now) shows no icon rather than a stand-in.
+    const bool shown = sprite && !sprite->isPlaceholder();
+    if (image) {
         image->sprite = sprite;
-    else if (auto* renderer = weather->gameObject()->getComponent<engine::SpriteRenderer>())
+        image->setEnabled(shown);
+    } else if (renderer) {
         renderer->sprite = sprite;
+        renderer->setEnabled(shown);
+    }
 }
 
 void get_earth_info_map::bind(engine::TypeBuilder<get_earth_info_map>& type) {

@@ -8,6 +8,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "farm/FarmCamera.h"
 #include "farm/map_area_etc.h"
@@ -26,6 +27,7 @@
 #include "state/FloatText.h"
 #include "state/NewGuid.h"
 #include "tests/farm/FarmSceneFixture.h"
+#include "ui/SceneObjects.h"
 
 namespace farmtest {
 namespace {
@@ -263,6 +265,75 @@ TEST_F(MapPanelTest, TheCardsOwnButtonLoadsOnceWithoutACost) {
     EXPECT_FLOAT_EQ(satiety(), before);
     eng.step(5);
     EXPECT_EQ(engine::SceneManager::activeName(), "mal_1");
+}
+
+TEST_F(MapPanelTest, TheStripGoesWithTheFingerAndADragIsNoChoice) {
+    load();
+    auto seedBarOpen = [] {
+        return engine::GameObject::find("UI_seed")->getComponent<engine::Animator>()->getBool("chose");
+    };
+    const engine::Vector2 plot2 = onScreen(engine::GameObject::find("earth_2")->transform()->position());
+    auto lift = [&] {
+        engine::Input::setPointers({});
+        eng.step(2);
+    };
+    auto drag = [&](engine::Vector2 from, engine::Vector2 to) {
+        for (int n = 0; n <= 10; ++n) finger(from + (to - from) * (static_cast<float>(n) / 10));
+        lift();
+    };
+    // Without the panel a touch on the empty plot opens the seed bar, a second one shuts it.
+    finger(plot2);
+    lift();
+    ASSERT_TRUE(seedBarOpen());
+    finger(plot2);
+    lift();
+    ASSERT_FALSE(seedBarOpen());
+
+    engine::GameObject* panel = openPanel();
+    ASSERT_NE(panel, nullptr);
+    auto* manager = panel->getComponentInChildren<map_managerV2>();
+    engine::Transform* strip = panel->transform()->find("map_club");
+    auto at = [&](const std::string& path) {
+        engine::Vector2 point;
+        EXPECT_TRUE(engine::ScriptedInput::screenPoint(*strip->find(path)->gameObject(), point));
+        return point;
+    };
+    const engine::Vector2 oneCard = at("tpe_1") - at("tph_1");
+    const float x0 = strip->localPosition().x;
+
+    // Over the field, under the panel: the strip moves one card.
+    drag(plot2, plot2 + oneCard);
+    EXPECT_NEAR(strip->localPosition().x, x0 - 6.5f, 0.01f);
+    // Started on a card's 前往, a drag is no choice.
+    const engine::Vector2 go = at("txg_1/Canvas/Button");
+    drag(go, go + oneCard);
+    EXPECT_NEAR(strip->localPosition().x, x0 - 13, 0.01f);
+    EXPECT_FALSE(manager->one_choose);
+    // The card brought in travels with a tap.
+    finger(at("khh_1/Canvas/Button"));
+    lift();
+    EXPECT_TRUE(manager->one_choose);
+    eng.step(5);
+    EXPECT_EQ(engine::SceneManager::activeName(), "khh_1");
+}
+
+TEST_F(MapPanelTest, TheCloseButtonGivesTheFieldBackAtOnce) {
+    load();
+    engine::GameObject* panel = openPanel();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(ui::maskImage()->enabled());
+    engine::Vector2 close;
+    ASSERT_TRUE(engine::ScriptedInput::screenPoint(*panel->transform()->find("close_but (1)")->gameObject(), close));
+    EXPECT_EQ(engine::ScriptedInput::unreachable(*panel->transform()->find("close_but (1)")->gameObject(), close, true),
+              "");
+    finger(close);
+    engine::Input::setPointers({});
+    eng.step(3);
+    EXPECT_FALSE(ui::maskImage()->enabled());
+    finger(onScreen(engine::GameObject::find("earth_2")->transform()->position()));
+    engine::Input::setPointers({});
+    eng.step(2);
+    EXPECT_TRUE(engine::GameObject::find("UI_seed")->getComponent<engine::Animator>()->getBool("chose"));
 }
 
 TEST(MapAreaLabel, BothForms) {

@@ -72,9 +72,6 @@ bool onMainRoad(const std::string& where) {
 // Faults of the main road still being worked on: listed, not failed.
 const std::set<std::string> kKnown = {
     "ui/Groceries_UI: Groceries_UI(Clone)/close: lies outside the screen",
-    "ui/map_choose: map_choose(Clone)/close_but (1): is covered by layout/block_massk_can/block_massk",
-    "ui/map_choose: map_choose(Clone)/close_but (1): lies outside the screen",
-    "ui/map_choose: map_choose(Clone): is drawn under the screen mask",
 };
 
 std::string pathOf(const engine::GameObject* g, const engine::GameObject* top) {
