@@ -1,6 +1,8 @@
 #include "server/ServerStore.h"
 
+#include <algorithm>
 #include <functional>
+#include <optional>
 
 #include "model/SQLiteIntegrity.h"
 #include "platform/FileFolder.h"
@@ -46,15 +48,26 @@ std::int64_t rowCount(SQLiteConnection& db, const std::string& table, std::strin
     return n ? *n : -1;
 }
 
-// A database an earlier server wrote without a key: exported into a keyed copy, which takes
-// the original's place only once every table holds as many rows as before. Nothing of the
-// original is changed when a step fails.
-bool keyPlainFile(const std::filesystem::path& file, const std::string& key, std::string& error, std::string& note) {
+// A key of 64 hexadecimal digits (the data folder's database.key: 256 random bits) keys the
+// cipher as it stands; deriving a key from it, as from a passphrase, would only cost time at
+// each opening (tens of milliseconds on a phone).
+std::string cipherKey(const std::string& key) {
+    const bool random = key.size() == 64 && std::all_of(key.begin(), key.end(), [](char c) {
+                            return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+                        });
+    return random ? "x'" + key + "'" : key;
+}
+
+// A database an earlier server wrote without a key, or with a key derived from the same text:
+// exported into a copy under `key`, which takes the original's place only once every table holds
+// as many rows as before. Nothing of the original is changed when a step fails.
+bool rekeyFile(const std::filesystem::path& file, const std::string& earlierKey, const std::string& key,
+               std::string& error, std::string& note) {
     const std::filesystem::path copy = file.string() + ".keyed";
     std::error_code ec;
     for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(copy.string() + suffix, ec);
     {
-        auto plain = SQLiteConnection::open(file.string(), "", SQLiteConnection::Mode::ReadWrite, error);
+        auto plain = SQLiteConnection::open(file.string(), earlierKey, SQLiteConnection::Mode::ReadWrite, error);
         if (!plain || !SQLiteConnection::open(copy.string(), key, SQLiteConnection::Mode::ReadWriteCreate, error))
             return false;
         if (!plain->execute("ATTACH DATABASE ? AS keyed KEY ?", {copy.string(), key}, error) ||
@@ -73,8 +86,9 @@ bool keyPlainFile(const std::filesystem::path& file, const std::string& key, std
                 return false;
             }
         }
-        note = "the server's database was written without a key; its " + std::to_string(tables.size()) +
-               " tables are now in a keyed file, every row counted";
+        note = std::string(earlierKey.empty() ? "the server's database was written without a key"
+                                              : "the server's database was keyed by a derivation of its key") +
+               "; its " + std::to_string(tables.size()) + " tables are now in a keyed file, every row counted";
     }
     std::filesystem::rename(copy, file, ec);
     if (ec) {
@@ -154,9 +168,10 @@ bool setAside(const std::filesystem::path& file, std::filesystem::path& aside, s
 
 }  // namespace
 
-std::unique_ptr<ServerStore> ServerStore::open(const std::filesystem::path& file, const std::string& key,
+std::unique_ptr<ServerStore> ServerStore::open(const std::filesystem::path& file, const std::string& keyText,
                                                std::string& error, const std::function<void(const std::string&)>& log,
                                                OnDamage onDamage) {
+    const std::string key = cipherKey(keyText);
     if (file.has_parent_path() && !platform::FileFolder(file.parent_path()).ensureExists()) {
         error = "cannot create the folder of " + file.string();
         return nullptr;
@@ -191,12 +206,15 @@ std::unique_ptr<ServerStore> ServerStore::open(const std::filesystem::path& file
     auto db = SQLiteConnection::open(file.string(), key, SQLiteConnection::Mode::ReadWriteCreate, error);
     if (!db && existed && !key.empty()) {
         std::string why, note;
-        if (SQLiteConnection::open(file.string(), "", SQLiteConnection::Mode::ReadOnly, why)) {
-            if (!keyPlainFile(file, key, why, note)) {
-                error =
-                    "the server's database was written without a key and cannot be keyed, so it is left as it "
-                    "was: " +
-                    why;
+        // Written without a key, or (before the key was taken as it stands) keyed by derivation.
+        std::optional<std::string> earlier;
+        for (const std::string& candidate : {std::string(), keyText})
+            if (!earlier && (candidate.empty() || candidate != key) &&
+                SQLiteConnection::open(file.string(), candidate, SQLiteConnection::Mode::ReadOnly, why))
+                earlier = candidate;
+        if (earlier) {
+            if (!rekeyFile(file, *earlier, key, why, note)) {
+                error = "the server's database cannot be keyed anew, so it is left as it was: " + why;
                 return nullptr;
             }
             if (log) log(note);

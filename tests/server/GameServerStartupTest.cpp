@@ -186,7 +186,8 @@ TEST_F(GameServerTest, TheDatabaseIsKeyedByAKeyFileOfItsOwnAndEveryFileIsOwnerOn
     EXPECT_EQ(key.size(), 64u);
     const std::string db = (dataDir_ / "nurufarm-server.db").string();
     std::string error;
-    EXPECT_TRUE(SQLiteConnection::open(db, key, SQLiteConnection::Mode::ReadOnly, error)) << error;
+    // 256 random bits: the cipher's key as it stands, without a derivation.
+    EXPECT_TRUE(SQLiteConnection::open(db, "x'" + key + "'", SQLiteConnection::Mode::ReadOnly, error)) << error;
     EXPECT_FALSE(SQLiteConnection::open(db, "", SQLiteConnection::Mode::ReadOnly, error));
     for (const auto& entry : std::filesystem::directory_iterator(dataDir_)) {
         EXPECT_EQ(static_cast<int>(entry.status().permissions() & std::filesystem::perms(077)), 0) << entry.path();

@@ -292,6 +292,41 @@ TEST_F(ServerStoreTest, ADatabaseOfTheEarlierServerIsKeyedAndItsTokensHashed) {
     EXPECT_NE(error.find("server_database_key"), std::string::npos) << error;
 }
 
+// The data folder's key is 256 random bits in hexadecimal: it keys the cipher without a
+// derivation, and a file an earlier server keyed by deriving from it is taken over.
+TEST_F(ServerStoreTest, ARandomKeyKeysTheFileAsItStandsAndAFileDerivedFromItIsTakenOver) {
+    const std::string key = "0f1e2d3c4b5a69788796a5b4c3d2e1f00123456789abcdefFEDCBA9876543210";
+    const std::string raw = "x'" + key + "'";
+    const auto file = dir_ / "derived.db";
+    std::string error;
+    {
+        auto derived = SQLiteConnection::open(file.string(), key, SQLiteConnection::Mode::ReadWriteCreate, error);
+        ASSERT_TRUE(derived) << error;
+        ASSERT_TRUE(derived->execute("PRAGMA journal_mode=WAL", error) &&
+                    derived->execute("CREATE TABLE filler (t TEXT)", error) &&
+                    derived->execute("INSERT INTO filler VALUES ('kept')", error))
+            << error;
+    }
+    std::vector<std::string> lines;
+    {
+        auto store =
+            server::ServerStore::open(file, key, error, [&](const std::string& line) { lines.push_back(line); });
+        ASSERT_TRUE(store) << error;
+        EXPECT_EQ(store->scalar("SELECT t FROM filler", {}, error), SQLiteValue(std::string("kept")));
+    }
+    EXPECT_EQ(lines.size(), 1u);
+    EXPECT_TRUE(SQLiteConnection::open(file.string(), raw, SQLiteConnection::Mode::ReadOnly, error)) << error;
+    EXPECT_FALSE(SQLiteConnection::open(file.string(), key, SQLiteConnection::Mode::ReadOnly, error));
+    lines.clear();
+    EXPECT_TRUE(server::ServerStore::open(file, key, error, [&](const std::string& line) { lines.push_back(line); }));
+    EXPECT_TRUE(lines.empty());
+
+    // A new file under such a key takes it as it stands too.
+    EXPECT_TRUE(server::ServerStore::open(dir_ / "new.db", key, error)) << error;
+    EXPECT_TRUE(SQLiteConnection::open((dir_ / "new.db").string(), raw, SQLiteConnection::Mode::ReadOnly, error))
+        << error;
+}
+
 TEST(PasswordHasher, SaltedHashesVerifyOnlyTheirPassword) {
     const server::PasswordHasher hasher(server::PasswordHasher::Strength::Minimum);
     const std::string a = hasher.hash("hunter22");
