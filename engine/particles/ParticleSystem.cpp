@@ -188,12 +188,13 @@ Color ParticleSystem::currentColor(const Particle& p) const {
 
 int ParticleSystem::sheetFrame(const Particle& p) const {
     if (!textureSheetEnabled) return 0;
-    const int frames = std::max(1, tilesX * tilesY + static_cast<int>(sprites.size()));
+    // Listed sprites are the sheet's frames; otherwise the renderer's sprite split into tiles.
+    const int frames = sprites.empty() ? std::max(1, tilesX * tilesY) : static_cast<int>(sprites.size());
     const float t = p.startLifetime > 0 ? 1 - p.remainingLifetime / p.startLifetime : 0;
     const float cycle = t * cycleCount;
     const float r = cycle - std::floor(cycle);
     int frame = 0;
-    if (animation == SheetAnimation::WholeSheet)
+    if (animation == SheetAnimation::WholeSheet || !sprites.empty())
         frame = static_cast<int>(std::floor(r * static_cast<float>(frames)));
     else
         frame = static_cast<int>(std::floor(r * static_cast<float>(tilesX))) + rowIndex * tilesX;
@@ -202,26 +203,40 @@ int ParticleSystem::sheetFrame(const Particle& p) const {
 
 void ParticleSystem::draw(RenderContext& context, const Affine2& localToScreen, float alpha) {
     if (particles_.empty() || (material && material->shader() == hiddenShader)) return;
-    const TextureId texture = sprite ? context.texture(*sprite) : noTexture;
+    if (!textureSheetEnabled || sprites.empty()) {
+        drawQuads(context, localToScreen, alpha, sprite, particles_, true);
+        return;
+    }
+    // Each listed sprite is a whole frame: the particles showing it are drawn with its texture.
+    std::vector<std::vector<Particle>> byFrame(sprites.size());
+    for (const Particle& p : particles_) byFrame[static_cast<std::size_t>(sheetFrame(p))].push_back(p);
+    for (std::size_t f = 0; f < sprites.size(); ++f)
+        if (!byFrame[f].empty())
+            drawQuads(context, localToScreen, alpha, SpriteLoader::load(sprites[f]), byFrame[f], false);
+}
+
+void ParticleSystem::drawQuads(RenderContext& context, const Affine2& localToScreen, float alpha,
+                               const SpritePtr& picture, const std::vector<Particle>& shown, bool tiled) {
+    const TextureId texture = picture ? context.texture(*picture) : noTexture;
     // The sprite's rectangle in texture coordinates, split into the sheet's tiles.
     float u0 = 0, v0 = 0, uw = 1, vh = 1;
-    if (sprite && texture != noTexture && sprite->rect.w > 0) {
+    if (picture && texture != noTexture && picture->rect.w > 0) {
         const PixelSize size = context.painter().textureSize(texture);
         if (size.w > 0 && size.h > 0) {
-            u0 = static_cast<float>(sprite->rect.x) / static_cast<float>(size.w);
-            v0 = static_cast<float>(sprite->rect.y) / static_cast<float>(size.h);
-            uw = static_cast<float>(sprite->rect.w) / static_cast<float>(size.w);
-            vh = static_cast<float>(sprite->rect.h) / static_cast<float>(size.h);
+            u0 = static_cast<float>(picture->rect.x) / static_cast<float>(size.w);
+            v0 = static_cast<float>(picture->rect.y) / static_cast<float>(size.h);
+            uw = static_cast<float>(picture->rect.w) / static_cast<float>(size.w);
+            vh = static_cast<float>(picture->rect.h) / static_cast<float>(size.h);
         }
     }
-    const int columns = textureSheetEnabled ? std::max(1, tilesX) : 1;
-    const int rows = textureSheetEnabled ? std::max(1, tilesY) : 1;
+    const int columns = tiled && textureSheetEnabled ? std::max(1, tilesX) : 1;
+    const int rows = tiled && textureSheetEnabled ? std::max(1, tilesY) : 1;
     const bool world = simulationSpace == ParticleSpace::World && context.camera();
     std::vector<Vertex> vertices;
     std::vector<int> indices;
-    vertices.reserve(particles_.size() * 4);
-    indices.reserve(particles_.size() * 6);
-    for (const Particle& p : particles_) {
+    vertices.reserve(shown.size() * 4);
+    indices.reserve(shown.size() * 6);
+    for (const Particle& p : shown) {
         const float h = currentSize(p) / 2;
         const float a = -p.rotation * std::numbers::pi_v<float> / 180.0f;
         const Vector2 r{h * std::cos(a), h * std::sin(a)};
@@ -230,7 +245,7 @@ void ParticleSystem::draw(RenderContext& context, const Affine2& localToScreen, 
                                     {p.position.x - r.x + u.x, p.position.y - r.y + u.y},
                                     {p.position.x + r.x + u.x, p.position.y + r.y + u.y},
                                     {p.position.x + r.x - u.x, p.position.y + r.y - u.y}};
-        const int frame = sheetFrame(p);
+        const int frame = tiled ? sheetFrame(p) : 0;
         const float cw = uw / static_cast<float>(columns), ch = vh / static_cast<float>(rows);
         const float left = u0 + static_cast<float>(frame % columns) * cw;
         const float top = v0 + static_cast<float>((frame / columns) % rows) * ch;

@@ -12,6 +12,7 @@
 //   shape: shapeAngle (degrees of spread around the object's up), shapeRadius
 //   colour over lifetime: colorOverLifetimeEnabled, colorOverLifetime (gradient)
 //   texture sheet: textureSheetEnabled, tilesX, tilesY, animation, rowIndex, cycleCount, sprites
+//         (listed sprites are the frames, each a whole picture, instead of the sprite's tiles)
 //   trails: trailsEnabled, trailMaterial, trailWidth
 //   renderer: sprite (the particles' picture; flat quads without one), material,
 //         sortingLayerName, sortingOrder; a system whose material has the shader
@@ -138,6 +139,10 @@ private:
     template <class F> void forTree(bool withChildren, F&& f);
     void step(float dt);
     void spawn(int count);
+    // The particles `shown` as quads of `picture` (flat without one), split into the sheet's
+    // tiles when `tiled`.
+    void drawQuads(RenderContext& context, const Affine2& localToScreen, float alpha, const SpritePtr& picture,
+                   const std::vector<Particle>& shown, bool tiled);
 
     std::vector<Particle> particles_;
     float time_ = 0;

@@ -8,6 +8,7 @@
 #include "engine/draw/Placeholder.h"
 #include "engine/draw/SpriteMask.h"
 #include "engine/draw/SpriteRenderer.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Mask.h"
 
@@ -221,6 +222,35 @@ TEST_F(Drawing, TextDrawsInItsColour) {
     }
     EXPECT_GT(red, 50);
     EXPECT_GT(green, 20);
+}
+
+TEST_F(Drawing, ParticlesOfASheetOfListedSpritesShowThatPicture) {
+    camera();
+    // 100 × 100 pixels: the left half clear, the right half white. A flat quad would fill both.
+    auto file = std::filesystem::temp_directory_path() / "nurufarm_half_100.png";
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 100, 100, 32, SDL_PIXELFORMAT_ABGR8888);
+    SDL_Rect right{50, 0, 50, 100};
+    SDL_FillRect(s, &right, 0xFFFFFFFF);
+    IMG_SavePNG(s, file.string().c_str());
+    SDL_FreeSurface(s);
+    SpritePtr half(Sprite::fromPng("fruit_false/Seed_Tomato", file.string()));
+    SpriteLoader::set([&](const std::string& path) { return path == half->path ? half : nullptr; });
+    GameObject* g = GameObject::create("HarvestFailEffect");
+    auto* ps = g->addComponent<ParticleSystem>();
+    ps->rateOverTimeMultiplier = 0;
+    ps->startSpeed = {0, 0};
+    ps->startLifetime = {10, 10};
+    ps->startSize = {1, 1};
+    ps->startColor = Color::red();
+    ps->textureSheetEnabled = true;
+    ps->addSprite(half->path);
+    ps->play();
+    ps->emit(1);
+    auto px = frame();
+    SpriteLoader::set(nullptr);
+    std::filesystem::remove(file);
+    EXPECT_EQ(pixel(px, 180 + 25, 320)[0], 255);
+    EXPECT_EQ(pixel(px, 180 - 25, 320)[0], 0);
 }
 
 }  // namespace
