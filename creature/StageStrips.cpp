@@ -12,6 +12,7 @@
 #include "engine/core/Transform.h"
 #include "engine/Engine.h"
 #include "engine/draw/Sprite.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -126,10 +127,19 @@ void clearItemHolder(engine::GameObject* root) {
     for (engine::GameObject* g : gone) engine::destroy(g);
 }
 
-void openPropBag(std::vector<engine::Ref<engine::GameObject>>& bookmark) {
+void openPropBag(engine::GameObject* root, std::vector<engine::Ref<engine::GameObject>>& bookmark) {
     if (auto* bar = HubContext::portOn<ui_prop_manageerPort>("ui_prop_manageer")) {
         bar->open_prop();
         bar->notian_use(2);
+    }
+    // The bar belongs to the farm's heads-up display, which the stage covers; it draws above
+    // the stage until it is emptied.
+    engine::GameObject* window = engine::GameObject::find("UI_prop");
+    engine::Canvas* own = window ? window->getComponent<engine::Canvas>() : nullptr;
+    engine::Canvas* stage = root ? engine::Canvas::of(*root->transform()) : nullptr;
+    if (own && stage) {
+        own->overrideSorting = true;
+        own->sortingOrder = stage->effectiveSortingOrder() + 1;
     }
     bookmark.clear();
     engine::GameObject* club = engine::GameObject::find("UI_prop_button_club");

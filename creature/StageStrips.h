@@ -29,8 +29,9 @@ std::vector<MergedTool> mergeTools(const std::vector<Member_Tool>& rows, const s
 void buildItemStrip(engine::GameObject* root, bool clearFirst);
 // Removes every child of "FmPropPos" but the shortcut, "close_seed_but" and "music".
 void clearItemHolder(engine::GameObject* root);
-// Opens the prop bag in creature mode and hides the bag's tab buttons.
-void openPropBag(std::vector<engine::Ref<engine::GameObject>>& bookmark);
+// Opens the prop bag in creature mode above the stage panel `root` and hides the bag's tab
+// buttons.
+void openPropBag(engine::GameObject* root, std::vector<engine::Ref<engine::GameObject>>& bookmark);
 // Slides the skin strip; builds it on the first call (`built` false, then set). Returns the
 // button made last (null when none was made).
 engine::GameObject* slideSkinStrip(engine::GameObject* root, bool& built);

@@ -14,6 +14,7 @@
 #include "engine/draw/Sprite.h"
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsSystem2D.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InterfaceFields.h"
 #include "engine/ui/Text.h"
@@ -274,6 +275,9 @@ void ui_prop_manageer::des_obj() {
         for (engine::Transform* item : items) engine::destroy(item->gameObject());
     }
     for (const engine::Ref<engine::GameObject>& tab : button) tint(tab.get(), o_color, nullptr);
+    // A bar raised above the creature stage draws in the heads-up display's order again.
+    if (lerp_move_ani_public* slide = lerp_Move.get())
+        if (auto* canvas = slide->getComponent<engine::Canvas>()) canvas->overrideSorting = false;
 }
 
 void ui_prop_manageer::tint(engine::GameObject* tab, const engine::Color& color, const engine::Color* caption) {

@@ -15,6 +15,7 @@
 #include "creature/m_skin_pos.h"
 #include "creature/s_elf_touch.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Text.h"
 #include "model/Member_Mascot_Skin.h"
@@ -208,18 +209,25 @@ TEST_F(StageStrips, FewerThanThreeSkinsKeepTheStripAtHome) {
     EXPECT_FLOAT_EQ(limits->max_X, limits->O_X);
 }
 
-TEST_F(StageStrips, TheBagOpensInCreatureModeWithItsTabsHiddenUntilTheStageCloses) {
+TEST_F(StageStrips, TheBagOpensInCreatureModeAboveTheStageWithItsTabsHiddenUntilTheStageCloses) {
     load();
     NuruStage_manager* stage = open();
     ASSERT_TRUE(stage);
     engine::GameObject* tabs = engine::GameObject::find("UI_prop_button_club");
     ASSERT_TRUE(tabs);
     ASSERT_GT(tabs->transform()->childCount(), 0);
+    engine::Canvas* bar = engine::Canvas::of(*engine::GameObject::find("UI_prop")->transform());
+    const int farmOrder = bar->effectiveSortingOrder();
+    const int stageOrder = engine::Canvas::of(*part("FmPropPos")->transform())->effectiveSortingOrder();
+    ASSERT_LT(farmOrder, stageOrder);
     stage->open_prop_ui();
     for (engine::Transform* tab : tabs->transform()->children()) EXPECT_FALSE(tab->gameObject()->activeSelf());
     EXPECT_EQ(stage->bookmark.size(), static_cast<std::size_t>(tabs->transform()->childCount()));
+    // The farm's bar is drawn and touched above the stage that covers the farm.
+    EXPECT_GT(bar->effectiveSortingOrder(), stageOrder);
     stage->nubu_back();
     for (engine::Transform* tab : tabs->transform()->children()) EXPECT_TRUE(tab->gameObject()->activeSelf());
+    EXPECT_EQ(bar->effectiveSortingOrder(), farmOrder);
 }
 
 }  // namespace
