@@ -8,11 +8,13 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/draw/Camera.h"
+#include "engine/draw/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/tween/TweenWait.h"
+#include "engine/ui/Canvas.h"
 #include "platform/services/Services.h"
 #include "social/NuTripe_Player.h"
 
@@ -100,18 +102,22 @@ void SceneMove::update() {
     if (!camera) return;
     const float dt = static_cast<float>(engine::Time::deltaTime());
     const bool phone = platform::Services::current().device.platformKind() != platform::PlatformKind::Desktop;
+    // Pointer movement counts in pixels of the reference screen height, so that one gesture
+    // moves the street alike at every screen size (the camera shows the same height of world).
+    const int height = engine::Screen::height();
+    const float perPixel = height > 0 ? engine::Canvas::referenceHeight / static_cast<float>(height) : 1.0f;
     if (phone) {
         if (engine::Input::touchCount() != 1) {
             coast(dt);
         } else if (moveMode != MoveMode::EnterHome) {
-            MoveSPeed = engine::Input::getTouch(0).deltaPosition.x * 0.02f;
+            MoveSPeed = engine::Input::getTouch(0).deltaPosition.x * perPixel * 0.02f;
             shiftX(*camera, -MoveSPeed);
         }
     } else if (!engine::Input::getMouseButton(0)) {
         coast(dt);
     } else if (moveMode != MoveMode::EnterHome) {
         // The way a pointer takes to where it is pressed drags nothing.
-        const float moved = engine::Input::getMouseButtonDown(0) ? 0.0f : engine::Input::getAxis("Mouse X");
+        const float moved = engine::Input::getMouseButtonDown(0) ? 0.0f : engine::Input::getAxis("Mouse X") * perPixel;
         shiftX(*camera, -moved);
         MoveSPeed = moved;
     }

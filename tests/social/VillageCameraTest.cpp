@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/draw/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Image.h"
 #include "social/NuTripe_CameraTest.h"
@@ -61,6 +62,23 @@ TEST_F(VillageCameraTest, AFlingCoastsWithDecayingMomentumAndStopsAtTheStreetsEn
     camera()->setPosition({50, 1, -10});
     drag(-30, 3);
     EXPECT_FLOAT_EQ(cameraX(), 50);
+}
+
+TEST_F(VillageCameraTest, OneGestureMovesTheStreetAlikeAtEveryScreenSize) {
+    struct Size {
+        int width, height;
+    };
+    for (Size size : {Size{360, 640}, Size{720, 1280}, Size{1080, 2340}}) {
+        SCOPED_TRACE(size.height);
+        engine::Screen::setSize(size.width, size.height);
+        camera()->setPosition({0, 1, -10});
+        scene->MoveSPeed = 0;
+        // The same share of the screen a frame: 30 pixels at the reference height.
+        drag(-30.0f * static_cast<float>(size.height) / 1280, 3);
+        EXPECT_NEAR(scene->MoveSPeed, -3.0f, 1e-4);
+        EXPECT_NEAR(cameraX(), 9, 1e-3);
+    }
+    engine::Screen::reset();
 }
 
 TEST_F(VillageCameraTest, DraggingPastAVisitedStreetsEndFadesHomeOnce) {
