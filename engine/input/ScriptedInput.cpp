@@ -5,10 +5,12 @@
 #include <cmath>
 #include <cstdint>
 #include <fstream>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/Engine.h"
+#include "engine/core/DeviceClock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/MethodCall.h"
@@ -37,6 +39,17 @@ bool readPoint(const nlohmann::json& j, Vector2& out) {
 
 bool isName(const nlohmann::json& j) { return j.is_string() && !j.get<std::string>().empty(); }
 
+// "HH:MM" as seconds after midnight.
+std::optional<int> secondsOfDay(const std::string& text) {
+    auto digit = [&](std::size_t i) { return text[i] >= '0' && text[i] <= '9' ? text[i] - '0' : -1; };
+    if (text.size() != 5 || text[2] != ':') return std::nullopt;
+    const int h1 = digit(0), h2 = digit(1), m1 = digit(3), m2 = digit(4);
+    if (h1 < 0 || h2 < 0 || m1 < 0 || m2 < 0) return std::nullopt;
+    const int hours = h1 * 10 + h2, minutes = m1 * 10 + m2;
+    if (hours > 23 || minutes > 59) return std::nullopt;
+    return hours * 3600 + minutes * 60;
+}
+
 // A step entry (one without "frame"); false with `error` when it is not one.
 bool readStep(const nlohmann::json& j, ScriptedInput::Step& out, std::string& error) {
     using K = ScriptedInput::Step::Kind;
@@ -49,6 +62,7 @@ bool readStep(const nlohmann::json& j, ScriptedInput::Step& out, std::string& er
                                                       {"waitFrames", K::WaitFrames},
                                                       {"screenshot", K::Screenshot},
                                                       {"advanceClock", K::AdvanceClock},
+                                                      {"timeOfDay", K::TimeOfDay},
                                                       {"seed", K::Seed},
                                                       {"invoke", K::Invoke},
                                                       {"quit", K::Quit}};
@@ -72,6 +86,11 @@ bool readStep(const nlohmann::json& j, ScriptedInput::Step& out, std::string& er
             if (!value.is_number() || value.get<double>() <= 0)
                 return error = quoted + " needs a number of seconds above 0", false;
             out.amount = value.get<double>();
+        } else if (kind == K::TimeOfDay) {
+            const std::optional<int> seconds =
+                value.is_string() ? secondsOfDay(value.get<std::string>()) : std::nullopt;
+            if (!seconds) return error = quoted + " is a time of day written \"HH:MM\"", false;
+            out.amount = *seconds;
         } else if (kind == K::Seed) {
             if (!value.is_number_unsigned() || value.get<std::uint64_t>() > UINT32_MAX)
                 return error = quoted + " needs a whole number from 0 to 4294967295", false;
@@ -87,7 +106,7 @@ bool readStep(const nlohmann::json& j, ScriptedInput::Step& out, std::string& er
     if (found != 1)
         return error =
                    "needs a \"frame\" or exactly one of press, fill, waitObject, waitScene, tap, drag, "
-                   "waitFrames, screenshot, advanceClock, seed, invoke, quit",
+                   "waitFrames, screenshot, advanceClock, timeOfDay, seed, invoke, quit",
                false;
     const bool touches = out.kind == K::Press || out.kind == K::Tap || out.kind == K::Drag;
     for (const char* name : {"at", "offset"}) {
@@ -141,6 +160,8 @@ std::string describe(const ScriptedInput::Step& step) {
             return "screenshot \"" + step.target + "\"";
         case K::AdvanceClock:
             return "advance the clock";
+        case K::TimeOfDay:
+            return "set the time of day";
         case K::Seed:
             return "seed the generator";
         case K::Invoke:
@@ -247,7 +268,8 @@ bool ScriptedInput::ready(const Step& step, long long frame, GameObject*& object
         return engine && engine->scenes().activeSceneName() == step.target;
     }
     if (step.kind == Step::Kind::WaitFrames || step.kind == Step::Kind::Screenshot ||
-        step.kind == Step::Kind::AdvanceClock || step.kind == Step::Kind::Seed || step.kind == Step::Kind::Quit)
+        step.kind == Step::Kind::AdvanceClock || step.kind == Step::Kind::TimeOfDay || step.kind == Step::Kind::Seed ||
+        step.kind == Step::Kind::Quit)
         return true;
     for (const std::string& name : step.through) {
         GameObject* next = GameObject::find(name);
@@ -411,6 +433,16 @@ ScriptedInput::Outcome ScriptedInput::act(const Step& step, GameObject* object, 
             if (!advanceClock_ || !advanceClock_(step.amount))
                 return stop("the device clock cannot be moved"), Outcome::Failed;
             break;
+        case Step::Kind::TimeOfDay: {
+            // Forward to the next such time: a device clock put back behind times the game
+            // already wrote would read them as being in the future.
+            const DateTime now = DeviceClock::now();
+            double ahead = step.amount - (now.hour() * 3600 + now.minute() * 60 + now.second());
+            if (ahead < 0) ahead += 86400;
+            if (!advanceClock_ || !advanceClock_(ahead))
+                return stop("the device clock cannot be moved"), Outcome::Failed;
+            break;
+        }
         case Step::Kind::Seed:
             if (!seed_ || !seed_(static_cast<std::uint32_t>(step.amount)))
                 return stop("the generator cannot be seeded"), Outcome::Failed;

@@ -41,6 +41,8 @@
 //     {"waitFrames": 60}                       lets that many frames pass
 //     {"screenshot": "planted"}                hands the name to the screenshot hook
 //     {"advanceClock": 3600}                   hands the seconds to the device-clock hook
+//     {"timeOfDay": "10:00"}                   moves the device clock on to the next such time
+//                                              of day through the same hook
 //     {"seed": 7}                              hands the number to the generator hook, so what
 //                                              chance decides after it no longer depends on
 //                                              how many frames the waits before it took
@@ -103,6 +105,7 @@ public:
             WaitFrames,
             Screenshot,
             AdvanceClock,
+            TimeOfDay,
             Seed,
             Invoke,
             Quit
@@ -115,8 +118,9 @@ public:
         std::optional<Vector2> at;
         // Canvas reference units. Tap: added to its point; drag: to the points after the first.
         Vector2 offset;
-        std::string text;   // Fill: the text; Invoke: the method
-        double amount = 0;  // WaitFrames: frames; AdvanceClock: seconds; Seed: the seed
+        std::string text;  // Fill: the text; Invoke: the method
+        // WaitFrames: frames; AdvanceClock: seconds; TimeOfDay: seconds after midnight; Seed: the seed
+        double amount = 0;
         double timeout = kDefaultTimeout;
     };
     static constexpr double kDefaultTimeout = 30;

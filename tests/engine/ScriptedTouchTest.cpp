@@ -240,12 +240,40 @@ TEST_F(ScriptedTouchTest, FrameWaitsScreenshotsTheClockAndQuitPlayInOrder) {
     EXPECT_TRUE(eng.quitRequested());
 }
 
+TEST_F(ScriptedTouchTest, ATimeOfDayMovesTheDeviceClockOnToItsNextOccurrence) {
+    const struct {
+        int hour, minute, second;
+        const char* at;
+        double ahead;
+    } cases[] = {
+        {8, 0, 0, "10:30", 2.5 * 3600},
+        {15, 10, 20, "10:00", 24 * 3600 - 5 * 3600 - 10 * 60 - 20},
+        {10, 0, 0, "10:00", 0},
+        {23, 59, 0, "00:00", 60},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.at);
+        eng.manualDeviceClock()->set(DateTime::fromParts(2026, 12, 30, c.hour, c.minute, c.second));
+        std::vector<double> moved;
+        ScriptedInput other;
+        other.setClockHook([&](double s) { return moved.push_back(s), true; });
+        std::string error;
+        const std::string json = std::string(R"({"events": [{"timeOfDay": ")") + c.at + R"("}]})";
+        ASSERT_TRUE(other.load(nlohmann::json::parse(json), error)) << error;
+        other.feed(1);
+        other.feed(2);
+        ASSERT_EQ(moved.size(), 1u) << other.error();
+        EXPECT_DOUBLE_EQ(moved[0], c.ahead);
+    }
+}
+
 TEST_F(ScriptedTouchTest, AStepWithoutItsHookOrTargetOnTheScreenStopsTheRun) {
     struct Case {
         const char* json;
         const char* error;
     } cases[] = {
         {R"({"events": [{"advanceClock": 60}]})", "step 1 (advance the clock) the device clock cannot be moved"},
+        {R"({"events": [{"timeOfDay": "09:00"}]})", "step 1 (set the time of day) the device clock cannot be moved"},
         {R"({"events": [{"seed": 3}]})", "step 1 (seed the generator) the generator cannot be seeded"},
         {R"({"events": [{"waitFrames": 1}, {"screenshot": "a"}]})", "step 2 (screenshot \"a\") no screenshot"},
         {R"({"events": [{"tap": "loose"}]})", "step 1 (tap \"loose\") \"loose\" is not on the screen"},
@@ -278,6 +306,9 @@ TEST_F(ScriptedTouchTest, BadTouchAndHookStepsAreRefused) {
         {R"({"events": [{"waitFrames": 0}]})", "event 0: \"waitFrames\" needs a whole number"},
         {R"({"events": [{"waitFrames": 1.5}]})", "event 0: \"waitFrames\" needs a whole number"},
         {R"({"events": [{"advanceClock": -1}]})", "event 0: \"advanceClock\" needs a number of seconds"},
+        {R"({"events": [{"timeOfDay": "24:00"}]})", "event 0: \"timeOfDay\" is a time of day"},
+        {R"({"events": [{"timeOfDay": "9:00"}]})", "event 0: \"timeOfDay\" is a time of day"},
+        {R"({"events": [{"timeOfDay": 900}]})", "event 0: \"timeOfDay\" is a time of day"},
         {R"({"events": [{"seed": -1}]})", "event 0: \"seed\" needs a whole number"},
         {R"({"events": [{"seed": 4294967296}]})", "event 0: \"seed\" needs a whole number"},
         {R"({"events": [{"screenshot": ""}]})", "event 0: \"screenshot\" needs a name"},
