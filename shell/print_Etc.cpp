@@ -194,7 +194,7 @@ void print_Etc::fillNamePlate() {
     if (engine::Text* name = UI_name.get()) name->text = m.mbr_alias;
     if (mode == "fb" && (m.mbr_sys_img == "fb" || m.mbr_sys_img.empty())) m.mbr_sys_img = "A0";
     engine::Resources* resources = engine::Resources::current();
-    if (!resources || resources->findFile("HeadImg/" + m.mbr_sys_img, {".png"}).empty()) m.mbr_sys_img = "A0";
+    if (!resources || resources->findPicture("HeadImg/" + m.mbr_sys_img).empty()) m.mbr_sys_img = "A0";
     if (engine::RawImage* head = UI_head.get()) head->texture = engine::SpriteLoader::load("HeadImg/" + m.mbr_sys_img);
 }
 

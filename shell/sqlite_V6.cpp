@@ -13,7 +13,6 @@
 #include "engine/core/Time.h"
 #include "engine/core/Utf8.h"
 #include "engine/draw/Sprite.h"
-#include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
 #include "model/ApiBack_ResultInfo.h"
 #include "model/Big5.h"
@@ -26,6 +25,7 @@
 #include "platform/services/Services.h"
 #include "shell/PhoneForm.h"
 #include "shell/fb_login.h"
+#include "shell/move_img.h"
 #include "shell/ui_head_judge.h"
 #include "state/earth_sql.h"
 #include "state/link/earth_sql_link.h"
@@ -317,11 +317,7 @@ void sqlite_V6::up_img() {
 }
 
 void sqlite_V6::drop_img() {
-    if (engine::Input::touchCount() != 1 || !head_choose) return;
-    engine::Transform* strip = head_choose->transform();
-    engine::Vector3 at = strip->localPosition();
-    at.x += engine::Input::touches().front().deltaPosition.x * earth_sql::TouchSpeed;
-    strip->setLocalPosition(at);
+    if (head_choose) move_img::dragStrip(*head_choose->transform());
 }
 
 void sqlite_V6::DesMGR() {

@@ -2,7 +2,11 @@
 // what it does when it starts and its per-frame work, on the manual clocks.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 #include "HubFixture.h"
+#include "engine/core/Resources.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "model/Mbr_Mail.h"
@@ -80,6 +84,25 @@ TEST_F(HubTest, APlayerWithoutACreatureGetsOneDrawnFromTheCatalogue) {
     EXPECT_EQ(creature.mm_str, kind->sm_str);
 }
 
+// The avatars are rendered pictures: the one picked at sign-up is the one the name plate shows,
+// and only a code with no picture falls back.
+TEST_F(HubTest, NamePlateShowsTheRenderedAvatarPicked) {
+    eng.resources() = engine::Resources(NURUFARM_SOURCE_DIR "/assets", NURUFARM_BUILD_DIR "/pictures");
+    for (const auto& [avatar, shown] : {std::pair{"A6", "A6"}, std::pair{"Z9", "A0"}}) {
+        SCOPED_TRACE(avatar);
+        earth_sql::reset();
+        storeCreature();
+        saveAppRecord(1, "token-gu");
+        link->CurrentMemberData.mbr_sys_img = avatar;
+        loadScene("tpe_1");
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_EQ(link->CurrentMemberData.mbr_sys_img, shown);
+        engine::RawImage* head = engine::GameObject::find("big_head")->getComponent<engine::RawImage>();
+        ASSERT_TRUE(head->texture);
+        EXPECT_EQ(head->texture->path, std::string("HeadImg/") + shown);
+    }
+}
+
 TEST_F(HubTest, NegativeIntimacyIsResetWhenTheHubStarts) {
     storeCreature("-12.5");
     loadScene("tpe_1");
@@ -98,7 +121,7 @@ TEST_F(HubTest, NamePlateFollowsTheLogInStateAndFallsBackToTheDefaultAvatar) {
         const char* avatarAfter;
         const char* mode;
     };
-    // No avatar art ships yet, so every code but the default one falls back.
+    // Without the rendered pictures every code but the default one falls back.
     const Case cases[] = {
         {0, "token-gu", "A3", "", "A3", "gu"},
         {1, "token-gu", "A3", "小農", "A0", "gu"},

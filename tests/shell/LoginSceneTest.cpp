@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/draw/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInput.h"
@@ -306,6 +307,36 @@ TEST_F(LoginTest, TheSocialPictureButtonShowsTheCachedPictureInPlaceOfTheChosenA
     EXPECT_EQ(login->head_id, "");
     ASSERT_TRUE(login->head && login->head->sprite);
     EXPECT_EQ(login->head->sprite->name(), "Pic");
+}
+
+// Both avatar rows keep up with a finger alike at every screen size: the same share of the
+// screen moves them as far across the panel.
+TEST_F(LoginTest, TheAvatarRowsFollowTheSameGestureAlikeAtEveryScreenSize) {
+    openScene();
+    press("guest_button");
+    control<engine::Toggle>("agree")->setIsOn(true);
+    press("guest_confirm");
+    engine::GameObject* first = engine::GameObject::find("head_choose");
+    engine::GameObject* second = engine::GameObject::find("head_choose_more");
+    ASSERT_TRUE(first && second);
+    auto* drag = second->getComponent<move_img>();
+    ASSERT_TRUE(drag);
+    for (float height : {640.0f, 1280.0f, 2340.0f}) {
+        SCOPED_TRACE(height);
+        engine::Screen::setSize(static_cast<int>(height * 9 / 16), static_cast<int>(height));
+        const float a = first->transform()->localPosition().x, b = second->transform()->localPosition().x;
+        const float moved = 100 * height / 1280;  // 100 pixels at the reference height
+        engine::Input::setPointers({{0, {300, 400}}});
+        engine::Input::nextFrame();
+        engine::Input::setPointers({{0, {300 - moved, 400}}});
+        engine::Input::nextFrame();
+        login->drop_img();
+        drag->drop_img();
+        EXPECT_NEAR(first->transform()->localPosition().x, a - 100 * earth_sql::TouchSpeed, 1e-3);
+        EXPECT_NEAR(second->transform()->localPosition().x, b - 100 * earth_sql::TouchSpeed, 1e-3);
+        engine::Input::reset();
+    }
+    engine::Screen::reset();
 }
 
 // The second avatar row: its tiles' drag moves it with one finger, and once let go it eases
