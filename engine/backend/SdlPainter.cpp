@@ -58,7 +58,8 @@ std::unique_ptr<SdlPainter> SdlPainter::window(const std::string& title, int wid
     }
     SDL_Rect usable;
     if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0 && usable.w > 0) {
-        float fit = std::min({1.0f, usable.w * 0.95f / width, usable.h * 0.95f / height});
+        // Shrunk only when it does not fit: a screen as large as the window asked for shows it whole.
+        float fit = std::min({1.0f, static_cast<float>(usable.w) / width, static_cast<float>(usable.h) / height});
         width = static_cast<int>(width * fit);
         height = static_cast<int>(height * fit);
     }

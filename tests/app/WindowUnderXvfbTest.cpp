@@ -210,6 +210,8 @@ std::map<std::string, std::vector<std::pair<int, int>>> pointsOf(const std::stri
 
 class WindowUnderXvfb : public ::testing::Test {
 protected:
+    // The virtual screen, WxHxDepth.
+    virtual const char* screen() const { return "720x1000x24"; }
     void SetUp() override {
         if (!onPath("Xvfb") || !onPath("xdotool")) GTEST_SKIP() << "Xvfb or xdotool is not installed";
         folder = fs::path(NURUFARM_APP_TEST_OUTPUT) / "window";
@@ -217,8 +219,8 @@ protected:
         fs::create_directories(folder);
         int fds[2];
         ASSERT_EQ(::pipe(fds), 0);
-        xvfb = spawn({"Xvfb", "-displayfd", "3", "-screen", "0", "720x1000x24", "-nolisten", "tcp"}, {},
-                     folder / "xvfb.log", fds[1]);
+        xvfb = spawn({"Xvfb", "-displayfd", "3", "-screen", "0", screen(), "-nolisten", "tcp"}, {}, folder / "xvfb.log",
+                     fds[1]);
         ::close(fds[1]);
         std::string number;
         pollfd p{fds[0], POLLIN, 0};
@@ -345,6 +347,25 @@ TEST_F(WindowUnderXvfb, AWindowPlayedWithARealPointerDrawsWhatTheHeadlessBuildDr
               << " (the state before the tap: " << earlier << ")\n";
     EXPECT_LE(same, kTolerance);
     EXPECT_GT(earlier, kTolerance);
+}
+
+// A screen just the size of the window asked for.
+class WindowOnAFittingScreen : public WindowUnderXvfb {
+protected:
+    const char* screen() const override { return "720x1280x24"; }
+};
+
+TEST_F(WindowOnAFittingScreen, OpensAtTheSizeAskedFor) {
+    game = spawn({NURUFARM_GAME, "--size", "720x1280", "--data-dir", (folder / "fitting").string(), "--script",
+                  (fs::path(NURUFARM_SOURCE_DIR) / "tests/app/data/window-sync.txt").string(), "--screenshot",
+                  (folder / "f.png").string()},
+                 {"DISPLAY=" + display, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy"}, folder / "fitting.log");
+    ASSERT_GT(game, 0);
+    ASSERT_TRUE(waitForFile(folder / "f-login.png", 60s)) << readAll(folder / "fitting.log");
+    window = xdotool("search --sync --onlyvisible --pid " + std::to_string(game));
+    window = window.substr(0, window.find('\n'));
+    ASSERT_FALSE(window.empty());
+    EXPECT_NE(xdotool("getwindowgeometry " + window).find("Geometry: 720x1280"), std::string::npos);
 }
 
 }  // namespace
