@@ -270,11 +270,14 @@ TEST_F(LoginTest, TheShippedGuestSignUpScriptSignsUpFromTheLogInScene) {
     auto script = std::make_unique<engine::ScriptedInput>();
     std::string error;
     ASSERT_TRUE(script->loadFile(NURUFARM_SOURCE_DIR "/assets/scripts/guest-signup.txt", error)) << error;
+    std::vector<std::string> pictures;
+    script->setScreenshotHook([&](const std::string& name) { return pictures.push_back(name), true; });
     engine::ScriptedInput* steps = script.get();
     eng.addSystem(std::make_unique<engine::InputSystem>(std::move(script)));
     ASSERT_TRUE(eng.scenes().loadNow("FB_login"));
-    for (int frame = 0; frame < 200 && !restarted(); ++frame) eng.step();
+    for (int frame = 0; frame < 600 && !restarted(); ++frame) eng.step();
     ASSERT_TRUE(restarted()) << steps->error();
+    EXPECT_EQ(pictures, (std::vector<std::string>{"avatar-strip", "avatar-picked"}));
     EXPECT_TRUE(serverKnows(appRecord().QELtoken));
     EXPECT_TRUE(steps->error().empty());
     EXPECT_FALSE(steps->stepsDone()) << "the last step waits for the farm";
