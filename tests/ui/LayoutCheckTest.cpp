@@ -442,6 +442,32 @@ TEST_P(LayoutCheckTest, EveryPanel) {
     report();
 }
 
+// The stage's skin and prop buttons sit at the right end of the strips they slide in, over the
+// bottom of the tab area: the status tab's rows (their values included) stay above them.
+TEST_P(LayoutCheckTest, TheStageStatusRowsClearItsStripButtons) {
+    testsupport::FarmPlayer().enter();
+    ASSERT_TRUE(load("tpe_1"));
+    eng.step(5);
+    engine::Ref<engine::GameObject> stage = earth_sql::InsUI("ui/find_nubuV2");
+    ASSERT_TRUE(stage);
+    eng.step(3);
+    auto box = [](const engine::GameObject* g) {
+        engine::Vector3 c[4];
+        static_cast<const engine::RectTransform*>(g->transform())->getWorldCorners(c);
+        return Box{std::min(c[0].x, c[2].x), std::min(c[0].y, c[2].y), std::max(c[0].x, c[2].x),
+                   std::max(c[0].y, c[2].y)};
+    };
+    engine::Transform* status = stage->transform()->find("interface_Club/Nuru_Info");
+    ASSERT_NE(status, nullptr);
+    for (const char* name : {"skin_button", "prop_button"}) {
+        engine::Transform* button = stage->transform()->find(name);
+        ASSERT_NE(button, nullptr) << name;
+        for (engine::Text* text : status->gameObject()->getComponentsInChildren<engine::Text>(true))
+            EXPECT_LE(box(button->gameObject()).meet(box(text->gameObject())).area(), 0)
+                << name << " lies over " << pathOf(text->gameObject(), stage.get());
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, LayoutCheckTest, ::testing::ValuesIn(kSizes),
                          [](const ::testing::TestParamInfo<Size>& i) {
                              return std::to_string(i.param.w) + "x" + std::to_string(i.param.h);
