@@ -1,5 +1,7 @@
 #include "engine/backend/SdlPainter.h"
 
+#include "engine/backend/LinearStretch.h"
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -23,7 +25,8 @@ void reportSdl(const char* what) { std::fprintf(stderr, "%s: %s\n", what, SDL_Ge
 // pixel rows), and the format SDL's blitters are fastest with (what we draw in).
 constexpr Uint32 rgbaFormat = SDL_PIXELFORMAT_ABGR8888;
 constexpr Uint32 drawFormat = SDL_PIXELFORMAT_ARGB8888;
-constexpr std::size_t maxScaledCopies = 4096;
+// Scaled copies are held to this many screens' worth of pixels.
+constexpr std::size_t scaledCopyScreens = 4;
 
 SDL_Color toSdl(Color c) { return {c.byte(c.r), c.byte(c.g), c.byte(c.b), c.byte(c.a)}; }
 
@@ -163,30 +166,72 @@ TextureId SdlPainter::createTexture(int width, int height, const std::uint8_t* r
     return id;
 }
 
+std::size_t SdlPainter::bytesOf(const Scaled& s) {
+    return s.pixels.surface ? static_cast<std::size_t>(s.pixels.surface->pitch) * s.pixels.surface->h : 0;
+}
+
+std::size_t SdlPainter::scaledCopyBudget() const {
+    const PixelSize out = outputSize();
+    return scaledCopyScreens * static_cast<std::size_t>(std::max(out.w, 1)) * std::max(out.h, 1) * 4;
+}
+
 void SdlPainter::freeScaled(Scaled& s) {
+    scaledBytes_ -= bytesOf(s);
     if (s.texture) SDL_DestroyTexture(s.texture);
     if (s.pixels.surface) SDL_FreeSurface(s.pixels.surface);
     s = {};
 }
 
-SdlPainter::Scaled* SdlPainter::scaledCopy(TextureId texture, const PixelRect& source, int width, int height) {
-    auto src = pixels_.find(texture);
-    if (src == pixels_.end() || width <= 0 || height <= 0 || width > 4096 || height > 4096) return nullptr;
-    ScaledKey key{texture, source.x, source.y, source.w, source.h, width, height};
-    if (auto it = scaled_.find(key); it != scaled_.end()) return &it->second;
-    if (scaled_.size() >= maxScaledCopies) {
-        for (auto& [k, copy] : scaled_) freeScaled(copy);
-        scaled_.clear();
+void SdlPainter::makeRoomForScaled(std::size_t bytes) {
+    const std::size_t budget = scaledCopyBudget();
+    while (scaledBytes_ + bytes > budget) {
+        auto oldest = scaled_.end();
+        for (auto it = scaled_.begin(); it != scaled_.end(); ++it)
+            if (it->second.lastFrame < frame_ &&
+                (oldest == scaled_.end() || it->second.lastFrame < oldest->second.lastFrame))
+                oldest = it;
+        if (oldest == scaled_.end()) return;  // all in use by this frame: it needs them all
+        freeScaled(oldest->second);
+        scaled_.erase(oldest);
     }
-    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, drawFormat);
+}
+
+SdlPainter::Scaled* SdlPainter::scaledCopy(TextureId texture, const PixelRect& source, int width, int height,
+                                           const PixelRect& window) {
+    auto src = pixels_.find(texture);
+    if (src == pixels_.end() || width <= 0 || height <= 0 || width > 16384 || height > 16384 || window.w <= 0 ||
+        window.h <= 0 || window.w > 4096 || window.h > 4096)
+        return nullptr;
+    ScaledKey key{texture, source.x, source.y, source.w, source.h, width, height, window};
+    if (auto it = scaled_.find(key); it != scaled_.end()) {
+        it->second.lastFrame = frame_;
+        return &it->second;
+    }
+    makeRoomForScaled(static_cast<std::size_t>(window.w) * window.h * 4);
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, window.w, window.h, 32, drawFormat);
     if (!out) return nullptr;
+    SDL_Surface* picture = src->second.surface;
     SDL_Rect from{source.x, source.y, source.w, source.h};
-    if (source.w <= 0) from = {0, 0, src->second.surface->w, src->second.surface->h};
-    if (SDL_SoftStretchLinear(src->second.surface, &from, out, nullptr) != 0) {
+    if (source.w <= 0) from = {0, 0, picture->w, picture->h};
+    if (from.x < 0 || from.y < 0 || from.h <= 0 || from.x + from.w > picture->w || from.y + from.h > picture->h) {
         SDL_FreeSurface(out);
         return nullptr;
     }
-    return &(scaled_[key] = Scaled{Pixels{out, {}}, nullptr});
+    if (window.w == width && window.h == height) {
+        if (SDL_SoftStretchLinear(picture, &from, out, nullptr) != 0) {
+            SDL_FreeSurface(out);
+            return nullptr;
+        }
+    } else {
+        const LinearStretch stretch(*picture, from.x, from.y, from.w, from.h, width, height);
+        for (int row = 0; row < window.h; ++row)
+            stretch.row(window.y + row, window.x, window.x + window.w,
+                        reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) +
+                                                  static_cast<std::size_t>(row) * out->pitch));
+    }
+    Scaled& made = scaled_[key] = Scaled{Pixels{out, {}}, nullptr, frame_};
+    scaledBytes_ += bytesOf(made);
+    return &made;
 }
 
 void SdlPainter::dropScaledCopies(TextureId texture) {
@@ -493,6 +538,7 @@ PixelSize SdlPainter::textureSize(TextureId texture) const {
 }
 
 void SdlPainter::clear(Color color) {
+    ++frame_;
     SDL_Color c = toSdl(color);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_RenderClear(renderer_);
@@ -534,14 +580,22 @@ void SdlPainter::drawImage(TextureId texture, const ImageDraw& draw) {
         int sw = draw.source.w, sh = draw.source.h;
         if (sw <= 0) SDL_QueryTexture(t, nullptr, nullptr, &sw, &sh);
         bool same = w == sw && h == sh;
-        Scaled* copy = same ? nullptr : scaledCopy(texture, draw.source, w, h);
+        PixelRect window{0, 0, w, h};
+        if (const PixelSize out = size(); static_cast<std::int64_t>(w) * h > static_cast<std::int64_t>(out.w) * out.h) {
+            const int left = std::max(0, -x0), top = std::max(0, -y0);
+            const int right = std::min(w, out.w - x0), bottom = std::min(h, out.h - y0);
+            if (right <= left || bottom <= top) return;
+            window = {left, top, right - left, bottom - top};
+        }
+        Scaled* copy = same ? nullptr : scaledCopy(texture, draw.source, w, h, window);
         auto original = pixels_.find(texture);
         if (copy || (same && original != pixels_.end())) {
             Pixels& from = copy ? copy->pixels : original->second;
             SDL_Rect part =
-                copy ? SDL_Rect{0, 0, w, h}
+                copy ? SDL_Rect{0, 0, window.w, window.h}
                      : SDL_Rect{draw.source.w > 0 ? draw.source.x : 0, draw.source.w > 0 ? draw.source.y : 0, sw, sh};
-            if (blendDirect(from, {part.x, part.y, part.w, part.h}, x0, y0, draw.tint)) return;
+            const int left = copy ? x0 + window.x : x0, top = copy ? y0 + window.y : y0;
+            if (blendDirect(from, {part.x, part.y, part.w, part.h}, left, top, draw.tint)) return;
             SDL_Texture* use = t;
             if (copy) {
                 if (!copy->texture) {
@@ -553,7 +607,7 @@ void SdlPainter::drawImage(TextureId texture, const ImageDraw& draw) {
             if (use) {
                 SDL_SetTextureColorMod(use, c.r, c.g, c.b);
                 SDL_SetTextureAlphaMod(use, c.a);
-                SDL_Rect out{x0, y0, w, h};
+                SDL_Rect out = copy ? SDL_Rect{left, top, window.w, window.h} : SDL_Rect{x0, y0, w, h};
                 SDL_RenderCopy(renderer_, use, copy ? nullptr : &part, &out);
                 return;
             }

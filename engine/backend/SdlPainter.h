@@ -45,6 +45,9 @@ public:
     bool savePng(const std::string& file) override;
 
     SDL_Window* sdlWindow() const { return window_; }
+    // Bytes held in scaled copies of pictures (software drawing only), and their budget.
+    std::size_t scaledCopyBytes() const { return scaledBytes_; }
+    std::size_t scaledCopyBudget() const;
     // The real output's size (the window's drawing area or the off-screen surface).
     PixelSize outputSize() const;
 
@@ -66,12 +69,17 @@ private:
     };
     static std::vector<RowSpan> rowSpans(const SDL_Surface* surface);
     // The software renderer blends unscaled pictures far faster than scaled ones, so it
-    // keeps scaled copies of what it draws at a steady size (a small cache, emptied when full).
+    // keeps scaled copies of what it draws at a steady size. A picture scaled larger than the
+    // output is copied only where it shows (`window`, in the scaled picture's pixels). The
+    // copies are held to a budget: those drawn longest ago go first, never one that the frame
+    // being drawn has used.
     struct Scaled {
         Pixels pixels;
         SDL_Texture* texture = nullptr;  // made when the renderer draws it
+        std::uint64_t lastFrame = 0;
     };
-    Scaled* scaledCopy(TextureId texture, const PixelRect& source, int width, int height);
+    static std::size_t bytesOf(const Scaled& s);
+    Scaled* scaledCopy(TextureId texture, const PixelRect& source, int width, int height, const PixelRect& window);
     void freeScaled(Scaled& s);
     // True when drawing goes straight into the off-screen surface (software, at the
     // surface's own resolution); SDL's queued drawing is flushed first to keep the order.
@@ -91,17 +99,23 @@ private:
     struct ScaledKey {
         TextureId texture;
         int x, y, w, h, width, height;
+        PixelRect window;
         friend bool operator<(const ScaledKey& a, const ScaledKey& b) {
-            return std::tie(a.texture, a.x, a.y, a.w, a.h, a.width, a.height) <
-                   std::tie(b.texture, b.x, b.y, b.w, b.h, b.width, b.height);
+            return std::tie(a.texture, a.x, a.y, a.w, a.h, a.width, a.height, a.window.x, a.window.y, a.window.w,
+                            a.window.h) < std::tie(b.texture, b.x, b.y, b.w, b.h, b.width, b.height, b.window.x,
+                                                   b.window.y, b.window.w, b.window.h);
         }
     };
     void dropScaledCopies(TextureId texture);
+    // Frees the least recently drawn copies, unused in this frame, until `bytes` more fit.
+    void makeRoomForScaled(std::size_t bytes);
 
     SDL_Window* window_ = nullptr;
     bool software_ = false;
     std::unordered_map<TextureId, Pixels> pixels_;  // sources of the scaled copies (software only)
     std::map<ScaledKey, Scaled> scaled_;
+    std::size_t scaledBytes_ = 0;
+    std::uint64_t frame_ = 1;  // counts clears: a frame starts with one
     std::optional<PixelRect> clip_;
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <span>
@@ -323,4 +324,80 @@ TEST(SdlPainter, TexturedRectanglesOfTrianglesDrawAsTheirPictures) {
     auto px = mirrored->readPixels();
     EXPECT_EQ(pixel(px, 8, 1, 4), (std::array<int, 4>{255, 255, 255, 255}));
     EXPECT_EQ(pixel(px, 8, 6, 4), (std::array<int, 4>{255, 0, 255, 255}));
+}
+
+TEST(SdlPainter, ScaledCopiesStayWithinTheirBudgetAndDrawTheSameWhenMadeAgain) {
+    constexpr int w = 40, h = 30;
+    auto painter = SdlPainter::offscreen(w, h);
+    ASSERT_TRUE(painter);
+    auto picture = pattern(5, 4, 4);
+    TextureId t = painter->createTexture(5, 4, picture.data());
+    auto draw = [&](int width) {
+        painter->drawImage(t, {{}, w / 2.0f, h / 2.0f, static_cast<float>(width), h, 0, false, false, Color::white()});
+    };
+    auto frameAt = [&](int width) {
+        painter->clear(Color::black());
+        draw(width);
+        return painter->readPixels();
+    };
+    const std::size_t budget = painter->scaledCopyBudget();
+    const auto first = frameAt(w);
+    // Each width is a copy of its own, a screen's worth or a little less: older ones make way.
+    for (int width = w - 1; width > w - 12; --width) {
+        frameAt(width);
+        EXPECT_LE(painter->scaledCopyBytes(), budget) << "at width " << width;
+    }
+    EXPECT_EQ(frameAt(w), first);
+
+    // A frame that needs more than the budget keeps every copy it draws; the next makes room.
+    painter->clear(Color::black());
+    for (int width = w; width > w - 8; --width) draw(width);
+    EXPECT_GT(painter->scaledCopyBytes(), budget);
+    frameAt(w - 20);
+    EXPECT_LE(painter->scaledCopyBytes(), budget);
+    painter->destroyTexture(t);
+    EXPECT_EQ(painter->scaledCopyBytes(), 0u);
+}
+
+// A picture scaled far beyond the output, off every edge, draws exactly as its whole stretch
+// would, though only the part that shows is kept.
+TEST(SdlPainter, APictureScaledBeyondTheOutputDrawsAsItsWholeStretch) {
+    constexpr int w = 48, h = 36, pw = 9, ph = 7;
+    const auto picture = pattern(pw, ph, 5);
+    struct Case {
+        float cx, cy, width, height;
+        PixelRect source;
+    };
+    const Case cases[] = {
+        {24, 18, 150, 120, {}},
+        {-10, 40, 130, 90, {}},
+        {50, 5.5f, 210, 77, {2, 1, 6, 5}},
+    };
+    for (const Case& c : cases) {
+        auto scaled = patterned(w, h), whole = patterned(w, h);
+        ASSERT_TRUE(scaled && whole);
+        TextureId t = scaled->createTexture(pw, ph, picture.data());
+        scaled->drawImage(t,
+                          {c.source, c.cx, c.cy, c.width, c.height, 0, false, false, Color::fromBytes(255, 220, 200)});
+        EXPECT_LE(scaled->scaledCopyBytes(), static_cast<std::size_t>(w) * h * 4);
+
+        // SDL's stretch of the whole picture, drawn unscaled where the scaled one lies.
+        const int sw = static_cast<int>(c.width), sh = static_cast<int>(c.height);
+        SDL_Surface* source = SDL_CreateRGBSurfaceWithFormat(0, pw, ph, 32, SDL_PIXELFORMAT_ABGR8888);
+        SDL_Surface* stretched = SDL_CreateRGBSurfaceWithFormat(0, sw, sh, 32, SDL_PIXELFORMAT_ARGB8888);
+        ASSERT_TRUE(source && stretched);
+        std::memcpy(source->pixels, picture.data(), picture.size());
+        SDL_Surface* argb = SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_ARGB8888, 0);
+        ASSERT_TRUE(argb);
+        const SDL_Rect part =
+            c.source.w > 0 ? SDL_Rect{c.source.x, c.source.y, c.source.w, c.source.h} : SDL_Rect{0, 0, pw, ph};
+        ASSERT_EQ(SDL_SoftStretchLinear(argb, &part, stretched, nullptr), 0);
+        std::vector<std::uint8_t> rgba(static_cast<std::size_t>(sw) * sh * 4);
+        SDL_ConvertPixels(sw, sh, SDL_PIXELFORMAT_ARGB8888, stretched->pixels, stretched->pitch,
+                          SDL_PIXELFORMAT_ABGR8888, rgba.data(), sw * 4);
+        for (SDL_Surface* s : {source, stretched, argb}) SDL_FreeSurface(s);
+        TextureId u = whole->createTexture(sw, sh, rgba.data());
+        whole->drawImage(u, {{}, c.cx, c.cy, c.width, c.height, 0, false, false, Color::fromBytes(255, 220, 200)});
+        EXPECT_EQ(scaled->readPixels(), whole->readPixels()) << "at " << c.cx << "," << c.cy;
+    }
 }
