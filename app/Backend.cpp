@@ -35,6 +35,7 @@ std::unique_ptr<Backend> startBackend(const Options& options, const std::string&
         auto script = std::make_unique<engine::ScriptedInput>();
         if (!script->loadFile(options.script, error)) return nullptr;
         backend->script = script.get();
+        script->setRealPointer(options.realPointer);
         // A script's picture "name" goes beside the --screenshot file as <file>-name.png.
         engine::Painter* painter = &backend->drawn();
         script->setScreenshotHook([painter, file = std::filesystem::path(options.screenshot)](const std::string& name) {

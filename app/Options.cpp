@@ -26,7 +26,8 @@ bool decimal(const std::string& text, double& out) {
 const char* usage() {
     return "usage: nurufarm [--headless] [--frames N] [--scene NAME] [--seed N] [--log-debug]\n"
            "                [--until-scene NAME] [--timeout SECONDS] [--screenshot FILE.png]\n"
-           "                [--size WxH] [--script FILE] [--data-dir DIR] [--sound-log FILE]\n";
+           "                [--size WxH] [--script FILE [--real-pointer]] [--data-dir DIR]\n"
+           "                [--sound-log FILE]\n";
 }
 
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -67,6 +68,8 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             if (!value(o.screenshot)) return std::nullopt;
         } else if (a == "--script") {
             if (!value(o.script)) return std::nullopt;
+        } else if (a == "--real-pointer") {
+            o.realPointer = true;
         } else if (a == "--sound-log") {
             if (!value(o.soundLog)) return std::nullopt;
         } else if (a == "--data-dir") {
@@ -83,6 +86,8 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             return std::nullopt;
         }
     }
+    if (o.realPointer && (o.headless || o.script.empty()))
+        return error = "--real-pointer needs a --script and a window (not --headless)", std::nullopt;
     return o;
 }
 

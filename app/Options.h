@@ -19,6 +19,7 @@ struct Options {
     std::string screenshot;          // PNG of the last frame
     int width = 720, height = 1280;  // --size WxH: the window's or the off-screen surface's
     std::string script;              // input script (touches and keys per frame)
+    bool realPointer = false;        // the script's touches are left to the window's pointer
     std::string dataDir;             // the persistent-data folder ("" : the settings' data_dir)
     std::string soundLog;            // headless: the clips played, one a line, written at the end
     bool help = false;

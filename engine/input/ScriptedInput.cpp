@@ -406,21 +406,30 @@ ScriptedInput::Outcome ScriptedInput::act(const Step& step, GameObject* object, 
             // same path (the window test drives one from these).
             std::string at;
             for (const Vector2& p : points) at += " " + pixels(p);
+            if (realPointer_) {
+                // A hand follows a moment later: wait until the point has stopped moving (a
+                // panel sliding in), or for as long as a covered target may wait.
+                const Vector2 p = points.front();
+                if (!stillSince_ || std::abs(p.x - stillAt_.x) > 1 || std::abs(p.y - stillAt_.y) > 1) {
+                    if (!stillSince_) stillFrom_ = frame;
+                    stillSince_ = frame;
+                    stillAt_ = p;
+                }
+                if (frame - *stillSince_ < kStillFrames && frame - stillFrom_ < kSettleFrames) return Outcome::Wait;
+                stillSince_.reset();
+                Log::info("input script: finger ", describe(step), " at", at);
+                awaitingFinger_ = true;
+                fingerSince_ = now();
+                if (step.kind == Step::Kind::Fill) {
+                    filled_ = object;
+                    fingerText_ = step.text;
+                }
+                break;
+            }
             Log::debug("input script: ", describe(step), " at", at);
             touchPath(points, frame);
-            if (step.kind == Step::Kind::Fill) {
-                // Focused by the press's click; then erased and typed, a key a frame.
-                const auto* field = object->getComponent<InputField>();
-                long long key = busyUntil_;
-                for (std::size_t n = decodeUtf8(field->text).size(); n > 0; --n) {
-                    add({++key, Event::Kind::KeyDown, 0, {}, KeyCode::Backspace, {}});
-                    add({++key, Event::Kind::KeyUp, 0, {}, KeyCode::Backspace, {}});
-                }
-                add({++key, Event::Kind::Text, 0, {}, KeyCode::None, step.text});
-                busyUntil_ = key;
-                filled_ = object;
-                filledText_ = step.text;
-            }
+            // Focused by the press's click; then erased and typed.
+            if (step.kind == Step::Kind::Fill) typeInto(*object, step.text, busyUntil_);
             break;
         }
         case Step::Kind::WaitFrames:
@@ -461,6 +470,39 @@ ScriptedInput::Outcome ScriptedInput::act(const Step& step, GameObject* object, 
     return Outcome::Done;
 }
 
+void ScriptedInput::typeInto(GameObject& field, const std::string& text, long long frame) {
+    long long key = frame;
+    for (std::size_t n = decodeUtf8(field.getComponent<InputField>()->text).size(); n > 0; --n) {
+        add({++key, Event::Kind::KeyDown, 0, {}, KeyCode::Backspace, {}});
+        add({++key, Event::Kind::KeyUp, 0, {}, KeyCode::Backspace, {}});
+    }
+    add({++key, Event::Kind::Text, 0, {}, KeyCode::None, text});
+    busyUntil_ = key;
+    filled_ = &field;
+    filledText_ = text;
+}
+
+bool ScriptedInput::fingerDone(long long frame) {
+    const auto& touches = Input::touches();
+    const bool ended = std::any_of(touches.begin(), touches.end(), [](const Touch& t) {
+        return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+    });
+    if (!ended) {
+        if (now() - *fingerSince_ >= steps_[nextStep_ - 1].timeout)
+            stop("no real touch within " + std::to_string(static_cast<int>(steps_[nextStep_ - 1].timeout)) + " s",
+                 nextStep_ - 1);
+        return false;
+    }
+    awaitingFinger_ = false;
+    if (fingerText_) {
+        GameObject* field = filled_.get();
+        filled_.reset();
+        if (field && field->getComponent<InputField>()) typeInto(*field, *fingerText_, frame);
+        fingerText_.reset();
+    }
+    return true;
+}
+
 bool ScriptedInput::checkFilled() {
     GameObject* object = filled_.get();
     filled_.reset();
@@ -480,12 +522,19 @@ void ScriptedInput::stop(const std::string& why, std::optional<std::size_t> step
 
 std::string ScriptedInput::currentStep() const {
     if (stepsDone()) return {};
-    return "step " + std::to_string(nextStep_ + 1) + " (" + describe(steps_[nextStep_]) + ")";
+    const std::size_t n = awaitingFinger_ ? nextStep_ - 1 : nextStep_;
+    return "step " + std::to_string(n + 1) + " (" + describe(steps_[n]) + ")";
 }
 
 void ScriptedInput::playSteps(long long frame) {
     // One step a frame at most: what a press opens gets a frame to appear.
-    if (stepsDone() || !error_.empty() || frame <= busyUntil_) return;
+    if (!error_.empty() || frame <= busyUntil_) return;
+    if (awaitingFinger_) {
+        // The next step gets the frame after, on the screen the touch left.
+        fingerDone(frame);
+        return;
+    }
+    if (stepsDone()) return;
     if (filled_ && !checkFilled()) return;
     const Step& step = steps_[nextStep_];
     if (!stepSince_) stepSince_ = now();

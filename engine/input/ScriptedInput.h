@@ -62,6 +62,12 @@
 // A screenshot, clock or seed step without its hook (or whose hook fails) fails the same
 // way. "timeout" (seconds of real time, default 30) bounds each wait: a step that times out
 // fails naming it, so a headless run ends at once without reaching the scene it waits for.
+//
+// With the touches left to a real pointer (setRealPointer), a touching step does not touch:
+// once its target is in reach it logs where a finger must go ("input script: finger tap
+// \"earth_5\" at 360,640", pixels from the bottom-left, every point of a drag) and waits
+// until a touch of the window has ended; a fill then types its text. A person, or a test
+// moving the window's mouse, plays the script's path with the layout of that moment.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -128,6 +134,8 @@ public:
     // How long a found target may stay out of a finger's reach (a panel sliding in, a mask
     // fading out, the wandering creature passing under a panel) before its step fails.
     static constexpr int kSettleFrames = 600;
+    // Left to a real pointer, how long a target's point must keep still before a hand is asked there.
+    static constexpr int kStillFrames = 20;
     using Clock = std::function<double()>;
     // False when the picture could not be written.
     using ScreenshotHook = std::function<bool(const std::string& name)>;
@@ -142,6 +150,7 @@ public:
     void setScreenshotHook(ScreenshotHook hook) { screenshot_ = std::move(hook); }
     void setClockHook(ClockHook hook) { advanceClock_ = std::move(hook); }
     void setSeedHook(SeedHook hook) { seed_ = std::move(hook); }
+    void setRealPointer(bool on) { realPointer_ = on; }
     // The object's point on the screen in input pixels (origin bottom-left); false when it
     // is neither under a canvas nor seen by a main camera.
     static bool screenPoint(const GameObject& object, Vector2& point);
@@ -157,7 +166,7 @@ public:
     // The last frame that has an event.
     long long lastFrame() const;
     // True once every step has been played.
-    bool stepsDone() const { return nextStep_ >= steps_.size(); }
+    bool stepsDone() const { return nextStep_ >= steps_.size() && !awaitingFinger_; }
     // Why the run's steps stopped (a failed or timed-out step), or empty.
     const std::string& error() const { return error_; }
     // The step being played ("step 4 (press \"ok\")"), or empty once all have played.
@@ -176,6 +185,10 @@ private:
     // False with error_ set when the filled field does not read what was typed.
     bool checkFilled();
     void touchPath(const std::vector<Vector2>& points, long long frame);
+    // Erases the field's text and types the step's, a key a frame from `frame` on.
+    void typeInto(GameObject& field, const std::string& text, long long frame);
+    // With a real pointer: true once the awaited touch has ended (the fill's typing queued).
+    bool fingerDone(long long frame);
     // Ends the steps with error_ naming the step (by default the current one).
     void stop(const std::string& why, std::optional<std::size_t> step = std::nullopt);
     double now() const;
@@ -196,6 +209,13 @@ private:
     ScreenshotHook screenshot_;
     ClockHook advanceClock_;
     SeedHook seed_;
+    bool realPointer_ = false;
+    bool awaitingFinger_ = false;
+    std::optional<long long> stillSince_;  // since when the awaited target's point has kept still
+    long long stillFrom_ = 0;              // since when it has been awaited
+    Vector2 stillAt_;
+    std::optional<double> fingerSince_;
+    std::optional<std::string> fingerText_;  // a fill's text, typed once the real touch has ended
     std::string error_;
 };
 

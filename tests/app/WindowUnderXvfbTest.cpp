@@ -3,28 +3,21 @@
 // one frame) and drags a seed bag over two plots. The window's picture is compared with the
 // headless build's picture of the same state. The pointer follows the points that a headless
 // run of the same steps reports; the window run's own script only fills the alias and marks,
-// by writing pictures, when each stage is ready for the pointer. Both scripts close the new
-// creature card with a developer's call: its 好 lies under the farm's dim mask, out of a
-// finger's reach.
+// by writing pictures, when each stage is ready for the pointer, and presses the new creature
+// card's 好 itself.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
 #include <SDL_image.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
-#include <fcntl.h>
-#include <poll.h>
-#include <spawn.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
-#include <csignal>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <map>
+#include <memory>
 #include <optional>
 #include <regex>
 #include <sstream>
@@ -32,84 +25,15 @@
 #include <thread>
 #include <vector>
 
-extern char** environ;
+#include "tests/app/VirtualDisplay.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
+using namespace apptest;
 
 constexpr int kWidth = 360, kHeight = 640;
-
-bool onPath(const std::string& program) {
-    const char* path = std::getenv("PATH");
-    std::stringstream dirs(path ? path : "");
-    for (std::string dir; std::getline(dirs, dir, ':');)
-        if (!dir.empty() && ::access((fs::path(dir) / program).c_str(), X_OK) == 0) return true;
-    return false;
-}
-
-// A child process with extra environment entries, its output to `log`; -1 when it cannot start.
-pid_t spawn(const std::vector<std::string>& args, const std::vector<std::string>& extraEnv, const fs::path& log,
-            int keepFd = -1) {
-    std::vector<std::string> env = extraEnv;
-    for (char** e = environ; *e; ++e) {
-        const std::string entry = *e;
-        const std::string key = entry.substr(0, entry.find('='));
-        if (std::none_of(extraEnv.begin(), extraEnv.end(),
-                         [&](const std::string& x) { return x.starts_with(key + "="); }))
-            env.push_back(entry);
-    }
-    std::vector<char*> argv, envp;
-    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    for (const auto& e : env) envp.push_back(const_cast<char*>(e.c_str()));
-    envp.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_adddup2(&actions, 1, 2);
-    if (keepFd >= 0) posix_spawn_file_actions_adddup2(&actions, keepFd, 3);
-    pid_t pid = -1;
-    const int failed = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    return failed ? -1 : pid;
-}
-
-// Waits for the child; false when it had not ended within the limit (it is then killed).
-bool waitFor(pid_t pid, std::chrono::milliseconds limit, int* status = nullptr) {
-    const auto end = std::chrono::steady_clock::now() + limit;
-    for (;;) {
-        int s = 0;
-        if (::waitpid(pid, &s, WNOHANG) == pid) {
-            if (status) *status = s;
-            return true;
-        }
-        if (std::chrono::steady_clock::now() > end) {
-            ::kill(pid, SIGKILL);
-            ::waitpid(pid, &s, 0);
-            return false;
-        }
-        std::this_thread::sleep_for(20ms);
-    }
-}
-
-bool waitForFile(const fs::path& file, std::chrono::milliseconds limit) {
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (std::chrono::steady_clock::now() < end) {
-        std::error_code ec;
-        if (fs::exists(file, ec)) return true;
-        std::this_thread::sleep_for(20ms);
-    }
-    return false;
-}
-
-std::string readAll(const fs::path& file) {
-    std::ifstream in(file);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 struct Rgb {
     int r, g, b;
@@ -213,40 +137,21 @@ protected:
     // The virtual screen, WxHxDepth.
     virtual const char* screen() const { return "720x1000x24"; }
     void SetUp() override {
-        if (!onPath("Xvfb") || !onPath("xdotool")) GTEST_SKIP() << "Xvfb or xdotool is not installed";
+        if (!onPath("xdotool")) GTEST_SKIP() << "xdotool is not installed";
         folder = fs::path(NURUFARM_APP_TEST_OUTPUT) / "window";
         fs::remove_all(folder);
         fs::create_directories(folder);
-        int fds[2];
-        ASSERT_EQ(::pipe(fds), 0);
-        xvfb = spawn({"Xvfb", "-displayfd", "3", "-screen", "0", screen(), "-nolisten", "tcp"}, {}, folder / "xvfb.log",
-                     fds[1]);
-        ::close(fds[1]);
-        std::string number;
-        pollfd p{fds[0], POLLIN, 0};
-        while (xvfb > 0 && ::poll(&p, 1, 10000) > 0) {
-            char c = 0;
-            if (::read(fds[0], &c, 1) != 1 || c == '\n') break;
-            number += c;
-        }
-        ::close(fds[0]);
-        if (number.empty()) GTEST_SKIP() << "no X server could be started: " << readAll(folder / "xvfb.log");
-        display = ":" + number;
+        x = std::make_unique<VirtualDisplay>(folder, screen());
+        if (x->display().empty()) GTEST_SKIP() << x->why();
+        display = x->display();
     }
-    void TearDown() override {
-        for (pid_t pid : {game, xvfb})
-            if (pid > 0) {
-                ::kill(pid, SIGTERM);
-                waitFor(pid, 5s);
-            }
-    }
+    void TearDown() override { end(game); }
 
     // xdotool with these arguments, on the virtual display; its output.
     std::string xdotool(const std::string& args) {
-        const fs::path out = folder / "xdotool.out";
-        const std::string command = "DISPLAY=" + display + " xdotool " + args + " > " + out.string() + " 2>&1";
-        EXPECT_EQ(std::system(command.c_str()), 0) << command << ": " << readAll(out);
-        return readAll(out);
+        std::string out;
+        EXPECT_TRUE(x->xdotool(args, &out)) << args << ": " << out;
+        return out;
     }
     // Window pixels of a screen point (origin bottom-left).
     static std::string at(std::pair<int, int> p) {
@@ -258,8 +163,9 @@ protected:
     }
 
     fs::path folder;
+    std::unique_ptr<VirtualDisplay> x;
     std::string display, window;
-    pid_t xvfb = -1, game = -1;
+    pid_t game = -1;
 };
 
 TEST_F(WindowUnderXvfb, AWindowPlayedWithARealPointerDrawsWhatTheHeadlessBuildDraws) {

@@ -327,3 +327,26 @@ TEST_F(ScriptedTouchTest, BadTouchAndHookStepsAreRefused) {
 }
 
 }  // namespace
+
+TEST_F(ScriptedTouchTest, LeftToARealPointerAStepSaysWhereToTouchAndWaitsForTheTouch) {
+    control("ok", {0, 0})->gameObject()->addComponent<Button>();
+    enginetest::CapturedLog log;
+    script.setRealPointer(true);
+    load(R"({"events": [{"press": "canvas/ok"}, {"tap": "plot"}]})");
+    for (int i = 0; i < 30; ++i) EXPECT_FALSE(feed()) << i;  // the script touches nothing itself
+    EXPECT_TRUE(log.contains("input script: finger press \"canvas/ok\" at 360,640"));
+    EXPECT_FALSE(log.contains("finger tap"));
+    EXPECT_EQ(script.currentStep(), "step 1 (press \"canvas/ok\")");
+
+    // The window's pointer goes down and up there: the next step says its point.
+    Input::setPointers({{0, {360, 640}}});
+    feed();
+    Input::setPointers({});
+    for (int i = 0; i < 30; ++i) feed();
+    EXPECT_TRUE(log.contains("input script: finger tap \"plot\" at 460,840"));
+    EXPECT_FALSE(script.stepsDone());
+    Input::addTap({0, {460, 840}});
+    for (int i = 0; i < 4; ++i) feed();
+    EXPECT_TRUE(script.stepsDone());
+    EXPECT_TRUE(script.error().empty()) << script.error();
+}
