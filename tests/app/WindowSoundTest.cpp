@@ -51,12 +51,13 @@ TEST(WindowSound, TheFarmsMusicIsHeardUntilItIsSwitchedOff) {
     if (x.display().empty()) GTEST_SKIP() << x.why();
 
     const fs::path sound = folder / "sound.raw";
-    const pid_t game = spawn(
-        {NURUFARM_GAME, "--size", "360x640", "--seed", "3", "--data-dir", (folder / "data").string(), "--script",
-         (fs::path(NURUFARM_SOURCE_DIR) / "tests/app/data/window-music.txt").string(), "--screenshot",
-         (folder / "w.png").string()},
-        {"DISPLAY=" + x.display(), "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + sound.string()},
-        folder / "window.log");
+    const pid_t game =
+        spawn({NURUFARM_GAME, "--size", "360x640", "--seed", "3", "--data-dir", (folder / "data").string(), "--script",
+               (fs::path(NURUFARM_SOURCE_DIR) / "tests/app/data/window-music.txt").string(), "--screenshot",
+               (folder / "w.png").string()},
+              {"DISPLAY=" + x.display(), "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=disk",
+               "SDL_DISKAUDIOFILE=" + sound.string()},
+              folder / "window.log");
     ASSERT_GT(game, 0);
     // Where the sound file had got to when each mark was made.
     std::error_code ec;
