@@ -91,6 +91,7 @@ void ui_shop_manager::SetUp() {
     max_x = {-110, 153, 0};
     coin_you_have_ = named<engine::Text>("coin_you_have");
     shop_count_down = named<engine::Text>("shop_count_down");
+    totalLabel_ = named<engine::Text>("total_label");
     shop_count_up = named<engine::InputField>("shop_count_up");
     inputField_ = named<InputField_V001_public>("shop_count_up");
     ui_Message = named<ui_message_manager>("ui_message_manager");
@@ -212,6 +213,7 @@ void ui_shop_manager::Operation() {
     const bool overflow = __builtin_mul_overflow(c, price, &total);
     if (engine::Text* down = shop_count_down.get())
         down->text = overflow ? down->text : std::to_string(c == 0 ? price : total);
+    if (engine::Text* label = totalLabel_.get()) label->text = c == 0 ? "單價" : "總價";
     const std::int32_t b = price_unit == 1 ? gold_coin_ : farm_coin_;
     Max_count = price > 0 && b > 0 ? b / price : 0;
     if ((overflow || total > b) && c > 0) setCount(c - 1);

@@ -137,4 +137,6 @@ private:
 
     bool setUp_ = false;
     engine::Ref<engine::GameObject> selected_;
+    // "總價" beside the total, "單價" while the count is 0 and the total shows the unit price.
+    engine::Ref<engine::Text> totalLabel_;
 };

@@ -142,6 +142,7 @@ TEST_F(ShopPanelTest, TotalsCountsAndQuestionsFollowTheBalanceOfThePricesCurrenc
         frames(1);
         EXPECT_EQ(count(), c.count) << c.what;
         EXPECT_EQ(text("shop_count_down"), c.total) << c.what;
+        EXPECT_EQ(text("total_label"), std::string(c.count) == "0" ? "單價" : "總價") << c.what;
         EXPECT_EQ(text("coin_you_have"), c.left) << c.what;
         EXPECT_EQ(boxOpen() && said() == "錢幣不夠", c.refused) << c.what;
         if (c.refused) {
