@@ -20,6 +20,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "farm/SeedData.h"
+#include "model/Member_Purchase.h"
 #include "state/HubContext.h"
 #include "state/earth_sql.h"
 #include "state/ports/QelPhoton_ManagerPort.h"
@@ -208,6 +209,9 @@ void SellFruitMessage::ConfirmSell() {
         return;
     }
     sold_ = true;
+    // The store as the device holds it goes first (a harvest reaches the server with the farm's
+    // delayed upload), so that the server has the fruit the sale takes.
+    HubContext::link().WriteMemberHarvest(earth_sql::pubMemberHarvest);
     row->mh_count -= n;
     if (engine::GameObject* listed = engine::GameObject::find(dataTemp.code + NusumExchange::kRowSuffix)) {
         if (auto* data = listed->getComponent<SeedData>()) {
@@ -216,8 +220,15 @@ void SellFruitMessage::ConfirmSell() {
         }
     }
     member.mbr_farm_coin = static_cast<std::int32_t>(after);
-    HubContext::link().WriteMemberHarvest(earth_sql::pubMemberHarvest);
-    HubContext::link().WriteMemberData();
+    // The server takes the fruit it holds and pays its own price; its answer's figures replace these.
+    Member_Purchase sale;
+    sale.mp_kind = Member_Purchase::Sale;
+    sale.mp_code = dataTemp.code;
+    sale.mp_count = n;
+    sale.mp_cost = static_cast<std::int32_t>(gain);
+    sale.mp_unit = 2;
+    sale.mp_stock = row->gu_id;
+    HubContext::link().WriteMemberPurchase(sale);
     if (button_ani_public* b = button_.get()) b->touch_pro();
 
     engine::GameObject* canvas = engine::GameObject::find("Canvas");

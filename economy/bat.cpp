@@ -13,6 +13,7 @@
 #include "engine/draw/Camera.h"
 #include "engine/particles/ParticleSystem.h"
 #include "farm/farm_coin_move.h"
+#include "model/Member_Purchase.h"
 #include "state/HubContext.h"
 #include "state/LocalInfo.h"
 #include "state/earth_sql.h"
@@ -53,8 +54,13 @@ void bat::Button_Click() {
     if (local.Goost_Farm_Coin > 0 && member.mbr_farm_coin < std::numeric_limits<std::int32_t>::max()) {
         local.Goost_Farm_Coin -= 1;
         earth_sql::ChangeLocalInfo(local);
-        // The next upload of the member record carries the coin.
+        // The server grants the coin from the day's budget it keeps; its answer's balance replaces this.
         member.mbr_farm_coin += 1;
+        Member_Purchase pickup;
+        pickup.mp_kind = Member_Purchase::Pickup;
+        pickup.mp_unit = 2;
+        pickup.mp_count = 1;
+        HubContext::link().WriteMemberPurchase(pickup);
         flyCoin();
     }
     // The stored record is the count; the maker's copy follows it, so no bat comes once it is spent.

@@ -58,7 +58,7 @@ void Egg10::OnClick() {
     local.Mummy_Farm_Coin = GoostGold::Mummy_CoinGet;
     earth_sql::ChangeLocalInfo(local);
     HubContext::member().mbr_farm_coin += kBeans;
-    GoostGold::markForUpload();
+    GoostGold::claim(2, kBeans);
     engine::GameObject* canvas = engine::GameObject::find("main_canvas");
     const engine::Vector3 at = transform()->localPosition();
     if (canvas && InsCoin.get()) {

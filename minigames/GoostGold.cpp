@@ -4,6 +4,7 @@
 
 #include "engine/core/Random.h"
 #include "model/Member_DataInfo.h"
+#include "model/Member_Purchase.h"
 #include "state/ports/QelPhoton_ManagerPort.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
@@ -58,7 +59,7 @@ bool GoostGold::payRareGold(const engine::GameObject* goldPanel) {
         }
     }
     HubContext::member().mbr_gold_coin += 1;
-    HubContext::link().WriteMemberData();
+    claim(1, 1);
     return true;
 }
 
@@ -72,7 +73,7 @@ bool GoostGold::payBean(engine::Vector3 from, const engine::GameObject* beanIcon
     local.Goost_Farm_Coin = Farm_CoinGet;
     earth_sql::ChangeLocalInfo(local);
     HubContext::member().mbr_farm_coin += 1;
-    markForUpload();
+    claim(2, 1);
     flyBean(from, beanIcon);
     return true;
 }
@@ -83,6 +84,16 @@ void GoostGold::payPickup(engine::Vector3 from, const engine::GameObject* goldPa
 }
 
 void GoostGold::markForUpload() { earth_sql_upload::markDirty(kUploadDelay); }
+
+void GoostGold::claim(std::int32_t unit, std::int32_t count, const std::string& prop, const Guid& stock) {
+    Member_Purchase pickup;
+    pickup.mp_kind = Member_Purchase::Pickup;
+    pickup.mp_unit = unit;
+    pickup.mp_count = count;
+    pickup.mp_code = prop;
+    pickup.mp_stock = stock;
+    HubContext::link().WriteMemberPurchase(pickup);
+}
 
 void GoostGold::flyBean(engine::Vector3 from, const engine::GameObject* beanIcon) {
     engine::GameObject* canvas = engine::GameObject::find("main_canvas");

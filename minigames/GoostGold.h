@@ -3,8 +3,10 @@
 // record by an event maker and written back there on every spend. The rare gold and bean steps
 // that ghosts and snowflakes share live here too.
 #include <cstdint>
+#include <string>
 
 #include "engine/core/Vector3.h"
+#include "model/Guid.h"
 
 namespace engine {
 class GameObject;
@@ -35,6 +37,10 @@ public:
                           const engine::GameObject* beanIcon);
     // A grant kept in memory goes to the server with the hub's next delayed upload.
     static void markForUpload();
+    // Asks the server for a pickup from the day's budgets it keeps: `count` coins of the currency
+    // `unit` (1 gold, 2 beans), or with unit 0 one prop `prop` into the stock record `stock`. Its
+    // answer's balances and stock replace the game's.
+    static void claim(std::int32_t unit, std::int32_t count, const std::string& prop = {}, const Guid& stock = {});
     // A flying bean icon from `from` to the bean counter.
     static void flyBean(engine::Vector3 from, const engine::GameObject* beanIcon);
 

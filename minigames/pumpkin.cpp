@@ -82,15 +82,15 @@ bool pumpkin::grant(const std::string& code, std::string& name, std::string& des
     }
     if (tool.isEmpty()) return false;
     engine::Log::debug("增加道具", code);
-    bool found = false;
+    Guid stock;
     for (Member_Tool& held : earth_sql::pubMemberTool) {
         if (held.st_gu_id != tool || held.mt_source != kSystemGift) continue;
         held.mt_count += 1;
-        found = true;
+        stock = held.gu_id;
         engine::Log::debug("有相同道具 ,與相同來源");
         break;
     }
-    if (!found) {
+    if (stock.isEmpty()) {
         engine::Log::debug("新增道具");
         Member_Tool added;
         Guid::parse(platform::SecureRandom::guid(), added.gu_id);
@@ -99,8 +99,9 @@ bool pumpkin::grant(const std::string& code, std::string& name, std::string& des
         added.mt_source = kSystemGift;
         added.mt_count = 1;
         earth_sql::pubMemberTool.push_back(added);
+        stock = added.gu_id;
     }
-    GoostGold::markForUpload();
+    GoostGold::claim(0, 1, code, stock);
     return true;
 }
 

@@ -13,7 +13,11 @@
 struct Member_Purchase {
     // Exchange: `mp_cost` gold coins for `mp_count` farm coins, 13 a coin (no code, item or stock).
     // Donation: `mp_cost` farm coins given to the temple for nothing (no code, count, item or stock).
-    enum Kind : std::int32_t { Seed = 1, Prop = 2, Exchange = 3, Donation = 4 };
+    // Sale: `mp_count` fruit of the seed `mp_code` from the store row `mp_stock` for farm coins at
+    // the market's price (`mp_cost` the coins the game showed).
+    // Pickup: a tapped pickup of the day's budgets: `mp_count` coins of the currency `mp_unit`, or
+    // with unit 0 one prop of the code `mp_code`.
+    enum Kind : std::int32_t { Seed = 1, Prop = 2, Exchange = 3, Donation = 4, Sale = 5, Pickup = 6 };
     enum Result : std::int32_t { Bought = 0, UnknownCode = 1, WrongPrice = 2, TooFewCoins = 3, Refused = 4 };
 
     std::int32_t mp_kind = 0;

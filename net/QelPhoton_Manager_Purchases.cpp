@@ -1,6 +1,6 @@
-// The grocery's purchases, the exchange of gold for farm coins and the temple's donations: the
-// request, and the server's answer, whose balances and stock records of the item replace the
-// game's whether the server bought or refused.
+// The grocery's purchases, the exchange of gold for farm coins, the temple's donations, the fruit
+// market's sales and the farm's pickups: the request, and the server's answer, whose balances and
+// records of the item (stock or fruit) replace the game's whether the server granted or refused.
 #include <algorithm>
 
 #include "model/JsonReader.h"
@@ -48,8 +48,11 @@ void QelPhoton_Manager::handlePurchaseAnswer(const std::vector<std::string>& dat
                       member.gu_id == CurrentMemberData.gu_id;
     std::vector<Member_Seed> seeds;
     std::vector<Member_Tool> tools;
+    std::vector<Member_Harvest> fruit;
+    const bool prize = purchase.mp_kind == Member_Purchase::Pickup && purchase.mp_unit == 0;
     if (!read || (purchase.mp_kind == Member_Purchase::Seed && !readAll(data, 2, seeds)) ||
-        (purchase.mp_kind == Member_Purchase::Prop && !readAll(data, 2, tools))) {
+        ((purchase.mp_kind == Member_Purchase::Prop || prize) && !readAll(data, 2, tools)) ||
+        (purchase.mp_kind == Member_Purchase::Sale && !readAll(data, 2, fruit))) {
         post(E::WriteMemberPurchase, S::Fail, "未知的回傳值");
         return;
     }
@@ -60,19 +63,36 @@ void QelPhoton_Manager::handlePurchaseAnswer(const std::vector<std::string>& dat
         replaceRows(
             *earth_sql::pubMemberSeeds, purchase.mp_item, [](const Member_Seed& s) { return s.ss_gu_id; },
             std::move(seeds));
-    } else if (purchase.mp_kind == Member_Purchase::Prop) {
+    } else if (purchase.mp_kind == Member_Purchase::Prop || prize) {
         replaceRows(
             earth_sql::pubMemberTool, purchase.mp_item, [](const Member_Tool& t) { return t.st_gu_id; },
             std::move(tools));
+    } else if (purchase.mp_kind == Member_Purchase::Sale) {
+        // The store rows of the fruit as the server keeps them, in their places.
+        for (Member_Harvest& kept : fruit) {
+            auto at = std::find_if(earth_sql::pubMemberHarvest.begin(), earth_sql::pubMemberHarvest.end(),
+                                   [&](const Member_Harvest& h) { return h.gu_id == kept.gu_id; });
+            if (at != earth_sql::pubMemberHarvest.end())
+                *at = std::move(kept);
+            else
+                earth_sql::pubMemberHarvest.push_back(std::move(kept));
+        }
     }
     const bool exchange = purchase.mp_kind == Member_Purchase::Exchange;
     const bool donation = purchase.mp_kind == Member_Purchase::Donation;
+    const bool sale = purchase.mp_kind == Member_Purchase::Sale;
+    const bool pickup = purchase.mp_kind == Member_Purchase::Pickup;
     if (purchase.mp_result != Member_Purchase::Bought) {
-        post(E::WriteMemberPurchase, S::Fail, exchange ? "兌換失敗" : donation ? "捐獻失敗" : "購買失敗");
+        post(E::WriteMemberPurchase, S::Fail,
+             exchange   ? "兌換失敗"
+             : donation ? "捐獻失敗"
+             : sale     ? "出售失敗"
+             : pickup   ? ""
+                        : "購買失敗");
         return;
     }
     post(E::WriteMemberPurchase, S::Success, "");
-    if (exchange || donation) return;
+    if (exchange || donation || sale || (pickup && !prize)) return;
     post(purchase.mp_kind == Member_Purchase::Seed ? E::WriteMemberSeedToSQLite : E::WriteMemberToolToSQLite,
          S::Success, "");
 }

@@ -9,6 +9,7 @@
 
 #include "engine/core/Log.h"
 #include "model/AI_Mood.h"
+#include "model/JsonReader.h"
 #include "model/JsonWriter.h"
 #include "model/LocalCatalogueQuery.h"
 #include "model/LocalTables.h"
@@ -182,6 +183,22 @@ Handler onPayload(void (QelPhoton_Manager::*handle)(const platform::EventPayload
     return [handle](QelPhoton_Manager& link, const platform::EventPayload& payload) { (link.*handle)(payload); };
 }
 
+// The answer to a member upload: empty when the server took it whole; the member's balances as
+// the server kept them when it would not take a raise of them, which replace the game's.
+void takeKeptBalances(QelPhoton_Manager& link, const platform::EventPayload& payload) {
+    const std::string text = payloadText(payload);
+    if (text.empty()) return;
+    Member_DataInfo kept;
+    std::vector<std::string> errors;
+    if (!JsonReader::read(text, kept, errors).record || !errors.empty() || kept.gu_id != link.CurrentMemberData.gu_id) {
+        engine::Log::warning("member upload: an answer that is not the member's balances");
+        return;
+    }
+    link.CurrentMemberData.mbr_gold_coin = kept.mbr_gold_coin;
+    link.CurrentMemberData.mbr_farm_coin = kept.mbr_farm_coin;
+    link.CurrentMemberData.mbr_exe = kept.mbr_exe;
+}
+
 // A notice whose content is not read.
 Handler onNotice(void (QelPhoton_Manager::*handle)()) {
     return [handle](QelPhoton_Manager& link, const platform::EventPayload&) { (link.*handle)(); };
@@ -342,6 +359,8 @@ const std::vector<QelPhoton_Manager::Reply>& QelPhoton_Manager::replies() {
         R::handled(E::UpdateSysGift, onList(&M::handleGiftCatalogue)),
         R::handled(E::WriteMemberGiftOrder, onText(&M::handleGiftOrderAnswer)),
         R::handled(E::WriteMemberPurchase, onList(&M::handlePurchaseAnswer)),
+        R::handled(E::WriteMemberData, takeKeptBalances),
+        R::handled(E::WriteMemberAccount, takeKeptBalances),
         R::handled(E::NoticeSysMailUpdate, onNotice(&M::UpdateSysMail)),
         R::handled(E::NoticeMemberMailUpdate, onNotice(&M::UpdateMbrMail)),
         R::handled(E::GetMemberData2, onText(&M::handleSearchFriend)),

@@ -73,6 +73,8 @@ GamePlugin::GamePlugin(const GameServerConfig& config, ServerStore& store, Membe
       social_(config, store, accounts, catalogue),
       grocery_(store, accounts, catalogue),
       exchange_(accounts),
+      market_(store, accounts, catalogue),
+      pickups_(store, accounts, catalogue, [this] { return now(); }),
       village_(store),
       wake_(std::move(wake)),
       worker_([this] { work(); }) {}
@@ -801,8 +803,15 @@ void GamePlugin::memberUpload(Request& r, bool account) {
     if (!text || !readStrict(*text, member)) return refuse(r, "a member record that does not read");
     if (member.gu_id != b->member) return refuse(r, "the record of another member");
     std::string reason;
-    if (!accounts_.applyUpload(b->member, member, account, reason)) return refuse(r, reason);
-    answer(r, std::string());
+    Member_DataInfo kept;
+    std::vector<std::string> notes;
+    const MemberAccounts::Upload done = accounts_.applyUpload(b->member, member, account, kept, notes, reason);
+    if (done == MemberAccounts::Upload::Refused) return refuse(r, reason);
+    for (const std::string& note : notes)
+        log("game plug-in: member " + b->member.toString() + " event " + std::to_string(static_cast<int>(r.event)) +
+            " " + note);
+    // The rest is kept; the game takes the balances the server kept, as after a refused purchase.
+    answer(r, done == MemberAccounts::Upload::BalancesKept ? JsonWriter::write(kept) : std::string());
 }
 
 void GamePlugin::catalogueList(Request& r, const char* recordName) {
@@ -840,6 +849,8 @@ void GamePlugin::purchase(Request& r) {
     std::vector<std::string> answerTexts =
         request.mp_kind == Member_Purchase::Exchange   ? exchange_.exchange(b->member, request, reason)
         : request.mp_kind == Member_Purchase::Donation ? exchange_.donate(b->member, request, reason)
+        : request.mp_kind == Member_Purchase::Sale     ? market_.sell(b->member, request, reason)
+        : request.mp_kind == Member_Purchase::Pickup   ? pickups_.pick(b->member, request, reason)
                                                        : grocery_.buy(b->member, request, reason);
     // Refused, but answered: the game takes the balances and the stock the server keeps.
     if (!reason.empty()) log("game plug-in: purchase of session " + std::to_string(r.sender) + " refused: " + reason);

@@ -17,6 +17,8 @@
 #include "model/Member_DataInfo.h"
 #include "server/Catalogue.h"
 #include "server/CoinExchange.h"
+#include "server/CoinPickups.h"
+#include "server/FruitMarket.h"
 #include "server/Grocery.h"
 #include "model/Enum_QelEvent.h"
 #include "server/GameServerConfig.h"
@@ -169,6 +171,8 @@ private:
     SocialDesk social_;
     Grocery grocery_;
     CoinExchange exchange_;
+    FruitMarket market_;
+    CoinPickups pickups_;
     VillageDesk village_;
     std::function<void()> wake_;
     // The worker's.

@@ -268,32 +268,49 @@ std::string MemberAccounts::assignMemberId(const Guid& id) {
     return member->mbr_id;
 }
 
-bool MemberAccounts::applyUpload(const Guid& id, const Member_DataInfo& upload, bool account, std::string& reason) {
+bool MemberAccounts::allowRaise(const Guid& id, const Balances& by, std::string& error) {
+    if (by.gold == 0 && by.farm == 0 && by.exp == 0) return true;
+    const std::string owner = id.toString();
+    return store_.atomically(
+        [&](std::string& err) {
+            return store_.execute("INSERT OR IGNORE INTO raise_allowances (owner, gold, farm, exp) VALUES (?, 0, 0, 0)",
+                                  {owner}, err) &&
+                   store_.execute(
+                       "UPDATE raise_allowances SET gold = MAX(0, gold + ?), farm = MAX(0, farm + ?), "
+                       "exp = MAX(0, exp + ?) WHERE owner = ?",
+                       {by.gold, by.farm, by.exp, owner}, err);
+        },
+        error);
+}
+
+MemberAccounts::Upload MemberAccounts::applyUpload(const Guid& id, const Member_DataInfo& upload, bool account,
+                                                   Member_DataInfo& kept, std::vector<std::string>& notes,
+                                                   std::string& reason) {
     if (!AccountFields::recordFits(upload) ||
         (account && !upload.mbr_account.empty() && !AccountFields::accountFits(upload.mbr_account)) ||
         (account && !upload.mbr_pwd.empty() && !AccountFields::passwordFits(upload.mbr_pwd))) {
         reason = "a field over its limit or out of its form";
-        return false;
+        return Upload::Refused;
     }
     std::string hash;
     if (account && !upload.mbr_pwd.empty()) {
         hash = hasher_.hash(upload.mbr_pwd);
         if (hash.empty()) {
             reason = "password could not be hashed";
-            return false;
+            return Upload::Refused;
         }
     }
     auto guard = store_.hold();
     auto current = byGuid(id);
     if (!current) {
         reason = "no such member";
-        return false;
+        return Upload::Refused;
     }
     if (heldByOther("fb_id", upload.fb_id, id) || heldByOther("apple_id", upload.apple_id, id) ||
         heldByOther("google_id", upload.google_id.value_or(""), id) ||
         (account && heldByOther("mbr_account", upload.mbr_account, id))) {
         reason = "account or platform id held by another member";
-        return false;
+        return Upload::Refused;
     }
     Member_DataInfo next = upload;
     // The server's own fields stay as the server keeps them.
@@ -313,16 +330,65 @@ bool MemberAccounts::applyUpload(const Guid& id, const Member_DataInfo& upload, 
     next.mbr_type = current->mbr_type == static_cast<std::int32_t>(MemberType::Guest) && bound
                         ? static_cast<std::int32_t>(MemberType::Register)
                         : current->mbr_type;
+
+    // Each balance: lowered as the game spent on the device (which a later upload may raise back
+    // again), raised within what the server allowed and one device-side event's bound, or kept.
     std::string error;
+    Balances allowed;
+    const auto row =
+        store_.rows("SELECT gold, farm, exp FROM raise_allowances WHERE owner = ?", {id.toString()}, error);
+    if (!error.empty()) {
+        reason = "store: " + error;
+        return Upload::Refused;
+    }
+    if (!row.empty() && row.front().size() == 3) {
+        const auto number = [](const SQLiteValue& v) {
+            const auto* n = std::get_if<std::int64_t>(&v);
+            return n ? *n : 0;
+        };
+        allowed = {number(row.front()[0]), number(row.front()[1]), number(row.front()[2])};
+    }
+    Balances change;
+    bool keptAny = false;
+    const auto settle = [&](const char* name, std::int32_t held, std::int32_t& sent, std::int64_t may,
+                            std::int64_t bound, std::int64_t& delta) {
+        const std::int64_t raise = static_cast<std::int64_t>(sent) - held;
+        if (raise <= may) {
+            delta = -raise;
+            return;
+        }
+        if (raise <= may + bound) {
+            delta = -may;
+            notes.push_back("raised " + std::string(name) + " by " + std::to_string(raise) + ", " +
+                            std::to_string(raise - may) + " of it unchecked");
+            return;
+        }
+        notes.push_back("raised " + std::string(name) + " by " + std::to_string(raise) + ", beyond the " +
+                        std::to_string(may + bound) + " it may: the server's " + std::to_string(held) + " kept");
+        sent = held;
+        keptAny = true;
+    };
+    settle("gold coins", current->mbr_gold_coin, next.mbr_gold_coin, allowed.gold, kDeviceRaise.gold, change.gold);
+    settle("farm coins", current->mbr_farm_coin, next.mbr_farm_coin, allowed.farm, kDeviceRaise.farm, change.farm);
+    settle("experience", current->mbr_exe, next.mbr_exe, allowed.exp, kDeviceRaise.exp, change.exp);
+
     const bool ok = store_.atomically(
         [&](std::string& err) {
-            if (!save(next, err)) return false;
+            if (!save(next, err) || !allowRaise(id, change, err)) return false;
             if (hash.empty()) return true;
             return store_.execute("UPDATE accounts SET password_hash = ? WHERE gu_id = ?", {hash, id.toString()}, err);
         },
         error);
-    if (!ok) reason = "store: " + error;
-    return ok;
+    if (!ok) {
+        reason = "store: " + error;
+        return Upload::Refused;
+    }
+    kept = Member_DataInfo();
+    kept.gu_id = id;
+    kept.mbr_gold_coin = next.mbr_gold_coin;
+    kept.mbr_farm_coin = next.mbr_farm_coin;
+    kept.mbr_exe = next.mbr_exe;
+    return keptAny ? Upload::BalancesKept : Upload::Taken;
 }
 
 MemberAccounts::Spent MemberAccounts::spend(const Guid& id, std::int32_t unit, std::int32_t cost,
@@ -341,6 +407,35 @@ MemberAccounts::Spent MemberAccounts::spend(const Guid& id, std::int32_t unit, s
         return Spent::TooFewCoins;
     }
     *coins -= cost;
+    Balances taken;
+    (unit == 1 ? taken.gold : taken.farm) = -static_cast<std::int64_t>(cost);
+    std::string error;
+    if (!store_.atomically(
+            [&](std::string& err) { return save(after, err) && allowRaise(id, taken, err) && alongside(err); },
+            error)) {
+        reason = "store: " + error;
+        after = *current;
+        return Spent::Failed;
+    }
+    return Spent::Done;
+}
+
+MemberAccounts::Spent MemberAccounts::credit(const Guid& id, std::int32_t unit, std::int32_t amount,
+                                             const std::function<bool(std::string&)>& alongside, Member_DataInfo& after,
+                                             std::string& reason) {
+    auto guard = store_.hold();
+    auto current = byGuid(id);
+    if (!current) {
+        reason = "no such member";
+        return Spent::Failed;
+    }
+    after = *current;
+    std::int32_t* coins = unit == 1 ? &after.mbr_gold_coin : unit == 2 ? &after.mbr_farm_coin : nullptr;
+    if (!coins || amount < 0 || __builtin_add_overflow(*coins, amount, coins)) {
+        reason = "the coins would pass 32 bits";
+        after = *current;
+        return Spent::Failed;
+    }
     std::string error;
     if (!store_.atomically([&](std::string& err) { return save(after, err) && alongside(err); }, error)) {
         reason = "store: " + error;
@@ -372,7 +467,11 @@ MemberAccounts::Spent MemberAccounts::exchange(const Guid& id, std::int32_t gold
     }
     after.mbr_gold_coin -= gold;
     std::string error;
-    if (!store_.atomically([&](std::string& err) { return save(after, err); }, error)) {
+    if (!store_.atomically(
+            [&](std::string& err) {
+                return save(after, err) && allowRaise(id, {-gold, 0, 0}, err);
+            },
+            error)) {
         reason = "store: " + error;
         after = *current;
         return Spent::Failed;

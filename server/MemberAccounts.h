@@ -6,6 +6,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "model/Guid.h"
 #include "model/Member_DataInfo.h"
@@ -59,9 +60,32 @@ public:
     std::optional<Member_DataInfo> byMemberId(const std::string& memberId);
     // The member's public id, given at the first request: decimal digits, never reused.
     std::string assignMemberId(const Guid& id);
+    // The balances a member upload carries: gold coins, farm coins (the beans) and experience.
+    struct Balances {
+        std::int64_t gold = 0;
+        std::int64_t farm = 0;
+        std::int64_t exp = 0;
+    };
+    // The largest raise of each balance that one event of the game's rules gives on the device,
+    // where the server cannot check it, before the game uploads the member record: four battle
+    // prizes of 1,500 beans at most each, and the 100 experience of a gift exchange; every gold
+    // coin the game adds comes from the server's word. An upload may also raise a balance by
+    // what the server allowed (see allowRaise()) and back up by what earlier uploads lowered it.
+    static constexpr Balances kDeviceRaise{0, 6000, 100};
+    // Adds to what later member uploads may raise the balances by beyond kDeviceRaise, for a
+    // grant that the game adds to its own record on the server's word: a mail's coins as it is
+    // claimed, a slot machine's payout as its play record is taken. A negative figure takes
+    // from it, never below none: coins the server itself took (a purchase) are not given back
+    // by an upload that still carries them.
+    bool allowRaise(const Guid& id, const Balances& by, std::string& error);
+    enum class Upload { Taken, BalancesKept, Refused };
     // A member upload: everything but the server's own fields; with `account` (45) also the
-    // account and password. A taken account or platform id leaves the record unchanged.
-    bool applyUpload(const Guid& id, const Member_DataInfo& upload, bool account, std::string& reason);
+    // account and password. A taken account or platform id leaves the record unchanged
+    // (Refused). A balance raised beyond what it may be (see kDeviceRaise) keeps the server's
+    // figure (BalancesKept); `kept` is then the member's balances as the server keeps them.
+    // `notes` names each raise the server could not check and each it did not take.
+    Upload applyUpload(const Guid& id, const Member_DataInfo& upload, bool account, Member_DataInfo& kept,
+                       std::vector<std::string>& notes, std::string& reason);
     // The token's member record, as byToken(), with the log-in recorded. The first one on a
     // later day than the last counts the day's free gold coin into the kept record (the game
     // offers a video for it and uploads the give-up); the returned record then says
@@ -72,6 +96,12 @@ public:
     // balance in one transaction with `alongside`; `after` is the member record as kept then.
     Spent spend(const Guid& id, std::int32_t unit, std::int32_t cost,
                 const std::function<bool(std::string&)>& alongside, Member_DataInfo& after, std::string& reason);
+
+    // Adds `amount` coins of the currency `unit` (1 gold, 2 farm coins) to the member's kept
+    // balance in one transaction with `alongside`; Failed when the balance would pass 32 bits, the
+    // unit is neither or the store fails.
+    Spent credit(const Guid& id, std::int32_t unit, std::int32_t amount,
+                 const std::function<bool(std::string&)>& alongside, Member_DataInfo& after, std::string& reason);
 
     // Gold for farm coins at `farmPerGold` a coin, in one transaction on the kept balances:
     // TooFewCoins when `gold` is not between 1 and the gold kept, Failed when the farm coins

@@ -238,6 +238,12 @@ std::unique_ptr<ServerStore> ServerStore::open(const std::filesystem::path& file
                      error) ||
         !db->execute("CREATE TABLE IF NOT EXISTS slot_records (owner TEXT NOT NULL, add_time TEXT NOT NULL, "
                      "record TEXT NOT NULL)",
+                     error) ||
+        !db->execute("CREATE TABLE IF NOT EXISTS pickup_budgets (owner TEXT PRIMARY KEY, day TEXT NOT NULL, "
+                     "gold INTEGER NOT NULL, beans INTEGER NOT NULL, tens INTEGER NOT NULL, props INTEGER NOT NULL)",
+                     error) ||
+        !db->execute("CREATE TABLE IF NOT EXISTS raise_allowances (owner TEXT PRIMARY KEY, gold INTEGER NOT NULL, "
+                     "farm INTEGER NOT NULL, exp INTEGER NOT NULL)",
                      error))
         return nullptr;
     if (!note.empty() && log) log(note);

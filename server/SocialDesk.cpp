@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
+#include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -28,6 +30,12 @@
 
 namespace server {
 namespace {
+
+// The coins an attachment carries, added to `coins`.
+void addCoins(MemberAccounts::Balances& coins, const std::string& item, std::int32_t count) {
+    if (item == "coin_gold") coins.gold += count;
+    if (item == "coin_farm") coins.farm += count;
+}
 
 constexpr std::size_t kMaxChatBytes = 1000;
 // The answer to a private message whose addressee is offline (no message record).
@@ -246,11 +254,20 @@ SocialDesk::Outcome SocialDesk::markSystemMail(const Member_DataInfo& self, cons
         if (!mail.IsRead) return refusal("a claim cannot be undone");
     }
     const DateTime when = mail.ReadTime == QelShare::DefaultTime ? now() : mail.ReadTime;
-    const bool ok =
-        mail.IsRead ? store_.execute("INSERT OR REPLACE INTO sys_mail_reads (owner, mail, read_time) VALUES (?, ?, ?)",
-                                     {self.gu_id.toString(), mail.SysMailMain.gu_id.toString(), when.toString()}, error)
-                    : store_.execute("DELETE FROM sys_mail_reads WHERE owner = ? AND mail = ?",
-                                     {self.gu_id.toString(), mail.SysMailMain.gu_id.toString()}, error);
+    // A claim lets the game's next member upload carry the mail's coins.
+    MemberAccounts::Balances coins;
+    if (stored->SysMailMain.smm_type == 2)
+        for (const Sys_Mail_Sub& sub : stored->SysMailSubList) addCoins(coins, sub.sms_item, sub.sms_item_count);
+    const bool ok = store_.atomically(
+        [&](std::string& err) {
+            return (mail.IsRead ? store_.execute(
+                                      "INSERT OR REPLACE INTO sys_mail_reads (owner, mail, read_time) VALUES (?, ?, ?)",
+                                      {self.gu_id.toString(), mail.SysMailMain.gu_id.toString(), when.toString()}, err)
+                                : store_.execute("DELETE FROM sys_mail_reads WHERE owner = ? AND mail = ?",
+                                                 {self.gu_id.toString(), mail.SysMailMain.gu_id.toString()}, err)) &&
+                   (!mail.IsRead || accounts_.allowRaise(self.gu_id, coins, err));
+        },
+        error);
     if (!ok) return refusal("store: " + error);
     return reply(std::string());
 }
@@ -307,14 +324,32 @@ SocialDesk::Outcome SocialDesk::sendMail(const Member_DataInfo& self, const std:
         sub.mod_time = t;
     }
     const std::string owner = recipient->gu_id.toString();
+    // The coins of a gift leave the sender's balance as the server keeps it (the game's upload
+    // that follows carries the same), so that no claim gives coins nobody had.
+    MemberAccounts::Balances coins;
+    for (const Mbr_Mail_Sub& sub : mail.MbrMailSubList) {
+        if (sub.mms_item_count < 0) return refusal("an attachment of fewer than none");
+        addCoins(coins, sub.mms_item, sub.mms_item_count);
+    }
+    if (coins.gold > std::numeric_limits<std::int32_t>::max() || coins.farm > std::numeric_limits<std::int32_t>::max())
+        return refusal("a gift of more coins than a balance holds");
+    const auto saveMail = [&](std::string& err) {
+        return store_.save(owner, std::vector<Mbr_Mail_Main>{main}, err) &&
+               store_.save(owner, mail.MbrMailSubList, err);
+    };
     std::string error;
-    const bool ok = store_.atomically(
-        [&](std::string& err) {
-            return store_.save(owner, std::vector<Mbr_Mail_Main>{main}, err) &&
-                   store_.save(owner, mail.MbrMailSubList, err);
-        },
-        error);
-    if (!ok) return refusal("store: " + error);
+    Member_DataInfo after;
+    const auto charge = [&](std::int32_t unit, std::int64_t cost, const std::function<bool(std::string&)>& alongside) {
+        if (cost == 0) return store_.atomically(alongside, error);
+        return accounts_.spend(self.gu_id, unit, static_cast<std::int32_t>(cost), alongside, after, error) ==
+               MemberAccounts::Spent::Done;
+    };
+    const bool ok = charge(1, coins.gold, [&](std::string& err) {
+        if (charge(2, coins.farm, saveMail)) return true;
+        err = error;
+        return false;
+    });
+    if (!ok) return refusal("gift: " + error);
     return reply(envelope({JsonWriter::write(mail)}));
 }
 
@@ -334,9 +369,21 @@ SocialDesk::Outcome SocialDesk::markMemberMail(const Member_DataInfo& self, cons
     main.mmm_read_time = mail.MbrMailMain.mmm_read && mail.MbrMailMain.mmm_read_time == QelShare::DefaultTime
                              ? now()
                              : mail.MbrMailMain.mmm_read_time;
+    const bool claim = main.mmm_type == 2 && mail.MbrMailMain.mmm_read;
     main.open_status = mail.MbrMailMain.open_status;
     main.mod_time = now();
-    if (!store_.save(self.gu_id.toString(), mine, error)) return refusal("store: " + error);
+    MemberAccounts::Balances coins;
+    if (claim)
+        for (const Mbr_Mail_Sub& sub : store_.select<Mbr_Mail_Sub>(
+                 "owner = ? AND mmm_gu_id = ?", {self.gu_id.toString(), main.gu_id.toString()}, error))
+            addCoins(coins, sub.mms_item, sub.mms_item_count);
+    const bool ok = error.empty() && store_.atomically(
+                                         [&](std::string& err) {
+                                             return store_.save(self.gu_id.toString(), mine, err) &&
+                                                    (!claim || accounts_.allowRaise(self.gu_id, coins, err));
+                                         },
+                                         error);
+    if (!ok) return refusal("store: " + error);
     return reply(std::string());
 }
 
@@ -564,8 +611,14 @@ SocialDesk::Outcome SocialDesk::slotRecord(const Member_DataInfo& self, const st
     if (!SlotPayTable::payoutPossible(spin.PlayCoin, spin.Getline, spin.GetCoin))
         return refusal("a slot payout that its bet and lines cannot give");
     std::string error;
-    const bool ok = store_.execute("INSERT INTO slot_records (owner, add_time, record) VALUES (?, ?, ?)",
-                                   {self.gu_id.toString(), now().toString(), text}, error);
+    // The game adds the payout to its own record and uploads it next.
+    const bool ok = store_.atomically(
+        [&](std::string& err) {
+            return store_.execute("INSERT INTO slot_records (owner, add_time, record) VALUES (?, ?, ?)",
+                                  {self.gu_id.toString(), now().toString(), text}, err) &&
+                   accounts_.allowRaise(self.gu_id, {0, spin.GetCoin, 0}, err);
+        },
+        error);
     if (!ok) return refusal("store: " + error);
     return reply(std::string());
 }

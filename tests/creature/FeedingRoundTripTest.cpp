@@ -82,7 +82,8 @@ TEST_F(FeedingRoundTripTest, AMealAndABellyExpansionComeBackAfterLoggingInElsewh
     ASSERT_FALSE(HasFatalFailure()) << "the delayed write sends the belly and the creature";
 
     // Two gold coins for 200 more capacity.
-    HubContext::member().mbr_gold_coin = 5;
+    earnedBefore(5, HubContext::member().mbr_farm_coin);
+    ASSERT_FALSE(HasFatalFailure());
     const std::int32_t capacity = mascot().mm_capacity;
     NuruStage_manager::NewSript->CallAddBellyUI();
     eng.step(2);

@@ -34,8 +34,8 @@ TEST_F(ExchangeRoundTripTest, TheExchangedCoinsAreWhatTheServerKeeps) {
     ASSERT_FALSE(HasFatalFailure());
     enterFarm();
     ASSERT_FALSE(HasFatalFailure());
-    link->CurrentMemberData.mbr_gold_coin = 20;
-    link->CurrentMemberData.mbr_farm_coin = 5;
+    earnedBefore(20, 5);
+    ASSERT_FALSE(HasFatalFailure());
     reports.clear();
     link->WriteMemberData();
     waitForUploads({E::WriteMemberData});

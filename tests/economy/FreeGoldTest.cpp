@@ -202,7 +202,12 @@ TEST_F(BatTest, EachTapGivesAtMostOneFarmCoinFromTheDaysBudget) {
     EXPECT_TRUE(second->Die);
     EXPECT_EQ(link.member.mbr_farm_coin, 8);
     EXPECT_EQ(coinsFlying(), 1);
-    EXPECT_TRUE(link.calls.empty());  // carried by the next member upload
+    // One pickup asked of the server, whose day's budget grants it.
+    EXPECT_EQ(link.names(), (std::vector<std::string>{"Purchase"}));
+    ASSERT_EQ(link.purchases.size(), 1u);
+    EXPECT_EQ(link.purchases[0].mp_kind, Member_Purchase::Pickup);
+    EXPECT_EQ(link.purchases[0].mp_unit, 2);
+    EXPECT_EQ(link.purchases[0].mp_count, 1);
     engine::Ref<engine::GameObject> gone(first->gameObject());
     frames(60 * 2 + 5);
     EXPECT_FALSE(gone);

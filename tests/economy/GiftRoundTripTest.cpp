@@ -128,7 +128,8 @@ TEST_F(GiftRoundTrip, OrdersSubmittedCancelledAndLeftUnsentAreKeptByTheServer) {
     const Guid owner = HubContext::member().gu_id;
     FruitStore::storeFruit(earth_sql::pubMemberHarvest, "Small_Banana", 180, owner, HubContext::now());
     FruitStore::storeFruit(earth_sql::pubMemberHarvest, "Small_Oranges", 120, owner, HubContext::now());
-    HubContext::member().mbr_gold_coin = 30;
+    earnedBefore(30, HubContext::member().mbr_farm_coin);
+    ASSERT_FALSE(HasFatalFailure());
     reports.clear();
     HubContext::link().WriteMemberHarvest(earth_sql::pubMemberHarvest);
     HubContext::link().WriteMemberData();

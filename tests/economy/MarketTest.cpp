@@ -274,7 +274,12 @@ TEST_F(MarketTest, ASaleConfirmsOnceAgainstTheLiveStockAndPaysCountTimesPrice) {
     d->ConfirmSell();
     EXPECT_EQ(link.member.mbr_farm_coin, 139);
     EXPECT_EQ(earth_sql::pubMemberHarvest[1].mh_count, 0);
-    EXPECT_EQ(link.names(), (std::vector<std::string>{"Harvest", "Data"}));
+    EXPECT_EQ(link.names(), (std::vector<std::string>{"Harvest", "Purchase"}));
+    ASSERT_EQ(link.purchases.size(), 1u);
+    EXPECT_EQ(link.purchases[0].mp_kind, Member_Purchase::Sale);
+    EXPECT_EQ(link.purchases[0].mp_code, "Seed_Watermelon");
+    EXPECT_EQ(link.purchases[0].mp_count, 10);
+    EXPECT_EQ(link.purchases[0].mp_stock, earth_sql::pubMemberHarvest[1].gu_id);
     EXPECT_EQ(text(row("Seed_Watermelon")->Count), "0 顆");
     frames(1);
     EXPECT_FALSE(row("Seed_Watermelon")->ButtonImg->activeSelf());

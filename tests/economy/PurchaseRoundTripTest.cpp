@@ -65,8 +65,8 @@ TEST_F(PurchaseRoundTrip, SeedsAndAPropBoughtInTheShopComeBackAfterLoggingInElse
     enterFarm();
     ASSERT_FALSE(HasFatalFailure());
     // The coins a player earned before (uploaded with the member record).
-    HubContext::member().mbr_farm_coin = 500;
-    HubContext::member().mbr_gold_coin = 20;
+    earnedBefore(20, 500);
+    ASSERT_FALSE(HasFatalFailure());
     reports.clear();
     HubContext::link().WriteMemberData();
     waitForUploads({E::WriteMemberData});

@@ -59,7 +59,7 @@ TEST_F(SaleRoundTripTest, TheBeansAndTheFruitOfASaleAreWhatTheServerKeeps) {
     auto* dialog = engine::GameObject::find("SellFruitMessage_v2(Clone)")->getComponent<SellFruitMessage>();
     reports.clear();
     dialog->ConfirmSell();
-    waitForUploads({E::WriteMemberHarvestToSQLite, E::WriteMemberData});
+    waitForUploads({E::WriteMemberPurchase});
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(bananas(), 10);
     EXPECT_EQ(link->CurrentMemberData.mbr_farm_coin, 50);

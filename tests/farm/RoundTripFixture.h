@@ -59,6 +59,16 @@ protected:
         engine::Log::setSink([](engine::LogLevel, std::string_view) {});
     }
 
+    // The balances a player earned before, as the server keeps them; the game's record is
+    // given them too, as its next download would.
+    void earnedBefore(std::int32_t gold, std::int32_t farm) {
+        std::string error;
+        ASSERT_TRUE(testsupport::keepBalances(temp.path() / "server", link->CurrentMemberData.gu_id, gold, farm, error))
+            << error;
+        link->CurrentMemberData.mbr_gold_coin = gold;
+        link->CurrentMemberData.mbr_farm_coin = farm;
+    }
+
     bool reported(E e, S s) const {
         return std::find(reports.begin(), reports.end(), std::pair{e, s}) != reports.end();
     }

@@ -38,7 +38,7 @@ TEST_F(SeasonalRoundTrip, ACoinFromAPickupJustBeforeClosingIsOnTheServerAtTheNex
     ghost->setActive(true);
     eng.step();
     // Right after one of the farm's regular uploads (every 10 s), so that only the pickup's own
-    // mark can bring the record up before the game is closed.
+    // request can bring the coin up before the game is closed.
     reports.clear();
     waitForUploads({E::WriteMemberData});
     ASSERT_FALSE(HasFatalFailure());
@@ -46,8 +46,8 @@ TEST_F(SeasonalRoundTrip, ACoinFromAPickupJustBeforeClosingIsOnTheServerAtTheNex
     ghost->getComponent<Month7_Egg>()->Button_Click();
     EXPECT_EQ(link->CurrentMemberData.mbr_farm_coin + link->CurrentMemberData.mbr_gold_coin, before + 1);
     // Closed three seconds later.
-    ASSERT_TRUE(pump([&] { return reported(E::WriteMemberData, S::Success); }, 180))
-        << "the member record went up within three seconds";
+    ASSERT_TRUE(pump([&] { return reported(E::WriteMemberPurchase, S::Success); }, 180))
+        << "the server granted the pickup within three seconds";
 
     logInOnAnotherDevice();
     ASSERT_FALSE(HasFatalFailure());

@@ -30,12 +30,7 @@ protected:
         me_ = logIn(*c_, token_);
         keep(100, 200);
     }
-    void keep(std::int32_t gold, std::int32_t farm) {
-        Member_DataInfo m = me_;
-        m.mbr_gold_coin = gold;
-        m.mbr_farm_coin = farm;
-        ASSERT_EQ(c_->request(44, JsonWriter::write(m)), platform::EventPayload(std::string()));
-    }
+    void keep(std::int32_t gold, std::int32_t farm) { keepBalances(me_.gu_id, gold, farm); }
     std::pair<P, Member_DataInfo> exchange(std::int32_t gold, std::int32_t farm, std::int32_t unit = 1) {
         P p;
         p.mp_kind = P::Exchange;

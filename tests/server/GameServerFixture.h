@@ -21,6 +21,7 @@
 #include "platform/messaging/MessagingClient.h"
 #include "server/GameServer.h"
 #include "tests/server/MessagingTestbed.h"
+#include "tests/support/LocalServer.h"
 
 // A game server on free loopback ports with its own data folder, and game clients that speak
 // to it as the game does: web interface calls, and events raised to the room's plug-in.
@@ -237,6 +238,12 @@ protected:
         if (id && std::holds_alternative<std::string>(*id)) member->mbr_id = std::get<std::string>(*id);
         c.request(104, member->mbr_id);
         return *member;
+    }
+
+    // Sets the balances the server keeps, as an operator would.
+    void keepBalances(const Guid& member, std::int32_t gold, std::int32_t farm) {
+        std::string error;
+        ASSERT_TRUE(testsupport::keepBalances(dataDir_, member, gold, farm, error)) << error;
     }
 
     std::vector<std::string> log() {

@@ -47,10 +47,7 @@ protected:
         token_ = signUpGuest("買家");
         me_ = logIn(*c_, token_);
         // The balances the server keeps: 100 gold, 200 farm coins.
-        Member_DataInfo rich = me_;
-        rich.mbr_gold_coin = 100;
-        rich.mbr_farm_coin = 200;
-        ASSERT_EQ(c_->request(44, JsonWriter::write(rich)), platform::EventPayload(std::string()));
+        keepBalances(me_.gu_id, 100, 200);
     }
 
     struct Outcome {

@@ -26,8 +26,10 @@ protected:
         GameServerTest::SetUp();
         a_ = &enteredClient("NuTribe");
         b_ = &enteredClient("NuTribe");
-        me_ = logIn(*a_, signUpGuest("阿甲"));
-        you_ = logIn(*b_, signUpGuest("阿乙"));
+        tokenA_ = signUpGuest("阿甲");
+        tokenB_ = signUpGuest("阿乙");
+        me_ = logIn(*a_, tokenA_);
+        you_ = logIn(*b_, tokenB_);
     }
 
     static std::string link(const Guid& owner, const Guid& other, int status, const std::string& message = "") {
@@ -54,6 +56,7 @@ protected:
 
     Client* a_ = nullptr;
     Client* b_ = nullptr;
+    std::string tokenA_, tokenB_;
     Member_DataInfo me_, you_;
 };
 
@@ -159,7 +162,10 @@ TEST_F(SocialTest, GiftMailReachesTheRecipientWithTheSenderFromTheSession) {
     mail.MbrMailSubList.push_back(coins);
     EXPECT_TRUE(absent(a_->request(81, JsonWriter::write(mail)))) << "gifts go to friends only";
     befriend();
+    EXPECT_TRUE(absent(a_->request(81, JsonWriter::write(mail)))) << "beans the sender does not have";
+    keepBalances(me_.gu_id, 0, 80);
     ASSERT_TRUE(envelopeOf(a_->request(81, JsonWriter::write(mail))));
+    EXPECT_EQ(memberOf(a_->request(11, tokenA_))->mbr_farm_coin, 30) << "the gift's beans left the sender";
     a_->send(87, you_.mbr_id);
     ASSERT_TRUE(b_->next(87));
 
@@ -220,6 +226,7 @@ TEST_F(SocialTest, ASystemGiftMailIsClaimedOnceAndPerMember) {
 
 TEST_F(SocialTest, AMemberGiftMailIsClaimedOnceByItsRecipientOnly) {
     befriend();
+    keepBalances(me_.gu_id, 2, 5);
     Mbr_Mail mail;
     mail.MbrMailMain.mbr_gu_id = you_.gu_id;
     mail.MbrMailMain.mmm_type = 2;
@@ -227,6 +234,10 @@ TEST_F(SocialTest, AMemberGiftMailIsClaimedOnceByItsRecipientOnly) {
     beans.mms_item = "coin_farm";
     beans.mms_item_count = 5;
     mail.MbrMailSubList.push_back(beans);
+    Mbr_Mail_Sub gold = beans;
+    gold.mms_item = "coin_gold";
+    gold.mms_item_count = 2;
+    mail.MbrMailSubList.push_back(gold);
     ASSERT_TRUE(envelopeOf(a_->request(81, JsonWriter::write(mail))));
     QelShare share;
     std::vector<Mbr_Mail> inbox;
@@ -237,6 +248,13 @@ TEST_F(SocialTest, AMemberGiftMailIsClaimedOnceByItsRecipientOnly) {
     EXPECT_TRUE(absent(a_->request(83, JsonWriter::write(claim)))) << "the sender";
     EXPECT_EQ(b_->request(83, JsonWriter::write(claim)), platform::EventPayload(std::string()));
     EXPECT_TRUE(absent(b_->request(83, JsonWriter::write(claim)))) << "a second claim";
+    // The claimed gold comes with the recipient's next upload, once.
+    Member_DataInfo richer = *memberOf(b_->request(11, tokenB_));
+    richer.mbr_gold_coin += 2;
+    EXPECT_EQ(b_->request(44, JsonWriter::write(richer)), platform::EventPayload(std::string()));
+    richer.mbr_gold_coin += 2;
+    EXPECT_NE(b_->request(44, JsonWriter::write(richer)), platform::EventPayload(std::string())) << "no second time";
+    EXPECT_EQ(memberOf(b_->request(11, tokenB_))->mbr_gold_coin, 2);
     Mbr_Mail undo = claim;
     undo.MbrMailMain.mmm_read = false;
     EXPECT_TRUE(absent(b_->request(83, JsonWriter::write(undo)))) << "a claim undone";

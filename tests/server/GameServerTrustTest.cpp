@@ -90,7 +90,7 @@ TEST_F(TrustTest, MemberUploadsKeepTheServersOwnFields) {
     forged.mbr_type = 2;
     forged.qeltoken = "stolen";
     forged.login_time = DateTime(2000, 1, 1);
-    forged.mbr_gold_coin = 77;
+    forged.mbr_farm_coin = 77;  // within one battle's prizes
     EXPECT_EQ(a_->request(44, JsonWriter::write(forged)), platform::EventPayload(std::string()));
     auto now = memberOf(a_->request(11, tokenA_));
     ASSERT_TRUE(now);
@@ -99,7 +99,7 @@ TEST_F(TrustTest, MemberUploadsKeepTheServersOwnFields) {
     EXPECT_EQ(now->mbr_type, 0);
     EXPECT_EQ(now->qeltoken, tokenA_);
     EXPECT_NE(now->login_time, DateTime(2000, 1, 1));
-    EXPECT_EQ(now->mbr_gold_coin, 77);
+    EXPECT_EQ(now->mbr_farm_coin, 77);
 
     // Binding an account (45) stores a password that logs in, and registers the guest.
     Member_DataInfo binding = *now;

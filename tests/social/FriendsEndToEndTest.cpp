@@ -267,6 +267,8 @@ TEST_F(FriendsEndToEnd, TwoPlayersBefriendChatAndGiveWhileAThirdCannotForgeALine
     beans.mms_item = "coin_farm";
     beans.mms_item_count = 30;
     gift.MbrMailSubList.push_back(beans);
+    std::string error;
+    ASSERT_TRUE(testsupport::keepBalances(temp.path() / "server", a.member.gu_id, 0, 30, error)) << "A's beans";
     a.send(E::WriteMemberMail, JsonWriter::write(gift));
     a.heard(E::WriteMemberMail);
     a.send(E::NoticeMemberMailUpdate, b.mbr_id);

@@ -6,8 +6,11 @@
 #include <string>
 #include <utility>
 
+#include "model/Guid.h"
 #include "platform/Settings.h"
+#include "server/DatabaseKeyFile.h"
 #include "server/GameServer.h"
+#include "server/ServerStore.h"
 
 namespace testsupport {
 
@@ -30,6 +33,18 @@ inline void pointSettingsAt(platform::Settings& settings, const server::GameServ
         settings.set(std::string("web_api_") + role, server.webApiAddress());
     }
     settings.set("game_server_public_key", server.publicKey());
+}
+
+// Sets a member's balances in the database of a server running on `dataDir` with its own key
+// file, as an operator would: the game's uploads cannot raise them beyond what the server grants.
+inline bool keepBalances(const std::filesystem::path& dataDir, const Guid& member, std::int32_t gold, std::int32_t farm,
+                         std::string& error) {
+    const auto key = server::DatabaseKeyFile::load("", dataDir, error);
+    if (!key) return false;
+    auto store = server::ServerStore::open(dataDir / "nurufarm-server.db", *key, error);
+    return store &&
+           store->execute("UPDATE \"Member_DataInfo\" SET mbr_gold_coin = ?, mbr_farm_coin = ? WHERE gu_id = ?",
+                          {std::int64_t{gold}, std::int64_t{farm}, member.toString()}, error);
 }
 
 }  // namespace testsupport
