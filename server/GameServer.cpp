@@ -57,6 +57,15 @@ GameServer::~GameServer() { stop(); }
 
 void GameServer::log(const std::string& line) const { config_.log(line); }
 
+bool GameServer::declareTables(ServerStore& store, std::string& error) {
+    return declareAll<Member_DataInfo, Member_Farm, Member_Farm_Skin, Member_Farm_Tool, Member_Farm_Event,
+                      Member_Farm_Land, Member_Seed, Member_Tool, Member_Skill, Member_Mascot, Member_Mascot_Skin,
+                      Member_Mascot_Event, Member_Harvest, Member_Success, Member_Play_Count, Member_Item,
+                      Member_HouseSkin, Member_House_Item, Member_Friend, Member_Invite_Record, Mbr_Mail_Main,
+                      Mbr_Mail_Sub, Chat_PublicInfo, Chat_PrivateInfo, Sys_Work_Event, Sys_Order_Main, Sys_Order_Sub>(
+        store, error);
+}
+
 bool GameServer::start(std::string& error) {
     if (running_) return true;
     std::string storeError;
@@ -69,12 +78,7 @@ bool GameServer::start(std::string& error) {
         error = "the server's database cannot be opened: " + storeError;
         return false;
     }
-    if (!declareAll<Member_DataInfo, Member_Farm, Member_Farm_Skin, Member_Farm_Tool, Member_Farm_Event,
-                    Member_Farm_Land, Member_Seed, Member_Tool, Member_Skill, Member_Mascot, Member_Mascot_Skin,
-                    Member_Mascot_Event, Member_Harvest, Member_Success, Member_Play_Count, Member_Item,
-                    Member_HouseSkin, Member_House_Item, Member_Friend, Member_Invite_Record, Mbr_Mail_Main,
-                    Mbr_Mail_Sub, Chat_PublicInfo, Chat_PrivateInfo, Sys_Work_Event, Sys_Order_Main, Sys_Order_Sub>(
-            *store_, storeError)) {
+    if (!declareTables(*store_, storeError)) {
         error = "the server's tables cannot be made: " + storeError;
         store_.reset();
         return false;

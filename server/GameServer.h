@@ -44,6 +44,9 @@ public:
     // the server is not running.
     std::string publicKey() const;
 
+    // Makes the tables of the records the server keeps, where missing.
+    static bool declareTables(ServerStore& store, std::string& error);
+
 private:
     void log(const std::string& line) const;
 
