@@ -44,6 +44,8 @@ TEST_F(FeedingRoundTripTest, AMealAndABellyExpansionComeBackAfterLoggingInElsewh
     ASSERT_FALSE(HasFatalFailure());
     enterFarm();
     ASSERT_FALSE(HasFatalFailure());
+    closeWindows();
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_FALSE(earth_sql::pubMemberMascot.empty()) << "a new player's creature";
 
     auto* controller = engine::GameObject::find("Main Camera")->getComponent<move>();

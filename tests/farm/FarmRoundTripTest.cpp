@@ -36,6 +36,8 @@ TEST_F(FarmRoundTripTest, GrowingPlotsAndTheBellyStoreComeBackAfterLoggingOutAnd
     ASSERT_FALSE(HasFatalFailure());
     enterFarm();
     ASSERT_FALSE(HasFatalFailure());
+    closeWindows();
+    ASSERT_FALSE(HasFatalFailure());
     for (const Member_Seed& s : *earth_sql::pubMemberSeeds)
         if (s.ms_count == 50) oranges = s.ss_gu_id;
     ASSERT_FALSE(oranges.isEmpty()) << "the first farm's gift of oranges";

@@ -267,7 +267,7 @@ TEST_F(MapPanelTest, TheCardsOwnButtonLoadsOnceWithoutACost) {
     EXPECT_EQ(engine::SceneManager::activeName(), "mal_1");
 }
 
-TEST_F(MapPanelTest, TheStripGoesWithTheFingerAndADragIsNoChoice) {
+TEST_F(MapPanelTest, TheStripGoesWithTheFingerAndADragNeitherTravelsNorTouchesTheFarm) {
     load();
     auto seedBarOpen = [] {
         return engine::GameObject::find("UI_seed")->getComponent<engine::Animator>()->getBool("chose");
@@ -301,9 +301,10 @@ TEST_F(MapPanelTest, TheStripGoesWithTheFingerAndADragIsNoChoice) {
     const engine::Vector2 oneCard = at("tpe_1") - at("tph_1");
     const float x0 = strip->localPosition().x;
 
-    // Over the field, under the panel: the strip moves one card.
+    // Over the field, under the panel: the strip moves one card and the plot stays untouched.
     drag(plot2, plot2 + oneCard);
     EXPECT_NEAR(strip->localPosition().x, x0 - 6.5f, 0.01f);
+    EXPECT_FALSE(seedBarOpen());
     // Started on a card's 前往, a drag is no choice.
     const engine::Vector2 go = at("txg_1/Canvas/Button");
     drag(go, go + oneCard);

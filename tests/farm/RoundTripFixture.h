@@ -17,6 +17,9 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
 #include "farm/LoadInti.h"
 #include "farm/move.h"
 #include "farm/notian_info.h"
@@ -29,6 +32,8 @@
 #include "tests/shell/ShellFixture.h"
 #include "tests/support/LocalServer.h"
 #include "tests/support/RealTimePump.h"
+#include "ui/SceneObjects.h"
+#include "ui/lerp_move_ani_public.h"
 
 namespace farmtest {
 
@@ -123,6 +128,35 @@ protected:
     notian_info* plot(int n) {
         engine::GameObject* g = engine::GameObject::find("earth_" + std::to_string(n));
         return g ? g->getComponent<notian_info>() : nullptr;
+    }
+    // The windows a log-in brings up over the farm (the day's notice board, the new creature's
+    // card), closed with their own controls: under their screen mask the field takes no touch.
+    void closeWindows() {
+        auto open = [](const char* name) -> engine::GameObject* {
+            engine::GameObject* g = engine::GameObject::find(name);
+            auto* slide = g ? g->getComponent<lerp_move_ani_public>() : nullptr;
+            return slide && slide->go_move ? g : nullptr;
+        };
+        for (int n = 0; n < 20; ++n) {
+            if (engine::GameObject* board = open("JumpNoti(Clone)")) {
+                engine::Transform* next = board->transform()->find("Button(Clone)");
+                ASSERT_NE(next, nullptr);
+                engine::PointerEventData up;
+                engine::EventSystem::execute(next->gameObject(), engine::EventTriggerType::PointerUp, up);
+            } else if (engine::GameObject* card = open("UI_NewNubuTip(Clone)")) {
+                card->transform()->find("ok")->gameObject()->getComponent<engine::Button>()->press();
+            } else {
+                break;
+            }
+            eng.step(30);
+        }
+        ASSERT_TRUE(pump(
+            [] {
+                engine::Image* mask = ui::maskImage();
+                return !mask || !mask->enabled();
+            },
+            600))
+            << "the screen mask stays over the field";
     }
     // The sickle taken up with a finger on the plot, dragged there and let go.
     void harvest(int n) {
