@@ -21,6 +21,7 @@
 #include "engine/physics/Collider3D.h"
 #include "engine/physics/Physics3D.h"
 #include "engine/physics/PhysicsSystem2D.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "farm/crop_info.h"
@@ -143,7 +144,8 @@ void move::setBar(bool open) {
 }
 
 void move::ray_hit() {
-    if (!touchBegan()) return;
+    // A touch that begins on an interface element over the field is not a touch on a plot.
+    if (!touchBegan() || engine::EventSystem::isPointerOverGameObject()) return;
     engine::Vector3 origin, direction;
     if (!rayOf(engine::Input::getTouch(0), origin, direction)) return;
     auto& physics = engine::PhysicsSystem2D::of(*gameObject()->engine());
@@ -158,14 +160,7 @@ void move::ray_hit() {
         return;
     }
     if (!touched) {
-        if (Hit_ob) {
-            setScale(Hit_ob.get(), kPlain);
-            choose = false;
-            earth_info(nullptr);
-            Hit_ob.reset();
-            GetSeed = false;
-        }
-        earth_info(nullptr);
+        letGo();
         return;
     }
     if (touched->compareTag("stop_move") || !touched->compareTag("notian")) return;
@@ -189,6 +184,17 @@ void move::ray_hit() {
         GetInfoFromNotian(plot);
         earth_info(plot);
     }
+}
+
+void move::letGo() {
+    if (Hit_ob) {
+        setScale(Hit_ob.get(), kPlain);
+        choose = false;
+        earth_info(nullptr);
+        Hit_ob.reset();
+        GetSeed = false;
+    }
+    earth_info(nullptr);
 }
 
 void move::earth_info(engine::GameObject* plot) {
@@ -512,7 +518,11 @@ void move::SinglePlanting() {
     earth_sql::colse_data();
 }
 
-void move::sickle_down() { sickleDown(*transform(), come_colse); }
+void move::sickle_down() {
+    // Taking up the sickle puts the seed bar away and lets go of the chosen plot.
+    letGo();
+    sickleDown(*transform(), come_colse);
+}
 
 void move::sickle_drag() { sickleDrag(*transform()); }
 

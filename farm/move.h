@@ -84,6 +84,8 @@ public:
     void seed_judge();
     // The seed bar rule for a plot; with none, the close rule.
     void earth_info(engine::GameObject* plot);
+    // A touch on empty space: the chosen plot is let go and the seed bar closes.
+    void letGo();
     // Opens the plot pager at a planted plot.
     void GetInfoFromNotian(engine::GameObject* plot);
     // The shown water and fertiliser allow planting; otherwise the refusal is shown.
