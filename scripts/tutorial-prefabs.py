@@ -62,8 +62,9 @@ STEPS = {
          ("hand", (-250, -420)), ("bubble", "回到農場", (-100, -300))],
         [("打開種子欄", (0, 420)), ("回到農場", (0, 420))], True,
         [("step1", "回到農場", "step1Img", (140, -540)), ("step2", "種子", "step2Img", (-140, -540))], {}),
-    3: ([("hand", (-120, -330), "down"), ("bubble", "把種子拖到第一塊田上", (0, 380))], [], True,
-        [("step1", "回到農場", "step1Img", (140, -540)), ("step2", "種子", "step2Img", (-140, -540))], {}),
+    # The seed bar lies open along the bottom: the buttons sit above it and the hand on its first bag.
+    3: ([("hand", (-125, -485), "down"), ("bubble", "把種子拖到第一塊田上", (0, 380))], [], True,
+        [("step1", "回到農場", "step1Img", (140, -400)), ("step2", "種子", "step2Img", (-140, -400))], {}),
     4: ([("bubble", "點一下剛種好的田", (0, 380)), ("world_hand",),
          ("bubble", "這裡是作物的生長資訊", (0, 380)), ("hand", (250, 200), "up"),
          ("bubble", "看完後關掉資訊面板", (0, 260))],
@@ -177,23 +178,28 @@ def step(number):
 
 
 def message():
-    panel = {"id": "panel", "name": "message", "rect": rect((640, 220), (0, 400)), "transform": {"scale": [0, 0, 0]},
+    """The message card, narrow enough for the gap between the heads-up display's side columns
+    on a tall phone and low enough for the gap between the field and the bar that opens along
+    the bottom. It starts below the field; TeachMessage moves it over the stat rows while the
+    creature stage is open. It is drawn at the stage's order, so over a stage opened before
+    it and under every panel opened after it."""
+    panel = {"id": "panel", "name": "message", "rect": rect((310, 96), (0, -410)), "transform": {"scale": [0, 0, 0]},
              "components": [{"type": "Image", "fields": {"sprite": "TeachPlayer/message_bg"}},
                             {"type": "ui_message", "fields": {"size1": [0, 0, 0], "size2": [1, 1, 1], "speed": 0.3}},
                             {"type": "Button", "fields": {"onClick": [{"target": "root", "component": "TeachMessage",
                                                                        "method": "touch_pro"}]}}],
              "children": [
-                 {"name": "mascot", "rect": rect((110, 110), (-250, 30)),
+                 {"name": "mascot", "rect": rect((40, 40), (-140, 38)),
                   "components": [{"type": "Image", "fields": {"sprite": "TeachPlayer/guide", "raycastTarget": False}}]},
-                 {"id": "text", "name": "text", "rect": rect((470, 160), (60, 20)),
-                  "components": [text("", 28)]},
-                 {"name": "touch_hint", "rect": rect((300, 36), (140, -85)),
-                  "components": [text("點一下繼續", 22, "#8a6a40")]}]}
+                 {"id": "text", "name": "text", "rect": rect((286, 66), (0, 8)),
+                  "components": [text("", 18)]},
+                 {"name": "touch_hint", "rect": rect((120, 18), (90, -36)),
+                  "components": [text("點一下繼續", 14, "#8a6a40")]}]}
     cancel = {"id": "cancel", "name": "cancel_canvas", "rect": rect((720, 1280)), "active": False,
               "components": [{"type": "Canvas", "fields": {"overrideSorting": True, "sortingOrder": 149}},
                              {"type": "Image", "fields": {"color": [0, 0, 0, 0.3], "raycastTarget": False}}]}
     root = {"id": "root", "name": "TeachMessage", "rect": rect((720, 1280)), "layer": 5,
-            "components": [{"type": "Canvas", "fields": {"overrideSorting": True, "sortingOrder": 150}},
+            "components": [{"type": "Canvas", "fields": {"overrideSorting": True, "sortingOrder": 130}},
                            {"type": "TeachMessage", "fields": {"message_text": "text", "cancel_canvas": "cancel",
                                                                "ui_Message": "panel"}}],
             "children": [cancel, panel]}

@@ -1,11 +1,15 @@
 #include "shell/TeachMessage.h"
 
+#include <algorithm>
+
 #include "engine/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefab.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Resources.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "net/QelPhoton_Manager.h"
 #include "platform/services/Services.h"
@@ -13,6 +17,8 @@
 #include "shell/print_Etc.h"
 #include "state/HubContext.h"
 #include "state/earth_sql.h"
+#include "ui/SceneObjects.h"
+#include "ui/save_last_ui.h"
 #include "ui/ui_message.h"
 
 namespace {
@@ -35,9 +41,10 @@ Member_DataInfo& member() {
     return link ? link->CurrentMemberData : HubContext::member();
 }
 
-// Cards and pop-ups the message waits behind.
+// Cards and pop-ups the message waits behind; the belly-full notice takes the card's place.
 bool somethingInFront() {
-    for (const char* name : {"UI_NewNubuTip(Clone)", "GetGold_forFree(Clone)", "Mission_Ver001(Clone)"})
+    for (const char* name :
+         {"UI_NewNubuTip(Clone)", "GetGold_forFree(Clone)", "Mission_Ver001(Clone)", "UI_BellyOverSize(Clone)"})
         if (engine::GameObject::find(name)) return true;
     return false;
 }
@@ -51,7 +58,19 @@ TeachProPort& TeachMessage::port() {
 
 void TeachMessage::start() {
     if (engine::Text* text = message_text.get()) text->text = ShowText;
+    for (const auto& window : save_last_ui::last_ui)
+        if (window) openBefore_.push_back(window);
+    if (auto* canvas = getComponent<engine::Canvas>()) order_ = canvas->sortingOrder;
     call_message();
+}
+
+void TeachMessage::layer() {
+    auto* canvas = getComponent<engine::Canvas>();
+    if (!canvas) return;
+    bool later = false;
+    for (const auto& window : save_last_ui::last_ui)
+        if (window && std::find(openBefore_.begin(), openBefore_.end(), window) == openBefore_.end()) later = true;
+    canvas->sortingOrder = later ? ui::kIdleMaskOrder - 1 : order_;
 }
 
 void TeachMessage::update() {
@@ -59,8 +78,10 @@ void TeachMessage::update() {
         if (engine::GameObject* found = engine::GameObject::find("cancel_canvas")) cancel_canvas = found;
     if (engine::GameObject* canvas = cancel_canvas.get(); canvas && canvas->activeSelf() != cancel)
         canvas->setActive(cancel);
+    layer();
     ui_message* panel = ui_Message.get();
     if (!panel) return;
+    place(*panel);
     if (somethingInFront())
         panel->touch = false;
     else if (!ok)
@@ -69,6 +90,13 @@ void TeachMessage::update() {
 
 void TeachMessage::call_message() {
     if (ui_message* panel = ui_Message.get()) panel->touch = !panel->touch;
+}
+
+void TeachMessage::place(ui_message& panel) const {
+    auto* rect = dynamic_cast<engine::RectTransform*>(panel.transform());
+    if (!rect) return;
+    const float y = engine::GameObject::find("find_nubuV2(Clone)") ? kStageY : kFarmY;
+    if (rect->anchoredPosition().y != y) rect->setAnchoredPosition({rect->anchoredPosition().x, y});
 }
 
 bool TeachMessage::skipsExchange() const {

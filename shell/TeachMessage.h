@@ -1,9 +1,13 @@
 #pragma once
 // TeachMessage: the message panel "obj/TeachPlayer/TeachMessage" of a tutorial step. It shows
 // the step's text and stays open unless a card or pop-up is in front of it; touching it creates
-// the step object of its number, or, when there is none, ends the tutorial.
+// the step object of its number, or, when there is none, ends the tutorial. Its card keeps clear
+// of the controls under it: below the field on the farm, over the stat rows on the creature stage.
+// It is drawn over the windows open when it appeared (the stage the tutorial opened) and under
+// the screen mask while a window opened after it is open.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -24,6 +28,11 @@ public:
     // The step whose message continues as `kSkipTo` when the exchange steps are left out.
     static constexpr std::int32_t kSkipFrom = 9;
     static constexpr std::int32_t kSkipTo = 12;
+    // The card's height on the screen: on the farm between the field and the seed or prop bar
+    // that opens along the bottom, and, while the creature stage is open, over its upper stat
+    // rows, the one part of the stage without a control.
+    static constexpr float kFarmY = -410;
+    static constexpr float kStageY = -140;
 
     std::int32_t Step = 0;
     std::string ShowText;
@@ -51,4 +60,10 @@ private:
     // The exchange steps are left out on the iPhone, in a test build and without the hidden
     // features.
     bool skipsExchange() const;
+    void place(ui_message& panel) const;
+    // Under the screen mask while a window opened after the message is open.
+    void layer();
+
+    std::vector<engine::Ref<engine::GameObject>> openBefore_;
+    int order_ = 0;
 };

@@ -61,17 +61,33 @@ protected:
 
 TEST_F(TutorialTest, TheFirstMessageShowsItsTextAndWaitsBehindTheNewCreatureCard) {
     start();
+    // The fixture's creature has no belly space, so its notice is up from the start.
+    if (engine::GameObject* notice = engine::GameObject::find("UI_BellyOverSize(Clone)")) eng.destroy(notice);
+    eng.step(2);
     ASSERT_NE(message(), nullptr) << "a new player starts at the first message";
     EXPECT_EQ(message()->Step, 0);
     EXPECT_EQ(hub()->Step, 1);
     EXPECT_EQ(message()->message_text->text, hub()->TeachText[0]);
     EXPECT_TRUE(message()->ui_Message->touch);
-    engine::GameObject* card = engine::GameObject::create("UI_NewNubuTip(Clone)");
-    eng.step();
-    EXPECT_FALSE(message()->ui_Message->touch) << "held closed while the new creature's card is on screen";
-    eng.destroy(card);
-    eng.step(2);
-    EXPECT_TRUE(message()->ui_Message->touch) << "opens by itself once the card is gone";
+    for (const char* name : {"UI_NewNubuTip(Clone)", "GetGold_forFree(Clone)", "UI_BellyOverSize(Clone)"}) {
+        engine::GameObject* card = engine::GameObject::create(name);
+        eng.step();
+        EXPECT_FALSE(message()->ui_Message->touch) << "held closed while " << name << " is on screen";
+        eng.destroy(card);
+        eng.step(2);
+        EXPECT_TRUE(message()->ui_Message->touch) << "opens by itself once " << name << " is gone";
+    }
+}
+
+TEST_F(TutorialTest, LeavingTheFarmMidwayStartsAgainAtTheFirstMessage) {
+    start();
+    touchMessage();
+    press(0, "step2Img");
+    ASSERT_NE(message(), nullptr);
+    EXPECT_EQ(message()->Step, 1);
+    start();
+    ASSERT_NE(message(), nullptr);
+    EXPECT_EQ(message()->Step, 0) << "nothing of the progress is stored";
 }
 
 TEST_F(TutorialTest, AFinishedPlayerSeesNoMessage) {

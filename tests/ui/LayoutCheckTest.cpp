@@ -36,6 +36,10 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "platform/services/Services.h"
+#include "shell/TeachMessage.h"
+#include "shell/ports/TeachProPort.h"
+#include "shell/print_Etc.h"
+#include "state/HubContext.h"
 #include "state/earth_sql.h"
 #include "tests/support/CleanWorld.h"
 #include "tests/support/FarmPlayer.h"
@@ -466,6 +470,52 @@ TEST_P(LayoutCheckTest, TheStageStatusRowsClearItsStripButtons) {
             EXPECT_LE(box(button->gameObject()).meet(box(text->gameObject())).area(), 0)
                 << name << " lies over " << pathOf(text->gameObject(), stage.get());
     }
+}
+
+// The newcomer's message, held open all through the tutorial, covers no control of the farm
+// or of the stage the tutorial opens under it, its texts fit its card, and every panel a player
+// opens after it is drawn over it.
+TEST_P(LayoutCheckTest, TheTutorialsMessageCoversNoControl) {
+    testsupport::FarmPlayer().enter();
+    HubContext::member().mbr_new_player = 0;
+    ASSERT_TRUE(load("tpe_1"));
+    eng.step(60);
+    auto* message = engine::GameObject::find("TeachMessage(Clone)");
+    ASSERT_NE(message, nullptr);
+    auto* text = message->getComponent<TeachMessage>()->message_text.get();
+    ASSERT_NE(text, nullptr);
+    // What is wrong with the message: it covers a control, its text does not fit, it is covered
+    // itself, or, under a window opened after it, it stays above the screen mask.
+    auto lookForIt = [&](const std::string& where, bool openedAfter) {
+        const std::string card = "layout/main_canvas/TeachMessage(Clone)";
+        for (const std::string& f : Look(GetParam().w, GetParam().h).findings(nullptr)) {
+            const bool covers = f.find("covered by " + card) != std::string::npos;
+            const bool own = f.starts_with(card + "/");
+            if (covers || (own && f.find("its lines") != std::string::npos) || (own && !openedAfter) ||
+                (openedAfter && f.starts_with(card + ": is drawn above")))
+                ADD_FAILURE() << where << ": " << f;
+        }
+    };
+    auto* hub = engine::GameObject::find("Game_manager")->getComponent<print_Etc>();
+    for (const std::string& words : hub->TeachText) {
+        text->text = words;
+        lookForIt("the farm", false);
+    }
+    for (const char* panel : {"Mail/UI_Mail", "ui/map_choose", "ui/ShopChoose", "ui/find_nubuV2"}) {
+        engine::Ref<engine::GameObject> g = earth_sql::InsUI(panel, true);
+        ASSERT_TRUE(g) << panel;
+        eng.step(60);
+        lookForIt(std::string(panel) + " opened after it", true);
+        eng.destroyImmediate(g.get());
+        save_last_ui::reset();
+        eng.step();
+    }
+    // The stage the tutorial opens, then its next message.
+    ASSERT_NE(earth_sql::InsUI("ui/find_nubuV2", true), nullptr);
+    eng.destroyImmediate(message);
+    TeachMessage::port().TeachPro(1, hub->TeachText[1]);
+    eng.step(60);
+    lookForIt("the stage opened before it", false);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, LayoutCheckTest, ::testing::ValuesIn(kSizes),
