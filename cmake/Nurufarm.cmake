@@ -105,7 +105,7 @@ endfunction()
 # .cpp under the current folder; each test carries the CTest label <label> and runs
 # from the repository root. NURUFARM_TEST_DATA is the folder's data/ directory.
 function(nurufarm_tests label)
-  cmake_parse_arguments(T "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(T "SERIAL" "" "LIBS" ${ARGN})
   find_package(GTest REQUIRED)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT sources)
@@ -117,8 +117,13 @@ function(nurufarm_tests label)
     NURUFARM_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     NURUFARM_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data")
   nurufarm_static_steps(${label}_tests ${T_LIBS})
+  # SERIAL: tests that time a real window and renderer, which a loaded machine throws off.
+  set(serial "")
+  if(T_SERIAL)
+    set(serial RUN_SERIAL TRUE)
+  endif()
   gtest_discover_tests(${label}_tests
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
-    PROPERTIES LABELS ${label}
+    PROPERTIES LABELS ${label} ${serial}
     DISCOVERY_TIMEOUT 120)
 endfunction()
