@@ -127,7 +127,9 @@ void UI_Update::start() {
     if (member) {
         if (engine::Transform* name = transform()->find("NoRunUI/UI_Player/PlayerName"))
             if (auto* text = name->gameObject()->getComponent<engine::Text>()) text->text = member->mbr_alias;
-        if (engine::Image* head = PlayerHead.get())
+        // A record without a picture code keeps the panel's own head rather than a stand-in.
+        engine::Image* head = PlayerHead.get();
+        if (head && !member->mbr_sys_img.empty())
             head->sprite = engine::Resources::load<engine::Sprite>("HeadImg/" + member->mbr_sys_img);
     }
 }

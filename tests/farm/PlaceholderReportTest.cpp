@@ -1,8 +1,7 @@
 // The placeholder report: per scene of the build list, the sprites still drawn as labelled
 // placeholders although the rendered pictures are there, grouped by the part of the scene that
-// draws them, so that the picture set can grow. The farm "tpe_1" is played by a returning
-// player with every fruit growing, ripe and withered on its plots; its field, seed bar,
-// creature and heads-up display must draw no placeholder.
+// draws them; every scene must draw none. The farm "tpe_1" is played by a returning player with
+// every fruit growing, ripe and withered on its plots.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -133,7 +132,7 @@ protected:
     engine::Engine eng{options()};
 };
 
-TEST_F(PlaceholderReportTest, PerSceneAndTheFarmsFieldSeedBarCreatureAndDisplayHaveNone) {
+TEST_F(PlaceholderReportTest, NoSceneOfTheBuildListDrawsOne) {
     ASSERT_TRUE(std::filesystem::is_directory(NURUFARM_PICTURES_DIR)) << "the pictures are not rendered";
     ASSERT_TRUE(eng.scenes().loadNow("tpe_1"));
     HubContext::member().mbr_new_player = 1;
@@ -144,11 +143,7 @@ TEST_F(PlaceholderReportTest, PerSceneAndTheFarmsFieldSeedBarCreatureAndDisplayH
     }
     const Report farm = placeholders(eng);
     print("tpe_1", farm);
-    for (const char* part : {"notian_dry", "farm_ground", "Feet", "seed_bar", "creature", "hud", "name_plate",
-                             "everyday_gift_button", "option"}) {
-        auto it = farm.find(part);
-        EXPECT_TRUE(it == farm.end()) << part << " draws placeholders: " << *it->second.begin();
-    }
+    EXPECT_TRUE(farm.empty()) << "tpe_1 draws placeholders in " << farm.begin()->first;
 
     ASSERT_TRUE(eng.scenes().readBuildList());
     for (const std::string& scene : eng.scenes().buildList()) {
@@ -160,7 +155,10 @@ TEST_F(PlaceholderReportTest, PerSceneAndTheFarmsFieldSeedBarCreatureAndDisplayH
         eng.step(2);
         // A scene that hands over at once (the start-up chain) is reported under the one it reached.
         const std::string reached = eng.scenes().activeSceneName();
-        print(reached == scene ? scene : scene + " (moved on to " + reached + ")", placeholders(eng));
+        const Report report = placeholders(eng);
+        print(reached == scene ? scene : scene + " (moved on to " + reached + ")", report);
+        // The pictures of the guides show these scenes: none may carry a stand-in.
+        EXPECT_TRUE(report.empty()) << reached << " draws placeholders in " << report.begin()->first;
     }
 }
 
