@@ -252,6 +252,25 @@ struct QelPhoton_Manager::Reply {
     static Reply handled(E event, Handler handle) {
         return Reply{event, nullptr, Q::None, Then::StepDone, Failure::Chain, std::move(handle)};
     }
+
+    // A stock upload's answer: empty when the server took the upload; the stock as the server
+    // keeps it when it would not take the raise, which replaces the list (and its table) by the
+    // route of a download.
+    template <class T> static Reply keptStock(E event, Convert<T> convert, std::type_identity_t<Write<T>> write,
+                                              std::type_identity_t<Keep<T>> keep) {
+        auto store = download<T>(event, convert, write, keep, Q::None).store;
+        return handled(event, [store](QelPhoton_Manager&, const platform::EventPayload& payload) {
+            const auto* list = std::get_if<Data>(&payload);
+            if (!list) return;
+            std::string error;
+            try {
+                if (store(*list, error)) return;
+            } catch (const std::exception& e) {
+                error = e.what();
+            }
+            engine::Log::warning("stock upload: the stock the server kept was not taken: ", error);
+        });
+    }
 };
 
 struct QelPhoton_Manager::Acknowledgement {
@@ -361,6 +380,20 @@ const std::vector<QelPhoton_Manager::Reply>& QelPhoton_Manager::replies() {
         R::handled(E::WriteMemberPurchase, onList(&M::handlePurchaseAnswer)),
         R::handled(E::WriteMemberData, takeKeptBalances),
         R::handled(E::WriteMemberAccount, takeKeptBalances),
+        R::keptStock(E::WriteMemberFarmSkin, withCatalogue(&QS::setObjectDataToMemberFarmSkin), nullptr,
+                     asConverted(earth_sql::pubMemberFarmSkin)),
+        R::keptStock(E::WriteMemberSeed, withCatalogue(&QS::setObjectDataToMemberSeed), &L::setSQLite_MemberSeedList,
+                     keepSeeds),
+        R::keptStock(E::WriteMemberTool, withCatalogue(&QS::setObjectDataToMemberTool), &L::setSQLite_MemberToolList,
+                     asStored(earth_sql::pubMemberTool)),
+        R::keptStock(E::WriteMemberMascot, plain(&QS::setObjectDataToMemberMascot), &L::setSQLite_MemberMascotList,
+                     asStored(earth_sql::pubMemberMascot)),
+        R::keptStock(E::WriteMemberMascotSkin, plain(&QS::setObjectDataTo<Member_Mascot_Skin>), nullptr,
+                     keepCreatureSkins),
+        R::keptStock(E::WriteMemberHarvest, plain(&QS::setObjectDataToMemberHarvest), &L::setSQLite_MemberHarvestList,
+                     asStored(earth_sql::pubMemberHarvest)),
+        R::keptStock(E::WriteMemberSuccess, plain(&QS::setObjectDataToMemberSuccess), nullptr,
+                     asConverted(earth_sql::pubMemberSuccess)),
         R::handled(E::NoticeSysMailUpdate, onNotice(&M::UpdateSysMail)),
         R::handled(E::NoticeMemberMailUpdate, onNotice(&M::UpdateMbrMail)),
         R::handled(E::GetMemberData2, onText(&M::handleSearchFriend)),

@@ -69,12 +69,12 @@ bool Catalogue::load(const std::filesystem::path& dataDir, std::vector<std::stri
     ok = loadTable<Sys_Tool>(dataDir, errors, &tools_) && ok;
     ok = loadTable<Sys_Skill>(dataDir, errors) && ok;
     ok = loadTable<Sys_Weather>(dataDir, errors) && ok;
-    ok = loadTable<Sys_Mascot>(dataDir, errors) && ok;
+    ok = loadTable<Sys_Mascot>(dataDir, errors, &mascots_) && ok;
     ok = loadTable<Sys_Mascot_Skin>(dataDir, errors) && ok;
     ok = loadTable<Sys_Bug>(dataDir, errors) && ok;
     ok = loadTable<Sys_Weather_Event>(dataDir, errors) && ok;
     ok = loadTable<AI_Mood>(dataDir, errors) && ok;
-    ok = loadTable<Sys_Out>(dataDir, errors) && ok;
+    ok = loadTable<Sys_Out>(dataDir, errors, &outings_) && ok;
     ok = loadTable<Sys_Gift>(dataDir, errors, &gifts_) && ok;
     ok = loadTable<Sys_Mail>(dataDir, errors, &mails_) && ok;
 

@@ -11,6 +11,8 @@
 #include "model/JsonWriter.h"
 #include "model/Sys_Gift.h"
 #include "model/Sys_Mail.h"
+#include "model/Sys_Mascot.h"
+#include "model/Sys_Out.h"
 #include "model/Sys_ManageInfo.h"
 #include "model/Sys_Seed.h"
 #include "model/Sys_Tool.h"
@@ -35,6 +37,8 @@ public:
     const std::vector<Sys_Mail>& mails() const { return mails_; }
     const std::vector<Sys_Seed>& seeds() const { return seeds_; }
     const std::vector<Sys_Tool>& tools() const { return tools_; }
+    const std::vector<Sys_Mascot>& mascots() const { return mascots_; }
+    const std::vector<Sys_Out>& outings() const { return outings_; }
 
 private:
     template <class T> bool loadTable(const std::filesystem::path& dataDir, std::vector<std::string>& errors,
@@ -47,6 +51,8 @@ private:
     std::vector<Sys_Mail> mails_;
     std::vector<Sys_Seed> seeds_;
     std::vector<Sys_Tool> tools_;
+    std::vector<Sys_Mascot> mascots_;
+    std::vector<Sys_Out> outings_;
 };
 
 }  // namespace server

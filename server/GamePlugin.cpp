@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <exception>
+#include <type_traits>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -70,7 +71,8 @@ GamePlugin::GamePlugin(const GameServerConfig& config, ServerStore& store, Membe
       store_(store),
       accounts_(accounts),
       catalogue_(catalogue),
-      social_(config, store, accounts, catalogue),
+      stocks_(store, accounts, catalogue),
+      social_(config, store, accounts, catalogue, stocks_),
       grocery_(store, accounts, catalogue),
       exchange_(accounts),
       market_(store, accounts, catalogue),
@@ -760,8 +762,21 @@ template <class T> void GamePlugin::upload(Request& r) {
         records.push_back(std::move(record));
     }
     std::string error;
-    if (!store_.save(b->member.toString(), records, error)) return refuse(r, "store: " + error);
-    answer(r, std::string());
+    if constexpr (StockRaises::kCounted<T>) {
+        std::vector<T> kept;
+        std::vector<std::string> notes;
+        const StockRaises::Verdict verdict = stocks_.store(b->member, records, kept, notes, error);
+        for (const std::string& note : notes)
+            log("game plug-in: member " + b->member.toString() + " event " + std::to_string(static_cast<int>(r.event)) +
+                " " + note);
+        if (verdict == StockRaises::Verdict::Failed) return refuse(r, "store: " + error);
+        // The game takes the stock the server kept, as after a refused purchase.
+        return answer(r, verdict == StockRaises::Verdict::Kept ? platform::EventPayload(textsOf(kept))
+                                                               : platform::EventPayload(std::string()));
+    } else {
+        if (!store_.save(b->member.toString(), records, error)) return refuse(r, "store: " + error);
+        answer(r, std::string());
+    }
 }
 
 template <class T> void GamePlugin::erase(Request& r) {
@@ -777,7 +792,12 @@ template <class T> void GamePlugin::erase(Request& r) {
     }
     // Rows are keyed by their owner: a GUID of another member's row deletes nothing.
     std::string error;
-    if (!store_.erase<T>(b->member.toString(), ids, error)) return refuse(r, "store: " + error);
+    bool erased = false;
+    if constexpr (std::is_same_v<T, Member_Harvest>)
+        erased = stocks_.eraseFruit(b->member, ids, error);
+    else
+        erased = store_.erase<T>(b->member.toString(), ids, error);
+    if (!erased) return refuse(r, "store: " + error);
     answer(r, std::string());
 }
 

@@ -27,6 +27,7 @@
 #include "server/RoomPlugin.h"
 #include "server/ServerStore.h"
 #include "server/SocialDesk.h"
+#include "server/StockRaises.h"
 #include "server/VillageDesk.h"
 
 namespace server {
@@ -168,6 +169,7 @@ private:
     ServerStore& store_;
     MemberAccounts& accounts_;
     const Catalogue& catalogue_;
+    StockRaises stocks_;
     SocialDesk social_;
     Grocery grocery_;
     CoinExchange exchange_;

@@ -283,6 +283,17 @@ bool MemberAccounts::allowRaise(const Guid& id, const Balances& by, std::string&
         error);
 }
 
+MemberAccounts::Balances MemberAccounts::allowance(const Guid& id, std::string& error) {
+    const auto row =
+        store_.rows("SELECT gold, farm, exp FROM raise_allowances WHERE owner = ?", {id.toString()}, error);
+    if (row.empty() || row.front().size() != 3) return {};
+    const auto number = [](const SQLiteValue& v) {
+        const auto* n = std::get_if<std::int64_t>(&v);
+        return n ? *n : 0;
+    };
+    return {number(row.front()[0]), number(row.front()[1]), number(row.front()[2])};
+}
+
 MemberAccounts::Upload MemberAccounts::applyUpload(const Guid& id, const Member_DataInfo& upload, bool account,
                                                    Member_DataInfo& kept, std::vector<std::string>& notes,
                                                    std::string& reason) {
@@ -334,19 +345,10 @@ MemberAccounts::Upload MemberAccounts::applyUpload(const Guid& id, const Member_
     // Each balance: lowered as the game spent on the device (which a later upload may raise back
     // again), raised within what the server allowed and one device-side event's bound, or kept.
     std::string error;
-    Balances allowed;
-    const auto row =
-        store_.rows("SELECT gold, farm, exp FROM raise_allowances WHERE owner = ?", {id.toString()}, error);
+    const Balances allowed = allowance(id, error);
     if (!error.empty()) {
         reason = "store: " + error;
         return Upload::Refused;
-    }
-    if (!row.empty() && row.front().size() == 3) {
-        const auto number = [](const SQLiteValue& v) {
-            const auto* n = std::get_if<std::int64_t>(&v);
-            return n ? *n : 0;
-        };
-        allowed = {number(row.front()[0]), number(row.front()[1]), number(row.front()[2])};
     }
     Balances change;
     bool keptAny = false;

@@ -78,6 +78,8 @@ public:
     // from it, never below none: coins the server itself took (a purchase) are not given back
     // by an upload that still carries them.
     bool allowRaise(const Guid& id, const Balances& by, std::string& error);
+    // What later member uploads may raise the balances by beyond kDeviceRaise.
+    Balances allowance(const Guid& id, std::string& error);
     enum class Upload { Taken, BalancesKept, Refused };
     // A member upload: everything but the server's own fields; with `account` (45) also the
     // account and password. A taken account or platform id leaves the record unchanged

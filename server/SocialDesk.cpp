@@ -72,8 +72,8 @@ Guid newGuid() {
 }  // namespace
 
 SocialDesk::SocialDesk(const GameServerConfig& config, ServerStore& store, MemberAccounts& accounts,
-                       const Catalogue& catalogue)
-    : config_(config), store_(store), accounts_(accounts), catalogue_(catalogue) {}
+                       const Catalogue& catalogue, StockRaises& stocks)
+    : config_(config), store_(store), accounts_(accounts), catalogue_(catalogue), stocks_(stocks) {}
 
 DateTime SocialDesk::now() const { return config_.clock ? config_.clock() : localNow(); }
 
@@ -254,8 +254,14 @@ SocialDesk::Outcome SocialDesk::markSystemMail(const Member_DataInfo& self, cons
         if (!mail.IsRead) return refusal("a claim cannot be undone");
     }
     const DateTime when = mail.ReadTime == QelShare::DefaultTime ? now() : mail.ReadTime;
-    // A claim lets the game's next member upload carry the mail's coins.
+    // A claim lets the game's next uploads carry the mail's coins and items.
     MemberAccounts::Balances coins;
+    const auto allowItems = [&](std::string& err) {
+        if (stored->SysMailMain.smm_type != 2) return true;
+        for (const Sys_Mail_Sub& sub : stored->SysMailSubList)
+            if (!stocks_.allowAttachment(self.gu_id, sub.sms_item, sub.sms_item_count, err)) return false;
+        return true;
+    };
     if (stored->SysMailMain.smm_type == 2)
         for (const Sys_Mail_Sub& sub : stored->SysMailSubList) addCoins(coins, sub.sms_item, sub.sms_item_count);
     const bool ok = store_.atomically(
@@ -265,7 +271,7 @@ SocialDesk::Outcome SocialDesk::markSystemMail(const Member_DataInfo& self, cons
                                       {self.gu_id.toString(), mail.SysMailMain.gu_id.toString(), when.toString()}, err)
                                 : store_.execute("DELETE FROM sys_mail_reads WHERE owner = ? AND mail = ?",
                                                  {self.gu_id.toString(), mail.SysMailMain.gu_id.toString()}, err)) &&
-                   (!mail.IsRead || accounts_.allowRaise(self.gu_id, coins, err));
+                   (!mail.IsRead || (accounts_.allowRaise(self.gu_id, coins, err) && allowItems(err)));
         },
         error);
     if (!ok) return refusal("store: " + error);
@@ -373,16 +379,22 @@ SocialDesk::Outcome SocialDesk::markMemberMail(const Member_DataInfo& self, cons
     main.open_status = mail.MbrMailMain.open_status;
     main.mod_time = now();
     MemberAccounts::Balances coins;
+    std::vector<Mbr_Mail_Sub> items;
     if (claim)
-        for (const Mbr_Mail_Sub& sub : store_.select<Mbr_Mail_Sub>(
-                 "owner = ? AND mmm_gu_id = ?", {self.gu_id.toString(), main.gu_id.toString()}, error))
-            addCoins(coins, sub.mms_item, sub.mms_item_count);
-    const bool ok = error.empty() && store_.atomically(
-                                         [&](std::string& err) {
-                                             return store_.save(self.gu_id.toString(), mine, err) &&
-                                                    (!claim || accounts_.allowRaise(self.gu_id, coins, err));
-                                         },
-                                         error);
+        items = store_.select<Mbr_Mail_Sub>("owner = ? AND mmm_gu_id = ?",
+                                            {self.gu_id.toString(), main.gu_id.toString()}, error);
+    for (const Mbr_Mail_Sub& sub : items) addCoins(coins, sub.mms_item, sub.mms_item_count);
+    const bool ok =
+        error.empty() && store_.atomically(
+                             [&](std::string& err) {
+                                 if (!store_.save(self.gu_id.toString(), mine, err)) return false;
+                                 if (!claim) return true;
+                                 for (const Mbr_Mail_Sub& sub : items)
+                                     if (!stocks_.allowAttachment(self.gu_id, sub.mms_item, sub.mms_item_count, err))
+                                         return false;
+                                 return accounts_.allowRaise(self.gu_id, coins, err);
+                             },
+                             error);
     if (!ok) return refusal("store: " + error);
     return reply(std::string());
 }

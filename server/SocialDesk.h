@@ -15,6 +15,7 @@
 #include "server/HostCalls.h"
 #include "server/MemberAccounts.h"
 #include "server/ServerStore.h"
+#include "server/StockRaises.h"
 
 namespace server {
 
@@ -31,8 +32,8 @@ public:
     static Outcome refusal(std::string reason) { return {std::nullopt, std::move(reason)}; }
     static Outcome reply(platform::EventPayload payload) { return {std::move(payload), {}}; }
 
-    SocialDesk(const GameServerConfig& config, ServerStore& store, MemberAccounts& accounts,
-               const Catalogue& catalogue);
+    SocialDesk(const GameServerConfig& config, ServerStore& store, MemberAccounts& accounts, const Catalogue& catalogue,
+               StockRaises& stocks);
 
     // `online`: the member ids of the players online.
     Outcome friends(const std::set<std::string>& online, const Member_DataInfo& self);
@@ -84,6 +85,7 @@ private:
     ServerStore& store_;
     MemberAccounts& accounts_;
     const Catalogue& catalogue_;
+    StockRaises& stocks_;
 };
 
 }  // namespace server

@@ -2,7 +2,10 @@
 // table follows from the same records, and a reply that fails leaves both as they were.
 #include <filesystem>
 
+#include "model/JsonWriter.h"
 #include "model/LocalDatabase.h"
+#include "model/Member_Harvest.h"
+#include "model/Member_Success.h"
 #include "tests/net/LinkFixture.h"
 
 using namespace linktest;
@@ -144,4 +147,38 @@ TEST_F(ReplyTable, AnEmptyReplyLeavesTheMemberListsAsEmptyAsTheirTables) {
     receive(E::GetMemberSeed, std::vector<std::string>{});
     EXPECT_EQ(guidsOf(*earth_sql::pubMemberSeeds), std::vector<Guid>{Guid::Empty()});
     EXPECT_TRUE(rowsOf("Member_Seed").empty());
+}
+
+TEST_F(ReplyTable, AStockUploadAnsweredWithTheServersRecordsTakesThem) {
+    Member_Harvest held;
+    Guid::parse("5a1f0c3e-2b4d-4e6f-8a9b-0c1d2e3f4a5b", held.gu_id);
+    held.mh_code = "Small_Banana";
+    held.mh_count = 12;
+    Member_Harvest forged = held;
+    forged.mh_count = 1000000000;
+    Member_Success keys;
+    keys.gu_id = held.gu_id;
+    keys.ms_key = 1;
+    Member_Success forgedKeys = keys;
+    forgedKeys.ms_key = 7;
+
+    earth_sql::pubMemberHarvest = {forged};
+    earth_sql::pubMemberSuccess = {forgedKeys};
+    receive(E::WriteMemberHarvest, std::string());
+    receive(E::WriteMemberSuccess, std::string());
+    EXPECT_EQ(earth_sql::pubMemberHarvest, std::vector<Member_Harvest>{forged}) << "taken: the game's stays";
+    EXPECT_EQ(earth_sql::pubMemberSuccess, std::vector<Member_Success>{forgedKeys});
+
+    receive(E::WriteMemberHarvest, std::vector<std::string>{JsonWriter::write(held)});
+    receive(E::WriteMemberSuccess, std::vector<std::string>{JsonWriter::write(keys)});
+    ASSERT_EQ(earth_sql::pubMemberHarvest.size(), 1u);
+    EXPECT_EQ(earth_sql::pubMemberHarvest[0].mh_count, 12) << "kept: the server's replaces it";
+    ASSERT_EQ(earth_sql::pubMemberSuccess.size(), 1u);
+    EXPECT_EQ(earth_sql::pubMemberSuccess[0].ms_key, 1);
+    EXPECT_EQ(rowsOf("Member_Harvest"), std::vector<Guid>{held.gu_id});
+    EXPECT_EQ(reports.back(), (Report{E::WriteMemberHarvestToSQLite, S::Success, ""}));
+
+    // An answer that does not read leaves the game's stock as it is.
+    receive(E::WriteMemberHarvest, std::vector<std::string>{"{\"mh_count\":\"many\"}"});
+    EXPECT_EQ(earth_sql::pubMemberHarvest[0].mh_count, 12);
 }
