@@ -15,6 +15,8 @@
 
 #include "model/Guid.h"
 #include "model/Member_DataInfo.h"
+#include "model/Member_Purchase.h"
+#include "model/Sys_Gift_Order.h"
 #include "server/Catalogue.h"
 #include "server/CoinExchange.h"
 #include "server/CoinPickups.h"
@@ -84,6 +86,24 @@ public:
     static constexpr std::chrono::milliseconds kBatchInterval{2};
     bool tick(MessagingHost& host, std::int64_t nowMs);
 
+    // What a request must prove before its handler runs.
+    enum class Needs {
+        Nothing,       // answered to anyone: the catalogue, the log-in by token
+        BoundSession,  // the session bound to a member
+        OwnToken,      // a text that is the token of the session's member (binding an unbound one)
+        OwnGuid,       // a bound session, and a text that is its member's GUID
+        OwnId,         // a bound session, and a text that is its member's public id
+    };
+    // The payload it takes: a text, a list of texts, or a text holding one record read strictly.
+    enum class Takes { Text, List, Record };
+    // How it is answered: from the catalogue alone (on the host's thread when it can), by
+    // reading the store, or with writes.
+    enum class Access { Catalogue, Reads, Writes };
+    // One request: its event, what it needs and takes, and its handler. The table is in
+    // GamePlugin_Requests.cpp; an event without a row is logged and not answered.
+    struct Route;
+    static const std::vector<Route>& routes();
+
 private:
     struct Binding {
         Guid member;
@@ -98,14 +118,25 @@ private:
         std::string text;
         platform::EventPayload payload;
     };
+    // A request as its handler sees it: `self` is the member its row needed (null for none),
+    // `text` or `list` its payload of the row's kind.
     struct Request {
         HostCalls& host;
         const std::string& room;
         SessionId sender;
         Enum_QelEvent event;
         const platform::EventPayload& payload;
+        const Binding* self = nullptr;
+        const std::string* text = nullptr;
+        const std::vector<std::string>* list = nullptr;
     };
 
+    static const Route* routeOf(std::uint8_t code);
+    // A row whose text is read strictly into an `R` for its handler; `unreadable` answers one
+    // that does not read (or is not a text), which is otherwise refused.
+    template <class R> static Route record(Enum_QelEvent event, Needs needs, Access access,
+                                           void (GamePlugin::*handle)(Request&, const R&),
+                                           std::function<void(GamePlugin&, Request&)> unreadable = nullptr);
     // The requests the catalogue alone answers: the control record and the catalogue tables.
     static bool fromCatalogue(std::uint8_t code);
     // The requests that only read the store (and the session's own binding).
@@ -145,13 +176,15 @@ private:
     template <class T> void farmDownload(Request& r);
     template <class T> void upload(Request& r);
     template <class T> void erase(Request& r);
-    void memberUpload(Request& r, bool account);
+    // A member upload; with the account and password for WriteMemberAccount.
+    void memberUpload(Request& r, const Member_DataInfo& member);
     // The play counter and the village records (113, 115, 117, 119).
     void villageWrite(Request& r);
     void giftOrders(Request& r);
-    void writeGiftOrder(Request& r);
-    void purchase(Request& r);
+    void writeGiftOrder(Request& r, const Sys_Gift_Order& order);
+    void purchase(Request& r, const Member_Purchase& request);
     void catalogueList(Request& r, const char* recordName);
+    void giftCatalogue(Request& r);
     // The players online, on the host's thread: their member ids, each once, and the sessions
     // registered under them. Each registration adds to it and a closed session makes it be read
     // anew from the host's sessions: reading every session for each registration made the host's
@@ -196,6 +229,16 @@ private:
     // The session of every call the outbox's batches took, once for each.
     std::vector<SessionId> outboxDone_;
     std::thread worker_;
+};
+
+struct GamePlugin::Route {
+    Enum_QelEvent event;
+    Needs needs;
+    Takes takes;
+    Access access;
+    std::function<void(GamePlugin&, Request&)> handle;
+    // Answers a payload not of its kind, or a record that does not read; null refuses it.
+    std::function<void(GamePlugin&, Request&)> unreadable;
 };
 
 }  // namespace server
