@@ -61,6 +61,10 @@ TEST_F(RequestTableTest, EachRowRefusesAStrangerAnotherMemberAndAPayloadThatDoes
         if (route.needs != Needs::Nothing) {
             // A session bound to nobody, with a token of nobody.
             EXPECT_TRUE(absent(send(*stranger_, route, naming(route, me_, "no member's token")))) << "no binding";
+        } else {
+            // Answered to anyone, and its handler looks for no member.
+            const auto answer = send(*stranger_, route, naming(route, me_, "no member's token"));
+            EXPECT_TRUE(answer && !absent(answer)) << "answered to a stranger";
         }
         if (route.needs == Needs::OwnToken || route.needs == Needs::OwnGuid || route.needs == Needs::OwnId) {
             EXPECT_TRUE(absent(send(*a_, route, naming(route, other_, bToken_)))) << "another member";
