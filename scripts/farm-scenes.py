@@ -109,18 +109,19 @@ def temple(fx, fy):
         comps = [{"type": "Image", "fields": {"sprite": "ui/prop_time_bg"}}] + extra
         if press:
             comps.append({"type": "button_ani_public"})
-        return {"id": name, "name": name, "rect": {"sizeDelta": [190, 90], "anchoredPosition": [x, 0]},
+        return {"id": name, "name": name, "rect": {"sizeDelta": [150, 90], "anchoredPosition": [x, 0]},
                 "components": comps,
-                "children": [{"name": "label", "rect": {"sizeDelta": [190, 90]}, "components": [
+                "children": [{"name": "label", "rect": {"sizeDelta": [150, 90]}, "components": [
                     {"type": "Text", "fields": {"text": text, "fontSize": 40, "alignment": 4, "color": "#7a2a1e",
                                                 "raycastTarget": False}}]}]}
 
     def call(method, component="Censer", target="censer"):
         return {"target": target, "component": component, "method": method}
 
-    ask = icon("ask_god", -220, "擲筊", [{"type": "Button", "fields": {"onClick": [call("ClickAskGod")]}}], True)
+    # Close enough together that the row ends left of the map button in the heads-up display's corner.
+    ask = icon("ask_god", -170, "擲筊", [{"type": "Button", "fields": {"onClick": [call("ClickAskGod")]}}], True)
     give = icon("give_money", 0, "香油錢", [{"type": "Button", "fields": {"onClick": [call("InsUI_GiveGodMoney")]}}], True)
-    xin = icon("xin_icon", 220, "插香", [
+    xin = icon("xin_icon", 170, "插香", [
         {"type": "AddXinXinICon", "fields": {"Xin": "xin_drag", "DisOfXinlu": 0.5, "AddSound": "sound/use",
                                               "KiKonKing": "sound/exe_get", "ScaleOfXinxin": 10}},
         {"type": "EventTrigger", "fields": {"triggers": [

@@ -33,6 +33,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "platform/services/Services.h"
@@ -469,6 +470,162 @@ TEST_P(LayoutCheckTest, TheStageStatusRowsClearItsStripButtons) {
         for (engine::Text* text : status->gameObject()->getComponentsInChildren<engine::Text>(true))
             EXPECT_LE(box(button->gameObject()).meet(box(text->gameObject())).area(), 0)
                 << name << " lies over " << pathOf(text->gameObject(), stage.get());
+    }
+}
+
+// What lies over the field, in pixels from the top-left: the heads-up display's controls leave
+// every plot free, the chat line leaves the rain cover's countdown free, and on the temple's
+// farm the row of temple icons leaves the map button free.
+class FieldAndHud {
+public:
+    FieldAndHud(int w, int h) : w_(w), h_(h) {
+        for (engine::GameObject* root : engine::Engine::current()->rootObjects())
+            for (engine::Canvas* c : root->getComponentsInChildren<engine::Canvas>()) {
+                if (!c->enabled() || !c->isRootCanvas()) continue;
+                c->fitToScreen();
+                if (auto* r = dynamic_cast<engine::RectTransform*>(c->transform()))
+                    engine::LayoutRebuilder::forceRebuildLayoutImmediate(*r);
+            }
+        engine::Camera* cam = engine::Camera::main();
+        if (cam) view_ = cam->view();
+        list_.build(cam ? &view_ : nullptr, w, h);
+    }
+    // An interface element's rectangle.
+    static Box of(const engine::GameObject* g) {
+        auto* rect = dynamic_cast<engine::RectTransform*>(g->transform());
+        engine::Affine2 m;
+        if (!rect || !engine::DrawList::localToScreen(*rect, m)) return {};
+        engine::Rect r = rect->rect();
+        return mapped(m, r.xMin(), r.yMin(), r.xMax(), r.yMax());
+    }
+    // A plot's touch box, as the farm camera shows it.
+    Box plot(const engine::GameObject* g) const {
+        Box b{1e30f, 1e30f, -1e30f, -1e30f};
+        const engine::Transform* t = g->transform()->child(0);  // the plot's collider, one unit square
+        const engine::Vector3 at = t->position(), size = t->lossyScale();
+        for (float x : {-0.5f, 0.5f})
+            for (float y : {-0.5f, 0.5f}) {
+                const engine::Vector3 p = view_.worldToScreenPoint({at.x + x * size.x, at.y + y * size.y, at.z});
+                b.x0 = std::min(b.x0, p.x), b.x1 = std::max(b.x1, p.x);
+                b.y0 = std::min(b.y0, static_cast<float>(h_) - p.y),
+                b.y1 = std::max(b.y1, static_cast<float>(h_) - p.y);
+            }
+        return b;
+    }
+    // The controls drawn now under `top`, by their graphics.
+    std::vector<const engine::GameObject*> controls(const engine::GameObject* top) const {
+        std::vector<const engine::GameObject*> out;
+        for (const engine::DrawItem& item : list_.items()) {
+            if (!item.interactable || !visible(item, w_, h_)) continue;
+            for (engine::Transform* t = item.graphic->transform(); t; t = t->parent()) {
+                const engine::GameObject* g = t->gameObject();
+                if (g->getComponent<engine::Selectable>() && under(g, top) &&
+                    std::find(out.begin(), out.end(), g) == out.end())
+                    out.push_back(g);
+            }
+        }
+        return out;
+    }
+    // Drawn now.
+    bool shown(const engine::GameObject* g) const {
+        for (const engine::DrawItem& item : list_.items())
+            if (item.graphic && item.graphic->gameObject() == g && visible(item, w_, h_)) return true;
+        return false;
+    }
+
+private:
+    int w_, h_;
+    engine::CameraView view_;
+    engine::DrawList list_;
+};
+
+TEST_P(LayoutCheckTest, NothingOfTheHudLiesOverWhatTheFieldShows) {
+    testsupport::FarmPlayer().enter();
+    ASSERT_TRUE(load("tpe_1"));
+    eng.step(30);
+    // The slot machine's entry shows only while a work code holds one, the rain cover while it is used.
+    engine::GameObject* slot = engine::GameObject::find("solt3x3_button");
+    engine::GameObject* field = engine::GameObject::find("earth_pos");
+    ASSERT_NE(slot, nullptr);
+    ASSERT_NE(field, nullptr);
+    engine::Transform* cover = field->transform()->find("s_prop_7");
+    ASSERT_NE(cover, nullptr);
+    engine::Transform* countdown = cover->find("prop_time_7");
+    ASSERT_NE(countdown, nullptr);
+    slot->setActive(true);
+    cover->gameObject()->setActive(true);
+    countdown->gameObject()->setActive(true);
+    eng.step();
+    FieldAndHud farm(GetParam().w, GetParam().h);
+    engine::GameObject* canvas = engine::GameObject::find("main_canvas");
+    ASSERT_NE(canvas, nullptr);
+    const auto controls = farm.controls(canvas);
+    EXPECT_NE(std::find(controls.begin(), controls.end(), slot), controls.end());
+    for (int n = 1; n <= 9; ++n) {
+        engine::GameObject* plot = engine::GameObject::find("earth_" + std::to_string(n));
+        ASSERT_NE(plot, nullptr) << n;
+        const Box field = farm.plot(plot);
+        ASSERT_GT(field.area(), 0) << n;
+        for (const engine::GameObject* g : controls)
+            EXPECT_LE(FieldAndHud::of(g).meet(field).area(), 0) << pathOf(g, canvas) << " lies over earth_" << n;
+    }
+    engine::GameObject* badge = countdown->gameObject();
+    engine::GameObject* chat = engine::GameObject::find("ChatBox");
+    ASSERT_NE(chat, nullptr);
+    ASSERT_GT(FieldAndHud::of(badge).area(), 0);
+    EXPECT_LE(FieldAndHud::of(chat).meet(FieldAndHud::of(badge)).area(), 0)
+        << "the chat line lies over the rain cover's countdown";
+
+    // The temple's icons come up once the censer is pressed and the camera has come close.
+    ASSERT_TRUE(load("cwh_2"));
+    eng.step(30);
+    engine::GameObject* censer = engine::GameObject::find("censer");
+    ASSERT_NE(censer, nullptr);
+    censer->getComponent<engine::Button>()->press();
+    eng.step(180);
+    FieldAndHud temple(GetParam().w, GetParam().h);
+    engine::GameObject* map = engine::GameObject::find("map_button");
+    ASSERT_NE(map, nullptr);
+    for (const char* name : {"ask_god", "give_money", "xin_icon"}) {
+        engine::GameObject* icon = engine::GameObject::find(name);
+        ASSERT_NE(icon, nullptr) << name;
+        EXPECT_TRUE(temple.shown(icon)) << name;
+        EXPECT_LE(FieldAndHud::of(icon).meet(FieldAndHud::of(map)).area(), 0) << name << " lies over map_button";
+    }
+}
+
+// A shopkeeper's longest line stands inside the bubble's rim, clear of its corners.
+TEST_P(LayoutCheckTest, AShopkeepersLineStandsInsideItsBubble) {
+    testsupport::FarmPlayer().enter();
+    ASSERT_TRUE(load("tpe_1"));
+    eng.step(5);
+    for (const char* panel : {"ui/GroceriesShop", "ui/NuSun_Shop", "ui/MoldingShop"}) {
+        engine::Ref<engine::GameObject> shop = earth_sql::InsUI(panel, true);
+        ASSERT_TRUE(shop) << panel;
+        eng.step(3);
+        engine::Transform* bubble = shop->transform()->find("SaySomething_1");
+        ASSERT_NE(bubble, nullptr) << panel;
+        auto* say = bubble->find("BossSay")->gameObject()->getComponent<engine::Text>();
+        say->text = "歡迎光臨！今天想買些什麼種子呢？";
+        const engine::TextLayoutResult& l = say->layout();
+        ASSERT_FALSE(l.lines.empty()) << panel;
+        const engine::Rect r = say->rectTransform()->rect();
+        const engine::Rect rim = static_cast<engine::RectTransform*>(bubble)->rect();
+        const engine::Vector3 at = say->rectTransform()->localPosition();
+        const float glyphHeight = l.glyphs.front().height;
+        float wide = 0;
+        for (const engine::TextLine& line : l.lines) wide = std::max(wide, line.width);
+        const float top = at.y + r.yMax() - l.lines.front().top,
+                    bottom = top - (l.lines.back().top - l.lines.front().top) - glyphHeight;
+        const float left = at.x + r.x + l.glyphs.front().x, right = left + wide;
+        constexpr float kRim = 20;  // the bubble picture's border, in its own units
+        EXPECT_GE(left, rim.xMin() + kRim) << panel;
+        EXPECT_LE(right, rim.xMax() - kRim) << panel;
+        EXPECT_LE(top, rim.yMax() - kRim) << panel;
+        EXPECT_GE(bottom, rim.yMin() + kRim) << panel;
+        eng.destroyImmediate(shop.get());
+        save_last_ui::reset();
+        eng.step();
     }
 }
 
