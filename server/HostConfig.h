@@ -66,6 +66,11 @@ struct HostConfig {
     // Milliseconds of a steady clock; the host's own when empty.
     std::function<std::int64_t()> clockMs;
     std::function<void(const std::string&)> log;
+
+    // The clock above, or the host's own.
+    std::int64_t nowMs() const;
+    // To the log above, or to standard error.
+    void logLine(const std::string& line) const;
 };
 
 }  // namespace server
