@@ -64,7 +64,7 @@ template <class T> bool Catalogue::loadTable(const std::filesystem::path& dataDi
 
 bool Catalogue::load(const std::filesystem::path& dataDir, std::vector<std::string>& errors) {
     bool ok = loadTable<Sys_Farm>(dataDir, errors);
-    ok = loadTable<Sys_Farm_Skin>(dataDir, errors) && ok;
+    ok = loadTable<Sys_Farm_Skin>(dataDir, errors, &farmSkins_) && ok;
     ok = loadTable<Sys_Seed>(dataDir, errors, &seeds_) && ok;
     ok = loadTable<Sys_Tool>(dataDir, errors, &tools_) && ok;
     ok = loadTable<Sys_Skill>(dataDir, errors) && ok;

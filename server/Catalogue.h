@@ -9,6 +9,7 @@
 
 #include "model/JsonReader.h"
 #include "model/JsonWriter.h"
+#include "model/Sys_Farm_Skin.h"
 #include "model/Sys_Gift.h"
 #include "model/Sys_Mail.h"
 #include "model/Sys_Mascot.h"
@@ -37,6 +38,7 @@ public:
     const std::vector<Sys_Mail>& mails() const { return mails_; }
     const std::vector<Sys_Seed>& seeds() const { return seeds_; }
     const std::vector<Sys_Tool>& tools() const { return tools_; }
+    const std::vector<Sys_Farm_Skin>& farmSkins() const { return farmSkins_; }
     const std::vector<Sys_Mascot>& mascots() const { return mascots_; }
     const std::vector<Sys_Out>& outings() const { return outings_; }
 
@@ -51,6 +53,7 @@ private:
     std::vector<Sys_Mail> mails_;
     std::vector<Sys_Seed> seeds_;
     std::vector<Sys_Tool> tools_;
+    std::vector<Sys_Farm_Skin> farmSkins_;
     std::vector<Sys_Mascot> mascots_;
     std::vector<Sys_Out> outings_;
 };

@@ -245,8 +245,8 @@ std::unique_ptr<ServerStore> ServerStore::open(const std::filesystem::path& file
         !db->execute("CREATE TABLE IF NOT EXISTS raise_allowances (owner TEXT PRIMARY KEY, gold INTEGER NOT NULL, "
                      "farm INTEGER NOT NULL, exp INTEGER NOT NULL)",
                      error) ||
-        !db->execute("CREATE TABLE IF NOT EXISTS stock_allowances (owner TEXT NOT NULL, stock INTEGER NOT NULL, "
-                     "count INTEGER NOT NULL, PRIMARY KEY (owner, stock))",
+        !db->execute("CREATE TABLE IF NOT EXISTS item_allowances (owner TEXT NOT NULL, stock INTEGER NOT NULL, "
+                     "item TEXT NOT NULL, count INTEGER NOT NULL, PRIMARY KEY (owner, stock, item))",
                      error))
         return nullptr;
     if (!note.empty() && log) log(note);

@@ -259,7 +259,8 @@ SocialDesk::Outcome SocialDesk::markSystemMail(const Member_DataInfo& self, cons
     const auto allowItems = [&](std::string& err) {
         if (stored->SysMailMain.smm_type != 2) return true;
         for (const Sys_Mail_Sub& sub : stored->SysMailSubList)
-            if (!stocks_.allowAttachment(self.gu_id, sub.sms_item, sub.sms_item_count, err)) return false;
+            if (!stocks_.allowAttachment(self.gu_id, sub.sms_item, sub.sms_item_code, sub.sms_item_count, err))
+                return false;
         return true;
     };
     if (stored->SysMailMain.smm_type == 2)
@@ -385,16 +386,17 @@ SocialDesk::Outcome SocialDesk::markMemberMail(const Member_DataInfo& self, cons
                                             {self.gu_id.toString(), main.gu_id.toString()}, error);
     for (const Mbr_Mail_Sub& sub : items) addCoins(coins, sub.mms_item, sub.mms_item_count);
     const bool ok =
-        error.empty() && store_.atomically(
-                             [&](std::string& err) {
-                                 if (!store_.save(self.gu_id.toString(), mine, err)) return false;
-                                 if (!claim) return true;
-                                 for (const Mbr_Mail_Sub& sub : items)
-                                     if (!stocks_.allowAttachment(self.gu_id, sub.mms_item, sub.mms_item_count, err))
-                                         return false;
-                                 return accounts_.allowRaise(self.gu_id, coins, err);
-                             },
-                             error);
+        error.empty() &&
+        store_.atomically(
+            [&](std::string& err) {
+                if (!store_.save(self.gu_id.toString(), mine, err)) return false;
+                if (!claim) return true;
+                for (const Mbr_Mail_Sub& sub : items)
+                    if (!stocks_.allowAttachment(self.gu_id, sub.mms_item, sub.mms_item_code, sub.mms_item_count, err))
+                        return false;
+                return accounts_.allowRaise(self.gu_id, coins, err);
+            },
+            error);
     if (!ok) return refusal("store: " + error);
     return reply(std::string());
 }

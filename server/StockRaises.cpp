@@ -1,6 +1,7 @@
 #include "server/StockRaises.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <type_traits>
 
@@ -31,19 +32,27 @@ const char* nameOf(Stock stock) {
     return "stock";
 }
 
-// What one record adds to each stock it counts in.
-template <class Add> void countsOf(const Member_Farm_Skin& r, Add add) { add(Stock::FarmSkins, r.mfs_count); }
-template <class Add> void countsOf(const Member_Seed& r, Add add) { add(Stock::Seeds, r.ms_count); }
-template <class Add> void countsOf(const Member_Tool& r, Add add) { add(Stock::Props, r.mt_count); }
-template <class Add> void countsOf(const Member_Mascot_Skin& r, Add add) { add(Stock::CreatureSkins, r.mms_count); }
-template <class Add> void countsOf(const Member_Harvest& r, Add add) { add(Stock::Fruit, r.mh_count); }
+// What one record adds to each stock it counts in, by the item it holds.
+template <class Add> void countsOf(const Member_Farm_Skin& r, Add add) {
+    add(Stock::FarmSkins, r.sfs_gu_id.toString(), r.mfs_count);
+}
+template <class Add> void countsOf(const Member_Seed& r, Add add) {
+    add(Stock::Seeds, r.ss_gu_id.toString(), r.ms_count);
+}
+template <class Add> void countsOf(const Member_Tool& r, Add add) {
+    add(Stock::Props, r.st_gu_id.toString(), r.mt_count);
+}
+template <class Add> void countsOf(const Member_Mascot_Skin& r, Add add) {
+    add(Stock::CreatureSkins, r.mms_code, r.mms_count);
+}
+template <class Add> void countsOf(const Member_Harvest& r, Add add) { add(Stock::Fruit, r.mh_code, r.mh_count); }
 // The keys a player may still use: spending one lowers it, a key earned raises it.
 template <class Add> void countsOf(const Member_Success& r, Add add) {
-    add(Stock::Keys, static_cast<std::int64_t>(r.ms_key) - r.ms_use_key);
+    add(Stock::Keys, std::string(), static_cast<std::int64_t>(r.ms_key) - r.ms_use_key);
 }
 template <class Add> void countsOf(const Member_Mascot& r, Add add) {
-    add(Stock::CreatureExperience, r.mm_exe);
-    add(Stock::CreatureCapacity, r.mm_capacity);
+    add(Stock::CreatureExperience, std::string(), r.mm_exe);
+    add(Stock::CreatureCapacity, std::string(), r.mm_capacity);
 }
 
 }  // namespace
@@ -60,31 +69,43 @@ StockRaises::StockRaises(ServerStore& store, MemberAccounts& accounts, const Cat
         mostCapacity_ = std::max<std::int64_t>(mostCapacity_, kind.sm_capacity);
 }
 
-bool StockRaises::allow(const Guid& member, Stock stock, std::int64_t by, std::string& error) {
+bool StockRaises::allow(const Guid& member, Stock stock, const std::string& item, std::int64_t by, std::string& error) {
     if (by == 0) return true;
     const std::string owner = member.toString();
     const auto code = static_cast<std::int64_t>(stock);
     return store_.atomically(
         [&](std::string& err) {
-            return store_.execute("INSERT OR IGNORE INTO stock_allowances (owner, stock, count) VALUES (?, ?, 0)",
-                                  {owner, code}, err) &&
-                   store_.execute("UPDATE stock_allowances SET count = MAX(0, count + ?) WHERE owner = ? AND stock = ?",
-                                  {by, owner, code}, err);
+            return store_.execute(
+                       "INSERT OR IGNORE INTO item_allowances (owner, stock, item, count) VALUES (?, ?, ?, 0)",
+                       {owner, code, item}, err) &&
+                   store_.execute(
+                       "UPDATE item_allowances SET count = MAX(0, count + ?) "
+                       "WHERE owner = ? AND stock = ? AND item = ?",
+                       {by, owner, code, item}, err);
         },
         error);
 }
 
-bool StockRaises::allowAttachment(const Guid& member, const std::string& item, std::int64_t count, std::string& error) {
+bool StockRaises::allowAttachment(const Guid& member, const std::string& kind, const std::string& code,
+                                  std::int64_t count, std::string& error) {
     if (count <= 0) return true;
-    if (item == "seed") return allow(member, Stock::Seeds, count, error);
-    if (item == "tool") return allow(member, Stock::Props, count, error);
-    if (item == "farm_skin") return allow(member, Stock::FarmSkins, count, error);
+    if (kind == "seed") {
+        for (const Sys_Seed& seed : catalogue_.seeds())
+            if (seed.ss_code == code) return allow(member, Stock::Seeds, seed.gu_id.toString(), count, error);
+    } else if (kind == "tool") {
+        for (const Sys_Tool& tool : catalogue_.tools())
+            if (tool.st_code == code) return allow(member, Stock::Props, tool.gu_id.toString(), count, error);
+    } else if (kind == "farm_skin") {
+        for (const Sys_Farm_Skin& skin : catalogue_.farmSkins())
+            if (skin.sfs_code == code) return allow(member, Stock::FarmSkins, skin.gu_id.toString(), count, error);
+    }
+    // Coins, and items the catalogue does not hold, which the game skips.
     return true;
 }
 
-std::int64_t StockRaises::allowance(const Guid& member, Stock stock, std::string& error) {
-    const SQLiteValue v = store_.scalar("SELECT count FROM stock_allowances WHERE owner = ? AND stock = ?",
-                                        {member.toString(), static_cast<std::int64_t>(stock)}, error);
+std::int64_t StockRaises::allowance(const Guid& member, Stock stock, const std::string& item, std::string& error) {
+    const SQLiteValue v = store_.scalar("SELECT count FROM item_allowances WHERE owner = ? AND stock = ? AND item = ?",
+                                        {member.toString(), static_cast<std::int64_t>(stock), item}, error);
     const auto* n = std::get_if<std::int64_t>(&v);
     return n ? *n : 0;
 }
@@ -126,47 +147,56 @@ std::int64_t StockRaises::bound(const Guid& member, Stock stock, const std::vect
     return std::max(mostOutingProps_, bought);
 }
 
-bool StockRaises::settle(const Guid& member, const std::vector<Count>& before, const std::vector<Count>& after,
+bool StockRaises::settle(const Guid& member, const Counts& before, const Counts& after,
                          const std::vector<Member_Mascot>& creatures, std::vector<std::string>& notes,
                          std::string& error, bool& beyond) {
-    std::vector<Count> changes;
-    for (std::size_t i = 0; i < before.size(); ++i) {
-        const Stock stock = before[i].stock;
-        const std::int64_t raise = after[i].amount - before[i].amount;
+    // Each item's raise is taken first from what was allowed for that item; what the items of a
+    // stock raise beyond that together is held to one event's bound.
+    std::vector<std::pair<Counts::key_type, std::int64_t>> changes;
+    std::map<Stock, std::pair<std::int64_t, std::int64_t>> raisedAndUnchecked;
+    for (const auto& [key, now] : after) {
+        const auto was = before.find(key);
+        const std::int64_t raise = now - (was == before.end() ? 0 : was->second);
         if (raise == 0) continue;
-        const std::int64_t may = allowance(member, stock, error);
+        const std::int64_t may = allowance(member, key.first, key.second, error);
         if (!error.empty()) return false;
-        if (raise <= may) {
-            changes.push_back({stock, -raise});
-            continue;
-        }
-        const std::int64_t most = may + bound(member, stock, creatures);
-        if (raise <= most) {
-            changes.push_back({stock, -may});
+        changes.emplace_back(key, -std::min(raise, may));
+        if (raise <= may) continue;
+        raisedAndUnchecked[key.first].first += raise;
+        raisedAndUnchecked[key.first].second += raise - may;
+    }
+    for (const auto& [stock, amounts] : raisedAndUnchecked) {
+        const auto [raise, unchecked] = amounts;
+        const std::int64_t most = bound(member, stock, creatures);
+        if (unchecked <= most) {
             notes.push_back("raised " + std::string(nameOf(stock)) + " by " + std::to_string(raise) + ", " +
-                            std::to_string(raise - may) + " of it unchecked");
+                            std::to_string(unchecked) + " of it unchecked");
             continue;
         }
-        notes.push_back("raised " + std::string(nameOf(stock)) + " by " + std::to_string(raise) + ", beyond the " +
-                        std::to_string(most) + " it may: the server's records kept");
+        notes.push_back("raised " + std::string(nameOf(stock)) + " by " + std::to_string(raise) + ", " +
+                        std::to_string(unchecked) + " of it beyond the " + std::to_string(most) +
+                        " it may: the server's records kept");
         beyond = true;
     }
     if (beyond) return true;
-    for (const Count& c : changes)
-        if (!allow(member, c.stock, c.amount, error)) return false;
+    for (const auto& [key, by] : changes)
+        if (!allow(member, key.first, key.second, by, error)) return false;
     return true;
 }
 
 bool StockRaises::eraseFruit(const Guid& member, const std::vector<Guid>& ids, std::string& error) {
     const std::string owner = member.toString();
-    std::int64_t lowered = 0;
     const std::set<Guid> gone(ids.begin(), ids.end());
+    std::map<std::string, std::int64_t> lowered;
     for (const Member_Harvest& r : store_.ofOwner<Member_Harvest>(owner, error))
-        if (gone.count(r.gu_id)) lowered += std::max(0, r.mh_count);
+        if (gone.count(r.gu_id)) lowered[r.mh_code] += std::max(0, r.mh_count);
     if (!error.empty()) return false;
     return store_.atomically(
         [&](std::string& err) {
-            return store_.erase<Member_Harvest>(owner, ids, err) && allow(member, Stock::Fruit, lowered, err);
+            if (!store_.erase<Member_Harvest>(owner, ids, err)) return false;
+            for (const auto& [code, count] : lowered)
+                if (!allow(member, Stock::Fruit, code, count, err)) return false;
+            return true;
         },
         error);
 }
@@ -180,22 +210,19 @@ template <class T> StockRaises::Verdict StockRaises::store(const Guid& member, c
     if (!error.empty()) return Verdict::Failed;
     std::set<Guid> replaced;
     for (const T& r : upload) replaced.insert(r.gu_id);
-    std::vector<Count> before, after;
-    const auto into = [](std::vector<Count>& counts) {
-        return [&counts](Stock stock, std::int64_t amount) {
-            for (Count& c : counts)
-                if (c.stock == stock) return void(c.amount += amount);
-            counts.push_back({stock, amount});
+    Counts before, after;
+    const auto into = [](Counts& counts) {
+        return [&counts](Stock stock, const std::string& item, std::int64_t amount) {
+            counts[{stock, item}] += amount;
         };
     };
-    // Every stock the records count in, from none.
-    countsOf(T{}, into(before));
-    after = before;
     for (const T& r : kept) {
         countsOf(r, into(before));
         if (!replaced.count(r.gu_id)) countsOf(r, into(after));
     }
     for (const T& r : upload) countsOf(r, into(after));
+    // An item the upload no longer holds is lowered to none.
+    for (const auto& [key, count] : before) after[key];
     bool beyond = false;
     if constexpr (std::is_same_v<T, Member_Success>) {
         for (const T& r : upload)

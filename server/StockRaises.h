@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "model/Guid.h"
@@ -20,11 +22,12 @@
 namespace server {
 
 // The item counts a member's stock uploads raise: skins, seeds, props, fruit, keys and the
-// creature's experience and belly capacity. The game adds them on the device, so each upload
-// is held to what the server allowed (a mail it let the member claim; what earlier uploads or
-// deletions lowered) and to the most that one event of the game's rules gives there, worked
-// out from the catalogue and the member's balances as the server keeps them. An upload beyond
-// that is not stored: the server keeps its records, and the game takes them from the answer.
+// creature's experience and belly capacity. The game adds them on the device, so each item's
+// raise is held to what the server allowed for that item (a mail it let the member claim; what
+// earlier uploads or deletions lowered), and what an upload raises beyond that to the most that
+// one event of the game's rules gives there, worked out from the catalogue and the member's
+// balances as the server keeps them. An upload beyond that is not stored: the server keeps its
+// records, and the game takes them from the answer.
 class StockRaises {
 public:
     enum class Stock {
@@ -49,11 +52,15 @@ public:
 
     StockRaises(ServerStore& store, MemberAccounts& accounts, const Catalogue& catalogue);
 
-    // Lets later uploads raise the stock by `by` beyond one event's bound (negative takes from
-    // it, never below none); within the caller's transaction when it has one.
-    bool allow(const Guid& member, Stock stock, std::int64_t by, std::string& error);
-    // The claim of a mail's attachments (item "seed", "tool" or "farm_skin" and its count).
-    bool allowAttachment(const Guid& member, const std::string& item, std::int64_t count, std::string& error);
+    // Lets later uploads raise the stock of one item (a seed's, prop's or farm skin's catalogue
+    // GUID, a creature skin's or fruit's code; none for the keys and the creature) by `by`
+    // beyond one event's bound (negative takes from it, never below none); within the caller's
+    // transaction when it has one.
+    bool allow(const Guid& member, Stock stock, const std::string& item, std::int64_t by, std::string& error);
+    // The claim of a mail's attachment: its kind ("seed", "tool" or "farm_skin"), its item's
+    // catalogue code and its count; coins are not stock.
+    bool allowAttachment(const Guid& member, const std::string& kind, const std::string& code, std::int64_t count,
+                         std::string& error);
 
     // Deletes the member's fruit rows of these GUIDs; what they held may come back with a later
     // upload (the revival of a dead creature's fruit deletes them before it uploads them living).
@@ -73,14 +80,12 @@ public:
                                      std::vector<std::string>& notes, std::string& error);
 
 private:
-    struct Count {
-        Stock stock;
-        std::int64_t amount;
-    };
-    std::int64_t allowance(const Guid& member, Stock stock, std::string& error);
+    // Each stock's count by item.
+    using Counts = std::map<std::pair<Stock, std::string>, std::int64_t>;
+    std::int64_t allowance(const Guid& member, Stock stock, const std::string& item, std::string& error);
     // The largest raise of one device-side event, given the member's records as stored.
     std::int64_t bound(const Guid& member, Stock stock, const std::vector<Member_Mascot>& creatures);
-    bool settle(const Guid& member, const std::vector<Count>& before, const std::vector<Count>& after,
+    bool settle(const Guid& member, const Counts& before, const Counts& after,
                 const std::vector<Member_Mascot>& creatures, std::vector<std::string>& notes, std::string& error,
                 bool& beyond);
 

@@ -60,11 +60,12 @@ protected:
         return false;
     }
 
-    Member_Seed seeds(std::int32_t n, Guid id = fresh()) {
+    // A stock of `n` seeds of the catalogue seed `kind`.
+    Member_Seed seeds(std::int32_t n, const Guid& id, const Guid& kind) {
         Member_Seed s;
         s.gu_id = id;
         s.mbr_gu_id = me_.gu_id;
-        s.ss_gu_id = fresh();
+        s.ss_gu_id = kind;
         s.ms_count = n;
         return s;
     }
@@ -126,7 +127,7 @@ TEST_F(StockTest, ARawClientRaisingItsStocksIsAnsweredWithTheServersRecords) {
              return s;
          })},
         {"seeds", E::WriteMemberSeed, E::GetMemberSeed,
-         one([&](bool forged) { return seeds(forged ? kForged : 5, seed); })},
+         one([&](bool forged) { return seeds(forged ? kForged : 5, seed, seed); })},
         {"props", E::WriteMemberTool, E::GetMemberTool, one([&](bool forged) {
              Member_Tool m;
              m.gu_id = tool;
@@ -225,12 +226,19 @@ TEST_F(StockTest, TheGamesOwnPlayReachesTheServerWhole) {
                            [](const Sys_Mail_Sub& s) { return s.sms_item == "seed" && s.sms_item_count == 10; });
     });
     ASSERT_NE(gift, mails.end());
+    Guid banana, tomato;
+    for (const Sys_Seed& s : catalogue_.seeds()) (s.ss_code == "Seed_Banana" ? banana : tomato) = s.gu_id;
+    ASSERT_FALSE(banana.isEmpty());
     Sys_Mail claim = *gift;
     claim.IsRead = true;
     ASSERT_EQ(c_->request(82, JsonWriter::write(claim)), platform::EventPayload(std::string()));
-    const Guid stock = fresh();
-    EXPECT_TRUE(taken(E::WriteMemberSeed, std::vector{seeds(10 + 50, stock)}));
-    EXPECT_FALSE(taken(E::WriteMemberSeed, std::vector{seeds(10 + 50 + 51, stock)})) << "past the gift";
+    const Guid stock = fresh(), other = fresh();
+    EXPECT_TRUE(taken(E::WriteMemberSeed, std::vector{seeds(10 + 50, stock, banana)}));
+    EXPECT_FALSE(taken(E::WriteMemberSeed, std::vector{seeds(10 + 50 + 51, stock, banana)})) << "past the gift";
+    // Seeds planted may come back to their own stock, but do not turn into seeds of another kind.
+    EXPECT_TRUE(taken(E::WriteMemberSeed, std::vector{seeds(0, stock, banana)}));
+    EXPECT_FALSE(taken(E::WriteMemberSeed, std::vector{seeds(0, stock, banana), seeds(60, other, tomato)}));
+    EXPECT_TRUE(taken(E::WriteMemberSeed, std::vector{seeds(60, stock, banana), seeds(50, other, tomato)}));
 
     // Keys one panel at a time, spent on a farm each.
     EXPECT_TRUE(taken(E::WriteMemberSuccess, std::vector{keys(1, 0)}));
