@@ -1,5 +1,7 @@
 #include "model/SQLiteConnection.h"
 
+#include "model/SQLiteKeyCache.h"
+
 #include <sqlcipher/sqlite3.h>
 
 #include <cerrno>
@@ -71,7 +73,8 @@ std::unique_ptr<SQLiteConnection> SQLiteConnection::open(const std::string& path
 
     std::string why;
     if (!key.empty()) {
-        rc = sqlite3_key(db, key.data(), static_cast<int>(key.size()));
+        const std::string spec = SQLiteKeyCache::keySpec(path, key);
+        rc = sqlite3_key(db, spec.data(), static_cast<int>(spec.size()));
         if (rc != SQLITE_OK) return fail(describe(db, rc));
         const std::string cipher = "PRAGMA cipher_page_size = " + std::to_string(kPageSize) +
                                    "; PRAGMA kdf_iter = " + std::to_string(kKdfIterations) + ";";
