@@ -187,6 +187,9 @@ engine::Routine print_Etc::fixNewCreature(Sys_Mascot kind) {
     creature.mm_save_muck = 100;
     creature.mm_save_water = 100;
     creature.mm_intimate = Decimal::fromInt(100);
+    // The server learns of the creature at once: the next log-in replaces the local table with
+    // the server's list, and a creature it never had would be drawn anew there.
+    if (QelPhoton_Manager* link = qelPhoton_.get()) link->WriteMemberMascot(earth_sql::pubMemberMascot);
 }
 
 void print_Etc::fillNamePlate() {

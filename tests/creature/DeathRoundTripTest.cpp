@@ -27,11 +27,13 @@ TEST_F(DeathRoundTrip, ADeadCreatureIsReplacedAfterTheWaitAndTheNewOneComesBackE
     ASSERT_FALSE(earth_sql::pubMemberMascot.empty());
     const Guid record = mascot().gu_id;
 
-    // Dead now, with capacity bought earlier, sent to the server.
+    // Dead now, with capacity bought earlier (with gold the server knows of), sent to the server.
+    earnedBefore(6, HubContext::member().mbr_farm_coin);
+    ASSERT_FALSE(HasFatalFailure());
     mascot().mm_hp = Decimal::fromInt(0);
     mascot().mm_dead_time = HubContext::now();
     mascot().mm_capacity = 530;
-    mascot().mm_exe = 700;
+    mascot().mm_exe = 70;
     reports.clear();
     HubContext::link().WriteMemberMascot(earth_sql::pubMemberMascot);
     waitForUploads({E::WriteMemberMascotToSQLite});

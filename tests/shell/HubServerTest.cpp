@@ -146,6 +146,29 @@ TEST_F(HubServerTest, ANewGuestsHubGetsItsIdAndReportsItsAddress) {
     EXPECT_EQ(earth_sql::pubMemberFarm.front().mf_unlock, 1);
 }
 
+// A new player who closes the game on the first farm, long before the tutorial ends and the
+// farm's delayed upload runs, finds the same creature at the next log-in, whose download
+// replaces the local table with the server's list.
+TEST_F(HubServerTest, ANewGuestsFirstCreatureIsOnTheServerAtOnce) {
+    signUpAndStart();
+    ASSERT_FALSE(HasFatalFailure());
+    reports.clear();
+    loadScene("tpe_1");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_FALSE(earth_sql::pubMemberMascot.empty());
+    const Member_Mascot drawn = earth_sql::pubMemberMascot.front();
+    ASSERT_TRUE(pump([&] { return reported(E::WriteMemberMascotToSQLite, S::Success); })) << lastReports();
+
+    // The server's list, as a log-in downloads it.
+    earth_sql::pubMemberMascot.clear();
+    link->GetMemberMascot();
+    ASSERT_TRUE(pump([] { return !earth_sql::pubMemberMascot.empty(); })) << lastReports();
+    ASSERT_EQ(earth_sql::pubMemberMascot.size(), 1u);
+    EXPECT_EQ(earth_sql::pubMemberMascot.front().gu_id, drawn.gu_id);
+    EXPECT_EQ(earth_sql::pubMemberMascot.front().mm_code, drawn.mm_code);
+    EXPECT_EQ(earth_sql::pubMemberMascot.front().mm_save_water, 100) << "uploaded once the new creature was fed";
+}
+
 // The hidden switch on the farm scene: from the fifth press the code box opens; the server checks
 // what is typed, and only its acceptance switches the features on and offers the restart.
 TEST_F(HubServerTest, TheHiddenSwitchSendsTheTypedCodeForTheServerToCheck) {
