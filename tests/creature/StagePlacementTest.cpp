@@ -1,7 +1,7 @@
 // The creature stage of "tpe_1" as a player meets it: the title bar names the kind, a finger
 // moving over the creature strokes it, the interaction tab's music button opens the music
-// panel whose button puts the stage into music mode, and the title bar's close button ends it
-// without saving and slides the stage away.
+// panel whose button puts the stage into music mode, and the title bar's close button (and 返回
+// with it) ends it without saving and slides the stage away.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -21,11 +21,15 @@
 #include "engine/input/InputSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventTrigger.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "model/Member_Mascot_Event.h"
 #include "state/FloatText.h"
 #include "state/earth_sql_props.h"
 #include "ui/animation_evnt.h"
+#include "ui/SceneObjects.h"
 #include "ui/lerp_move_ani_public.h"
+#include "ui/save_last_ui.h"
 
 namespace creaturetest {
 namespace {
@@ -107,6 +111,36 @@ TEST_F(StageInScene, StrokingMusicAndTheTitleBarWorkOnTheRealStage) {
     EXPECT_FALSE(ai->UIFindNubu) << "the farm creature is back";
     // The farm's needs decay every 10 s rewrites the record with two decimals, a little lower.
     EXPECT_NEAR(stored(), played, 0.02) << "the ticks' gain stays in memory";
+}
+
+// 返回 closes the stage as the title bar's close does: the farm is not left under the mask,
+// whether the creature comes back onto the field or has just been sent out.
+TEST_F(StageInScene, TheBackButtonLeavesTheFarmUndimmed) {
+    load();
+    for (const bool sentOut : {false, true}) {
+        SCOPED_TRACE(sentOut ? "sent out for water" : "at home");
+        engine::GameObject::find("s_elf")->getComponent<s_elf_touch>()->s_elf_touch__();
+        play(90);
+        ASSERT_TRUE(part("back"));
+        ASSERT_TRUE(ui::maskImage() && ui::maskImage()->enabled()) << "the stage raised the mask";
+        if (sentOut) {
+            Member_Mascot_Event trip;
+            trip.gu_id = testsupport::guid("eeeeeeee-0000-0000-0000-000000000002");
+            trip.mbr_gu_id = testsupport::guid(kMember);
+            trip.mme_mission = 1;
+            trip.mme_out_time = HubContext::now();
+            trip.mme_back_time = DeviceTime::addHours(HubContext::now(), 1);
+            earth_sql::pubMemberMascotEvent = {trip};
+            play(2);
+        }
+        part("back")->getComponent<engine::Button>()->onClick.invoke();
+        play(150);
+        EXPECT_FALSE(engine::GameObject::find("find_nubuV2(Clone)"));
+        EXPECT_EQ(save_last_ui::lv, 0);
+        EXPECT_FALSE(ui::maskImage()->enabled());
+        EXPECT_FALSE(ai->UIFindNubu);
+        EXPECT_EQ(shownPictures().empty(), sentOut) << "the creature stands on the field unless it is out";
+    }
 }
 
 TEST_F(StageInScene, TheMusicPanelOpensTheStageWhenNoneIsOpen) {
