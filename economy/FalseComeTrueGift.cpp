@@ -4,6 +4,7 @@
 
 #include "economy/GiftRules.h"
 #include "economy/SubGiftInfo.h"
+#include "economy/UI_GetGift.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Registry.h"
@@ -11,9 +12,11 @@
 #include "engine/draw/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "model/Enum_OrderStatus.h"
 #include "model/Member_DataInfo.h"
 #include "model/Sys_Seed.h"
 #include "platform/services/Services.h"
+#include "state/GiftOrderBook.h"
 #include "state/HubContext.h"
 #include "state/earth_sql.h"
 #include "state/ports/Message_PubPort.h"
@@ -48,6 +51,19 @@ void FalseComeTrueGift::start() {
         if (engine::Transform* t = title->find("GiftCount")) GiftCount = t->gameObject()->getComponent<engine::Text>();
     }
     UpdateGiftTitle();
+    if (!soldOut(earth_sql::pubSysGift)) reopenPaidOrder();
+}
+
+void FalseComeTrueGift::reopenPaidOrder() {
+    // Goods already paid for are never left without a way to complete their delivery: the
+    // form left open when the game closed comes back.
+    for (const Sys_Gift_Order& order : GiftOrderBook::paidOrders()) {
+        if (order.SysOrderMain.mbr_gu_id.toString() != earth_sql::mbr_gu_id ||
+            order.SysOrderMain.som_status != static_cast<std::int32_t>(Enum_OrderStatus::GiftOrder_1))
+            continue;
+        UI_GetGift::reopen(order);
+        return;
+    }
 }
 
 void FalseComeTrueGift::insUI() {

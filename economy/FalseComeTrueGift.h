@@ -62,6 +62,8 @@ private:
     void next();
     void previous();
     void buildCard(engine::GameObject& card, const Sys_Gift& gift, const std::vector<Sys_Seed>& seeds);
+    // Opens the delivery form of this member's order paid on this device but not submitted.
+    void reopenPaidOrder();
 
     std::int32_t shown_ = 0;
 };

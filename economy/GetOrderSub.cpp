@@ -3,13 +3,10 @@
 #include <algorithm>
 
 #include "economy/GiftRules.h"
+#include "economy/UI_GetGift.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Instantiate.h"
-#include "engine/core/Prefab.h"
 #include "engine/core/Registry.h"
 #include "engine/ui/InterfaceFields.h"
-#include "engine/core/Resources.h"
-#include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "model/Enum_OrderStatus.h"
@@ -79,25 +76,9 @@ void GetOrderSub::StatusColorSet(std::int32_t status) {
 }
 
 void GetOrderSub::FinishOrder() {
-    if (!unsentPaid(order_)) return;
-    const auto& gifts = earth_sql::pubSysGift;
-    const auto gift = std::find_if(gifts.begin(), gifts.end(), [&](const Sys_Gift& g) {
-        return g.SysGiftMain.sgm_code == order_.SysOrderMain.som_gift_code;
-    });
-    if (gift == gifts.end()) {
-        ui::showSceneMessage("找不到此禮盒的資料\n請稍後再試");
-        return;
-    }
-    earth_sql::Gift_Order = order_;
-    earth_sql::giftInfo = *gift;
-    earth_sql::find2.reset();
-    engine::GameObject* canvas = engine::GameObject::find("main_canvas");
+    if (!unsentPaid(order_) || !UI_GetGift::reopen(order_)) return;
     ui::closeWindow("GetOrderMain(Clone)");
     ui::setMaskOrder(ui::kIdleMaskOrder);
-    auto prefab = engine::Resources::load<engine::Prefab>("ui/UI_GetGift");
-    if (!prefab || !canvas) return;
-    if (engine::GameObject* form = engine::instantiate(*prefab, canvas->transform()))
-        form->transform()->setLocalPosition({360, 0, 0});
 }
 
 void GetOrderSub::bind(engine::TypeBuilder<GetOrderSub>& type) {

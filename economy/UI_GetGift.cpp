@@ -1,11 +1,14 @@
 #include "economy/UI_GetGift.h"
 
+#include <algorithm>
+
 #include "economy/GiftRules.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -53,6 +56,26 @@ void setText(const engine::Ref<engine::Text>& text, const std::string& value) {
 UI_GetGiftPort& UI_GetGift::port() {
     static Counters counters;
     return counters;
+}
+
+bool UI_GetGift::reopen(const Sys_Gift_Order& order) {
+    const auto& gifts = earth_sql::pubSysGift;
+    const auto gift = std::find_if(gifts.begin(), gifts.end(), [&](const Sys_Gift& g) {
+        return g.SysGiftMain.sgm_code == order.SysOrderMain.som_gift_code;
+    });
+    if (gift == gifts.end()) {
+        ui::showSceneMessage("找不到此禮盒的資料\n請稍後再試");
+        return false;
+    }
+    earth_sql::Gift_Order = order;
+    earth_sql::giftInfo = *gift;
+    earth_sql::find2.reset();
+    engine::GameObject* canvas = engine::GameObject::find("main_canvas");
+    auto prefab = engine::Resources::load<engine::Prefab>("ui/UI_GetGift");
+    if (!prefab || !canvas) return false;
+    if (engine::GameObject* form = engine::instantiate(*prefab, canvas->transform()))
+        form->transform()->setLocalPosition({360, 0, 0});
+    return true;
 }
 
 void UI_GetGift::resetStatics() {

@@ -8,6 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "model/Sys_Gift_Order.h"
 #include "ui/ports/UI_GetGiftFormPort.h"
 
 namespace engine {
@@ -31,6 +32,10 @@ public:
     // The counters as the state hub reads them.
     static UI_GetGiftPort& port();
     static void resetStatics();
+
+    // Opens the form again for a paid order not yet submitted; false, with a message, when
+    // the catalogue no longer holds its gift.
+    static bool reopen(const Sys_Gift_Order& order);
 
     engine::Ref<engine::Toggle> toggle;
     engine::Ref<engine::InputField> name;

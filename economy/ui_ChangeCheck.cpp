@@ -82,7 +82,7 @@ void ui_ChangeCheck::GoChangeGift() {
         member.mbr_gold_coin -= info.SysGiftMain.sgm_cost;
         link.WriteMemberData();
         // Paid: the delivery form can be opened again until the order is submitted or cancelled.
-        GiftOrderBook::markPaid(earth_sql::Gift_Order.SysOrderMain.gu_id);
+        GiftOrderBook::markPaid(earth_sql::Gift_Order);
         animation = "ui/AniFCT";
     }
     if (engine::GameObject* shown = earth_sql::InsUI(animation, true))

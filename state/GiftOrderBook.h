@@ -14,8 +14,10 @@ class GiftOrderBook {
 public:
     GiftOrderBook() = delete;
 
-    static void markPaid(const Guid& order);
+    static void markPaid(const Sys_Gift_Order& order);
     static bool isPaid(const Guid& order);
+    // The paid orders whose form was not completed, as they were when paid (status 1).
+    static std::vector<Sys_Gift_Order> paidOrders();
     static void markLost(const Sys_Gift_Order& order);
     static std::vector<Sys_Gift_Order> lostOrders();
     // Called with every accepted order write (the hub's order is the stored one): a paid order

@@ -13,6 +13,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "model/Member_DataInfo.h"
+#include "economy/GiftRules.h"
+#include "state/GiftOrderBook.h"
 #include "state/HubContext.h"
 #include "tests/economy/GiftFixture.h"
 
@@ -181,6 +183,44 @@ TEST_F(GiftExchange, AWonDrawSpendsTheFruitAndGoldAndOpensTheDeliveryForm) {
     EXPECT_EQ(textAt(form, "GiftName"), "禮盒G001");
     frames(200);
     EXPECT_EQ(engine::GameObject::find("ui_ChangeCheck(Clone)"), nullptr) << "the dialog goes 3 s after the draw";
+}
+
+// The game closed on the delivery form of a won draw: the next opening of the exchange brings
+// the form of that paid order back, until the server has taken the submission; a paid order
+// of another member of this device is not offered.
+TEST_F(GiftExchange, APaidOrderLeftUnsentReopensItsFormWhenTheExchangeOpens) {
+    Guid other;
+    ASSERT_TRUE(Guid::parse("5a5a5a5a-0000-4000-8000-000000000002", other));
+    Sys_Gift_Order theirs = economy::gift::newOrder(earth_sql::pubSysGift[1], other);
+    ASSERT_TRUE(Guid::parse("d0d0d0d0-0000-4000-8000-000000000001", theirs.SysOrderMain.gu_id));
+    GiftOrderBook::markPaid(theirs);
+    FalseComeTrueGift* catalogue = open();
+    ASSERT_NE(catalogue, nullptr);
+    EXPECT_EQ(engine::GameObject::find("UI_GetGift(Clone)"), nullptr);
+    engine::destroy(catalogue->gameObject());
+    frames(1);
+
+    Guid me;
+    ASSERT_TRUE(Guid::parse(earth_sql::mbr_gu_id, me));
+    Sys_Gift_Order mine = economy::gift::newOrder(earth_sql::pubSysGift[0], me);
+    ASSERT_TRUE(Guid::parse("d0d0d0d0-0000-4000-8000-000000000002", mine.SysOrderMain.gu_id));
+    GiftOrderBook::markPaid(mine);
+    earth_sql::Gift_Order = Sys_Gift_Order();
+    catalogue = open();
+    ASSERT_NE(catalogue, nullptr);
+    engine::GameObject* form = engine::GameObject::find("UI_GetGift(Clone)");
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(earth_sql::Gift_Order.SysOrderMain.gu_id, mine.SysOrderMain.gu_id);
+    EXPECT_EQ(earth_sql::giftInfo.SysGiftMain.sgm_code, "G001");
+    EXPECT_EQ(textAt(form, "GiftName"), "禮盒G001");
+    EXPECT_TRUE(link.orders.empty()) << "nothing is charged or written again";
+
+    engine::destroy(form);
+    engine::destroy(catalogue->gameObject());
+    frames(1);
+    serverAccepts(2);
+    EXPECT_NE(open(), nullptr);
+    EXPECT_EQ(engine::GameObject::find("UI_GetGift(Clone)"), nullptr) << "submitted: the form stays closed";
 }
 
 TEST_F(GiftExchange, ALostDrawCostsFivePercentOfTheFruitAndWritesTheOrderAsFailed) {

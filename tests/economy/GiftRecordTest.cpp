@@ -126,7 +126,7 @@ TEST_F(GiftRecord, SeeMoreOpensOneNoticeAtATime) {
 
 TEST_F(GiftRecord, APaidOrderLeftConvertedOpensItsDeliveryFormAgain) {
     const Sys_Gift_Order paid = order(7, 1);
-    GiftOrderBook::markPaid(paid.SysOrderMain.gu_id);
+    GiftOrderBook::markPaid(paid);
     GetOrderMain* record = open({order(1, 2), paid});
     GetOrderSub* row = rows(*record)[1];
     EXPECT_EQ(row->StatusText->text, "待填寫資料");
