@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <exception>
 #include <thread>
 
@@ -267,7 +268,16 @@ void Engine::runFrame() {
 
 void Engine::reseed(std::uint32_t seed) {
     random_.setSeed(seed);
+    // Game code keeps times as floats (the time plus a pause): where they round depends on where
+    // the clock stands, so runs that reached the seed after different waits parted a frame here
+    // and there until they went separate ways.
+    const double shift = std::ceil(time_.time / kSeededTimeStep) * kSeededTimeStep - time_.time;
+    time_.time += shift;
     time_.fixedTime = time_.time;
+    for (DelayedDestroy& d : delayedDestroys_) d.due += shift;
+    for (RoutineSlot& s : routines_)
+        if (s.alive && s.coroutine.promise().wait.kind == detail::WaitKind::ScaledTime)
+            s.coroutine.promise().wait.time += shift;
 }
 
 void Engine::run(long long maxFrames, const std::function<bool()>& stop) {

@@ -101,9 +101,12 @@ public:
     FrameTime& time() { return time_; }
     const FrameTime& time() const { return time_; }
     Random& random() { return random_; }
-    // Seeds the generator and lets the fixed steps start afresh from this frame, so that what
-    // follows repeats however many frames came before (a scripted run's seed step).
+    // Seeds the generator, moves the game time on to the next whole kSeededTimeStep and lets the
+    // fixed steps start afresh from there, so that what follows repeats however many frames came
+    // before (a scripted run's seed step). The routines' waits and the delayed destroys keep what
+    // was left of them; a time a component keeps of its own sees the jump (its pause ends early).
     void reseed(std::uint32_t seed);
+    static constexpr double kSeededTimeStep = 1024;
     DeviceClock& deviceClock() { return *deviceClock_; }
     // The installed device clock when it is a manual one, else nullptr.
     ManualDeviceClock* manualDeviceClock() { return dynamic_cast<ManualDeviceClock*>(deviceClock_.get()); }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 
 #include "TestEngine.h"
@@ -83,6 +84,48 @@ TEST(EngineClock, ReseedingStartsTheFixedStepsAfresh) {
     }
     EXPECT_EQ(first[0], 0) << "the first step a whole fixed step after the seed";
     EXPECT_EQ(first[11], 10);
+}
+
+// Waits a pause of game time from its start; counts the frames until it resumes.
+struct Pauser : engine::Component {
+    double pause = 0;
+    int resumedAt = -1;
+    void start() override { startRoutine(waitOut()); }
+    engine::Routine waitOut() {
+        co_await engine::waitSeconds(pause);
+        resumedAt = static_cast<int>(engine::Time::frameCount());
+    }
+};
+
+// Game code keeps float times (the time plus a pause), whose rounding follows where the clock
+// stands: after the seed the clock stands alike however long the waits before it took, and
+// what was waiting keeps what was left of its wait.
+TEST(EngineClock, ReseedingPutsTheGameTimeOnACommonFooting) {
+    std::set<double> after;
+    for (int before : {1, 7, 100, 3000, 61439, 61440}) {
+        engine::Engine eng{enginetest::manualOptions()};
+        eng.step(before);
+        auto* pauser = engine::GameObject::create("pauser")->addComponent<Pauser>();
+        pauser->pause = 0.5;
+        engine::Ref<engine::GameObject> spark(engine::GameObject::create("spark"));
+        engine::destroy(spark.get(), 0.25);
+        eng.step(3);
+        const double unscaled = engine::Time::unscaledTime();
+        eng.reseed(7);
+        EXPECT_DOUBLE_EQ(engine::Time::unscaledTime(), unscaled)
+            << "the real time read by the network goes on as it was";
+        const double seeded = engine::Time::time();
+        EXPECT_EQ(std::fmod(seeded, engine::Engine::kSeededTimeStep), 0) << before << " frames before";
+        EXPECT_GE(seeded, unscaled - 1e-9) << "the clock never goes back";
+        after.insert(seeded);
+        eng.step(11);
+        EXPECT_FALSE(spark->isBeingDestroyed()) << before << " frames before: the destroy had 12 frames left";
+        eng.step(1);
+        EXPECT_FALSE(spark) << before << " frames before";
+        eng.step(30);
+        EXPECT_EQ(pauser->resumedAt, before + 31) << "the wait of 30 frames resumes 30 frames after its start";
+    }
+    EXPECT_EQ(after, (std::set<double>{1024, 2048})) << "a second whole step once the first has passed";
 }
 
 TEST(DeviceClock, ManualClockIsWhatGameCodeReads) {
