@@ -25,6 +25,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/core/Utf8.h"
 
@@ -109,6 +110,11 @@ bool readStep(const nlohmann::json& j, ScriptedInput::Step& out, std::string& er
                    "waitFrames, screenshot, advanceClock, timeOfDay, seed, invoke, quit",
                false;
     const bool touches = out.kind == K::Press || out.kind == K::Tap || out.kind == K::Drag;
+    if (j.contains("showing")) {
+        if (!touches && out.kind != K::Fill) return error = "\"showing\" belongs to a press, fill, tap or drag", false;
+        if (!isName(j["showing"])) return error = "\"showing\" needs the text the target shows", false;
+        out.showing = j["showing"].get<std::string>();
+    }
     for (const char* name : {"at", "offset"}) {
         if (!j.contains(name)) continue;
         if (!touches) return error = std::string("\"") + name + "\" belongs to a press, tap or drag", false;
@@ -139,7 +145,14 @@ bool readStep(const nlohmann::json& j, ScriptedInput::Step& out, std::string& er
     return true;
 }
 
+std::string describeStep(const ScriptedInput::Step& step);
+
 std::string describe(const ScriptedInput::Step& step) {
+    const std::string what = describeStep(step);
+    return step.showing.empty() ? what : what + " showing \"" + step.showing + "\"";
+}
+
+std::string describeStep(const ScriptedInput::Step& step) {
     using K = ScriptedInput::Step::Kind;
     switch (step.kind) {
         case K::Press:
@@ -201,6 +214,23 @@ bool hasCollider(const Transform& t) {
 }
 
 std::string pixels(Vector2 p) { return std::to_string(std::lround(p.x)) + "," + std::to_string(std::lround(p.y)); }
+
+// The object of the path whose first object shows `text` in a Text of its own or of a child.
+GameObject* findShowing(std::string_view path, const std::string& text) {
+    Engine* engine = Engine::current();
+    if (!engine) return nullptr;
+    const std::size_t slash = path.find('/');
+    const std::string_view first = path.substr(0, slash);
+    for (const auto& g : engine->objects()) {
+        if (!g->activeInHierarchy() || g->isBeingDestroyed() || g->name() != first) continue;
+        const std::vector<Text*> texts = g->getComponentsInChildren<Text>();
+        if (std::none_of(texts.begin(), texts.end(), [&](const Text* t) { return t->text == text; })) continue;
+        if (slash == std::string_view::npos) return g.get();
+        if (Transform* t = g->transform()->find(path.substr(slash + 1)); t && t->gameObject()->activeInHierarchy())
+            return t->gameObject();
+    }
+    return nullptr;
+}
 
 // Input pixels per canvas reference unit.
 float referenceScale() { return static_cast<float>(Screen::height()) / Canvas::referenceHeight; }
@@ -275,7 +305,7 @@ bool ScriptedInput::ready(const Step& step, long long frame, GameObject*& object
         GameObject* next = GameObject::find(name);
         if (!next || next->isBeingDestroyed()) return false;
     }
-    GameObject* found = GameObject::find(step.target);
+    GameObject* found = step.showing.empty() ? GameObject::find(step.target) : findShowing(step.target, step.showing);
     if (step.kind == Step::Kind::Press && found && !found->getComponent<Button>() && !found->getComponent<Toggle>() &&
         !found->getComponent<InputField>())
         found = nullptr;
@@ -367,7 +397,10 @@ bool ScriptedInput::firstPoint(const Step& step, const GameObject& object, Vecto
 
 void ScriptedInput::touchPath(const std::vector<Vector2>& points, long long frame) {
     long long at = frame;
-    add({at, Event::Kind::Down, 0, points.front(), KeyCode::None, {}});
+    // The mouse comes to the point a frame before its button goes down, as a hand moves it
+    // there: pressed where it jumped to, the jump would read as a drag across the screen.
+    add({at, Event::Kind::Hover, 0, points.front(), KeyCode::None, {}});
+    add({++at, Event::Kind::Down, 0, points.front(), KeyCode::None, {}});
     for (std::size_t i = 1; i < points.size(); ++i)
         for (int n = 1; n <= kFramesPerDragLeg; ++n) {
             const float f = static_cast<float>(n) / kFramesPerDragLeg;
@@ -606,6 +639,9 @@ void ScriptedInput::feed(long long frame) {
                 break;
             case Event::Kind::Text:
                 Input::addText(e.text);
+                break;
+            case Event::Kind::Hover:
+                Input::setMouse(e.position, false, false, false);
                 break;
         }
         if (e.id == 0 && (e.kind == Event::Kind::Down || e.kind == Event::Kind::Move))

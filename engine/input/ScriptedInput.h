@@ -32,6 +32,9 @@
 //                                              fraction of its size ([0, 0] bottom-left)
 //     {"tap": "row", "offset": [80, 0]}        the same that many canvas reference units beside
 //                                              it (720 x 1280 units at the reference size)
+//     {"press": "row/open", "showing": "公告"}   the same on the object of that path whose first
+//                                              object shows that text (in a Text of its own or
+//                                              of a child): one of several rows of one name
 //     {"drag": ["sickle", "earth_1"]}          touches the first object, moves over each next one
 //                                              (10 frames apiece) and lifts on the last
 //     {"drag": ["prop", "earth_5"], "offset": [0, 400]}
@@ -88,7 +91,8 @@ class ScriptedInput : public InputSource {
 public:
     struct Event {
         long long frame = 0;
-        enum class Kind { Down, Move, Up, Cancel, KeyDown, KeyUp, Text } kind = Kind::Down;
+        // Hover: pointer 0 as the mouse, moved with no button down.
+        enum class Kind { Down, Move, Up, Cancel, KeyDown, KeyUp, Text, Hover } kind = Kind::Down;
         int id = 0;
         Vector2 position;
         KeyCode key = KeyCode::None;
@@ -124,6 +128,8 @@ public:
         std::optional<Vector2> at;
         // Canvas reference units. Tap: added to its point; drag: to the points after the first.
         Vector2 offset;
+        // Touching steps: the text the target path's first object must show, or empty.
+        std::string showing;
         std::string text;  // Fill: the text; Invoke: the method
         // WaitFrames: frames; AdvanceClock: seconds; TimeOfDay: seconds after midnight; Seed: the seed
         double amount = 0;

@@ -215,6 +215,8 @@ TEST_F(InputTest, NamedStepsWaitForTheirObjectAndPlayInOrderThroughThePointer) {
     eng.step();
     EXPECT_EQ(clicks, 0) << "found this frame: its components have not started";
     eng.step();
+    EXPECT_EQ(clicks, 0) << "the mouse comes over it";
+    eng.step();
     EXPECT_EQ(clicks, 0) << "down";
     eng.step();
     EXPECT_EQ(clicks, 1) << "up: clicked";

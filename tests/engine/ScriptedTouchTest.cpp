@@ -14,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "tests/engine/TestEngine.h"
 #include "tests/support/CleanWorld.h"
 
@@ -210,11 +211,54 @@ TEST_F(ScriptedTouchTest, ATouchWaitsUntilWhatCoveredItsTargetHasGone) {
     load(R"({"events": [{"press": "canvas/ok"}]})");
     for (int i = 0; i < 30; ++i) EXPECT_FALSE(feed()) << i;
     mask->setActive(false);
+    EXPECT_FALSE(feed()) << "the mouse comes over it first";
     const std::optional<Touch> touch = feed();
     ASSERT_TRUE(touch);
     EXPECT_EQ(touch->phase, TouchPhase::Began);
     EXPECT_FLOAT_EQ(touch->position.x, 360);
     EXPECT_TRUE(script.error().empty()) << script.error();
+}
+
+// A mouse is moved to a control before its button goes down there: the frame of the press
+// reads no movement, so a list that scrolls by the mouse while its button is down stays put.
+TEST_F(ScriptedTouchTest, APressFarFromTheLastOneReadsNoMouseMovementAsItGoesDown) {
+    control("ok", {0, -500})->gameObject()->addComponent<Button>();
+    GameObject::find("canvas/bag")->addComponent<Button>();
+    load(R"({"events": [{"press": "canvas/bag"}, {"press": "canvas/ok"}, {"waitObject": "end"}]})");
+    std::vector<float> began;
+    for (int i = 0; i < 12; ++i)
+        if (auto t = feed(); t && t->phase == TouchPhase::Began) {
+            began.push_back(t->position.y);
+            EXPECT_FLOAT_EQ(Input::getAxis("Mouse Y"), 0) << "the press at " << t->position.y;
+        }
+    EXPECT_EQ(began, (std::vector<float>{940, 140}));
+}
+
+// Rows of one name told apart by their texts, as a person reads them.
+TEST_F(ScriptedTouchTest, APathShowingATextReachesTheCopyOfItsNameThatShowsIt) {
+    for (const auto& [subject, y] : {std::pair{"公告", 0.0f}, std::pair{"拉霸", -100.0f}}) {
+        RectTransform* row = control("row", {0, y}, {600, 90});
+        GameObject* text = GameObject::createRect("Body", row);
+        text->addComponent<Text>()->text = subject;
+        GameObject* open = GameObject::createRect("open", row);
+        static_cast<RectTransform*>(open->transform())->setSizeDelta({100, 60});
+        static_cast<RectTransform*>(open->transform())->setAnchoredPosition({200, 0});
+        open->addComponent<Image>();
+        open->addComponent<Button>();
+    }
+    load(R"({"events": [{"press": "row/open", "showing": "拉霸"}, {"press": "row/open", "showing": "無此信"}]})");
+    std::optional<Touch> touch;
+    for (int i = 0; i < 5 && !touch; ++i) touch = feed();
+    ASSERT_TRUE(touch) << script.error();
+    EXPECT_FLOAT_EQ(touch->position.x, 560);
+    EXPECT_FLOAT_EQ(touch->position.y, 540) << "the second row, whichever was made first";
+    double now = 0;
+    script.setClock([&] { return now; });
+    for (int i = 0; i < 4; ++i) feed();
+    now = 100;
+    feed();
+    EXPECT_NE(script.error().find("step 2 (press \"row/open\" showing \"無此信\") timed out"), std::string::npos)
+        << script.error();
 }
 
 TEST_F(ScriptedTouchTest, FrameWaitsScreenshotsTheClockAndQuitPlayInOrder) {
@@ -317,6 +361,8 @@ TEST_F(ScriptedTouchTest, BadTouchAndHookStepsAreRefused) {
         {R"({"events": [{"tap": "a", "at": [0.5]}]})", "event 0: \"at\" is two numbers"},
         {R"({"events": [{"waitFrames": 1, "offset": [1, 2]}]})", "event 0: \"offset\" belongs to a press, tap or drag"},
         {R"({"events": [{"invoke": "a"}]})", "event 0: \"invoke\" needs a \"method\""},
+        {R"({"events": [{"waitObject": "a", "showing": "b"}]})", "event 0: \"showing\" belongs to a press"},
+        {R"({"events": [{"tap": "a", "showing": ""}]})", "event 0: \"showing\" needs the text"},
     };
     for (const auto& c : bad) {
         ScriptedInput other;
