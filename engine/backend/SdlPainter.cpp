@@ -27,6 +27,9 @@ constexpr Uint32 rgbaFormat = SDL_PIXELFORMAT_ABGR8888;
 constexpr Uint32 drawFormat = SDL_PIXELFORMAT_ARGB8888;
 // Scaled copies are held to this many screens' worth of pixels.
 constexpr std::size_t scaledCopyScreens = 4;
+// The unchanged beginning of a frame is kept as a picture once it paints more than this many
+// screens' worth of pixels (a clear and a full-screen backdrop cost about one copy back).
+constexpr std::int64_t keptScreens = 2;
 
 SDL_Color toSdl(Color c) { return {c.byte(c.r), c.byte(c.g), c.byte(c.b), c.byte(c.a)}; }
 
@@ -113,7 +116,10 @@ PixelSize SdlPainter::outputSize() const {
 }
 
 void SdlPainter::setResolution(int width, int height) {
-    if (width > 0 && height > 0) SDL_RenderSetLogicalSize(renderer_, width, height);
+    if (width <= 0 || height <= 0) return;
+    settle();
+    keptCalls_ = 0;
+    SDL_RenderSetLogicalSize(renderer_, width, height);
 }
 
 TextureId SdlPainter::keep(SDL_Texture* texture) {
@@ -515,13 +521,14 @@ bool SdlPainter::drawQuadsAsImages(TextureId texture, std::span<const Vertex> ve
         d.tint = v0.color;
         draws.push_back(d);
     }
-    for (const ImageDraw& d : draws) drawImage(texture, d);
+    for (const ImageDraw& d : draws) paintImage(texture, d);
     return true;
 }
 
 void SdlPainter::destroyTexture(TextureId texture) {
     auto it = textures_.find(texture);
     if (it == textures_.end()) return;
+    settle();
     dropScaledCopies(texture);
     if (auto p = pixels_.find(texture); p != pixels_.end()) {
         SDL_FreeSurface(p->second.surface);
@@ -537,14 +544,119 @@ PixelSize SdlPainter::textureSize(TextureId texture) const {
     return s;
 }
 
+bool SdlPainter::hold(PaintCall call) {
+    calls_.push_back(std::move(call));
+    if (!matching_) return false;
+    const std::size_t at = held_;
+    if (at < lastCalls_.size() && calls_[at] == lastCalls_[at]) {
+        held_ = calls_.size();
+        return true;
+    }
+    settle();
+    return false;
+}
+
+void SdlPainter::settle() {
+    if (!matching_) return;
+    matching_ = false;
+    const std::size_t held = held_;
+    SDL_RenderFlush(renderer_);
+    auto* pixels = static_cast<Uint8*>(surface_->pixels);
+    const std::size_t bytes = static_cast<std::size_t>(surface_->pitch) * surface_->h;
+    std::size_t from = 0;
+    if (keptCalls_ > 0 && keptCalls_ <= held) {
+        std::memcpy(pixels, kept_.data(), bytes);
+        from = keptCalls_;
+    } else {
+        keptCalls_ = 0;
+    }
+    const std::optional<PixelRect> live = clip_;
+    for (std::size_t i = from; i < held; ++i) paint(calls_[i]);
+    applyClip(live);
+    // Kept when painting those calls again would cost more than copying the picture back.
+    std::int64_t area = 0;
+    for (std::size_t i = 0; i < held; ++i) area += calls_[i].area;
+    const PixelSize out = outputSize();
+    if (held > keptCalls_ && area > keptScreens * static_cast<std::int64_t>(out.w) * out.h) {
+        SDL_RenderFlush(renderer_);
+        kept_.assign(pixels, pixels + bytes);
+        keptCalls_ = held;
+    }
+}
+
+void SdlPainter::paint(const PaintCall& call) {
+    if (call.clip != clip_) applyClip(call.clip);
+    switch (call.kind) {
+        case PaintCall::Kind::Clear:
+            paintClear(call.image.tint);
+            break;
+        case PaintCall::Kind::Image:
+            paintImage(call.texture, call.image);
+            break;
+        case PaintCall::Kind::Triangles:
+            paintTriangles(call.texture, call.vertices, call.indices);
+            break;
+    }
+}
+
+bool SdlPainter::records() {
+    if (!software_ || !surface_) return false;
+    int lw = 0, lh = 0;
+    SDL_RenderGetLogicalSize(renderer_, &lw, &lh);
+    return lw == 0;
+}
+
+std::int64_t SdlPainter::coverage(float x0, float y0, float x1, float y1) const {
+    const PixelSize out = outputSize();
+    const float w = std::min(x1, static_cast<float>(out.w)) - std::max(x0, 0.0f);
+    const float h = std::min(y1, static_cast<float>(out.h)) - std::max(y0, 0.0f);
+    return w > 0 && h > 0 ? static_cast<std::int64_t>(w * h) : 0;
+}
+
 void SdlPainter::clear(Color color) {
+    settle();
     ++frame_;
+    lastCalls_.swap(calls_);
+    calls_.clear();
+    held_ = 0;
+    if (!records()) {
+        keptCalls_ = 0;
+        paintClear(color);
+        return;
+    }
+    matching_ = true;
+    PaintCall call;
+    call.image.tint = color;
+    call.clip = clip_;
+    const PixelSize out = outputSize();
+    call.area = static_cast<std::int64_t>(out.w) * out.h;
+    if (!hold(std::move(call))) paintClear(color);
+}
+
+void SdlPainter::paintClear(Color color) {
     SDL_Color c = toSdl(color);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_RenderClear(renderer_);
 }
 
 void SdlPainter::drawImage(TextureId texture, const ImageDraw& draw) {
+    if (records()) {
+        PaintCall call;
+        call.kind = PaintCall::Kind::Image;
+        call.texture = texture;
+        call.image = draw;
+        call.clip = clip_;
+        // A turned rectangle within the circle through its corners.
+        const float hx = std::fabs(draw.width) / 2, hy = std::fabs(draw.height) / 2;
+        const float r = draw.angle == 0 ? 0 : std::hypot(hx, hy);
+        call.area = coverage(draw.centerX - std::max(hx, r), draw.centerY - std::max(hy, r),
+                             draw.centerX + std::max(hx, r), draw.centerY + std::max(hy, r));
+        if (hold(std::move(call))) return;
+    }
+    paintImage(texture, draw);
+}
+
+void SdlPainter::paintImage(TextureId texture, const ImageDraw& draw) {
     SDL_Color c = toSdl(draw.tint);
     if (c.a == 0 || draw.width == 0 || draw.height == 0) return;
     SDL_FRect dst{draw.centerX - draw.width / 2, draw.centerY - draw.height / 2, draw.width, draw.height};
@@ -569,7 +681,7 @@ void SdlPainter::drawImage(TextureId texture, const ImageDraw& draw) {
             v[i].color = draw.tint;
         }
         const int idx[6] = {0, 1, 2, 0, 2, 3};
-        drawTriangles(noTexture, v, idx);
+        paintTriangles(noTexture, v, idx);
         return;
     }
     if (software_ && draw.angle == 0 && !draw.flipX && !draw.flipY) {
@@ -622,6 +734,23 @@ void SdlPainter::drawImage(TextureId texture, const ImageDraw& draw) {
 }
 
 void SdlPainter::drawTriangles(TextureId texture, std::span<const Vertex> vertices, std::span<const int> indices) {
+    if (records() && !vertices.empty()) {
+        PaintCall call;
+        call.kind = PaintCall::Kind::Triangles;
+        call.texture = texture;
+        call.vertices.assign(vertices.begin(), vertices.end());
+        call.indices.assign(indices.begin(), indices.end());
+        call.clip = clip_;
+        float x0 = vertices[0].x, y0 = vertices[0].y, x1 = x0, y1 = y0;
+        for (const Vertex& v : vertices)
+            x0 = std::min(x0, v.x), y0 = std::min(y0, v.y), x1 = std::max(x1, v.x), y1 = std::max(y1, v.y);
+        call.area = coverage(x0, y0, x1, y1);
+        if (hold(std::move(call))) return;
+    }
+    paintTriangles(texture, vertices, indices);
+}
+
+void SdlPainter::paintTriangles(TextureId texture, std::span<const Vertex> vertices, std::span<const int> indices) {
     if (vertices.empty() || drawQuadsAsImages(texture, vertices, indices)) return;
     std::vector<SDL_Vertex> sdl(vertices.size());
     for (std::size_t i = 0; i < vertices.size(); ++i) {
@@ -637,7 +766,9 @@ void SdlPainter::drawTriangles(TextureId texture, std::span<const Vertex> vertic
                        indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
 }
 
-void SdlPainter::setClip(const PixelRect* rect) {
+void SdlPainter::setClip(const PixelRect* rect) { applyClip(rect ? std::optional<PixelRect>(*rect) : std::nullopt); }
+
+void SdlPainter::applyClip(const std::optional<PixelRect>& rect) {
     if (!rect) {
         clip_.reset();
         SDL_RenderSetClipRect(renderer_, nullptr);
@@ -649,10 +780,12 @@ void SdlPainter::setClip(const PixelRect* rect) {
 }
 
 void SdlPainter::present() {
+    settle();
     if (window_) SDL_RenderPresent(renderer_);
 }
 
 std::vector<std::uint8_t> SdlPainter::readPixels() {
+    settle();
     PixelSize s = outputSize();
     // Reading covers the viewport, so the resolution of our own is lifted for the read.
     int lw = 0, lh = 0;

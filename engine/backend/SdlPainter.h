@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/backend/PaintCall.h"
 #include "engine/draw/Painter.h"
 
 struct SDL_Window;
@@ -53,6 +54,22 @@ public:
 
 private:
     SdlPainter() = default;
+    void paintClear(Color color);
+    void paintImage(TextureId texture, const ImageDraw& draw);
+    void paintTriangles(TextureId texture, std::span<const Vertex> vertices, std::span<const int> indices);
+    void applyClip(const std::optional<PixelRect>& rect);
+
+    // Off-screen, a frame's calls are recorded, and while they repeat the last frame's they are
+    // held back. Where the first one differs (or at the frame's end) the held calls are painted:
+    // those the kept picture covers by copying it back, the rest as they were; a longer
+    // unchanged beginning is kept anew.
+    bool records();
+    // True when the call, recorded, is held back.
+    bool hold(PaintCall call);
+    void settle();
+    void paint(const PaintCall& call);
+    // Output pixels inside the rectangle.
+    std::int64_t coverage(float x0, float y0, float x1, float y1) const;
     TextureId keep(SDL_Texture* texture);
     SDL_Texture* find(TextureId texture) const;
 
@@ -121,6 +138,11 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     std::unordered_map<TextureId, SDL_Texture*> textures_;
     TextureId nextId_ = 1;
+    std::vector<PaintCall> calls_, lastCalls_;
+    bool matching_ = false;
+    std::size_t held_ = 0;
+    std::vector<std::uint8_t> kept_;  // the surface after the first `keptCalls_` calls
+    std::size_t keptCalls_ = 0;
 };
 
 }  // namespace engine

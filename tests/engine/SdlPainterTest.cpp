@@ -401,3 +401,78 @@ TEST(SdlPainter, APictureScaledBeyondTheOutputDrawsAsItsWholeStretch) {
         EXPECT_EQ(scaled->readPixels(), whole->readPixels()) << "at " << c.cx << "," << c.cy;
     }
 }
+
+namespace {
+
+// One frame of a small scene: a clear, an opaque backdrop, a translucent picture, a clipped
+// flat rectangle, a rotated picture and triangles, then a sprite that may move and more after it.
+struct SceneFrame {
+    Color clear = Color::fromBytes(40, 50, 60);
+    float moving = 20;
+    bool tail = true;
+    bool readHalfway = false;
+};
+
+struct Scene {
+    std::unique_ptr<SdlPainter> painter = SdlPainter::offscreen(64, 48);
+    TextureId backdrop = noTexture, sprite = noTexture;
+    Scene() {
+        auto opaque = pattern(64, 48, 5);
+        for (std::size_t i = 3; i < opaque.size(); i += 4) opaque[i] = 255;
+        backdrop = painter->createTexture(64, 48, opaque.data());
+        auto translucent = pattern(8, 8, 7);
+        sprite = painter->createTexture(8, 8, translucent.data());
+    }
+    // The picture after the frame, and the one halfway through when asked for.
+    std::pair<std::vector<std::uint8_t>, std::vector<std::uint8_t>> paint(const SceneFrame& f) {
+        const Color plain = Color::white();
+        painter->clear(f.clear);
+        painter->drawImage(backdrop, {{}, 32, 24, 64, 48, 0, false, false, plain});
+        painter->drawImage(sprite, {{}, 10, 10, 8, 8, 0, false, false, plain});
+        const PixelRect clip{4, 4, 30, 20};
+        painter->setClip(&clip);
+        painter->fillRect(0, 0, 20, 12, Color::fromBytes(200, 30, 40, 120));
+        painter->drawImage(sprite, {{}, 30, 20, 16, 12, 30, false, false, Color{1, 0.5f, 1, 0.8f}});
+        painter->setClip(nullptr);
+        const Vertex quad[] = {{40, 30, plain, 0, 0}, {56, 30, plain, 1, 0}, {48, 44, plain, 0.5f, 1}};
+        painter->drawTriangles(sprite, quad, {});
+        std::vector<std::uint8_t> halfway;
+        if (f.readHalfway) halfway = painter->readPixels();
+        painter->drawImage(sprite, {{}, f.moving, 36, 8, 8, 0, false, false, plain});
+        if (f.tail) painter->drawImage(sprite, {{2, 2, 4, 4}, 50, 12, 12, 12, 0, true, false, plain});
+        painter->present();
+        return {painter->readPixels(), halfway};
+    }
+};
+
+}  // namespace
+
+TEST(SdlPainter, AFrameThatRepeatsTheLastOnesBeginningPaintsWhatAFreshFrameWould) {
+    const Color other = Color::fromBytes(90, 10, 10);
+    const struct {
+        const char* what;
+        SceneFrame frame;
+    } frames[] = {
+        {"the first frame", {}},
+        {"the same again", {}},
+        {"and again", {}},
+        {"the sprite moved", {.moving = 23}},
+        {"moved back", {}},
+        {"another clear", {.clear = other}},
+        {"the first look", {}},
+        {"read halfway", {.readHalfway = true}},
+        {"the last call left out", {.tail = false}},
+        {"and back in", {}},
+        {"read halfway again", {.moving = 26, .readHalfway = true}},
+    };
+    Scene reused;
+    ASSERT_TRUE(reused.painter);
+    for (const auto& [what, frame] : frames) {
+        Scene fresh;
+        ASSERT_TRUE(fresh.painter);
+        const auto expected = fresh.paint(frame);
+        const auto got = reused.paint(frame);
+        EXPECT_TRUE(got.first == expected.first) << what;
+        EXPECT_TRUE(got.second == expected.second) << what << " (halfway)";
+    }
+}
