@@ -19,8 +19,10 @@
 #include "engine/draw/Camera.h"
 #include "engine/draw/DrawList.h"
 #include "engine/draw/Screen.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/physics/Collider3D.h"
 #include "engine/physics/Physics3D.h"
+#include "engine/physics/PhysicsSystem2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -129,6 +131,30 @@ bool readStep(const nlohmann::json& j, ScriptedInput::Step& out, std::string& er
         else
             out.offset = v;
     }
+    for (const char* name : {"line", "layer", "pastX"})
+        if (j.contains(name) && out.kind != K::WaitObject)
+            return error = std::string("\"") + name + "\" belongs to a waitObject", false;
+    if (j.contains("line")) {
+        const auto& l = j["line"];
+        if (!l.is_array() || l.size() < 2)
+            return error = "\"line\" is two points or more (world units from the object)", false;
+        for (const auto& p : l) {
+            Vector2 v;
+            if (!readPoint(p, v)) return error = "\"line\" is two points or more (world units from the object)", false;
+            out.line.push_back(v);
+        }
+        nlohmann::json layers = j.contains("layer") ? j["layer"] : nlohmann::json();
+        if (isName(layers)) layers = nlohmann::json::array({layers});
+        if (!layers.is_array() || layers.empty() || !std::all_of(layers.begin(), layers.end(), isName))
+            return error = "\"line\" needs the \"layer\" it meets (a name or a list of names)", false;
+        for (const auto& name : layers) out.layers.push_back(name.get<std::string>());
+    } else if (j.contains("layer")) {
+        return error = "\"layer\" belongs to a \"line\"", false;
+    }
+    if (j.contains("pastX")) {
+        if (!j["pastX"].is_number()) return error = "\"pastX\" is a world x", false;
+        out.pastX = j["pastX"].get<float>();
+    }
     if (out.kind == K::Fill) {
         if (!j.contains("text") || !j["text"].is_string()) return error = "\"fill\" needs a \"text\"", false;
         out.text = j["text"].get<std::string>();
@@ -147,6 +173,13 @@ bool readStep(const nlohmann::json& j, ScriptedInput::Step& out, std::string& er
 
 std::string describeStep(const ScriptedInput::Step& step);
 
+// "Ground" or "Ground" or "Enemy".
+std::string layerNames(const std::vector<std::string>& layers) {
+    std::string out;
+    for (const std::string& name : layers) out += (out.empty() ? "\"" : " or \"") + name + "\"";
+    return out;
+}
+
 std::string describe(const ScriptedInput::Step& step) {
     const std::string what = describeStep(step);
     return step.showing.empty() ? what : what + " showing \"" + step.showing + "\"";
@@ -160,7 +193,9 @@ std::string describeStep(const ScriptedInput::Step& step) {
         case K::Fill:
             return "fill \"" + step.target + "\"";
         case K::WaitObject:
-            return "wait for the object \"" + step.target + "\"";
+            return "wait for the object \"" + step.target + "\"" +
+                   (step.pastX ? " past x " + std::to_string(static_cast<long long>(*step.pastX)) : "") +
+                   (step.line.empty() ? "" : " to meet " + layerNames(step.layers));
         case K::WaitScene:
             return "wait for the scene \"" + step.target + "\"";
         case K::Tap:
@@ -497,10 +532,40 @@ ScriptedInput::Outcome ScriptedInput::act(const Step& step, GameObject* object, 
             if (Engine* engine = Engine::current()) engine->quit();
             break;
         case Step::Kind::WaitObject:
+            return awaitWorld(step, *object);
         case Step::Kind::WaitScene:
             break;
     }
     return Outcome::Done;
+}
+
+ScriptedInput::Outcome ScriptedInput::awaitWorld(const Step& step, const GameObject& object) {
+    const Vector3 at = object.transform()->position();
+    if (step.pastX && at.x < *step.pastX) {
+        unreachable_ = "\"" + step.target + "\" is at x " + std::to_string(std::lround(at.x));
+        return Outcome::Wait;
+    }
+    if (step.line.empty()) return Outcome::Done;
+    auto* physics = PhysicsSystem2D::current();
+    std::uint32_t mask = 0;
+    for (const std::string& name : step.layers) {
+        const int layer = physics ? physics->nameToLayer(name) : -1;
+        if (layer < 0) return stop("there is no 2D physics layer \"" + name + "\""), Outcome::Failed;
+        mask |= 1u << layer;
+    }
+    for (std::size_t i = 1; i < step.line.size(); ++i) {
+        const Vector2 from{at.x + step.line[i - 1].x, at.y + step.line[i - 1].y};
+        const Vector2 d{step.line[i].x - step.line[i - 1].x, step.line[i].y - step.line[i - 1].y};
+        const float length = std::sqrt(d.x * d.x + d.y * d.y);
+        if (length <= 0) continue;
+        for (const RaycastHit2DInfo& hit : physics->raycastAll(from, {d.x / length, d.y / length}, length, mask))
+            if (!within(hit.collider->gameObject(), object)) {
+                Log::debug("input script: ", describe(step), " at x ", std::lround(at.x));
+                return Outcome::Done;
+            }
+    }
+    unreachable_ = "the line from \"" + step.target + "\" meets nothing on " + layerNames(step.layers);
+    return Outcome::Wait;
 }
 
 void ScriptedInput::typeInto(GameObject& field, const std::string& text, long long frame) {

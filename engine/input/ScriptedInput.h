@@ -23,6 +23,12 @@
 //     {"fill": "guset_name", "text": "小農"}    presses the active InputField, erases its text
 //                                              with Backspace and types the new one
 //     {"waitObject": "Creat_User/panel"}       waits until that object is active
+//     {"waitObject": "Player", "line": [[0, -1], [0.5, -1], [1.6, -0.4]], "layer": ["Ground", "Enemy"]}
+//                                              waits until the line through those points (world
+//                                              units from the object's position) meets a 2D
+//                                              collider of one of those layers (or of the one
+//                                              layer named) other than its own
+//     {"waitObject": "Player", "pastX": 3000}  waits until the object's world x is 3000 or more
 //     {"waitScene": "tpe_1"}                   waits until that scene is the active one
 //
 //     {"tap": "earth_5"}                       touches the object's point on the screen for one
@@ -130,6 +136,11 @@ public:
         Vector2 offset;
         // Touching steps: the text the target path's first object must show, or empty.
         std::string showing;
+        // WaitObject: the points of a line from the object's position (world units) that must
+        // meet a collider of one of the layers, and an x the object must have reached.
+        std::vector<Vector2> line;
+        std::vector<std::string> layers;
+        std::optional<float> pastX;
         std::string text;  // Fill: the text; Invoke: the method
         // WaitFrames: frames; AdvanceClock: seconds; TimeOfDay: seconds after midnight; Seed: the seed
         double amount = 0;
@@ -184,8 +195,9 @@ private:
     bool ready(const Step& step, long long frame, GameObject*& object);
     enum class Outcome { Done, Wait, Failed };
     // Failed with error_ set when the step could not be played; Wait while a finger cannot
-    // reach its target yet.
+    // reach its target yet, or the world is not yet as a waitObject step asks.
     Outcome act(const Step& step, GameObject* object, long long frame);
+    Outcome awaitWorld(const Step& step, const GameObject& object);
     // The first point of a touching step; false with error_ set when it has none.
     bool firstPoint(const Step& step, const GameObject& object, Vector2& point);
     // False with error_ set when the filled field does not read what was typed.

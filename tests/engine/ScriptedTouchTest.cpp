@@ -11,6 +11,8 @@
 #include "engine/draw/Screen.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/PhysicsSystem2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -261,6 +263,56 @@ TEST_F(ScriptedTouchTest, APathShowingATextReachesTheCopyOfItsNameThatShowsIt) {
         << script.error();
 }
 
+// What a person watches for in the world before a touch: a wall coming up ahead of the runner,
+// or the runner having come that far.
+TEST_F(ScriptedTouchTest, AWorldWaitHoldsUntilItsLineMeetsTheLayerOrItsObjectIsPastAnX) {
+    auto& physics = PhysicsSystem2D::of(eng);
+    physics.setLayerName(8, "Ground");
+    GameObject* runner = GameObject::create("runner");
+    runner->addComponent<BoxCollider2D>()->size = {1, 1};
+    runner->setLayer(8);  // its own collider on the layer is not what it meets
+    GameObject* wall = GameObject::create("wall");
+    wall->transform()->setPosition({5, 0, 0});
+    wall->addComponent<BoxCollider2D>()->size = {1, 1};
+    wall->setLayer(8);
+    GameObject* low = GameObject::create("low");
+    low->transform()->setPosition({2, -3, 0});
+    low->addComponent<BoxCollider2D>()->size = {1, 1};
+    load(R"({"events": [{"waitObject": "runner", "line": [[0, 0], [1, 0], [2, 0]], "layer": ["Water", "Ground"]},
+                        {"waitObject": "runner", "pastX": 10},
+                        {"waitObject": "runner", "line": [[0, 0], [1, 0]], "layer": "Lava"}]})");
+    const std::string first = "step 1 (wait for the object \"runner\" to meet \"Water\" or \"Ground\")";
+    for (float x : {0.0f, 1.0f, 2.4f}) {
+        runner->transform()->setPosition({x, 0, 0});
+        feed(), feed();
+        EXPECT_EQ(script.currentStep(), first) << "at x " << x;
+    }
+    runner->transform()->setPosition({2.6f, 0, 0});
+    feed(), feed();
+    EXPECT_EQ(script.currentStep(), "step 2 (wait for the object \"runner\" past x 10)");
+    runner->transform()->setPosition({9.9f, 0, 0});
+    feed(), feed();
+    EXPECT_EQ(script.currentStep(), "step 2 (wait for the object \"runner\" past x 10)");
+    runner->transform()->setPosition({10, 0, 0});
+    feed(), feed(), feed();
+    EXPECT_NE(script.error().find("step 3 (wait for the object \"runner\" to meet \"Lava\") there is no 2D physics "
+                                  "layer \"Lava\""),
+              std::string::npos)
+        << script.error();
+}
+
+TEST_F(ScriptedTouchTest, AWorldWaitThatTimesOutSaysWhereItsObjectIs) {
+    GameObject::create("runner")->transform()->setPosition({78.4f, 0, 0});
+    load(R"({"events": [{"waitObject": "runner", "pastX": 3000, "timeout": 5}]})");
+    double now = 0;
+    script.setClock([&] { return now; });
+    feed(), feed();
+    now = 6;
+    feed();
+    EXPECT_NE(script.error().find("past x 3000) timed out after 5 s: \"runner\" is at x 78"), std::string::npos)
+        << script.error();
+}
+
 TEST_F(ScriptedTouchTest, FrameWaitsScreenshotsTheClockAndQuitPlayInOrder) {
     std::vector<std::string> calls;
     script.setScreenshotHook([&](const std::string& name) { return calls.push_back("shot " + name), true; });
@@ -363,6 +415,16 @@ TEST_F(ScriptedTouchTest, BadTouchAndHookStepsAreRefused) {
         {R"({"events": [{"invoke": "a"}]})", "event 0: \"invoke\" needs a \"method\""},
         {R"({"events": [{"waitObject": "a", "showing": "b"}]})", "event 0: \"showing\" belongs to a press"},
         {R"({"events": [{"tap": "a", "showing": ""}]})", "event 0: \"showing\" needs the text"},
+        {R"({"events": [{"tap": "a", "pastX": 3}]})", "event 0: \"pastX\" belongs to a waitObject"},
+        {R"({"events": [{"waitObject": "a", "pastX": "far"}]})", "event 0: \"pastX\" is a world x"},
+        {R"({"events": [{"waitObject": "a", "line": [[0, 0]], "layer": "b"}]})",
+         "event 0: \"line\" is two points or more"},
+        {R"({"events": [{"waitObject": "a", "line": [[0, 0], 1], "layer": "b"}]})",
+         "event 0: \"line\" is two points or more"},
+        {R"({"events": [{"waitObject": "a", "line": [[0, 0], [1, 0]]}]})", "event 0: \"line\" needs the \"layer\""},
+        {R"({"events": [{"waitObject": "a", "line": [[0, 0], [1, 0]], "layer": []}]})",
+         "event 0: \"line\" needs the \"layer\""},
+        {R"({"events": [{"waitObject": "a", "layer": "b"}]})", "event 0: \"layer\" belongs to a \"line\""},
     };
     for (const auto& c : bad) {
         ScriptedInput other;
