@@ -1,7 +1,7 @@
 // The daily prize wheel "ui/everyday_gift_Fix": the power a scripted drag builds and the big
 // wheel's own spin, the dizzy creature and the slow phase, the capsule thrown between 350 and 359
 // degrees, its burst and reveal, the prize drawn, granted by the drawn row's code and shown, and the
-// panel closed by the prize's button.
+// panel closed by the prize's button, the prize's popup sliding itself open.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -18,7 +18,10 @@
 #include "minigames/gift_sprite_change.h"
 #include "model/Member_Tool.h"
 #include "tests/minigames/SlotFixture.h"
+#include "ui/SceneObjects.h"
 #include "ui/animation_evnt.h"
+#include "ui/lerp_move_ani_public.h"
+#include "ui/save_last_ui.h"
 
 namespace {
 
@@ -131,6 +134,10 @@ TEST_F(WheelTest, ThePowerDiesTheCreatureTurnsDizzyAndTheCapsuleBurstsAndReveals
     auto* popup = engine::GameObject::find("gift_manager")->getComponent<prop_get>();
     ASSERT_TRUE(popup->prop_get_obj);
     EXPECT_TRUE(popup->prop_get_obj->activeSelf());
+    frames(1);
+    auto* slide = popup->prop_get_obj->getComponent<lerp_move_ani_public>();
+    ASSERT_NE(slide, nullptr);
+    EXPECT_TRUE(slide->go_move) << "it slid itself open";
     EXPECT_EQ(engine::GameObject::find("prop_name")->getComponent<engine::Text>()->text, "能量水 X1");
     auto* display = engine::GameObject::find("prop_get_manager")->getComponent<gift_sprite_change>();
     EXPECT_EQ(display->save_pos(), 4);
@@ -147,6 +154,8 @@ TEST_F(WheelTest, ThePowerDiesTheCreatureTurnsDizzyAndTheCapsuleBurstsAndReveals
     frames(60);
     EXPECT_FALSE(panel);
     EXPECT_FALSE(shown);
+    EXPECT_EQ(save_last_ui::lv, 0) << "both windows left the open-window stack";
+    EXPECT_FALSE(ui::maskImage() && ui::maskImage()->enabled());
 }
 
 TEST_F(WheelTest, ThePrizePictureIsTheCodeCutAfterItsNumber) {
