@@ -149,10 +149,9 @@ std::int64_t StockRaises::bound(const Guid& member, Stock stock, const std::vect
 
 bool StockRaises::settle(const Guid& member, const Counts& before, const Counts& after,
                          const std::vector<Member_Mascot>& creatures, std::vector<std::string>& notes,
-                         std::string& error, bool& beyond) {
+                         std::string& error, bool& beyond, Counts& used) {
     // Each item's raise is taken first from what was allowed for that item; what the items of a
     // stock raise beyond that together is held to one event's bound.
-    std::vector<std::pair<Counts::key_type, std::int64_t>> changes;
     std::map<Stock, std::pair<std::int64_t, std::int64_t>> raisedAndUnchecked;
     for (const auto& [key, now] : after) {
         const auto was = before.find(key);
@@ -160,7 +159,7 @@ bool StockRaises::settle(const Guid& member, const Counts& before, const Counts&
         if (raise == 0) continue;
         const std::int64_t may = allowance(member, key.first, key.second, error);
         if (!error.empty()) return false;
-        changes.emplace_back(key, -std::min(raise, may));
+        if (const std::int64_t taken = std::min(raise, may); taken != 0) used[key] = taken;
         if (raise <= may) continue;
         raisedAndUnchecked[key.first].first += raise;
         raisedAndUnchecked[key.first].second += raise - may;
@@ -178,9 +177,6 @@ bool StockRaises::settle(const Guid& member, const Counts& before, const Counts&
                         " it may: the server's records kept");
         beyond = true;
     }
-    if (beyond) return true;
-    for (const auto& [key, by] : changes)
-        if (!allow(member, key.first, key.second, by, error)) return false;
     return true;
 }
 
@@ -235,14 +231,20 @@ template <class T> StockRaises::Verdict StockRaises::store(const Guid& member, c
     }
     std::vector<Member_Mascot> creatures;
     if constexpr (std::is_same_v<T, Member_Mascot>) creatures = kept;
+    Counts used;
+    if (!settle(member, before, after, creatures, notes, error, beyond, used)) return Verdict::Failed;
+    if (beyond) return Verdict::Kept;
+    // Most uploads use no allowance: they are saved as one write of the batch, without the
+    // savepoint that would copy every page they touch into an encrypted sub-journal.
+    if (used.empty()) return store_.save(owner, upload, error) ? Verdict::Taken : Verdict::Failed;
     const bool ok = store_.atomically(
         [&](std::string& err) {
-            return settle(member, before, after, creatures, notes, err, beyond) &&
-                   (beyond || store_.save(owner, upload, err));
+            for (const auto& [key, taken] : used)
+                if (!allow(member, key.first, key.second, -taken, err)) return false;
+            return store_.save(owner, upload, err);
         },
         error);
-    if (!ok) return Verdict::Failed;
-    return beyond ? Verdict::Kept : Verdict::Taken;
+    return ok ? Verdict::Taken : Verdict::Failed;
 }
 
 template StockRaises::Verdict StockRaises::store(const Guid&, const std::vector<Member_Farm_Skin>&,

@@ -85,9 +85,10 @@ private:
     std::int64_t allowance(const Guid& member, Stock stock, const std::string& item, std::string& error);
     // The largest raise of one device-side event, given the member's records as stored.
     std::int64_t bound(const Guid& member, Stock stock, const std::vector<Member_Mascot>& creatures);
+    // Judges an upload without writing: `used` gets what each item takes of its allowance.
     bool settle(const Guid& member, const Counts& before, const Counts& after,
                 const std::vector<Member_Mascot>& creatures, std::vector<std::string>& notes, std::string& error,
-                bool& beyond);
+                bool& beyond, Counts& used);
 
     ServerStore& store_;
     MemberAccounts& accounts_;
