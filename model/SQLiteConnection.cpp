@@ -38,6 +38,10 @@ bool run(sqlite3* db, const char* sql, std::string& error) {
 
 std::unique_ptr<SQLiteConnection> SQLiteConnection::open(const std::string& path, const std::string& key, Mode mode,
                                                          std::string& error) {
+    // No page cache made ahead for each connection (a hundred pages, written through at once):
+    // pages are taken as they are read. Set before the library's first use; later it changes nothing.
+    [[maybe_unused]] static const bool pagesOnDemand =
+        sqlite3_config(SQLITE_CONFIG_PAGECACHE, nullptr, 0, 0) == SQLITE_OK;
     int flags = SQLITE_OPEN_NOMUTEX;
     switch (mode) {
         case Mode::ReadWriteCreate:

@@ -8,6 +8,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <sys/mman.h>
 
 #include <algorithm>
 #include <cmath>
@@ -42,7 +43,18 @@ void imageLoaderReady() {
 
 std::unique_ptr<SdlPainter> SdlPainter::offscreen(int width, int height) {
     std::unique_ptr<SdlPainter> p(new SdlPainter());
-    p->surface_ = SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1), 32, drawFormat);
+    width = std::max(width, 1), height = std::max(height, 1);
+    // Zero pages of the system's own, taken up only where painted: a headless run that writes no
+    // picture never paints, and a calloc'd surface would be written whole at once.
+    const std::size_t bytes = static_cast<std::size_t>(width) * height * 4;
+    void* memory = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (memory == MAP_FAILED) {
+        std::fprintf(stderr, "Off-screen surface: no memory for %dx%d\n", width, height);
+        return nullptr;
+    }
+    p->surfaceMemory_ = memory;
+    p->surfaceBytes_ = bytes;
+    p->surface_ = SDL_CreateRGBSurfaceWithFormatFrom(memory, width, height, 32, width * 4, drawFormat);
     if (!p->surface_) {
         reportSdl("Off-screen surface");
         return nullptr;
@@ -96,6 +108,7 @@ SdlPainter::~SdlPainter() {
     for (auto& [id, texture] : textures_) SDL_DestroyTexture(texture);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
+    if (surfaceMemory_) munmap(surfaceMemory_, surfaceBytes_);
     if (window_) {
         SDL_DestroyWindow(window_);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -130,10 +143,20 @@ TextureId SdlPainter::keep(SDL_Texture* texture) {
     return id;
 }
 
-SDL_Texture* SdlPainter::find(TextureId texture) const {
-    auto it = textures_.find(texture);
-    return it == textures_.end() ? nullptr : it->second;
+SDL_Texture* SdlPainter::find(TextureId texture) {
+    if (auto it = textures_.find(texture); it != textures_.end()) return it->second;
+    auto source = pixels_.find(texture);
+    if (source == pixels_.end()) return nullptr;
+    SDL_Texture* made = SDL_CreateTextureFromSurface(renderer_, source->second.surface);
+    if (!made) {
+        reportSdl("Texture");
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
+    return textures_[texture] = made;
 }
+
+bool SdlPainter::known(TextureId texture) const { return pixels_.contains(texture) || textures_.contains(texture); }
 
 TextureId SdlPainter::loadTexture(const std::string& file) {
     imageLoaderReady();
@@ -148,11 +171,12 @@ TextureId SdlPainter::loadTexture(const std::string& file) {
         reportSdl(file.c_str());
         return noTexture;
     }
+    if (software_) {
+        pixels_[nextId_] = Pixels{converted, {}};
+        return nextId_++;
+    }
     TextureId id = keep(SDL_CreateTextureFromSurface(renderer_, converted));
-    if (id != noTexture && software_)
-        pixels_[id] = Pixels{converted, {}};
-    else
-        SDL_FreeSurface(converted);
+    SDL_FreeSurface(converted);
     return id;
 }
 
@@ -163,12 +187,13 @@ TextureId SdlPainter::createTexture(int width, int height, const std::uint8_t* r
         return noTexture;
     }
     SDL_ConvertPixels(width, height, rgbaFormat, rgba, width * 4, drawFormat, surface->pixels, surface->pitch);
+    if (software_) {
+        pixels_[nextId_] = Pixels{surface, {}};
+        return nextId_++;
+    }
     TextureId id = keep(SDL_CreateTextureFromSurface(renderer_, surface));
     if (id == noTexture) reportSdl("Texture");
-    if (id != noTexture && software_)
-        pixels_[id] = Pixels{surface, {}};
-    else
-        SDL_FreeSurface(surface);
+    SDL_FreeSurface(surface);
     return id;
 }
 
@@ -526,21 +551,25 @@ bool SdlPainter::drawQuadsAsImages(TextureId texture, std::span<const Vertex> ve
 }
 
 void SdlPainter::destroyTexture(TextureId texture) {
-    auto it = textures_.find(texture);
-    if (it == textures_.end()) return;
+    if (!known(texture)) return;
     settle();
     dropScaledCopies(texture);
     if (auto p = pixels_.find(texture); p != pixels_.end()) {
         SDL_FreeSurface(p->second.surface);
         pixels_.erase(p);
     }
-    SDL_DestroyTexture(it->second);
-    textures_.erase(it);
+    if (auto it = textures_.find(texture); it != textures_.end()) {
+        SDL_DestroyTexture(it->second);
+        textures_.erase(it);
+    }
 }
 
 PixelSize SdlPainter::textureSize(TextureId texture) const {
     PixelSize s;
-    if (SDL_Texture* t = find(texture)) SDL_QueryTexture(t, nullptr, nullptr, &s.w, &s.h);
+    if (auto source = pixels_.find(texture); source != pixels_.end())
+        s = {source->second.surface->w, source->second.surface->h};
+    else if (auto it = textures_.find(texture); it != textures_.end())
+        SDL_QueryTexture(it->second, nullptr, nullptr, &s.w, &s.h);
     return s;
 }
 
@@ -661,8 +690,7 @@ void SdlPainter::paintImage(TextureId texture, const ImageDraw& draw) {
     if (c.a == 0 || draw.width == 0 || draw.height == 0) return;
     SDL_FRect dst{draw.centerX - draw.width / 2, draw.centerY - draw.height / 2, draw.width, draw.height};
     if (!mayShow(dst, draw.angle)) return;
-    SDL_Texture* t = find(texture);
-    if (!t) {
+    if (!known(texture)) {
         if (draw.angle == 0) {
             if (fillDirect(dst, draw.tint)) return;
             SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
@@ -690,7 +718,10 @@ void SdlPainter::paintImage(TextureId texture, const ImageDraw& draw) {
         int w = static_cast<int>(std::lround(dst.x + dst.w)) - x0,
             h = static_cast<int>(std::lround(dst.y + dst.h)) - y0;
         int sw = draw.source.w, sh = draw.source.h;
-        if (sw <= 0) SDL_QueryTexture(t, nullptr, nullptr, &sw, &sh);
+        if (sw <= 0) {
+            const PixelSize whole = textureSize(texture);
+            sw = whole.w, sh = whole.h;
+        }
         bool same = w == sw && h == sh;
         PixelRect window{0, 0, w, h};
         if (const PixelSize out = size(); static_cast<std::int64_t>(w) * h > static_cast<std::int64_t>(out.w) * out.h) {
@@ -708,7 +739,7 @@ void SdlPainter::paintImage(TextureId texture, const ImageDraw& draw) {
                      : SDL_Rect{draw.source.w > 0 ? draw.source.x : 0, draw.source.w > 0 ? draw.source.y : 0, sw, sh};
             const int left = copy ? x0 + window.x : x0, top = copy ? y0 + window.y : y0;
             if (blendDirect(from, {part.x, part.y, part.w, part.h}, left, top, draw.tint)) return;
-            SDL_Texture* use = t;
+            SDL_Texture* use = copy ? nullptr : find(texture);
             if (copy) {
                 if (!copy->texture) {
                     copy->texture = SDL_CreateTextureFromSurface(renderer_, copy->pixels.surface);
@@ -725,6 +756,8 @@ void SdlPainter::paintImage(TextureId texture, const ImageDraw& draw) {
             }
         }
     }
+    SDL_Texture* t = find(texture);
+    if (!t) return;
     SDL_SetTextureColorMod(t, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(t, c.a);
     SDL_Rect src{draw.source.x, draw.source.y, draw.source.w, draw.source.h};

@@ -71,7 +71,10 @@ private:
     // Output pixels inside the rectangle.
     std::int64_t coverage(float x0, float y0, float x1, float y1) const;
     TextureId keep(SDL_Texture* texture);
-    SDL_Texture* find(TextureId texture) const;
+    // The renderer's texture, made from the kept pixels when first needed (software drawing
+    // mostly blends from those itself, so most pictures never need one).
+    SDL_Texture* find(TextureId texture);
+    bool known(TextureId texture) const;
 
     // A picture kept in memory for drawing straight into the off-screen surface, with each
     // row's see-through edges and opaque middle (found when first drawn) so blending skips
@@ -135,6 +138,8 @@ private:
     std::uint64_t frame_ = 1;  // counts clears: a frame starts with one
     std::optional<PixelRect> clip_;
     SDL_Surface* surface_ = nullptr;
+    void* surfaceMemory_ = nullptr;  // the off-screen surface's pixels
+    std::size_t surfaceBytes_ = 0;
     SDL_Renderer* renderer_ = nullptr;
     std::unordered_map<TextureId, SDL_Texture*> textures_;
     TextureId nextId_ = 1;

@@ -27,30 +27,39 @@ std::shared_ptr<Font> Font::open(const std::string& file) {
 }
 
 Font::~Font() {
-    for (auto& [size, f] : sizes_) TTF_CloseFont(f);
+    if (face_) TTF_CloseFont(face_);
 }
 
 _TTF_Font* Font::at(int size) {
     size = std::clamp(size, 1, 1000);
-    auto it = sizes_.find(size);
-    if (it != sizes_.end()) return it->second;
-    TTF_Font* f = TTF_OpenFontIndex(path_.c_str(), size, 0);
-    if (!f) {
-        std::fprintf(stderr, "Font %s: %s\n", path_.c_str(), TTF_GetError());
-        return nullptr;
+    if (!face_) {
+        face_ = TTF_OpenFontIndex(path_.c_str(), size, 0);
+        if (!face_) {
+            std::fprintf(stderr, "Font %s: %s\n", path_.c_str(), TTF_GetError());
+            return nullptr;
+        }
+        size_ = size;
     }
-    sizes_[size] = f;
-    return f;
+    if (size != size_) {
+        if (TTF_SetFontSize(face_, size) != 0) {
+            std::fprintf(stderr, "Font %s at %d: %s\n", path_.c_str(), size, TTF_GetError());
+            return nullptr;
+        }
+        size_ = size;
+    }
+    return face_;
 }
 
 Font::Metrics Font::metrics(int size) {
+    size = std::clamp(size, 1, 1000);
+    if (auto it = metrics_.find(size); it != metrics_.end()) return it->second;
     Metrics m;
-    if (TTF_Font* f = at(size)) {
-        m.ascent = static_cast<float>(TTF_FontAscent(f));
-        m.height = static_cast<float>(TTF_FontHeight(f));
-        m.lineHeight = static_cast<float>(TTF_FontLineSkip(f));
-    }
-    return m;
+    TTF_Font* f = at(size);
+    if (!f) return m;
+    m.ascent = static_cast<float>(TTF_FontAscent(f));
+    m.height = static_cast<float>(TTF_FontHeight(f));
+    m.lineHeight = static_cast<float>(TTF_FontLineSkip(f));
+    return metrics_[size] = m;
 }
 
 float Font::advance(char32_t c, int size) {

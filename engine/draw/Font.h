@@ -1,5 +1,6 @@
 #pragma once
-// A TrueType font at any whole pixel size (sizes are opened on first use and kept), with
+// A TrueType font at any whole pixel size (one face, set to the size asked for; each size's
+// metrics and advances are kept), with
 // the metrics text layout needs and white glyph rasters that text drawing tints.
 // The default is the Chinese-capable WenQuanYi Micro Hei of Debian's fonts-wqy-microhei;
 // the game passes the font path from its settings.
@@ -48,7 +49,10 @@ private:
     _TTF_Font* at(int size);
 
     std::string path_;
-    std::map<int, _TTF_Font*> sizes_;
+    // Opened once: a face per size held the font's tables again for every size in use.
+    _TTF_Font* face_ = nullptr;
+    int size_ = 0;
+    std::map<int, Metrics> metrics_;
     std::unordered_map<std::uint64_t, float> advances_;
 };
 
