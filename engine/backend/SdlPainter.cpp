@@ -145,9 +145,9 @@ TextureId SdlPainter::keep(SDL_Texture* texture) {
 
 SDL_Texture* SdlPainter::find(TextureId texture) {
     if (auto it = textures_.find(texture); it != textures_.end()) return it->second;
-    auto source = pixels_.find(texture);
-    if (source == pixels_.end()) return nullptr;
-    SDL_Texture* made = SDL_CreateTextureFromSurface(renderer_, source->second.surface);
+    Pixels* source = decoded(texture);
+    if (!source) return nullptr;
+    SDL_Texture* made = SDL_CreateTextureFromSurface(renderer_, source->surface);
     if (!made) {
         reportSdl("Texture");
         return nullptr;
@@ -158,21 +158,63 @@ SDL_Texture* SdlPainter::find(TextureId texture) {
 
 bool SdlPainter::known(TextureId texture) const { return pixels_.contains(texture) || textures_.contains(texture); }
 
-TextureId SdlPainter::loadTexture(const std::string& file) {
+namespace {
+
+// The size a PNG file's header gives, without decoding it; false for any other file.
+bool pngSize(const std::string& file, PixelSize& size) {
+    unsigned char head[24] = {};
+    std::FILE* in = std::fopen(file.c_str(), "rb");
+    if (!in) return false;
+    const bool read = std::fread(head, 1, sizeof head, in) == sizeof head;
+    std::fclose(in);
+    static constexpr unsigned char signature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n',
+                                                  0,    0,   0,   13,  'I',  'H',  'D',  'R'};
+    if (!read || std::memcmp(head, signature, sizeof signature) != 0) return false;
+    auto word = [&](int at) {
+        return static_cast<int>((static_cast<std::uint32_t>(head[at]) << 24) | (head[at + 1] << 16) |
+                                (head[at + 2] << 8) | head[at + 3]);
+    };
+    size = {word(16), word(20)};
+    return size.w > 0 && size.h > 0;
+}
+
+}  // namespace
+
+SDL_Surface* SdlPainter::decode(const std::string& file) {
     imageLoaderReady();
     SDL_Surface* loaded = IMG_Load(file.c_str());
     if (!loaded) {
         reportSdl(file.c_str());
-        return noTexture;
+        return nullptr;
     }
     SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, drawFormat, 0);
     SDL_FreeSurface(loaded);
-    if (!converted) {
-        reportSdl(file.c_str());
-        return noTexture;
+    if (!converted) reportSdl(file.c_str());
+    return converted;
+}
+
+SdlPainter::Pixels* SdlPainter::decoded(TextureId texture) {
+    auto it = pixels_.find(texture);
+    if (it == pixels_.end()) return nullptr;
+    Pixels& p = it->second;
+    if (!p.surface && !p.file.empty()) {
+        p.surface = decode(p.file);
+        p.file.clear();
     }
+    return p.surface ? &p : nullptr;
+}
+
+TextureId SdlPainter::loadTexture(const std::string& file) {
+    // Software drawing decodes a PNG when it is first drawn: until then its header's size is all
+    // that layout asks of it, and a headless run that writes no picture never draws.
+    if (PixelSize size; software_ && pngSize(file, size)) {
+        pixels_[nextId_] = Pixels{nullptr, {}, file, size};
+        return nextId_++;
+    }
+    SDL_Surface* converted = decode(file);
+    if (!converted) return noTexture;
     if (software_) {
-        pixels_[nextId_] = Pixels{converted, {}};
+        pixels_[nextId_] = Pixels{converted, {}, {}, {converted->w, converted->h}};
         return nextId_++;
     }
     TextureId id = keep(SDL_CreateTextureFromSurface(renderer_, converted));
@@ -188,7 +230,7 @@ TextureId SdlPainter::createTexture(int width, int height, const std::uint8_t* r
     }
     SDL_ConvertPixels(width, height, rgbaFormat, rgba, width * 4, drawFormat, surface->pixels, surface->pitch);
     if (software_) {
-        pixels_[nextId_] = Pixels{surface, {}};
+        pixels_[nextId_] = Pixels{surface, {}, {}, {width, height}};
         return nextId_++;
     }
     TextureId id = keep(SDL_CreateTextureFromSurface(renderer_, surface));
@@ -229,9 +271,9 @@ void SdlPainter::makeRoomForScaled(std::size_t bytes) {
 
 SdlPainter::Scaled* SdlPainter::scaledCopy(TextureId texture, const PixelRect& source, int width, int height,
                                            const PixelRect& window) {
-    auto src = pixels_.find(texture);
-    if (src == pixels_.end() || width <= 0 || height <= 0 || width > 16384 || height > 16384 || window.w <= 0 ||
-        window.h <= 0 || window.w > 4096 || window.h > 4096)
+    Pixels* src = decoded(texture);
+    if (!src || width <= 0 || height <= 0 || width > 16384 || height > 16384 || window.w <= 0 || window.h <= 0 ||
+        window.w > 4096 || window.h > 4096)
         return nullptr;
     ScaledKey key{texture, source.x, source.y, source.w, source.h, width, height, window};
     if (auto it = scaled_.find(key); it != scaled_.end()) {
@@ -241,7 +283,7 @@ SdlPainter::Scaled* SdlPainter::scaledCopy(TextureId texture, const PixelRect& s
     makeRoomForScaled(static_cast<std::size_t>(window.w) * window.h * 4);
     SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, window.w, window.h, 32, drawFormat);
     if (!out) return nullptr;
-    SDL_Surface* picture = src->second.surface;
+    SDL_Surface* picture = src->surface;
     SDL_Rect from{source.x, source.y, source.w, source.h};
     if (source.w <= 0) from = {0, 0, picture->w, picture->h};
     if (from.x < 0 || from.y < 0 || from.h <= 0 || from.x + from.w > picture->w || from.y + from.h > picture->h) {
@@ -260,7 +302,7 @@ SdlPainter::Scaled* SdlPainter::scaledCopy(TextureId texture, const PixelRect& s
                         reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) +
                                                   static_cast<std::size_t>(row) * out->pitch));
     }
-    Scaled& made = scaled_[key] = Scaled{Pixels{out, {}}, nullptr, frame_};
+    Scaled& made = scaled_[key] = Scaled{Pixels{out, {}, {}, {out->w, out->h}}, nullptr, frame_};
     scaledBytes_ += bytesOf(made);
     return &made;
 }
@@ -481,9 +523,10 @@ bool SdlPainter::mayShow(const SDL_FRect& rect, float angle) {
 }
 
 bool SdlPainter::drawQuadsAsImages(TextureId texture, std::span<const Vertex> vertices, std::span<const int> indices) {
-    auto source = pixels_.find(texture);
-    if (source == pixels_.end() || indices.empty() || indices.size() % 6 != 0 || !drawsDirect()) return false;
-    const float tw = static_cast<float>(source->second.surface->w), th = static_cast<float>(source->second.surface->h);
+    if (indices.empty() || indices.size() % 6 != 0 || !drawsDirect()) return false;
+    Pixels* source = decoded(texture);
+    if (!source) return false;
+    const float tw = static_cast<float>(source->surface->w), th = static_cast<float>(source->surface->h);
     std::vector<ImageDraw> draws;
     draws.reserve(indices.size() / 6);
     for (std::size_t q = 0; q < indices.size(); q += 6) {
@@ -538,8 +581,8 @@ bool SdlPainter::drawQuadsAsImages(TextureId texture, std::span<const Vertex> ve
         ImageDraw d;
         d.source = {static_cast<int>(std::lround(sx)), static_cast<int>(std::lround(sy)),
                     static_cast<int>(std::lround(sw)), static_cast<int>(std::lround(sh))};
-        if (d.source.x < 0 || d.source.y < 0 || d.source.x + d.source.w > source->second.surface->w ||
-            d.source.y + d.source.h > source->second.surface->h)
+        if (d.source.x < 0 || d.source.y < 0 || d.source.x + d.source.w > source->surface->w ||
+            d.source.y + d.source.h > source->surface->h)
             return false;
         d.centerX = (xMin + xMax) / 2, d.centerY = (yMin + yMax) / 2;
         d.width = xMax - xMin, d.height = yMax - yMin;
@@ -567,7 +610,7 @@ void SdlPainter::destroyTexture(TextureId texture) {
 PixelSize SdlPainter::textureSize(TextureId texture) const {
     PixelSize s;
     if (auto source = pixels_.find(texture); source != pixels_.end())
-        s = {source->second.surface->w, source->second.surface->h};
+        s = source->second.size;
     else if (auto it = textures_.find(texture); it != textures_.end())
         SDL_QueryTexture(it->second, nullptr, nullptr, &s.w, &s.h);
     return s;
@@ -731,9 +774,9 @@ void SdlPainter::paintImage(TextureId texture, const ImageDraw& draw) {
             window = {left, top, right - left, bottom - top};
         }
         Scaled* copy = same ? nullptr : scaledCopy(texture, draw.source, w, h, window);
-        auto original = pixels_.find(texture);
-        if (copy || (same && original != pixels_.end())) {
-            Pixels& from = copy ? copy->pixels : original->second;
+        Pixels* original = copy ? nullptr : decoded(texture);
+        if (copy || (same && original)) {
+            Pixels& from = copy ? copy->pixels : *original;
             SDL_Rect part =
                 copy ? SDL_Rect{0, 0, window.w, window.h}
                      : SDL_Rect{draw.source.w > 0 ? draw.source.x : 0, draw.source.w > 0 ? draw.source.y : 0, sw, sh};

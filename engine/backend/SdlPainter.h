@@ -84,9 +84,14 @@ private:
         int opaqueBegin = 0, opaqueEnd = 0;  // the longest run of fully opaque columns
     };
     struct Pixels {
-        SDL_Surface* surface = nullptr;
+        SDL_Surface* surface = nullptr;  // null until the file is decoded
         std::vector<RowSpan> rows;
+        std::string file;  // a picture not decoded yet
+        PixelSize size;
     };
+    static SDL_Surface* decode(const std::string& file);
+    // The picture's pixels, decoded now if they were not; null when there are none.
+    Pixels* decoded(TextureId texture);
     static std::vector<RowSpan> rowSpans(const SDL_Surface* surface);
     // The software renderer blends unscaled pictures far faster than scaled ones, so it
     // keeps scaled copies of what it draws at a steady size. A picture scaled larger than the
