@@ -124,9 +124,14 @@ TEST_F(GiftRoundTrip, OrdersSubmittedCancelledAndLeftUnsentAreKeptByTheServer) {
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_FALSE(earth_sql::pubMemberMascot.empty());
     earth_sql::pubMemberMascot.front().mm_mp = 1000;  // a creature whose conversions always succeed
-    // The fruit and gold a player collected before (uploaded as the game does).
+    // The fruit and gold a player collected before, uploaded as the game does: a field's harvest
+    // at a time, for the server takes at most one field's yield from an upload.
     const Guid owner = HubContext::member().gu_id;
     FruitStore::storeFruit(earth_sql::pubMemberHarvest, "Small_Banana", 180, owner, HubContext::now());
+    reports.clear();
+    HubContext::link().WriteMemberHarvest(earth_sql::pubMemberHarvest);
+    waitForUploads({E::WriteMemberHarvestToSQLite});
+    ASSERT_FALSE(HasFatalFailure());
     FruitStore::storeFruit(earth_sql::pubMemberHarvest, "Small_Oranges", 120, owner, HubContext::now());
     earnedBefore(30, HubContext::member().mbr_farm_coin);
     ASSERT_FALSE(HasFatalFailure());
