@@ -93,6 +93,11 @@ struct Screen {
 class WindowMainRoad : public ::testing::TestWithParam<Screen> {
 protected:
     void SetUp() override {
+#if defined(__SANITIZE_ADDRESS__)
+        // A run takes minutes in the test build already, and several times that under the
+        // sanitizers, one at a time; the test build's runs cover the road.
+        GTEST_SKIP() << "not run under the sanitizers";
+#endif
         if (!onPath("xdotool")) GTEST_SKIP() << "xdotool is not installed";
         size = std::to_string(GetParam().w) + "x" + std::to_string(GetParam().h);
         folder = fs::path(NURUFARM_APP_TEST_OUTPUT) / ("window-road-" + size);
