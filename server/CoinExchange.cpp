@@ -50,13 +50,7 @@ std::vector<std::string> CoinExchange::donate(const Guid& member, Member_Purchas
 }
 
 std::vector<std::string> CoinExchange::answer(const Guid& member, const Member_Purchase& p) {
-    Member_DataInfo balances;
-    balances.gu_id = member;
-    if (auto kept = accounts_.byGuid(member)) {
-        balances.mbr_gold_coin = kept->mbr_gold_coin;
-        balances.mbr_farm_coin = kept->mbr_farm_coin;
-    }
-    return {JsonWriter::write(p), JsonWriter::write(balances)};
+    return {JsonWriter::write(p), JsonWriter::write(accounts_.balancesOf(member))};
 }
 
 }  // namespace server

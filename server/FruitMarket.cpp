@@ -77,13 +77,7 @@ std::vector<std::string> FruitMarket::sell(const Guid& member, Member_Purchase p
         }
     }
     p.mp_stock = row ? row->gu_id : Guid();
-    Member_DataInfo balances;
-    balances.gu_id = member;
-    if (auto kept = accounts_.byGuid(member)) {
-        balances.mbr_gold_coin = kept->mbr_gold_coin;
-        balances.mbr_farm_coin = kept->mbr_farm_coin;
-    }
-    std::vector<std::string> out{JsonWriter::write(p), JsonWriter::write(balances)};
+    std::vector<std::string> out{JsonWriter::write(p), JsonWriter::write(accounts_.balancesOf(member))};
     for (const Member_Harvest& r : rows) out.push_back(JsonWriter::write(r));
     return out;
 }

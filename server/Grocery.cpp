@@ -135,13 +135,7 @@ std::vector<std::string> Grocery::buy(const Guid& member, Member_Purchase p, std
         }
     }
     ofItem();
-    Member_DataInfo balances;
-    balances.gu_id = member;
-    if (auto kept = accounts_.byGuid(member)) {
-        balances.mbr_gold_coin = kept->mbr_gold_coin;
-        balances.mbr_farm_coin = kept->mbr_farm_coin;
-    }
-    std::vector<std::string> out{JsonWriter::write(p), JsonWriter::write(balances)};
+    std::vector<std::string> out{JsonWriter::write(p), JsonWriter::write(accounts_.balancesOf(member))};
     for (std::string& t : seed ? texts(seedRows) : texts(toolRows)) out.push_back(std::move(t));
     return out;
 }

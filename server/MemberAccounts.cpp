@@ -393,9 +393,9 @@ MemberAccounts::Upload MemberAccounts::applyUpload(const Guid& id, const Member_
     return keptAny ? Upload::BalancesKept : Upload::Taken;
 }
 
-MemberAccounts::Spent MemberAccounts::spend(const Guid& id, std::int32_t unit, std::int32_t cost,
-                                            const std::function<bool(std::string&)>& alongside, Member_DataInfo& after,
-                                            std::string& reason) {
+MemberAccounts::Spent MemberAccounts::change(const Guid& id, Member_DataInfo& after, std::string& reason,
+                                             const std::function<Spent(Member_DataInfo&)>& edit,
+                                             const std::function<bool(std::string&)>& alongside) {
     auto guard = store_.hold();
     auto current = byGuid(id);
     if (!current) {
@@ -403,40 +403,9 @@ MemberAccounts::Spent MemberAccounts::spend(const Guid& id, std::int32_t unit, s
         return Spent::Failed;
     }
     after = *current;
-    std::int32_t* coins = unit == 1 ? &after.mbr_gold_coin : unit == 2 ? &after.mbr_farm_coin : nullptr;
-    if (!coins || cost < 0 || *coins < cost) {
-        reason = "too few coins";
-        return Spent::TooFewCoins;
-    }
-    *coins -= cost;
-    Balances taken;
-    (unit == 1 ? taken.gold : taken.farm) = -static_cast<std::int64_t>(cost);
-    std::string error;
-    if (!store_.atomically(
-            [&](std::string& err) { return save(after, err) && allowRaise(id, taken, err) && alongside(err); },
-            error)) {
-        reason = "store: " + error;
+    if (const Spent refused = edit(after); refused != Spent::Done) {
         after = *current;
-        return Spent::Failed;
-    }
-    return Spent::Done;
-}
-
-MemberAccounts::Spent MemberAccounts::credit(const Guid& id, std::int32_t unit, std::int32_t amount,
-                                             const std::function<bool(std::string&)>& alongside, Member_DataInfo& after,
-                                             std::string& reason) {
-    auto guard = store_.hold();
-    auto current = byGuid(id);
-    if (!current) {
-        reason = "no such member";
-        return Spent::Failed;
-    }
-    after = *current;
-    std::int32_t* coins = unit == 1 ? &after.mbr_gold_coin : unit == 2 ? &after.mbr_farm_coin : nullptr;
-    if (!coins || amount < 0 || __builtin_add_overflow(*coins, amount, coins)) {
-        reason = "the coins would pass 32 bits";
-        after = *current;
-        return Spent::Failed;
+        return refused;
     }
     std::string error;
     if (!store_.atomically([&](std::string& err) { return save(after, err) && alongside(err); }, error)) {
@@ -447,38 +416,72 @@ MemberAccounts::Spent MemberAccounts::credit(const Guid& id, std::int32_t unit, 
     return Spent::Done;
 }
 
+MemberAccounts::Spent MemberAccounts::spend(const Guid& id, std::int32_t unit, std::int32_t cost,
+                                            const std::function<bool(std::string&)>& alongside, Member_DataInfo& after,
+                                            std::string& reason) {
+    Balances taken;
+    (unit == 1 ? taken.gold : taken.farm) = -static_cast<std::int64_t>(cost);
+    return change(
+        id, after, reason,
+        [&](Member_DataInfo& m) {
+            std::int32_t* coins = unit == 1 ? &m.mbr_gold_coin : unit == 2 ? &m.mbr_farm_coin : nullptr;
+            if (!coins || cost < 0 || *coins < cost) {
+                reason = "too few coins";
+                return Spent::TooFewCoins;
+            }
+            *coins -= cost;
+            return Spent::Done;
+        },
+        [&](std::string& err) { return allowRaise(id, taken, err) && alongside(err); });
+}
+
+MemberAccounts::Spent MemberAccounts::credit(const Guid& id, std::int32_t unit, std::int32_t amount,
+                                             const std::function<bool(std::string&)>& alongside, Member_DataInfo& after,
+                                             std::string& reason) {
+    return change(
+        id, after, reason,
+        [&](Member_DataInfo& m) {
+            std::int32_t* coins = unit == 1 ? &m.mbr_gold_coin : unit == 2 ? &m.mbr_farm_coin : nullptr;
+            if (!coins || amount < 0 || __builtin_add_overflow(*coins, amount, coins)) {
+                reason = "the coins would pass 32 bits";
+                return Spent::Failed;
+            }
+            return Spent::Done;
+        },
+        alongside);
+}
+
 MemberAccounts::Spent MemberAccounts::exchange(const Guid& id, std::int32_t gold, std::int32_t farmPerGold,
                                                Member_DataInfo& after, std::string& reason) {
-    auto guard = store_.hold();
-    auto current = byGuid(id);
-    if (!current) {
-        reason = "no such member";
-        return Spent::Failed;
+    return change(
+        id, after, reason,
+        [&](Member_DataInfo& m) {
+            if (gold <= 0 || m.mbr_gold_coin < gold) {
+                reason = "an exchange of " + std::to_string(gold) + " gold with " + std::to_string(m.mbr_gold_coin);
+                return Spent::TooFewCoins;
+            }
+            std::int32_t gained = 0;
+            if (__builtin_mul_overflow(gold, farmPerGold, &gained) ||
+                __builtin_add_overflow(m.mbr_farm_coin, gained, &m.mbr_farm_coin)) {
+                reason = "the farm coins would pass 32 bits";
+                return Spent::Failed;
+            }
+            m.mbr_gold_coin -= gold;
+            return Spent::Done;
+        },
+        [&](std::string& err) {
+            return allowRaise(id, {-gold, 0, 0}, err);
+        });
+}
+
+Member_DataInfo MemberAccounts::balancesOf(const Guid& id) {
+    Member_DataInfo balances;
+    balances.gu_id = id;
+    if (auto kept = byGuid(id)) {
+        balances.mbr_gold_coin = kept->mbr_gold_coin;
+        balances.mbr_farm_coin = kept->mbr_farm_coin;
     }
-    after = *current;
-    if (gold <= 0 || after.mbr_gold_coin < gold) {
-        reason = "an exchange of " + std::to_string(gold) + " gold with " + std::to_string(after.mbr_gold_coin);
-        return Spent::TooFewCoins;
-    }
-    std::int32_t gained = 0;
-    if (__builtin_mul_overflow(gold, farmPerGold, &gained) ||
-        __builtin_add_overflow(after.mbr_farm_coin, gained, &after.mbr_farm_coin)) {
-        reason = "the farm coins would pass 32 bits";
-        after = *current;
-        return Spent::Failed;
-    }
-    after.mbr_gold_coin -= gold;
-    std::string error;
-    if (!store_.atomically(
-            [&](std::string& err) {
-                return save(after, err) && allowRaise(id, {-gold, 0, 0}, err);
-            },
-            error)) {
-        reason = "store: " + error;
-        after = *current;
-        return Spent::Failed;
-    }
-    return Spent::Done;
+    return balances;
 }
 
 bool MemberAccounts::grantInvitation(const Guid& id, std::int32_t gold,

@@ -110,6 +110,10 @@ public:
     // would pass 32 bits or the store fails.
     Spent exchange(const Guid& id, std::int32_t gold, std::int32_t farmPerGold, Member_DataInfo& after,
                    std::string& reason);
+
+    // A record holding only the member's id and its kept gold and farm coins, as answers carry
+    // them; zero balances when there is no such member.
+    Member_DataInfo balancesOf(const Guid& id);
     // The reward of an invitation code: `gold` gold coins and the code marked used, in one
     // transaction with `alongside`; refused when the member has used a code already.
     bool grantInvitation(const Guid& id, std::int32_t gold, const std::function<bool(std::string&)>& alongside,
@@ -118,6 +122,12 @@ public:
     bool openHiddenFeatures(const std::string& token, std::string& reason);
 
 private:
+    // A change of the member's kept record under the store's hold: `edit` makes it in `after` or
+    // refuses (then `after` is the record as kept), and the saved record and `alongside` share
+    // one transaction.
+    Spent change(const Guid& id, Member_DataInfo& after, std::string& reason,
+                 const std::function<Spent(Member_DataInfo&)>& edit,
+                 const std::function<bool(std::string&)>& alongside);
     std::optional<Member_DataInfo> findBy(const char* column, const std::string& value);
     bool heldByOther(const char* column, const std::string& value, const Guid& self);
     bool save(const Member_DataInfo& member, std::string& error);
