@@ -74,11 +74,6 @@ bool onMainRoad(const std::string& where) {
     return kMainRoad.contains(where) || where.starts_with("obj/TeachPlayer/Teachobj");
 }
 
-// Faults of the main road still being worked on: listed, not failed.
-const std::set<std::string> kKnown = {
-    "ui/Groceries_UI: Groceries_UI(Clone)/close: lies outside the screen",
-};
-
 std::string pathOf(const engine::GameObject* g, const engine::GameObject* top) {
     std::string path = g->name();
     for (const engine::Transform* t = g->transform()->parent(); t && g != top; t = t->parent()) {
@@ -356,13 +351,13 @@ protected:
         for (const std::string& f : Look(GetParam().w, GetParam().h).findings(top)) note(where, f);
     }
 
-    // Fails on the main road's findings that are not known; prints the rest.
+    // Fails on the main road's findings; prints the rest.
     void report() {
         std::ostringstream listed;
         for (const auto& [where, findings] : found)
             for (const std::string& f : findings) {
                 const std::string line = where + ": " + f;
-                if (onMainRoad(where) && !kKnown.contains(line))
+                if (onMainRoad(where))
                     ADD_FAILURE() << "on the main road at " << GetParam().w << "x" << GetParam().h << ": " << line;
                 else
                     listed << "  " << line << "\n";
