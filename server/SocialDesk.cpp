@@ -340,7 +340,12 @@ SocialDesk::Outcome SocialDesk::sendMail(const Member_DataInfo& self, const std:
     }
     if (coins.gold > std::numeric_limits<std::int32_t>::max() || coins.farm > std::numeric_limits<std::int32_t>::max())
         return refusal("a gift of more coins than a balance holds");
+    // Its props, seeds and skins leave the sender's stock the same way, before the game's upload
+    // of the lowered stock that follows.
     const auto saveMail = [&](std::string& err) {
+        for (const Mbr_Mail_Sub& sub : mail.MbrMailSubList)
+            if (!stocks_.takeAttachment(self.gu_id, sub.mms_item, sub.mms_item_code, sub.mms_item_count, err))
+                return false;
         return store_.save(owner, std::vector<Mbr_Mail_Main>{main}, err) &&
                store_.save(owner, mail.MbrMailSubList, err);
     };

@@ -86,21 +86,57 @@ bool StockRaises::allow(const Guid& member, Stock stock, const std::string& item
         error);
 }
 
-bool StockRaises::allowAttachment(const Guid& member, const std::string& kind, const std::string& code,
-                                  std::int64_t count, std::string& error) {
-    if (count <= 0) return true;
+std::optional<Guid> StockRaises::catalogueRow(const std::string& kind, const std::string& code) const {
     if (kind == "seed") {
         for (const Sys_Seed& seed : catalogue_.seeds())
-            if (seed.ss_code == code) return allow(member, Stock::Seeds, seed.gu_id.toString(), count, error);
+            if (seed.ss_code == code) return seed.gu_id;
     } else if (kind == "tool") {
         for (const Sys_Tool& tool : catalogue_.tools())
-            if (tool.st_code == code) return allow(member, Stock::Props, tool.gu_id.toString(), count, error);
+            if (tool.st_code == code) return tool.gu_id;
     } else if (kind == "farm_skin") {
         for (const Sys_Farm_Skin& skin : catalogue_.farmSkins())
-            if (skin.sfs_code == code) return allow(member, Stock::FarmSkins, skin.gu_id.toString(), count, error);
+            if (skin.sfs_code == code) return skin.gu_id;
     }
+    return std::nullopt;
+}
+
+bool StockRaises::allowAttachment(const Guid& member, const std::string& kind, const std::string& code,
+                                  std::int64_t count, std::string& error) {
+    const auto row = catalogueRow(kind, code);
     // Coins, and items the catalogue does not hold, which the game skips.
-    return true;
+    if (count <= 0 || !row) return true;
+    const Stock stock = kind == "seed" ? Stock::Seeds : kind == "tool" ? Stock::Props : Stock::FarmSkins;
+    return allow(member, stock, row->toString(), count, error);
+}
+
+template <class T> bool StockRaises::takeRows(const Guid& member, Guid T::*item, std::int32_t T::*held, const Guid& of,
+                                              std::int64_t count, std::string& error) {
+    std::vector<T> rows = store_.ofOwner<T>(member.toString(), error);
+    if (!error.empty()) return false;
+    std::vector<T> changed;
+    std::int64_t left = count;
+    for (T& row : rows) {
+        if (left == 0) break;
+        if (row.*item != of || row.*held <= 0) continue;
+        const std::int64_t given = std::min<std::int64_t>(row.*held, left);
+        row.*held -= static_cast<std::int32_t>(given);
+        left -= given;
+        changed.push_back(row);
+    }
+    if (left > 0) {
+        error = "a gift of " + std::to_string(count) + " where the sender holds " + std::to_string(count - left);
+        return false;
+    }
+    return store_.save(member.toString(), changed, error);
+}
+
+bool StockRaises::takeAttachment(const Guid& member, const std::string& kind, const std::string& code,
+                                 std::int64_t count, std::string& error) {
+    const auto row = catalogueRow(kind, code);
+    if (count <= 0 || !row) return true;
+    if (kind == "seed") return takeRows(member, &Member_Seed::ss_gu_id, &Member_Seed::ms_count, *row, count, error);
+    if (kind == "tool") return takeRows(member, &Member_Tool::st_gu_id, &Member_Tool::mt_count, *row, count, error);
+    return takeRows(member, &Member_Farm_Skin::sfs_gu_id, &Member_Farm_Skin::mfs_count, *row, count, error);
 }
 
 std::int64_t StockRaises::allowance(const Guid& member, Stock stock, const std::string& item, std::string& error) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -62,6 +63,12 @@ public:
     bool allowAttachment(const Guid& member, const std::string& kind, const std::string& code, std::int64_t count,
                          std::string& error);
 
+    // A gift's attachment leaves the sender's stock as the server keeps it: `count` of the
+    // catalogue item of this kind and code, taken across its rows; an error when it holds fewer.
+    // Coins and items the catalogue does not hold take nothing. Within the caller's transaction.
+    bool takeAttachment(const Guid& member, const std::string& kind, const std::string& code, std::int64_t count,
+                        std::string& error);
+
     // Deletes the member's fruit rows of these GUIDs; what they held may come back with a later
     // upload (the revival of a dead creature's fruit deletes them before it uploads them living).
     bool eraseFruit(const Guid& member, const std::vector<Guid>& ids, std::string& error);
@@ -83,6 +90,10 @@ private:
     // Each stock's count by item.
     using Counts = std::map<std::pair<Stock, std::string>, std::int64_t>;
     std::int64_t allowance(const Guid& member, Stock stock, const std::string& item, std::string& error);
+    // The catalogue row of a mail attachment's kind ("seed", "tool" or "farm_skin") and code.
+    std::optional<Guid> catalogueRow(const std::string& kind, const std::string& code) const;
+    template <class T> bool takeRows(const Guid& member, Guid T::*item, std::int32_t T::*held, const Guid& of,
+                                     std::int64_t count, std::string& error);
     // The largest raise of one device-side event, given the member's records as stored.
     std::int64_t bound(const Guid& member, Stock stock, const std::vector<Member_Mascot>& creatures);
     // Judges an upload without writing: `used` gets what each item takes of its allowance.

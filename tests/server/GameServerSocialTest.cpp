@@ -6,13 +6,17 @@
 #include "model/Chat_PrivateInfo.h"
 #include "model/Chat_PublicInfo.h"
 #include "model/Mbr_Mail.h"
+#include "model/Member_Seed.h"
 #include "model/Member_Friend.h"
 #include "model/Member_FriendInfo.h"
 #include "model/Member_Invite_Record.h"
 #include "model/Sys_Mail.h"
 #include "model/Sys_Work_Event.h"
 #include "model/Web_Rank.h"
+#include "model/Sys_Seed.h"
 #include "model/QelShare.h"
+#include "server/Catalogue.h"
+#include "server/RecordTexts.h"
 #include "tests/server/GameServerFixture.h"
 #include "tests/support/TestGuid.h"
 
@@ -260,6 +264,49 @@ TEST_F(SocialTest, AMemberGiftMailIsClaimedOnceByItsRecipientOnly) {
     EXPECT_TRUE(absent(b_->request(83, JsonWriter::write(undo)))) << "a claim undone";
     ASSERT_TRUE(share.setObjectDataToMemberMail(inbox, arrayOf(b_->request(79, you_.gu_id.toString()))));
     EXPECT_TRUE(inbox[0].MbrMailMain.mmm_read);
+}
+
+TEST_F(SocialTest, AGiftsSeedsLeaveTheSendersStockAndNeverComeFromNothing) {
+    befriend();
+    std::vector<std::string> errors;
+    server::Catalogue catalogue;
+    ASSERT_TRUE(catalogue.load(config_.assetDir / "data", errors));
+    const Sys_Seed kind = catalogue.seeds().front();
+    Member_Seed held;
+    held.gu_id = testsupport::guid("5eed0000-0000-4000-8000-000000000041");
+    held.mbr_gu_id = me_.gu_id;
+    held.ss_gu_id = kind.gu_id;
+    held.ms_count = 10;
+    ASSERT_EQ(a_->request(51, std::vector<std::string>{JsonWriter::write(held)}),
+              platform::EventPayload(std::string()));
+    const auto gift = [&](std::int32_t n) {
+        Mbr_Mail mail;
+        mail.MbrMailMain.mbr_gu_id = you_.gu_id;
+        mail.MbrMailMain.mmm_type = 2;
+        Mbr_Mail_Sub seeds;
+        seeds.mms_item = "seed";
+        seeds.mms_item_code = kind.ss_code;
+        seeds.mms_item_count = n;
+        mail.MbrMailSubList.push_back(seeds);
+        return a_->request(81, JsonWriter::write(mail));
+    };
+    const auto seedsHeld = [&] {
+        std::int32_t n = 0;
+        for (const std::string& text : arrayOf(a_->request(18, tokenA_))) {
+            Member_Seed row;
+            if (server::readStrict(text, row) && row.ss_gu_id == kind.gu_id) n += row.ms_count;
+        }
+        return n;
+    };
+    EXPECT_TRUE(absent(gift(15))) << "more seeds than the sender holds";
+    EXPECT_EQ(seedsHeld(), 10);
+    ASSERT_TRUE(envelopeOf(gift(6)));
+    EXPECT_EQ(seedsHeld(), 4) << "the gift's seeds left the sender";
+    // The game's upload of the lowered stock that follows changes nothing more.
+    held.ms_count = 4;
+    EXPECT_EQ(a_->request(51, std::vector<std::string>{JsonWriter::write(held)}),
+              platform::EventPayload(std::string()));
+    EXPECT_EQ(seedsHeld(), 4);
 }
 
 TEST_F(SocialTest, PublicChatGoesToEveryPlayerOnlineAndIntoTheHistory) {
