@@ -291,7 +291,8 @@ TEST_F(MapPanelTest, TheStripGoesWithTheFingerAndADragNeitherTravelsNorTouchesTh
 
     engine::GameObject* panel = openPanel();
     ASSERT_NE(panel, nullptr);
-    auto* manager = panel->getComponentInChildren<map_managerV2>();
+    // A handle: the journey the last tap starts may already have taken the panel with its scene.
+    engine::Ref<map_managerV2> manager(panel->getComponentInChildren<map_managerV2>());
     engine::Transform* strip = panel->transform()->find("map_club");
     auto at = [&](const std::string& path) {
         engine::Vector2 point;
@@ -313,7 +314,7 @@ TEST_F(MapPanelTest, TheStripGoesWithTheFingerAndADragNeitherTravelsNorTouchesTh
     // The card brought in travels with a tap.
     finger(at("khh_1/Canvas/Button"));
     lift();
-    EXPECT_TRUE(manager->one_choose);
+    EXPECT_TRUE(!manager || manager->one_choose);
     eng.step(5);
     EXPECT_EQ(engine::SceneManager::activeName(), "khh_1");
 }
