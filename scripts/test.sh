@@ -30,18 +30,20 @@ ctest --test-dir build/release --output-on-failure -j "$jobs" --timeout 300 -L '
 # Fuzz targets: a clang build with libFuzzer, ASan and UBSan; 60 seconds in all over the
 # readers of untrusted input: the server's replies, what the messaging host reads from a
 # client, the web interface's bodies, the game server's event payloads, the device's save and
-# settings files and QR pictures.
+# settings files and QR pictures. The seed is fixed, so that a run's findings repeat on the next
+# run and a finding is this tree's, not the draw's; what a longer fuzzing session finds goes
+# into the target's corpus folder and is replayed here.
 CC=clang-14 CXX=clang++-14 cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DNURUFARM_FUZZ=ON -DNURUFARM_TESTS=OFF -DNURUFARM_BENCH=OFF "${launcher[@]}"
 cmake --build build/fuzz -j "$jobs" --target fuzz_reply fuzz_host_reading fuzz_web_body fuzz_game_event \
   fuzz_save_files fuzz_qr_picture
 mkdir -p build/fuzz/corpus
-build/fuzz/fuzz/fuzz_reply -max_total_time=10 -artifact_prefix=build/fuzz/ build/fuzz/corpus fuzz/corpus
+build/fuzz/fuzz/fuzz_reply -seed=1 -max_total_time=10 -artifact_prefix=build/fuzz/ build/fuzz/corpus fuzz/corpus
 # SDL's own lasting allocations are not ours to report (fuzz/lsan.supp).
 export LSAN_OPTIONS="suppressions=$PWD/fuzz/lsan.supp"
 for target in host_reading web_body game_event save_files qr_picture; do
   mkdir -p "build/fuzz/corpus-$target" "fuzz/corpus-$target"
-  "build/fuzz/fuzz/fuzz_$target" -max_total_time=10 -artifact_prefix=build/fuzz/ "build/fuzz/corpus-$target" \
+  "build/fuzz/fuzz/fuzz_$target" -seed=1 -max_total_time=10 -artifact_prefix=build/fuzz/ "build/fuzz/corpus-$target" \
     "fuzz/corpus-$target"
 done
 

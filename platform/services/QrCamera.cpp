@@ -6,14 +6,72 @@
 #include <SDL_image.h>
 #include <zbar.h>
 
+#include <cstdint>
+#include <fstream>
 #include <memory>
 #include <set>
 #include <vector>
 
 namespace platform {
 
+namespace {
+
+// A poster needs no more than this; a bigger picture is refused before it is decoded, so a
+// file with a forged size cannot ask for gigabytes.
+constexpr int largestSide = 4096;
+
+struct Header {
+    const char* type = nullptr;  // SDL_image's name for the format, null when it is neither
+    int width = 0;
+    int height = 0;
+};
+
+int bigEndian16(const std::vector<unsigned char>& b, size_t at) { return (b[at] << 8) | b[at + 1]; }
+
+// What a camera or a screenshot writes, PNG or JPEG, with the size its header gives. Only these
+// reach the decoder: SDL_image also reads formats whose loaders trust their headers.
+Header readHeader(const std::filesystem::path& picture) {
+    // The head is enough: a JPEG's frame follows its metadata, which stays well under this.
+    std::vector<unsigned char> b(1 << 20);
+    std::ifstream in(picture, std::ios::binary);
+    in.read(reinterpret_cast<char*>(b.data()), static_cast<std::streamsize>(b.size()));
+    b.resize(static_cast<size_t>(in.gcount()));
+    static constexpr unsigned char png[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n',
+                                            0,    0,   0,   13,  'I',  'H',  'D',  'R'};
+    if (b.size() >= 24 && std::equal(std::begin(png), std::end(png), b.begin())) {
+        auto word = [&](size_t at) {
+            return (std::uint32_t{b[at]} << 24) | (std::uint32_t{b[at + 1]} << 16) | (b[at + 2] << 8) | b[at + 3];
+        };
+        if (word(16) > largestSide || word(20) > largestSide) return {};
+        return {"PNG", static_cast<int>(word(16)), static_cast<int>(word(20))};
+    }
+    if (b.size() < 4 || b[0] != 0xFF || b[1] != 0xD8) return {};
+    // A JPEG's size is in its first start-of-frame segment (C0-CF, save the tables C4, C8, CC).
+    for (size_t at = 2; at + 4 <= b.size();) {
+        if (b[at] != 0xFF) return {};
+        const unsigned marker = b[at + 1];
+        const size_t length = static_cast<size_t>(bigEndian16(b, at + 2));
+        if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC) {
+            if (at + 9 > b.size()) return {};
+            return {"JPG", bigEndian16(b, at + 7), bigEndian16(b, at + 5)};
+        }
+        if (length < 2) return {};
+        at += 2 + length;
+    }
+    return {};
+}
+
+}  // namespace
+
 std::optional<std::string> QrCamera::decodeFile(const std::filesystem::path& picture) {
-    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> loaded(IMG_Load(picture.c_str()), SDL_FreeSurface);
+    const Header header = readHeader(picture);
+    if (!header.type || header.width <= 0 || header.height <= 0 || header.width > largestSide ||
+        header.height > largestSide)
+        return std::nullopt;
+    SDL_RWops* file = SDL_RWFromFile(picture.c_str(), "rb");
+    if (!file) return std::nullopt;
+    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> loaded(IMG_LoadTyped_RW(file, 1, header.type),
+                                                                    SDL_FreeSurface);
     if (!loaded) return std::nullopt;
     std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> rgba(
         SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);

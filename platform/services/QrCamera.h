@@ -11,9 +11,9 @@
 namespace platform {
 
 // The camera with its QR decoder. A folder stands for what the camera sees: each picture file
-// put there (PNG or any format SDL_image reads) is looked at once. While the camera runs and is
-// not busy, update() decodes the pictures in name order and reports the first QR text found;
-// the camera is then busy and reports nothing more until clearBusy().
+// put there (a PNG or a JPEG, at most 4096 pixels a side) is looked at once. While the camera
+// runs and is not busy, update() decodes the pictures in name order and reports the first QR
+// text found; the camera is then busy and reports nothing more until clearBusy().
 class QrCamera {
 public:
     using ScanFinished = std::function<void(const std::string& text)>;

@@ -31,8 +31,16 @@ void writeQrPicture(const std::filesystem::path& file, const std::string& text) 
                 SDL_FillRect(surface, &module, SDL_MapRGBA(surface->format, 0, 0, 0, 255));
             }
     QRcode_free(code);
-    ASSERT_EQ(IMG_SavePNG(surface, file.c_str()), 0) << IMG_GetError();
+    if (file.extension() == ".jpg")
+        ASSERT_EQ(IMG_SaveJPG(surface, file.c_str(), 90), 0) << IMG_GetError();
+    else
+        ASSERT_EQ(IMG_SavePNG(surface, file.c_str()), 0) << IMG_GetError();
     SDL_FreeSurface(surface);
+}
+
+void writeBytes(const std::filesystem::path& file, const std::vector<unsigned char>& bytes) {
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 }  // namespace
@@ -45,6 +53,26 @@ TEST(QrCamera, DecodesAGeneratedPicture) {
     std::ofstream(temp.path() / "not-a-picture.png") << "plain text";
     EXPECT_FALSE(QrCamera::decodeFile(temp.path() / "not-a-picture.png"));
     EXPECT_FALSE(QrCamera::decodeFile(temp.path() / "absent.png"));
+}
+
+TEST(QrCamera, ReadsJpegAndRefusesOtherFormatsAndForgedSizes) {
+    TempFolder temp;
+    writeQrPicture(temp.path() / "photo.jpg", "QRStamp_03");
+    EXPECT_EQ(QrCamera::decodeFile(temp.path() / "photo.jpg"), "QRStamp_03");
+
+    // A picture in a format the camera does not write: this XCF head once had SDL_image ask
+    // for terabytes.
+    writeBytes(
+        temp.path() / "layers.png",
+        {'g', 'i', 'm', 'p', ' ', 'x', 'c', 'f', ' ', 0x0a, 0xff, 0xff, 0, 0, 0, 'g', 'i', 'm', 'p', ' ', 'x', 'c', 'f',
+         ' ', 0,   9,   0,   0,   0,   0,   0,   0,   0,    0,    0,    0, 0, 0, 0,   0,   0,   'c', 'f', ' ', 0x0a});
+    // Heads whose sizes are far beyond a poster.
+    writeBytes(temp.path() / "huge.png", {0x89, 'P', 'N', 'G',  '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D',
+                                          'R',  0,   0,   0x80, 0,    0,    0,    0x80, 0, 8, 6, 0,  0,   0});
+    writeBytes(temp.path() / "huge.jpg",
+               {0xFF, 0xD8, 0xFF, 0xE0, 0, 4, 0, 0, 0xFF, 0xC0, 0, 11, 8, 0xFF, 0xF0, 0xFF, 0xF0, 1, 1, 0x11, 0});
+    for (const char* name : {"layers.png", "huge.png", "huge.jpg"})
+        EXPECT_FALSE(QrCamera::decodeFile(temp.path() / name)) << name;
 }
 
 TEST(QrCamera, ReportsOnePictureThenStaysBusyUntilCleared) {
