@@ -12,14 +12,8 @@
 namespace {
 
 using gamebed::Client;
+using gamebed::readOne;
 using P = Member_Purchase;
-
-template <class T> T readOne(const std::string& text) {
-    T record;
-    std::vector<std::string> errors;
-    EXPECT_TRUE(JsonReader::read(text, record, errors).record && errors.empty()) << text;
-    return record;
-}
 
 class ExchangeTest : public gamebed::GameServerTest {
 protected:

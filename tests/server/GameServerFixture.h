@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "model/Guid.h"
 #include "model/JsonReader.h"
 #include "model/JsonWriter.h"
 #include "model/Member_DataInfo.h"
@@ -45,6 +46,21 @@ inline server::GameServerConfig testConfig(const std::filesystem::path& dataDir)
     // A fixed day inside the catalogue's gift and mail windows.
     c.clock = [] { return DateTime(2026, 12, 20, 10, 0, 0); };
     return c;
+}
+
+// A new random GUID, as the client makes for a stock row it has not uploaded yet.
+inline Guid fresh() {
+    Guid g;
+    Guid::parse(platform::SecureRandom::guid(), g);
+    return g;
+}
+
+// One record of an answer, read strictly; a text that does not read fails the test.
+template <class T> T readOne(const std::string& text) {
+    T record;
+    std::vector<std::string> errors;
+    EXPECT_TRUE(JsonReader::read(text, record, errors).record && errors.empty()) << text;
+    return record;
 }
 
 struct Answer {

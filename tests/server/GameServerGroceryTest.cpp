@@ -10,15 +10,11 @@
 namespace {
 
 using gamebed::Client;
+using gamebed::fresh;
+using gamebed::readOne;
 using P = Member_Purchase;
 
 constexpr std::uint8_t kPurchase = 123;
-
-Guid fresh() {
-    Guid g;
-    Guid::parse(platform::SecureRandom::guid(), g);
-    return g;
-}
 
 P purchase(std::int32_t kind, const std::string& code, std::int32_t count, std::int32_t cost, std::int32_t unit,
            const Guid& stock = Guid()) {
@@ -30,13 +26,6 @@ P purchase(std::int32_t kind, const std::string& code, std::int32_t count, std::
     p.mp_unit = unit;
     p.mp_stock = stock;
     return p;
-}
-
-template <class T> T readOne(const std::string& text) {
-    T record;
-    std::vector<std::string> errors;
-    EXPECT_TRUE(JsonReader::read(text, record, errors).record && errors.empty()) << text;
-    return record;
 }
 
 class GroceryTest : public gamebed::GameServerTest {

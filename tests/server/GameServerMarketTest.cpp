@@ -12,22 +12,11 @@
 namespace {
 
 using gamebed::Client;
+using gamebed::fresh;
+using gamebed::readOne;
 using P = Member_Purchase;
 
 constexpr std::uint8_t kPurchase = 123;
-
-Guid fresh() {
-    Guid g;
-    Guid::parse(platform::SecureRandom::guid(), g);
-    return g;
-}
-
-template <class T> T readOne(const std::string& text) {
-    T record;
-    std::vector<std::string> errors;
-    EXPECT_TRUE(JsonReader::read(text, record, errors).record && errors.empty()) << text;
-    return record;
-}
 
 class MarketTest : public gamebed::GameServerTest {
 protected:

@@ -21,13 +21,8 @@
 namespace {
 
 using gamebed::Client;
+using gamebed::fresh;
 using E = Enum_QelEvent;
-
-Guid fresh() {
-    Guid g;
-    Guid::parse(platform::SecureRandom::guid(), g);
-    return g;
-}
 
 class StockTest : public gamebed::GameServerTest {
 protected:
