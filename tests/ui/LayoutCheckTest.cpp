@@ -131,24 +131,27 @@ const engine::GameObject* part(const engine::GameObject* g) {
     return t->gameObject();
 }
 
+// Fits every active root canvas to a w x h screen, lays it out and lists what is drawn now.
+void layOut(int w, int h, engine::CameraView& view, engine::DrawList& list) {
+    for (engine::GameObject* root : engine::Engine::current()->rootObjects()) {
+        if (!root->activeInHierarchy()) continue;
+        for (engine::Canvas* c : root->getComponentsInChildren<engine::Canvas>()) {
+            if (!c->enabled() || !c->isRootCanvas()) continue;
+            c->fitToScreen();
+            if (auto* r = dynamic_cast<engine::RectTransform*>(c->transform()))
+                engine::LayoutRebuilder::forceRebuildLayoutImmediate(*r);
+        }
+    }
+    engine::Camera* cam = engine::Camera::main();
+    if (cam) view = cam->view();
+    list.build(cam ? &view : nullptr, w, h);
+}
+
 // One look at the screen as it is drawn now: the findings about the objects under `top` (all
 // objects when null), each as "object: problem".
 class Look {
 public:
-    Look(int w, int h) : w_(w), h_(h) {
-        for (engine::GameObject* root : engine::Engine::current()->rootObjects()) {
-            if (!root->activeInHierarchy()) continue;
-            for (engine::Canvas* c : root->getComponentsInChildren<engine::Canvas>()) {
-                if (!c->enabled() || !c->isRootCanvas()) continue;
-                c->fitToScreen();
-                if (auto* r = dynamic_cast<engine::RectTransform*>(c->transform()))
-                    engine::LayoutRebuilder::forceRebuildLayoutImmediate(*r);
-            }
-        }
-        engine::Camera* cam = engine::Camera::main();
-        if (cam) view_ = cam->view();
-        list_.build(cam ? &view_ : nullptr, w, h);
-    }
+    Look(int w, int h) : w_(w), h_(h) { layOut(w, h, view_, list_); }
 
     std::vector<std::string> findings(const engine::GameObject* top) {
         top_ = top;
@@ -473,18 +476,7 @@ TEST_P(LayoutCheckTest, TheStageStatusRowsClearItsStripButtons) {
 // farm the row of temple icons leaves the map button free.
 class FieldAndHud {
 public:
-    FieldAndHud(int w, int h) : w_(w), h_(h) {
-        for (engine::GameObject* root : engine::Engine::current()->rootObjects())
-            for (engine::Canvas* c : root->getComponentsInChildren<engine::Canvas>()) {
-                if (!c->enabled() || !c->isRootCanvas()) continue;
-                c->fitToScreen();
-                if (auto* r = dynamic_cast<engine::RectTransform*>(c->transform()))
-                    engine::LayoutRebuilder::forceRebuildLayoutImmediate(*r);
-            }
-        engine::Camera* cam = engine::Camera::main();
-        if (cam) view_ = cam->view();
-        list_.build(cam ? &view_ : nullptr, w, h);
-    }
+    FieldAndHud(int w, int h) : w_(w), h_(h) { layOut(w, h, view_, list_); }
     // An interface element's rectangle.
     static Box of(const engine::GameObject* g) {
         auto* rect = dynamic_cast<engine::RectTransform*>(g->transform());
