@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "engine/core/Resources.h"
@@ -31,27 +30,47 @@ float wavLength(const std::vector<unsigned char>& d) {
     return byteRate ? static_cast<float>(static_cast<double>(dataSize) / static_cast<double>(byteRate)) : 0.0f;
 }
 
-float oggLength(const std::vector<unsigned char>& d) {
+// The rate is in the identification header near the start; the length is the last page's
+// granule position, so the tail is searched backwards for the last page.
+float oggLength(const std::vector<unsigned char>& head, const std::vector<unsigned char>& tail) {
     static const unsigned char id[] = {0x01, 'v', 'o', 'r', 'b', 'i', 's'};
-    auto header = std::search(d.begin(), d.end(), std::begin(id), std::end(id));
-    if (header == d.end() || d.end() - header < 16) return 0;
+    auto header = std::search(head.begin(), head.end(), std::begin(id), std::end(id));
+    if (header == head.end() || head.end() - header < 16) return 0;
     const std::uint64_t rate = little(&*header + 12, 4);
-    for (std::size_t at = d.size() >= 27 ? d.size() - 27 : 0;; --at) {
-        if (std::memcmp(d.data() + at, "OggS", 4) == 0) {
-            const std::uint64_t granule = little(d.data() + at + 6, 8);
+    for (std::size_t at = tail.size() >= 27 ? tail.size() - 27 : 0;; --at) {
+        if (tail.size() >= 27 && std::memcmp(tail.data() + at, "OggS", 4) == 0) {
+            const std::uint64_t granule = little(tail.data() + at + 6, 8);
             return rate ? static_cast<float>(static_cast<double>(granule) / static_cast<double>(rate)) : 0.0f;
         }
         if (at == 0) return 0;
     }
 }
 
+// Up to `count` bytes of the file from `from` (negative: that far before its end).
+std::vector<unsigned char> readSpan(std::ifstream& in, std::streamoff from, std::size_t count) {
+    in.clear();
+    in.seekg(from, from < 0 ? std::ios::end : std::ios::beg);
+    if (!in) {
+        in.clear();
+        in.seekg(0);
+    }
+    std::vector<unsigned char> bytes(count);
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(count));
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    return bytes;
+}
+
 }  // namespace
 
+// Only the ends of the file are read: its headers say how long it is, and a clip is looked at
+// when the object that plays it wakes, long before it plays.
 float AudioClip::fileLength(const std::filesystem::path& file) {
+    constexpr std::size_t span = 64 * 1024;
     std::ifstream in(file, std::ios::binary);
-    const std::vector<unsigned char> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (data.size() >= 4 && std::memcmp(data.data(), "OggS", 4) == 0) return oggLength(data);
-    return wavLength(data);
+    const std::vector<unsigned char> head = readSpan(in, 0, span);
+    if (head.size() >= 4 && std::memcmp(head.data(), "OggS", 4) == 0)
+        return oggLength(head, readSpan(in, -static_cast<std::streamoff>(span), span));
+    return wavLength(head);
 }
 
 std::shared_ptr<AudioClip> AudioClip::named(std::string_view path) {

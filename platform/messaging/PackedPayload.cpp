@@ -15,7 +15,7 @@ std::shared_ptr<const PackedPayload> packPayload(const EventPayload& payload) {
     auto packed = std::make_shared<PackedPayload>();
     uLongf length = compressBound(size);
     packed->bytes.resize(length);
-    if (compress2(packed->bytes.data(), &length, encoding, size, Z_BEST_COMPRESSION) != Z_OK || length >= size)
+    if (compress2(packed->bytes.data(), &length, encoding, size, Z_DEFAULT_COMPRESSION) != Z_OK || length >= size)
         return nullptr;
     packed->bytes.resize(length);
     packed->size = static_cast<std::uint32_t>(size);

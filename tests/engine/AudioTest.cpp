@@ -7,6 +7,10 @@
 #include "engine/audio/HeadlessAudio.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
+#include "tests/support/TempFolder.h"
+
+#include <fstream>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -106,6 +110,32 @@ TEST_F(AudioFixture, PlayOnAwakeVolumeMutePauseAndClipsWithoutAFile) {
     e.step(1);
     EXPECT_FALSE(silent->isPlaying());
     EXPECT_TRUE(log.lines.empty());
+}
+
+// An Ogg file's length comes from its rate near the start and its last page's position near
+// the end, however much lies between them.
+TEST(AudioClipLength, AnOggFileIsMeasuredFromItsEnds) {
+    TempFolder temp;
+    auto page = [](std::uint64_t granule) {
+        std::vector<unsigned char> p = {'O', 'g', 'g', 'S', 0, 0};
+        for (int i = 0; i < 8; ++i) p.push_back(static_cast<unsigned char>(granule >> (8 * i)));
+        p.resize(27, 0);
+        return p;
+    };
+    std::vector<unsigned char> bytes = page(0);
+    const unsigned char id[] = {0x01, 'v', 'o', 'r', 'b', 'i', 's', 0, 0, 0, 0, 2, 0x44, 0xAC, 0, 0};  // 44,100 Hz
+    bytes.insert(bytes.end(), std::begin(id), std::end(id));
+    for (std::size_t middle : {std::size_t{100}, std::size_t{300'000}}) {
+        std::vector<unsigned char> file = bytes;
+        file.resize(file.size() + middle, 0x55);
+        const std::vector<unsigned char> last = page(44'100 * 3 + 22'050);
+        file.insert(file.end(), last.begin(), last.end());
+        file.resize(file.size() + 200, 0x55);
+        const auto path = temp.path() / ("clip-" + std::to_string(middle) + ".ogg");
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
+        EXPECT_NEAR(AudioClip::fileLength(path), 3.5f, 1e-4f) << middle;
+    }
 }
 
 }  // namespace
