@@ -34,6 +34,16 @@ bool run(sqlite3* db, const char* sql, std::string& error) {
     return true;
 }
 
+bool holdsPages(sqlite3* db) {
+    sqlite3_stmt* stmt = nullptr;
+    bool pages = false;
+    if (sqlite3_prepare_v2(db, "PRAGMA page_count;", -1, &stmt, nullptr) == SQLITE_OK &&
+        sqlite3_step(stmt) == SQLITE_ROW)
+        pages = sqlite3_column_int64(stmt, 0) > 0;
+    sqlite3_finalize(stmt);
+    return pages;
+}
+
 }  // namespace
 
 std::unique_ptr<SQLiteConnection> SQLiteConnection::open(const std::string& path, const std::string& key, Mode mode,
@@ -90,6 +100,15 @@ std::unique_ptr<SQLiteConnection> SQLiteConnection::open(const std::string& path
     if (!run(db, ("PRAGMA cache_size = " + std::to_string(-kCacheKiB) + ";").c_str(), why)) return fail(why);
     // The first read is where a wrong key or a damaged file shows.
     if (!run(db, "SELECT count(*) FROM sqlite_master;", why)) return fail(why);
+    // A commit appends its pages to the write-ahead file without waiting for the disk: the
+    // start-up chain replaces a table per answer, and three syncs per commit were most of its
+    // time. A crash of the program loses nothing; a power cut can lose the last commits,
+    // never the file's consistency, and the tables are downloaded again at the next start.
+    // A file without pages is left as it is: opening never writes a new file (it may yet be
+    // keyed otherwise, or filled by export), and the packaged copy is built in rollback mode.
+    if (mode != Mode::ReadOnly && holdsPages(db) &&
+        !run(db, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;", why))
+        return fail(why);
     return std::unique_ptr<SQLiteConnection>(new SQLiteConnection(db, path));
 }
 

@@ -52,9 +52,11 @@ public:
     std::filesystem::path path;
 };
 
+// The tables made, then the file opened again, as the game opens its copy of a file built before.
 void prepare(LocalDatabase& db) {
     std::string error;
-    if (!db.open(error) || !LocalSchema::create(*db.GetSQLitecon(), error)) throw std::runtime_error(error);
+    if (!db.open(error) || !LocalSchema::create(*db.GetSQLitecon(), error) || !db.reopen(error))
+        throw std::runtime_error(error);
 }
 
 double replaceSeconds(LocalTables& tables, const std::vector<Member_Farm_Land>& list) {

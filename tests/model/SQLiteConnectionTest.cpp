@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sys/stat.h>
@@ -149,6 +150,27 @@ TEST_F(SQLiteConnectionTest, TransactionRollsBackUnlessCommitted) {
         ASSERT_TRUE(tx.commit(error)) << error;
     }
     EXPECT_EQ(countRows(*db, "Sys_Seed"), 0);
+}
+
+// Commits do not wait for the disk: they must still be whole for the check the start runs beside
+// the open connection, and after the program dies without closing it.
+TEST_F(SQLiteConnectionTest, ACommitIsSeenByTheCheckAndOutlivesACrash) {
+    std::string error;
+    auto db = openAt(path, kKey, error);
+    ASSERT_TRUE(db) << error;
+    ASSERT_TRUE(db->execute("INSERT INTO Sys_Seed (gu_id) VALUES ('second')", error)) << error;
+    auto check = SQLiteConnection::open(path, kKey, SQLiteConnection::Mode::ReadOnly, error);
+    ASSERT_TRUE(check) << error;
+    EXPECT_EQ(countRows(*check, "Sys_Seed"), 2);
+    check.reset();
+
+    // The files as the dead program left them, its connection still open.
+    const std::string copy = folder.file("crashed.db");
+    for (const char* suffix : {"", "-wal"})
+        if (std::filesystem::exists(path + suffix)) std::filesystem::copy_file(path + suffix, copy + suffix);
+    auto reopened = openAt(copy, kKey, error);
+    ASSERT_TRUE(reopened) << error;
+    EXPECT_EQ(countRows(*reopened, "Sys_Seed"), 2);
 }
 
 TEST(SQLiteConnectionPlainTest, AnUnkeyedFileIsPlainSQLite) {

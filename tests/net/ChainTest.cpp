@@ -221,12 +221,23 @@ TEST_P(ChainsOverAnUnusableDatabase, InstallThePackagedCopy) {
     std::filesystem::create_directories(path.parent_path());
     const std::string kind = GetParam();
     std::string error;
-    if (kind == "no tables" || kind == "another key") {
+    if (kind == "no tables" || kind.starts_with("another key")) {
         auto db = SQLiteConnection::open(
             path.string(), kind == "no tables" ? platform::Services::current().settings.databaseKey() : "other",
             SQLiteConnection::Mode::ReadWriteCreate, error);
         ASSERT_TRUE(db) << error;
         ASSERT_TRUE(db->execute("CREATE TABLE Member_Farm (gu_id TEXT)", error)) << error;
+        if (kind == "another key after a crash") {
+            // The write-ahead file as a crash leaves it: it belongs to the old file, and its
+            // pages under the other key must not reach the packaged copy that replaces it.
+            const std::filesystem::path left = temp.path() / "left-wal";
+            ASSERT_TRUE(db->execute("PRAGMA journal_mode = WAL", error) &&
+                        db->execute("INSERT INTO Member_Farm VALUES ('x')", error))
+                << error;
+            std::filesystem::copy_file(path.string() + "-wal", left);
+            db.reset();
+            std::filesystem::copy_file(left, path.string() + "-wal", std::filesystem::copy_options::overwrite_existing);
+        }
     } else if (kind == "damaged") {
         // Whole and keyed, with one byte flipped in a table's page past the schema.
         auto db = SQLiteConnection::open(path.string(), platform::Services::current().settings.databaseKey(),
@@ -260,7 +271,8 @@ TEST_P(ChainsOverAnUnusableDatabase, InstallThePackagedCopy) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Chains, ChainsOverAnUnusableDatabase,
-                         ::testing::Values("empty", "cut off", "no tables", "another key", "damaged"),
+                         ::testing::Values("empty", "cut off", "no tables", "another key", "another key after a crash",
+                                           "damaged"),
                          [](const auto& info) {
                              std::string name = info.param;
                              std::erase(name, ' ');
