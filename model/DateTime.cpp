@@ -75,9 +75,24 @@ DayOfWeek DateTime::dayOfWeek() const {
 std::string DateTime::toString() const {
     int y, m, d;
     civil(y, m, d);
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", y, m, d, hour(), minute(), second());
-    return buf;
+    if (y < 0 || y > 9999) {
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", y, m, d, hour(), minute(), second());
+        return buf;
+    }
+    // Each stored row writes its dates: the digits are put in place rather than through the
+    // format parser, which was most of the time of writing a table.
+    std::string s = "0000-00-00 00:00:00";
+    const auto put = [&s](std::size_t end, int value, int width) {
+        for (int i = 0; i < width; ++i, value /= 10) s[end - i] = static_cast<char>('0' + value % 10);
+    };
+    put(3, y, 4);
+    put(6, m, 2);
+    put(9, d, 2);
+    put(12, hour(), 2);
+    put(15, minute(), 2);
+    put(18, second(), 2);
+    return s;
 }
 
 bool DateTime::parse(std::string_view s, DateTime& out) {

@@ -98,17 +98,25 @@ void QelShare::getGameArea_Enum(std::string_view strDesc4, Enum_GameArea& area) 
 }
 
 Enum_GameWeather QelShare::getGameWeather_Enum(std::int32_t intDesc2) {
-    for (Enum_GameWeather w : ToListSortCustomDesc<Enum_GameWeather>()) {
-        CustomDescription d = GetCustomDesc(w);
-        std::int32_t code;
-        if (TestJsonFrom::parse(d.desc2, code) && code == intDesc2) return w;
-        std::string_view codes = d.desc5;
-        while (!codes.empty()) {
-            std::size_t dash = codes.find('-');
-            if (TestJsonFrom::parse(codes.substr(0, dash), code) && code == intDesc2) return w;
-            codes = dash == std::string_view::npos ? std::string_view() : codes.substr(dash + 1);
+    // Every forecast row asks, and the descriptions never change: their codes are read once, in
+    // the order of the kinds, so the first kind that names a code is the one found.
+    static const std::vector<std::pair<std::int32_t, Enum_GameWeather>> codes = [] {
+        std::vector<std::pair<std::int32_t, Enum_GameWeather>> list;
+        for (Enum_GameWeather w : ToListSortCustomDesc<Enum_GameWeather>()) {
+            CustomDescription d = GetCustomDesc(w);
+            std::int32_t code;
+            if (TestJsonFrom::parse(d.desc2, code)) list.emplace_back(code, w);
+            std::string_view rest = d.desc5;
+            while (!rest.empty()) {
+                std::size_t dash = rest.find('-');
+                if (TestJsonFrom::parse(rest.substr(0, dash), code)) list.emplace_back(code, w);
+                rest = dash == std::string_view::npos ? std::string_view() : rest.substr(dash + 1);
+            }
         }
-    }
+        return list;
+    }();
+    for (const auto& [code, weather] : codes)
+        if (code == intDesc2) return weather;
     return Enum_GameWeather::None;
 }
 

@@ -32,6 +32,10 @@ TEST(DateTime, TextFormCalendarAndArithmetic) {
     EXPECT_EQ(DateTime(2026, 12, 27).dayOfWeek(), DayOfWeek::Sunday);
     EXPECT_EQ(DateTime(2024, 3, 1) - DateTime(2024, 2, 28), std::chrono::hours(48));
     EXPECT_EQ(DateTime().toString(), "0001-01-01 00:00:00");
+    for (const char* text : {"0987-06-05 04:03:02", "9999-12-31 23:59:59", "2010-10-10 10:10:10"}) {
+        ASSERT_TRUE(DateTime::parse(text, t)) << text;
+        EXPECT_EQ(t.toString(), text);
+    }
     for (const char* bad : {"2023-02-29 00:00:00", "2024-13-01 00:00:00", "2024-01-01 24:00:00", "2024-1-01 00:00:00",
                             "2024/01/01 00:00:00", "2024-01-01 00:00:00.5", "2024-01-01T00:00:00"})
         EXPECT_FALSE(DateTime::parse(bad, t)) << bad;
