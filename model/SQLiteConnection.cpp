@@ -106,9 +106,13 @@ std::unique_ptr<SQLiteConnection> SQLiteConnection::open(const std::string& path
     // never the file's consistency, and the tables are downloaded again at the next start.
     // A file without pages is left as it is: opening never writes a new file (it may yet be
     // keyed otherwise, or filled by export), and the packaged copy is built in rollback mode.
-    if (mode != Mode::ReadOnly && holdsPages(db) &&
-        !run(db, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;", why))
-        return fail(why);
+    // Where the switch cannot be made at once (another connection reading, no room for the
+    // file), the connection keeps the rollback journal: slower commits, the same rows.
+    if (mode != Mode::ReadOnly && holdsPages(db)) {
+        sqlite3_busy_timeout(db, 0);
+        run(db, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;", why);
+        sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    }
     return std::unique_ptr<SQLiteConnection>(new SQLiteConnection(db, path));
 }
 

@@ -173,6 +173,19 @@ TEST_F(SQLiteConnectionTest, ACommitIsSeenByTheCheckAndOutlivesACrash) {
     EXPECT_EQ(countRows(*reopened, "Sys_Seed"), 2);
 }
 
+// The journal cannot change while another connection reads the file: the opening goes on at
+// once with the journal the file has.
+TEST_F(SQLiteConnectionTest, AFileAnotherConnectionIsReadingStillOpens) {
+    std::string error;
+    auto reader = SQLiteConnection::open(path, kKey, SQLiteConnection::Mode::ReadOnly, error);
+    ASSERT_TRUE(reader) << error;
+    auto rows = reader->prepare("SELECT * FROM Sys_Seed", {}, error);
+    ASSERT_TRUE(rows && rows->step(error) == SQLiteStatement::Step::Row) << error;
+    auto db = openAt(path, kKey, error);
+    ASSERT_TRUE(db) << error;
+    EXPECT_EQ(countRows(*db, "Sys_Seed"), 1);
+}
+
 TEST(SQLiteConnectionPlainTest, AnUnkeyedFileIsPlainSQLite) {
     TempFolder folder;
     const std::string path = folder.file("plain.db");
