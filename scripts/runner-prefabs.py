@@ -26,10 +26,13 @@ ENEMY_MOVE = 9
 BOTTOM = -14.0
 END = 0.6  # the width of the block under each end of a piece
 
-# The player's jump rises about 3.3 (UpForce 650 over one 0.02 s physics step on a body of mass
-# 1 under gravity 9.81 x 2.5); no step of the road, inside a piece or where two join, is higher
-# than this, which leaves the player a margin.
-STEP = 2.6
+# No step of the road, inside a piece or where two join, is higher than this (the tree road's own
+# steps 2.05). The player's jump rises about 3.3 (UpForce 650 over one 0.02 s physics step on a
+# body of mass 1 under gravity 9.81 x 2.5), but that is not the bound: the player is carried
+# forward by its position, so it stands pressed a little into any wall it meets, and where the
+# top of the wall came within about 0.3 of the top of its 2.5-high box, the ground above caught
+# the box's top and held it down through every jump. Steps stay well under the box's top.
+STEP = 2.0
 TREAD = 3.0  # the width of each step added to lower a piece's entry
 
 # Surface lines (local x, y) of the ten kinds of piece, from the entry to the exit, as they sit
@@ -43,11 +46,11 @@ SURFACES = {
     "UpStep": [(0, 0), (8, 0), (8, 1.55), (12, 1.55), (12, 3.1), (17.7, 3.1)],
     # Ramps no steeper than about 17 degrees, or the player slides back down them, each ending
     # on a tread where it can jump the step after it.
-    "UPUPRoad": [(0, -5), (2, -5), (6.5, -3.6), (8.5, -3.6), (8.5, -1.1), (13, 0.3), (14.5, 0.3), (14.5, 2.5),
-                 (17.7, 2.5)],
+    "UPUPRoad": [(0, -5.2), (2, -5.2), (6.5, -3.8), (8, -3.8), (8, -1.9), (10, -1.9), (13, -0.98), (14, -0.98),
+                 (14, 0.76), (15.5, 0.76), (15.5, 2.5), (17.7, 2.5)],
     "TreeRoad": [(-0.9, -0.5), (2.5, -0.5), (2.5, 1.55), (6, 1.55), (6, 3.6), (9.5, 3.6), (9.5, 5.65), (13, 5.65),
                  (13, 7.7), (20.5, 7.7)],
-    "UpStep2": [(-2.98, 0), (8, 0), (8, 2.5), (17, 2.5), (17, 5), (26.75, 5)],
+    "UpStep2": [(-2.98, 0), (8, 0), (8, 1.67), (14, 1.67), (14, 3.33), (20, 3.33), (20, 5), (26.75, 5)],
     "UPTnuuelRoad": [(-3.4, 2.5), (20.7, 2.5)],
 }
 # Where the tunnels' ceilings stand over their pieces.

@@ -189,7 +189,8 @@ TEST_F(RunnerRoadTest, ABodyCarriedIntoAHigherPieceIsStoppedByItsWall) {
 
 // Every cell of the join table with the real pieces: where the last piece ends and the new one
 // begins, the road never rises by more than the player's own jump (less a margin) nor leaves a
-// hole, and the player on its template, running and jumping at what rises ahead, gets across.
+// hole, and the player on its template, running and jumping at what rises ahead, gets across;
+// so does one who jumps only once a step has stopped it.
 TEST_F(RunnerRoadTest, EveryJoinOfTheTableIsRunAcrossWithOneJump) {
     open();
     GameObject::find("EnemyCreater")->setActive(false);
@@ -252,27 +253,43 @@ TEST_F(RunnerRoadTest, EveryJoinOfTheTableIsRunAcrossWithOneJump) {
             }
             EXPECT_LE(rise, limit) << cell;
 
-            made->transform()->setPosition({from + 0.5f, top(from + 0.5f) + 2, 0});
-            body->setVelocity({0, 0});
-            runner->GetStatus = RunRun3::PlayerControl::PlayerStatus::Run;
-            runner->NowSpeed = runner->WalkSpeed;
-            int wait = 0;  // frames until the next press
-            float low = made->transform()->position().y;
-            // At least half the walking speed.
-            const int budget = static_cast<int>((to - from) / runner->WalkSpeed * 2 * 60);
-            for (int f = 0; f < budget && made->transform()->position().x < to; ++f) {
-                const Vector3 p = made->transform()->position();
-                // Like a player: one press when the ground ahead stands higher than underfoot.
-                if (--wait < 0 && runner->OnGround && top(p.x + 1.2f) > top(p.x) + 0.3f) {
-                    runner->ConTrol(0);
-                    wait = 30;
+            // Two players, at the walking speed and at the top speed attacks lead to: one presses
+            // as soon as the ground ahead stands higher than underfoot; the other only once the
+            // road has stopped it, pressed against the wall, as a player who lands right at a
+            // step does.
+            for (const bool late : {false, true})
+                for (const float speed : {runner->WalkSpeed, runner->MaxSpeed}) {
+                    const std::string who = cell + " at " + std::to_string(static_cast<int>(speed)) +
+                                            (late ? ", pressing against the wall" : "");
+                    made->transform()->setPosition({from + 0.5f, top(from + 0.5f) + 2, 0});
+                    body->setVelocity({0, 0});
+                    runner->GetStatus = RunRun3::PlayerControl::PlayerStatus::Run;
+                    runner->NowSpeed = speed;
+                    int wait = 0;  // frames until the next press
+                    float low = made->transform()->position().y, pressedAt = -1e9f, before = -1e9f;
+                    // At least half the walking speed, and a second for each press against a wall.
+                    const int budget = static_cast<int>((to - from) / runner->WalkSpeed * 2 * 60) + (late ? 600 : 0);
+                    for (int f = 0; f < budget && made->transform()->position().x < to; ++f) {
+                        const Vector3 p = made->transform()->position();
+                        const bool stopped = f % 10 == 0 && p.x - before < 0.05f;
+                        if (f % 10 == 0) before = p.x;
+                        if (--wait < 0 && (late ? stopped : runner->OnGround && top(p.x + 1.2f) > top(p.x) + 0.3f)) {
+                            if (late && p.x - pressedAt < 0.3f) {
+                                ADD_FAILURE() << who << ": a press at " << p.x - entry
+                                              << " from the entry did not clear the wall";
+                                break;
+                            }
+                            runner->ConTrol(0);
+                            pressedAt = p.x;
+                            wait = 30;
+                        }
+                        frames(1);
+                        low = std::min(low, made->transform()->position().y);
+                    }
+                    EXPECT_GE(made->transform()->position().x, to)
+                        << who << ": stopped at " << made->transform()->position().x - entry;
+                    EXPECT_GT(low, lowest + 1.0f) << who << ": fell under the road";
                 }
-                frames(1);
-                low = std::min(low, made->transform()->position().y);
-            }
-            EXPECT_GE(made->transform()->position().x, to)
-                << cell << ": stopped at " << made->transform()->position().x - entry;
-            EXPECT_GT(low, lowest + 1.0f) << cell << ": fell under the road";
             eng.destroyImmediate(last);
             eng.destroyImmediate(next);
         }
