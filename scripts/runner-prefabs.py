@@ -309,12 +309,8 @@ def monsters():
                 {"RotaSpeed": 200, "LeftRigMin": -330, "LeftRigMax": -250, "UpRigMin": 380, "UpRigMax": 520,
                  "LeftRigMin2": -250, "LeftRigMax2": -180, "UpRigMin2": 250, "UpRigMax2": 350})
     nut = shot("nut", "RunRun2.WoodAtk", "RunRun3/Monster/nut", {"Speed": -9, "StarSpeed": -2.5}, gravity=0)
-    clover = shot("clover", "RunRun2.AtkItemMove", "RunRun3/Monster/clover",
-                  {"RotaSpeed": 90, "speed": -1, "LeftRigMin": -300, "LeftRigMax": -200, "UpRigMin": 450, "UpRigMax": 600,
-                   "BoomEffect": "boom"})
-    clover["children"].append({"id": "boom", "name": "boom", "active": False, "tag": "EnemyAtk",
-                               "components": [{"type": "SpriteRenderer", "fields": {"sprite": "RunRun3/Effect/break", "sortingOrder": 8}}],
-                               "children": [{"name": "hurt", "components": [{"type": "CircleCollider2D", "fields": {"isTrigger": True, "radius": 0.8}}]}]})
+    clover = shot("clover", "RunRun2.GrassAtk", "RunRun3/Monster/clover",
+                  {"RotaSpeed": 90, "speed": -1, "LeftRigMin": -300, "LeftRigMax": -200, "UpRigMin": 450, "UpRigMax": 600})
     return {
         "GrassMonster": flyer(),
         "CopperMonster": copper(),
