@@ -9,6 +9,7 @@
 #include "engine/audio/SdlAudio.h"
 #include "engine/backend/SdlEventSource.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/draw/DrawSystem.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInput.h"
@@ -26,6 +27,9 @@ std::unique_ptr<Backend> startBackend(const Options& options, const std::string&
         return nullptr;
     }
     if (options.headless) backend->onDemand = std::make_unique<OnDemandPainter>(*backend->painter);
+#if NURUFARM_DEVELOPER
+    if (!options.headless) backend->painter->reportDrawCalls([] { return engine::Time::unscaledTime(); });
+#endif
     backend->font = engine::Font::open(fontPath);
     if (!backend->font) engine::Log::error("No font at ", fontPath, ": texts are not drawn");
     engine::Text::setDefaultFont(backend->font);

@@ -90,6 +90,7 @@ std::unique_ptr<SdlPainter> SdlPainter::window(const std::string& title, int wid
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     p->renderer_ = SDL_CreateRenderer(p->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (p->renderer_) p->batch(true);
     if (!p->renderer_) {
         p->renderer_ = SDL_CreateRenderer(p->window_, -1, SDL_RENDERER_SOFTWARE);
         p->software_ = p->renderer_ != nullptr;
@@ -102,7 +103,31 @@ std::unique_ptr<SdlPainter> SdlPainter::window(const std::string& title, int wid
     return p;
 }
 
+std::unique_ptr<SdlPainter> SdlPainter::windowOnSurface(int width, int height, bool batched) {
+    std::unique_ptr<SdlPainter> p(new SdlPainter());
+    p->surface_ = SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1), 32, drawFormat);
+    if (!p->surface_) {
+        reportSdl("Surface");
+        return nullptr;
+    }
+    p->renderer_ = SDL_CreateSoftwareRenderer(p->surface_);
+    if (!p->renderer_) {
+        reportSdl("Software renderer");
+        return nullptr;
+    }
+    SDL_SetRenderDrawBlendMode(p->renderer_, SDL_BLENDMODE_BLEND);
+    p->batch(batched);
+    return p;
+}
+
+void SdlPainter::batch(bool packed) {
+    if (packed) atlas_ = std::make_unique<TextureAtlas>(renderer_);
+    batch_ = std::make_unique<SpriteBatch>(renderer_, report_, !packed);
+}
+
 SdlPainter::~SdlPainter() {
+    batch_.reset();
+    atlas_.reset();
     for (auto& [key, copy] : scaled_) freeScaled(copy);
     for (auto& [id, source] : pixels_) SDL_FreeSurface(source.surface);
     for (auto& [id, texture] : textures_) SDL_DestroyTexture(texture);
@@ -131,6 +156,7 @@ PixelSize SdlPainter::outputSize() const {
 void SdlPainter::setResolution(int width, int height) {
     if (width <= 0 || height <= 0) return;
     settle();
+    flushBatch();
     keptCalls_ = 0;
     SDL_RenderSetLogicalSize(renderer_, width, height);
 }
@@ -156,7 +182,21 @@ SDL_Texture* SdlPainter::find(TextureId texture) {
     return textures_[texture] = made;
 }
 
-bool SdlPainter::known(TextureId texture) const { return pixels_.contains(texture) || textures_.contains(texture); }
+bool SdlPainter::known(TextureId texture) const {
+    return pixels_.contains(texture) || textures_.contains(texture) || placed_.contains(texture);
+}
+
+TextureId SdlPainter::place(SDL_Surface* picture) {
+    if (const TextureAtlas::Place at = atlas_->add(picture)) {
+        SDL_FreeSurface(picture);
+        placed_[nextId_] = at;
+        return nextId_++;
+    }
+    TextureId id = keep(SDL_CreateTextureFromSurface(renderer_, picture));
+    if (id == noTexture) reportSdl("Texture");
+    SDL_FreeSurface(picture);
+    return id;
+}
 
 namespace {
 
@@ -217,6 +257,7 @@ TextureId SdlPainter::loadTexture(const std::string& file) {
         pixels_[nextId_] = Pixels{converted, {}, {}, {converted->w, converted->h}};
         return nextId_++;
     }
+    if (atlas_) return place(converted);
     TextureId id = keep(SDL_CreateTextureFromSurface(renderer_, converted));
     SDL_FreeSurface(converted);
     return id;
@@ -233,6 +274,7 @@ TextureId SdlPainter::createTexture(int width, int height, const std::uint8_t* r
         pixels_[nextId_] = Pixels{surface, {}, {}, {width, height}};
         return nextId_++;
     }
+    if (atlas_) return place(surface);
     TextureId id = keep(SDL_CreateTextureFromSurface(renderer_, surface));
     if (id == noTexture) reportSdl("Texture");
     SDL_FreeSurface(surface);
@@ -596,7 +638,12 @@ bool SdlPainter::drawQuadsAsImages(TextureId texture, std::span<const Vertex> ve
 void SdlPainter::destroyTexture(TextureId texture) {
     if (!known(texture)) return;
     settle();
+    flushBatch();
     dropScaledCopies(texture);
+    if (auto at = placed_.find(texture); at != placed_.end()) {
+        atlas_->remove(at->second);
+        placed_.erase(at);
+    }
     if (auto p = pixels_.find(texture); p != pixels_.end()) {
         SDL_FreeSurface(p->second.surface);
         pixels_.erase(p);
@@ -611,6 +658,8 @@ PixelSize SdlPainter::textureSize(TextureId texture) const {
     PixelSize s;
     if (auto source = pixels_.find(texture); source != pixels_.end())
         s = source->second.size;
+    else if (auto at = placed_.find(texture); at != placed_.end())
+        s = {at->second.w, at->second.h};
     else if (auto it = textures_.find(texture); it != textures_.end())
         SDL_QueryTexture(it->second, nullptr, nullptr, &s.w, &s.h);
     return s;
@@ -687,6 +736,7 @@ std::int64_t SdlPainter::coverage(float x0, float y0, float x1, float y1) const 
 
 void SdlPainter::clear(Color color) {
     settle();
+    flushBatch();
     ++frame_;
     lastCalls_.swap(calls_);
     calls_.clear();
@@ -707,6 +757,7 @@ void SdlPainter::clear(Color color) {
 
 void SdlPainter::paintClear(Color color) {
     SDL_Color c = toSdl(color);
+    report_.clearCall();
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_RenderClear(renderer_);
 }
@@ -733,10 +784,15 @@ void SdlPainter::paintImage(TextureId texture, const ImageDraw& draw) {
     if (c.a == 0 || draw.width == 0 || draw.height == 0) return;
     SDL_FRect dst{draw.centerX - draw.width / 2, draw.centerY - draw.height / 2, draw.width, draw.height};
     if (!mayShow(dst, draw.angle)) return;
+    if (batch_) {
+        batchImage(texture, draw);
+        return;
+    }
     if (!known(texture)) {
         if (draw.angle == 0) {
             if (fillDirect(dst, draw.tint)) return;
             SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+            report_.call(nullptr);
             SDL_RenderFillRectF(renderer_, &dst);
             return;
         }
@@ -794,6 +850,7 @@ void SdlPainter::paintImage(TextureId texture, const ImageDraw& draw) {
                 SDL_SetTextureColorMod(use, c.r, c.g, c.b);
                 SDL_SetTextureAlphaMod(use, c.a);
                 SDL_Rect out = copy ? SDL_Rect{left, top, window.w, window.h} : SDL_Rect{x0, y0, w, h};
+                report_.call(use);
                 SDL_RenderCopy(renderer_, use, copy ? nullptr : &part, &out);
                 return;
             }
@@ -805,8 +862,84 @@ void SdlPainter::paintImage(TextureId texture, const ImageDraw& draw) {
     SDL_SetTextureAlphaMod(t, c.a);
     SDL_Rect src{draw.source.x, draw.source.y, draw.source.w, draw.source.h};
     int flip = (draw.flipX ? SDL_FLIP_HORIZONTAL : 0) | (draw.flipY ? SDL_FLIP_VERTICAL : 0);
+    report_.call(t);
     SDL_RenderCopyExF(renderer_, t, draw.source.w > 0 ? &src : nullptr, &dst, draw.angle, nullptr,
                       static_cast<SDL_RendererFlip>(flip));
+}
+
+void SdlPainter::flushBatch() {
+    if (batch_) batch_->flush();
+}
+
+void SdlPainter::batchImage(TextureId texture, const ImageDraw& draw) {
+    const SDL_Color c = toSdl(draw.tint);
+    SDL_Texture* t = nullptr;
+    float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
+    if (known(texture)) {
+        // The part asked for, within the picture, as the renderer's copy takes it.
+        const PixelSize whole = textureSize(texture);
+        SDL_Rect part{0, 0, whole.w, whole.h};
+        if (draw.source.w > 0) {
+            const SDL_Rect asked{draw.source.x, draw.source.y, draw.source.w, draw.source.h}, all = part;
+            if (!SDL_IntersectRect(&asked, &all, &part)) return;
+        }
+        float x = 0, y = 0, w = static_cast<float>(whole.w), h = static_cast<float>(whole.h);
+        if (auto at = placed_.find(texture); at != placed_.end()) {
+            t = at->second.texture;
+            x = static_cast<float>(at->second.x), y = static_cast<float>(at->second.y);
+            w = h = static_cast<float>(at->second.side);
+        } else if (!(t = find(texture))) {
+            return;
+        }
+        u0 = (x + static_cast<float>(part.x)) / w, u1 = (x + static_cast<float>(part.x + part.w)) / w;
+        v0 = (y + static_cast<float>(part.y)) / h, v1 = (y + static_cast<float>(part.y + part.h)) / h;
+        if (draw.flipX) std::swap(u0, u1);
+        if (draw.flipY) std::swap(v0, v1);
+    }
+    const float x0 = draw.centerX - draw.width / 2, y0 = draw.centerY - draw.height / 2;
+    // The corners where the renderer puts a copy's.
+    const float x1 = x0 + draw.width, y1 = y0 + draw.height;
+    SDL_Vertex v[4] = {
+        {{x0, y0}, c, {u0, v0}}, {{x1, y0}, c, {u1, v0}}, {{x1, y1}, c, {u1, v1}}, {{x0, y1}, c, {u0, v1}}};
+    if (draw.angle != 0) {  // turned about the centre, clockwise on the screen
+        const float rad = draw.angle * std::numbers::pi_v<float> / 180.0f;
+        const float cs = std::cos(rad), sn = std::sin(rad);
+        for (SDL_Vertex& corner : v) {
+            const float dx = corner.position.x - draw.centerX, dy = corner.position.y - draw.centerY;
+            corner.position = {draw.centerX + dx * cs - dy * sn, draw.centerY + dx * sn + dy * cs};
+        }
+    }
+    static constexpr int quad[6] = {0, 1, 2, 0, 2, 3};
+    batch_->add(t, v, quad);
+}
+
+void SdlPainter::batchTriangles(TextureId texture, std::span<const Vertex> vertices, std::span<const int> indices) {
+    if (indices.empty() ? vertices.size() % 3 != 0 : indices.size() % 3 != 0) return;
+    for (int i : indices)
+        if (i < 0 || static_cast<std::size_t>(i) >= vertices.size()) return;
+    SDL_Texture* t = nullptr;
+    // Texture coordinates of the picture moved to its place on the atlas's page.
+    float x = 0, y = 0, w = 1, h = 1, side = 1;
+    if (auto at = placed_.find(texture); at != placed_.end()) {
+        t = at->second.texture;
+        x = static_cast<float>(at->second.x), y = static_cast<float>(at->second.y);
+        w = static_cast<float>(at->second.w), h = static_cast<float>(at->second.h);
+        side = static_cast<float>(at->second.side);
+    } else if (known(texture) && !(t = find(texture))) {
+        return;
+    }
+    std::vector<SDL_Vertex> sdl(vertices.size());
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        const Vertex& v = vertices[i];
+        sdl[i] = {{v.x, v.y}, toSdl(v.color), {(x + v.u * w) / side, (y + v.v * h) / side}};
+    }
+    std::vector<int> all;
+    if (indices.empty()) {
+        all.resize(vertices.size());
+        for (std::size_t i = 0; i < all.size(); ++i) all[i] = static_cast<int>(i);
+        indices = all;
+    }
+    batch_->add(t, sdl, indices);
 }
 
 void SdlPainter::drawTriangles(TextureId texture, std::span<const Vertex> vertices, std::span<const int> indices) {
@@ -828,6 +961,10 @@ void SdlPainter::drawTriangles(TextureId texture, std::span<const Vertex> vertic
 
 void SdlPainter::paintTriangles(TextureId texture, std::span<const Vertex> vertices, std::span<const int> indices) {
     if (vertices.empty() || drawQuadsAsImages(texture, vertices, indices)) return;
+    if (batch_) {
+        batchTriangles(texture, vertices, indices);
+        return;
+    }
     std::vector<SDL_Vertex> sdl(vertices.size());
     for (std::size_t i = 0; i < vertices.size(); ++i) {
         const Vertex& v = vertices[i];
@@ -838,6 +975,7 @@ void SdlPainter::paintTriangles(TextureId texture, std::span<const Vertex> verti
         SDL_SetTextureColorMod(t, 255, 255, 255);
         SDL_SetTextureAlphaMod(t, 255);
     }
+    report_.call(t);
     SDL_RenderGeometry(renderer_, t, sdl.data(), static_cast<int>(sdl.size()),
                        indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
 }
@@ -845,6 +983,7 @@ void SdlPainter::paintTriangles(TextureId texture, std::span<const Vertex> verti
 void SdlPainter::setClip(const PixelRect* rect) { applyClip(rect ? std::optional<PixelRect>(*rect) : std::nullopt); }
 
 void SdlPainter::applyClip(const std::optional<PixelRect>& rect) {
+    flushBatch();
     if (!rect) {
         clip_.reset();
         SDL_RenderSetClipRect(renderer_, nullptr);
@@ -857,11 +996,14 @@ void SdlPainter::applyClip(const std::optional<PixelRect>& rect) {
 
 void SdlPainter::present() {
     settle();
+    flushBatch();
+    report_.endFrame();
     if (window_) SDL_RenderPresent(renderer_);
 }
 
 std::vector<std::uint8_t> SdlPainter::readPixels() {
     settle();
+    flushBatch();
     PixelSize s = outputSize();
     // Reading covers the viewport, so the resolution of our own is lifted for the read.
     int lw = 0, lh = 0;

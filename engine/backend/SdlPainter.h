@@ -2,6 +2,7 @@
 // The painter on SDL's renderer: either a window (the `sdl` backend) or an off-screen
 // surface drawn by SDL's software renderer (the `headless` backend and tests), which
 // needs no display and no video driver.
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -10,14 +11,11 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/backend/DrawCallReport.h"
 #include "engine/backend/PaintCall.h"
+#include "engine/backend/SpriteBatch.h"
+#include "engine/backend/TextureAtlas.h"
 #include "engine/draw/Painter.h"
-
-struct SDL_Window;
-struct SDL_Renderer;
-struct SDL_Surface;
-struct SDL_Texture;
-struct SDL_FRect;
 
 namespace engine {
 
@@ -27,6 +25,11 @@ public:
     static std::unique_ptr<SdlPainter> offscreen(int width, int height);
     // A resizable window of the given size, shrunk to fit the display, keeping its shape.
     static std::unique_ptr<SdlPainter> window(const std::string& title, int width, int height);
+    // The window's way of drawing (pictures on the renderer's textures, packed and drawn in
+    // batches) on SDL's software renderer into a surface: the window's drawing without a display.
+    // Unbatched, each draw is its own call from a texture of the picture's own, as a graphics
+    // card draws a copy (the software renderer's copies round otherwise than its triangles).
+    static std::unique_ptr<SdlPainter> windowOnSurface(int width, int height, bool batched = true);
     ~SdlPainter() override;
     SdlPainter(const SdlPainter&) = delete;
     SdlPainter& operator=(const SdlPainter&) = delete;
@@ -46,6 +49,11 @@ public:
     bool savePng(const std::string& file) override;
 
     SDL_Window* sdlWindow() const { return window_; }
+    // The renderer's draw calls and texture switches in the last frame shown; once a minute on
+    // the clock the log has a line of them.
+    const DrawCallReport::Figures& lastFrameCalls() const { return report_.lastFrame(); }
+    void reportDrawCalls(std::function<double()> clock) { report_.reportOn(std::move(clock)); }
+    int atlasPages() const { return atlas_ ? atlas_->pages() : 0; }
     // Bytes held in scaled copies of pictures (software drawing only), and their budget.
     std::size_t scaledCopyBytes() const { return scaledBytes_; }
     std::size_t scaledCopyBudget() const;
@@ -54,6 +62,9 @@ public:
 
 private:
     SdlPainter() = default;
+    // Draws through a batch from now on, packing pictures into an atlas; unpacked, every draw
+    // is a call of its own from the picture's own texture.
+    void batch(bool packed);
     void paintClear(Color color);
     void paintImage(TextureId texture, const ImageDraw& draw);
     void paintTriangles(TextureId texture, std::span<const Vertex> vertices, std::span<const int> indices);
@@ -71,6 +82,12 @@ private:
     // Output pixels inside the rectangle.
     std::int64_t coverage(float x0, float y0, float x1, float y1) const;
     TextureId keep(SDL_Texture* texture);
+    // Into the atlas when it fits there, else on a texture of its own; frees the surface.
+    TextureId place(SDL_Surface* picture);
+    // Batched drawing: sprites, flat rectangles and triangles as triangles of their texture.
+    void batchImage(TextureId texture, const ImageDraw& draw);
+    void batchTriangles(TextureId texture, std::span<const Vertex> vertices, std::span<const int> indices);
+    void flushBatch();
     // The renderer's texture, made from the kept pixels when first needed (software drawing
     // mostly blends from those itself, so most pictures never need one).
     SDL_Texture* find(TextureId texture);
@@ -147,6 +164,10 @@ private:
     std::size_t surfaceBytes_ = 0;
     SDL_Renderer* renderer_ = nullptr;
     std::unordered_map<TextureId, SDL_Texture*> textures_;
+    DrawCallReport report_;
+    std::unique_ptr<TextureAtlas> atlas_;  // batched drawing only
+    std::unique_ptr<SpriteBatch> batch_;
+    std::unordered_map<TextureId, TextureAtlas::Place> placed_;
     TextureId nextId_ = 1;
     std::vector<PaintCall> calls_, lastCalls_;
     bool matching_ = false;
