@@ -121,7 +121,14 @@ std::unique_ptr<SdlPainter> SdlPainter::windowOnSurface(int width, int height, b
 }
 
 void SdlPainter::batch(bool packed) {
-    if (packed) atlas_ = std::make_unique<TextureAtlas>(renderer_);
+    if (packed) {
+        atlas_ = std::make_unique<TextureAtlas>(renderer_);
+        if (SDL_Surface* white = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, drawFormat)) {
+            *static_cast<Uint32*>(white->pixels) = 0xffffffff;
+            white_ = atlas_->add(white);
+            SDL_FreeSurface(white);
+        }
+    }
     batch_ = std::make_unique<SpriteBatch>(renderer_, report_, !packed);
 }
 
@@ -875,7 +882,11 @@ void SdlPainter::batchImage(TextureId texture, const ImageDraw& draw) {
     const SDL_Color c = toSdl(draw.tint);
     SDL_Texture* t = nullptr;
     float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
-    if (known(texture)) {
+    if (!known(texture) && white_ && draw.angle == 0) {
+        t = white_.texture;
+        u0 = u1 = (static_cast<float>(white_.x) + 0.5f) / static_cast<float>(white_.side);
+        v0 = v1 = (static_cast<float>(white_.y) + 0.5f) / static_cast<float>(white_.side);
+    } else if (known(texture)) {
         // The part asked for, within the picture, as the renderer's copy takes it.
         const PixelSize whole = textureSize(texture);
         SDL_Rect part{0, 0, whole.w, whole.h};

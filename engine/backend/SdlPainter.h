@@ -168,6 +168,10 @@ private:
     std::unique_ptr<TextureAtlas> atlas_;  // batched drawing only
     std::unique_ptr<SpriteBatch> batch_;
     std::unordered_map<TextureId, TextureAtlas::Place> placed_;
+    // A white pixel on the first page: flat rectangles drawn from it join the pictures' batches
+    // (SDL's software renderer fills triangles of one colour otherwise than it shades textured
+    // ones, so turned rectangles and other triangles keep their flat fill and the same picture).
+    TextureAtlas::Place white_;
     TextureId nextId_ = 1;
     std::vector<PaintCall> calls_, lastCalls_;
     bool matching_ = false;

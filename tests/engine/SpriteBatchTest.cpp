@@ -83,10 +83,12 @@ TEST(SpriteBatch, SpritesOfPackedPicturesDrawTheSamePictureInOneCallARun) {
     int differing = 0;
     for (std::size_t i = 0; i < alone.pixels.size(); ++i) differing += alone.pixels[i] != batched.pixels[i];
     EXPECT_EQ(differing, 0);
-    // The clear, then a call for each run of one texture between flat rectangles and clips (two
-    // of the sheet's sprites lie below the output and are not drawn).
+    // The clear, then a call for each sprite and rectangle (two of the sheet's sprites lie below
+    // the output and are not drawn).
     EXPECT_EQ(alone.calls.calls, 1 + 1 + 22 + 1 + 1 + 1 + 1 + 1);
-    EXPECT_EQ(batched.calls.calls, 1 + 1 + 1 + 1 + 1 + 1);
+    // Batched, flat rectangles draw from a white pixel of the page: the clear, then a call for
+    // each stretch between changes of the clip.
+    EXPECT_EQ(batched.calls.calls, 1 + 3);
     EXPECT_LT(batched.calls.switches, alone.calls.switches);
 }
 
@@ -161,7 +163,7 @@ void turned(Painter& p) {
     p.drawImage(noTexture, {{}, 60, 50, 20, 6, 45, false, false, Color::fromBytes(255, 255, 0, 200)});
 }
 
-TEST(SpriteBatch, TurnedSpritesAndRectanglesJoinTheBatch) {
+TEST(SpriteBatch, TurnedSpritesJoinTheBatch) {
     const Frame alone = paint(false, turned), batched = paint(true, turned);
     ASSERT_FALSE(alone.pixels.empty());
     int differing = 0;
@@ -227,12 +229,14 @@ TEST(DrawCallReport, WritesTheCallsOfAFrameOnceAMinute) {
     ASSERT_TRUE(painter);
     const auto px = pattern(4, 4, 11);
     const TextureId a = painter->createTexture(4, 4, px.data());
+    const auto wide = pattern(1100, 2, 12);  // too wide for the atlas: a texture of its own
+    const TextureId own = painter->createTexture(1100, 2, wide.data());
     painter->reportDrawCalls([&] { return clock.seconds(); });
     auto frame = [&](int flats) {
         painter->clear(Color::black());
         painter->drawImage(a, {{}, 4, 4, 4, 4, 0, false, false, Color::white()});
         for (int i = 0; i < flats; ++i) {
-            painter->fillRect(0, 0, 2, 2, Color::white());
+            painter->drawImage(own, {{}, 16, 2, 32, 2, 0, false, false, Color::white()});
             painter->drawImage(a, {{}, 8, 8, 4, 4, 0, false, false, Color::white()});
         }
         clock.advance(0.25);
