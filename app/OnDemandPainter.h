@@ -26,6 +26,7 @@ public:
     void destroyTexture(engine::TextureId texture) override { target_.destroyTexture(texture); }
     engine::PixelSize textureSize(engine::TextureId texture) const override { return target_.textureSize(texture); }
 
+    bool drawsNow() const override { return painting_; }
     void clear(engine::Color color) override {
         if (painting_) target_.clear(color);
     }

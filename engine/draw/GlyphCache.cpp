@@ -34,7 +34,7 @@ const GlyphCache::Entry& GlyphCache::glyph(char32_t c, int pixelSize, std::uint3
 void GlyphCache::draw(const TextLayoutResult& layout, int fontSize, const Affine2& m, float alpha) {
     float scale = std::hypot(m.a, m.b);
     int pixelSize = static_cast<int>(std::lround(static_cast<float>(fontSize) * scale));
-    if (pixelSize < 1 || alpha <= 0) return;
+    if (pixelSize < 1 || alpha <= 0 || !painter_.drawsNow()) return;
     // Rasters are made at the nearest whole pixel size and stretched by the remainder.
     float stretch = static_cast<float>(fontSize) * scale / static_cast<float>(pixelSize);
     float angle = std::atan2(m.b, m.a) * 180.0f / std::numbers::pi_v<float>;

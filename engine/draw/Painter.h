@@ -77,6 +77,10 @@ public:
     virtual void destroyTexture(TextureId texture) = 0;
     virtual PixelSize textureSize(TextureId texture) const = 0;
 
+    // False while what is drawn goes nowhere (a headless run between its pictures): drawing that
+    // would make textures first (glyphs) can pass over the frame.
+    virtual bool drawsNow() const { return true; }
+
     virtual void clear(Color color) = 0;
     virtual void drawImage(TextureId texture, const ImageDraw& draw) = 0;
     virtual void drawTriangles(TextureId texture, std::span<const Vertex> vertices, std::span<const int> indices) = 0;
