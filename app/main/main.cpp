@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <random>
+#include <thread>
 
 #include "app/Backend.h"
 #include "app/EmbeddedServer.h"
@@ -16,6 +17,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/ScriptedInput.h"
+#include "model/SQLiteFile.h"
+#include "model/SQLiteKeyCache.h"
 #include "platform/Settings.h"
 #include "platform/services/Services.h"
 
@@ -64,6 +67,11 @@ int main(int argc, char** argv) {
             "setting game_server_public_key is empty: without the server's key pinned no connection "
             "to it is made (nurufarm-server --print-public-key prints it)");
     }
+    // The local database's key is derived while the server starts: the derivation is the
+    // costliest step of opening the database, and the key is kept for the process.
+    std::jthread localKey(
+        [path = SQLiteFile::getSQLitePath(platform::DeviceFolders::fromSettings(settings).persistentDataPath()),
+         key = settings.databaseKey()] { SQLiteKeyCache::keySpec(path, key); });
     if (app::needsEmbeddedServer(settings)) {
         const platform::DeviceFolders folders = platform::DeviceFolders::fromSettings(settings);
         embedded = app::startEmbeddedServer(settings, folders.persistentDataPath(), error);
