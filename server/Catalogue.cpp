@@ -57,7 +57,6 @@ template <class T> bool Catalogue::loadTable(const std::filesystem::path& dataDi
         texts.push_back(JsonWriter::write(record));
         if (keep) keep->push_back(std::move(record));
     }
-    packed_[name] = platform::packPayload(texts);
     texts_[name] = std::move(texts);
     return true;
 }
@@ -100,8 +99,12 @@ const std::vector<std::string>& Catalogue::texts(std::string_view recordName) co
 }
 
 std::shared_ptr<const platform::PackedPayload> Catalogue::packed(std::string_view recordName) const {
-    auto it = packed_.find(recordName);
-    return it == packed_.end() ? nullptr : it->second;
+    auto texts = texts_.find(recordName);
+    if (texts == texts_.end()) return nullptr;
+    std::lock_guard<std::mutex> lock(packing_);
+    auto [it, added] = packed_.try_emplace(texts->first);
+    if (added) it->second = platform::packPayload(texts->second);
+    return it->second;
 }
 
 }  // namespace server

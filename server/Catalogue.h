@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,8 +31,9 @@ public:
 
     // The record texts of a table by its record type's name ("Sys_Seed"); empty when unknown.
     const std::vector<std::string>& texts(std::string_view recordName) const;
-    // The same texts packed for sending (every player downloads the same tables); null when
-    // unknown or when packing does not make them smaller.
+    // The same texts packed for sending (every player downloads the same tables), packed when
+    // first asked for: a start where nobody downloads a table packs nothing. Null when unknown
+    // or when packing does not make them smaller.
     std::shared_ptr<const platform::PackedPayload> packed(std::string_view recordName) const;
     const Sys_ManageInfo& manageInfo() const { return manage_; }
     const std::vector<Sys_Gift>& gifts() const { return gifts_; }
@@ -47,7 +49,9 @@ private:
                                       std::vector<T>* keep = nullptr);
 
     std::map<std::string, std::vector<std::string>, std::less<>> texts_;
-    std::map<std::string, std::shared_ptr<const platform::PackedPayload>, std::less<>> packed_;
+    // Filled by packed() from the threads that answer requests.
+    mutable std::mutex packing_;
+    mutable std::map<std::string, std::shared_ptr<const platform::PackedPayload>, std::less<>> packed_;
     Sys_ManageInfo manage_;
     std::vector<Sys_Gift> gifts_;
     std::vector<Sys_Mail> mails_;
