@@ -8,6 +8,8 @@ import pathlib
 
 out = pathlib.Path(__file__).resolve().parent.parent / "assets" / "resources" / "RunRun3" / "Lifecycle.json"
 BROWN = "#4a3320"
+# A rectangle filling its parent.
+FULL = {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}
 MATERIALS = [("grass", "草"), ("wood", "木"), ("iron", "鐵"), ("copper", "銅"), ("rock", "石")]
 
 
@@ -82,7 +84,10 @@ hud = {
             "GetNoRuningsUI": [{"m_Image": f"icon_{c}", "m_text": f"total_{c}"} for c, _ in MATERIALS]}},
         {"type": "AudioSource", "fields": {"loop": True, "volume": 0}}],
     "children": [
-        {"id": "idle", "name": "NoRunUI", "rect": {"sizeDelta": [720, 1280]}, "layer": 5, "children": [
+        # The idle panel and the tutorial shrink whole on a screen narrower than 720 units; the
+        # tutorial's dimming reaches past the reference frame so that it still covers the screen.
+        {"id": "idle", "name": "NoRunUI", "rect": {"sizeDelta": [720, 1280]}, "layer": 5,
+         "components": [{"type": "UI_AutoSizeVer002"}], "children": [
             image("board", None, (660, 560), (0, 210), colour="#fff4dce6"),
             text("title", "跑跑努嚕", 56, (0, 440), (500, 80)),
             {"name": "UI_Player", "rect": rect((600, 160), (0, 330)), "layer": 5, "children": [
@@ -94,17 +99,20 @@ hud = {
             text("countdown", "", 28, (0, -10), (500, 44), ident="countdown"),
             button("Back", "返回", (-150, -330), "Back", "#9a8a7a"),
             button("Play", "開始", (150, -330), "ClickPlay")]},
-        {"id": "running", "name": "RunningUI", "active": False, "rect": {"sizeDelta": [720, 1280]}, "layer": 5, "children": [
+        # The run panel and its controls keep to the screen's edges; the counter strip, wider than
+        # a tall screen, shrinks in place.
+        {"id": "running", "name": "RunningUI", "active": False, "rect": FULL, "layer": 5, "children": [
             {"id": "hearts", "name": "Hearts", "rect": rect((440, 70), (250, -60), (0, 1)), "layer": 5, "children": hearts},
-            {"name": "Counters", "rect": rect((640, 70), (0, -150), (0.5, 1)), "layer": 5, "children": run_counters},
+            {"name": "Counters", "rect": rect((640, 70), (0, -150), (0.5, 1)), "layer": 5,
+             "components": [{"type": "UI_AutoSizeVer002"}], "children": run_counters},
             text("plays", "0", 30, (-60, -60), (100, 50), ident="runcount", anchor=(1, 1)),
-            {"name": "Control", "rect": {"sizeDelta": [720, 1280]}, "layer": 5, "children": [
+            {"name": "Control", "rect": FULL, "layer": 5, "children": [
                 image("JUMPIMG", "RunRun3/UI/jump", (180, 180), (130, 140), anchor=(0, 0), colour="#ffffffcc",
                       extra=[{"type": "EventTrigger"}]),
                 image("ATKIMG", "RunRun3/UI/attack", (180, 180), (-130, 140), anchor=(1, 0), colour="#ffffffcc",
                       extra=[{"type": "EventTrigger"}])]}]},
-        {"id": "teach", "name": "TeachYouLa", "active": False, "rect": {"sizeDelta": [720, 1280]}, "layer": 5,
-         "components": [{"type": "Image", "fields": {"color": [0, 0, 0, 0.55]}},
+        {"id": "teach", "name": "TeachYouLa", "active": False, "rect": {"sizeDelta": [740, 1600]}, "layer": 5,
+         "components": [{"type": "Image", "fields": {"color": [0, 0, 0, 0.55]}}, {"type": "UI_AutoSizeVer002"},
                         {"type": "RunRun3.TeachObj", "fields": {"gameObjects": [f"page{n}" for n in range(3)]}}],
          "children": pages},
         {"id": "flyer", "name": "ItemAddObj", "active": False, "rect": rect((120, 120)), "layer": 5, "children": [

@@ -23,7 +23,9 @@ ROOT = os.path.join(os.path.dirname(__file__), "..", "assets", "resources", "Run
 GROUND = 10  # the layer "PostProcessing"
 ENEMY = 8
 ENEMY_MOVE = 9
-BOTTOM = -14.0
+# Deep enough that the soil of a piece standing a few steps above the player's still reaches the
+# bottom of a tall phone's view, which the camera widens downwards to keep the reference width.
+BOTTOM = -24.0
 END = 0.6  # the width of the block under each end of a piece
 
 # No step of the road, inside a piece or where two join, is higher than this (the tree road's own

@@ -78,7 +78,8 @@ TEST_F(RunnerRoadTest, CameraEasesAfterThePlayerAndCentresOnItWhileDead) {
     open();
     auto* cam = GameObject::find("Main Camera")->getComponent<RunRun2::MainCameraMove>();
     cam->Target = playerAt();
-    cam->speed = 0.5f;  // 0.5/60 of the way a frame, about 0.83 %
+    cam->speed = 0.5f;      // 0.5/60 of the way a frame, about 0.83 %
+    cam->AddCameraDis = 6;  // the scene's camera keeps its depth; the rule is the component's
     frames(1);
     const Vector3 offset = cam->m_pos;
     EXPECT_NEAR(offset.x, 7.7f - 1.73f, 1e-4f);
@@ -101,7 +102,7 @@ TEST_F(RunnerRoadTest, CameraEasesAfterThePlayerAndCentresOnItWhileDead) {
     engine::Screen::setSize(1000, 2000);
     before = c->position();
     frames(1);
-    const float goalZ = -22.0f + 6.0f * (2.0f - 1.77f);
+    const float goalZ = -22.0f + cam->AddCameraDis * (2.0f - 1.77f);
     EXPECT_NEAR((c->position().z - before.z) / (goalZ - before.z), cam->speed / 60.0f, 1e-3f);
 }
 
