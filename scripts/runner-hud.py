@@ -70,10 +70,11 @@ for n, line in enumerate(["跑跑努嚕會自己往前跑！\n按「跳」可以
                                          dict(target="teach", component="RunRun3.TeachObj", method="Click", text=f"Page{n}")]}}],
                                      children=[text("label", "知道了", 34, (0, 0), (220, 90), "#ffffff")])]})
 
+# The HUD draws above the world, the player's avatar included (its parts sort at 40-60).
 hud = {
     "id": "hud", "name": "Canvas", "rect": {"sizeDelta": [720, 1280]}, "layer": 5,
     "components": [
-        {"type": "Canvas", "fields": {"sortingOrder": 10}},
+        {"type": "Canvas", "fields": {"sortingOrder": 100}},
         {"type": "RunRun3.UI_Update", "fields": {
             "ItemSave": {"Hearts": "hearts", "Grass": "run_grass", "Wood": "run_wood", "Iron": "run_iron",
                          "Copper": "run_copper", "Rock": "run_rock",
