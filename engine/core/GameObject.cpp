@@ -6,13 +6,17 @@
 
 namespace engine {
 
+namespace {
+std::uint64_t nextCreationIndex = 0;
+}  // namespace
+
 GameObject::GameObject(Engine& engine, std::string name, bool rect)
     : GameObject(engine, std::move(name),
                  rect ? std::unique_ptr<Transform>(std::make_unique<RectTransform>()) : std::make_unique<Transform>()) {
 }
 
 GameObject::GameObject(Engine& engine, std::string name, std::unique_ptr<Transform> t)
-    : engine_(&engine), name_(std::move(name)) {
+    : engine_(&engine), creationIndex_(nextCreationIndex++), name_(std::move(name)) {
     transform_ = t.get();
     transform_->gameObject_ = this;
     transform_->awoken_ = true;

@@ -11,11 +11,13 @@
 //   DO reach inactive objects, which is how hidden parts of a panel are switched on.
 //   findWithTag()/findGameObjectsWithTag() also see active objects only.
 // Objects whose destruction is pending are still found until the end of the frame.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Object.h"
 #include "engine/core/Quaternion.h"
 #include "engine/core/Ref.h"
@@ -54,6 +56,8 @@ public:
 
     Transform* transform() const { return transform_; }
     Engine* engine() const { return engine_; }
+    // Rises with each object made: the order of the engine's object list.
+    std::uint64_t creationIndex() const { return creationIndex_; }
     // Pending destruction (still readable until the end of the frame).
     bool isBeingDestroyed() const { return destroyQueued_; }
 
@@ -73,13 +77,13 @@ public:
 
     template <class T> T* getComponent() const {
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = componentCast<T>(c.get())) return t;
         return nullptr;
     }
     template <class T> std::vector<T*> getComponents() const {
         std::vector<T*> out;
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = componentCast<T>(c.get())) out.push_back(t);
         return out;
     }
     // This object first, then its descendants depth-first in sibling order.
@@ -120,6 +124,7 @@ private:
     GameObject* parentObject() const;
 
     Engine* engine_;
+    std::uint64_t creationIndex_;
     std::string name_;
     std::string tag_ = "Untagged";
     int layer_ = 0;

@@ -1,5 +1,6 @@
 #include "engine/core/RectTransform.h"
 
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Registry.h"
 
 namespace engine {
@@ -9,7 +10,7 @@ std::unique_ptr<Transform> RectTransform::cloneDetached() const {
 }
 
 Rect RectTransform::parentRect() const {
-    if (auto* p = dynamic_cast<const RectTransform*>(parent())) return p->rect();
+    if (auto* p = componentCast<const RectTransform>(parent())) return p->rect();
     return {};
 }
 
@@ -103,7 +104,7 @@ void RectTransform::getWorldCorners(Vector3 corners[4]) const {
 void RectTransform::updateLayout() {
     sync();
     for (Transform* c : children())
-        if (auto* r = dynamic_cast<RectTransform*>(c)) r->updateLayout();
+        if (auto* r = componentCast<RectTransform>(c)) r->updateLayout();
 }
 
 void RectTransform::bind(TypeBuilder<RectTransform>& type) {

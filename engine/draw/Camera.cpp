@@ -13,24 +13,64 @@
 
 namespace engine {
 
+namespace {
+
+// Every camera made and not yet destroyed, in the order they were made.
+std::vector<Camera*>& liveCameras() {
+    static std::vector<Camera*> cameras;
+    return cameras;
+}
+
+bool seen(const Camera& c, const Engine& engine) {
+    const GameObject* g = c.gameObject();
+    return g && g->engine() == &engine && g->activeInHierarchy() && !g->isBeingDestroyed() && c.enabled();
+}
+
+// The drawing order: depth, then the object's creation (cameras of one object in the order made).
+bool drawsBefore(const Camera& a, const Camera& b) {
+    if (a.depth != b.depth) return a.depth < b.depth;
+    return a.gameObject()->creationIndex() < b.gameObject()->creationIndex();
+}
+
+}  // namespace
+
+Camera::Camera() { liveCameras().push_back(this); }
+
+Camera::Camera(const Camera& other) : Component(other) {
+    orthographic = other.orthographic;
+    orthographicSize = other.orthographicSize;
+    fieldOfView = other.fieldOfView;
+    nearClipPlane = other.nearClipPlane;
+    farClipPlane = other.farClipPlane;
+    depth = other.depth;
+    backgroundColor = other.backgroundColor;
+    fitReferenceWidth = other.fitReferenceWidth;
+    liveCameras().push_back(this);
+}
+
+Camera::~Camera() { std::erase(liveCameras(), this); }
+
 std::vector<Camera*> Camera::allCameras() {
     std::vector<Camera*> out;
     Engine* e = Engine::current();
     if (!e) return out;
-    for (const auto& g : e->objects()) {
-        if (!g->activeInHierarchy() || g->isBeingDestroyed()) continue;
-        for (Camera* c : g->getComponents<Camera>())
-            if (c->enabled()) out.push_back(c);
-    }
-    std::stable_sort(out.begin(), out.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    for (Camera* c : liveCameras())
+        if (seen(*c, *e)) out.push_back(c);
+    std::stable_sort(out.begin(), out.end(), [](Camera* a, Camera* b) { return drawsBefore(*a, *b); });
     return out;
 }
 
 Camera* Camera::main() {
-    std::vector<Camera*> all = allCameras();
-    for (auto it = all.rbegin(); it != all.rend(); ++it)
-        if ((*it)->gameObject()->compareTag("MainCamera")) return *it;
-    return all.empty() ? nullptr : all.back();
+    Engine* e = Engine::current();
+    if (!e) return nullptr;
+    Camera* tagged = nullptr;
+    Camera* last = nullptr;
+    for (Camera* c : liveCameras()) {
+        if (!seen(*c, *e)) continue;
+        if (!last || !drawsBefore(*c, *last)) last = c;
+        if (c->gameObject()->compareTag("MainCamera") && (!tagged || !drawsBefore(*c, *tagged))) tagged = c;
+    }
+    return tagged ? tagged : last;
 }
 
 int Camera::pixelWidth() const { return Screen::width(); }

@@ -17,6 +17,12 @@ class Camera : public Component {
 public:
     static void bind(TypeBuilder<Camera>& type);
 
+    // Every camera is on a list while it lives, so that finding the cameras does not walk
+    // every object of the scene.
+    Camera();
+    Camera(const Camera& other);
+    ~Camera() override;
+
     bool orthographic = true;
     float orthographicSize = 5;
     float fieldOfView = 60;
@@ -29,7 +35,7 @@ public:
     bool fitReferenceWidth = false;
 
     static Camera* main();
-    // Enabled cameras on active objects, in drawing order (depth, then creation).
+    // Enabled cameras on active objects, in drawing order (depth, then their objects' creation).
     static std::vector<Camera*> allCameras();
 
     int pixelWidth() const;

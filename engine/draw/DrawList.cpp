@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/Engine.h"
+#include "engine/core/ComponentCast.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/draw/Camera.h"
@@ -117,7 +118,7 @@ void DrawList::build(const CameraView* camera, int width, int height) {
         }
     }
     for (DrawItem& item : items_) {
-        auto* sr = dynamic_cast<SpriteRenderer*>(item.renderer);
+        auto* sr = componentCast<SpriteRenderer>(item.renderer);
         if (!sr || sr->maskInteraction != SpriteMaskInteraction::VisibleInsideMask) continue;
         auto it =
             std::find_if(masks.begin(), masks.end(), [&](const auto& m) { return m.first->covers(sr->sortingOrder); });
@@ -150,7 +151,7 @@ void DrawList::walkWorld(Transform& t) {
             float s = canvas->scaleFactor();
             w.m = {s, 0, 0, -s, static_cast<float>(width_) / 2, static_cast<float>(height_) / 2};
         }
-        if (auto* r = dynamic_cast<RectTransform*>(&t)) r->updateLayout();
+        if (auto* r = componentCast<RectTransform>(&t)) r->updateLayout();
         w.layer = SortingLayer::rank(canvas->sortingLayerName);
         w.order = canvas->sortingOrder;
         walkCanvas(t, w, 0);
@@ -158,14 +159,14 @@ void DrawList::walkWorld(Transform& t) {
     }
     if (camera_) {
         for (const auto& c : g->components()) {
-            auto* r = dynamic_cast<Renderer*>(c.get());
+            auto* r = componentCast<Renderer>(c.get());
             if (!r || !r->enabled()) continue;
             Vector3 screen = camera_->worldToScreenPoint(t.position());
             if (screen.z < camera_->nearClip) continue;  // behind the camera, perspective or not
             DrawItem item;
             item.renderer = r;
             item.toScreen = worldPlane(*camera_, height_, t);
-            if (auto* sr = dynamic_cast<SpriteRenderer*>(r)) {
+            if (auto* sr = componentCast<SpriteRenderer>(r)) {
                 if (!sr->sprite || !overlaps(bounds(sr->localBounds(), item.toScreen), static_cast<float>(width_),
                                              static_cast<float>(height_)))
                     continue;
@@ -198,15 +199,15 @@ void DrawList::walkCanvas(Transform& t, const Walk& parent, int depth) {
         w.blocks = w.blocks && group->blocksRaycasts;
         w.interactable = w.interactable && group->interactable;
     }
-    auto* rect = dynamic_cast<RectTransform*>(&t);
+    auto* rect = componentCast<RectTransform>(&t);
     Mask* mask = g->getComponent<Mask>();
     for (const auto& c : g->components()) {
         DrawItem item;
-        if (auto* graphic = dynamic_cast<Graphic*>(c.get())) {
+        if (auto* graphic = componentCast<Graphic>(c.get())) {
             if (!graphic->enabled()) continue;
             item.graphic = graphic;
             item.draws = !(mask && mask->enabled() && !mask->showMaskGraphic);
-        } else if (auto* r = dynamic_cast<Renderer*>(c.get())) {
+        } else if (auto* r = componentCast<Renderer>(c.get())) {
             if (!r->enabled()) continue;
             item.renderer = r;
             item.layer = SortingLayer::rank(r->sortingLayerName);

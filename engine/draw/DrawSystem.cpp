@@ -3,6 +3,7 @@
 #include <unordered_set>
 
 #include "engine/Engine.h"
+#include "engine/core/ComponentCast.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/draw/Camera.h"
@@ -35,7 +36,7 @@ void DrawSystem::drawNow() {
             for (Canvas* c : root->getComponentsInChildren<Canvas>()) {
                 if (!c->enabled() || !c->isRootCanvas()) continue;
                 c->fitToScreen();
-                if (auto* r = dynamic_cast<RectTransform*>(c->transform()))
+                if (auto* r = componentCast<RectTransform>(c->transform()))
                     LayoutRebuilder::forceRebuildLayoutImmediate(*r);
             }
         }

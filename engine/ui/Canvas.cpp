@@ -1,5 +1,6 @@
 #include "engine/ui/Canvas.h"
 
+#include "engine/core/ComponentCast.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Registry.h"
@@ -48,7 +49,7 @@ Canvas* Canvas::of(const Component& component) {
 
 void Canvas::fitToScreen() {
     if (!isRootCanvas() || renderMode == RenderMode::WorldSpace) return;
-    auto* r = dynamic_cast<RectTransform*>(transform());
+    auto* r = componentCast<RectTransform>(transform());
     if (!r) return;
     float s = scaleFactor();
     r->setAnchorMin({0.5f, 0.5f});

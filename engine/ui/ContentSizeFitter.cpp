@@ -1,5 +1,6 @@
 #include "engine/ui/ContentSizeFitter.h"
 
+#include "engine/core/ComponentCast.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Registry.h"
@@ -9,7 +10,7 @@
 namespace engine {
 
 void ContentSizeFitter::fit() {
-    auto* r = dynamic_cast<RectTransform*>(transform());
+    auto* r = componentCast<RectTransform>(transform());
     if (!r) return;
     if (horizontalFit != FitMode::Unconstrained)
         r->setSizeWithCurrentAnchors(

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/core/ComponentCast.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Registry.h"
@@ -16,7 +17,7 @@ namespace {
 std::vector<RectTransform*> layoutChildren(const Transform* t) {
     std::vector<RectTransform*> out;
     for (Transform* c : t->children())
-        if (auto* r = dynamic_cast<RectTransform*>(c); r && r->gameObject()->activeSelf()) out.push_back(r);
+        if (auto* r = componentCast<RectTransform>(c); r && r->gameObject()->activeSelf()) out.push_back(r);
     return out;
 }
 }  // namespace
@@ -49,7 +50,7 @@ float LayoutGroup::preferredSize(int axis) const {
 }
 
 void LayoutGroup::arrange() {
-    auto* own = dynamic_cast<RectTransform*>(transform());
+    auto* own = componentCast<RectTransform>(transform());
     if (!own) return;
     auto children = layoutChildren(own);
     Vector2 area = own->size();

@@ -1,5 +1,6 @@
 #include "engine/ui/LayoutRebuilder.h"
 
+#include "engine/core/ComponentCast.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/ui/ContentSizeFitter.h"
@@ -13,7 +14,7 @@ void rebuild(RectTransform& r) {
     if (!g->activeInHierarchy()) return;
     r.updateLayout();
     for (Transform* c : r.children())
-        if (auto* child = dynamic_cast<RectTransform*>(c)) rebuild(*child);
+        if (auto* child = componentCast<RectTransform>(c)) rebuild(*child);
     ContentSizeFitter* fitter = g->getComponent<ContentSizeFitter>();
     LayoutGroup* group = g->getComponent<LayoutGroup>();
     if (fitter && fitter->enabled()) fitter->fit();
@@ -21,7 +22,7 @@ void rebuild(RectTransform& r) {
         group->arrange();
         // Children sized by the group may have fitted contents of their own.
         for (Transform* c : r.children())
-            if (auto* child = dynamic_cast<RectTransform*>(c)) child->updateLayout();
+            if (auto* child = componentCast<RectTransform>(c)) child->updateLayout();
     }
 }
 }  // namespace

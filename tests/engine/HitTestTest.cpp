@@ -1,5 +1,7 @@
 #include "InterfaceFixture.h"
 
+#include "engine/InterfaceComponents.h"
+#include "engine/core/Instantiate.h"
 #include "engine/draw/Camera.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Mask.h"
@@ -130,6 +132,41 @@ TEST(CameraChoice, TheMainCameraIsTheTaggedOneElseTheDeepest) {
     EXPECT_EQ(Camera::allCameras(), (std::vector<Camera*>{ca}));
     a->setActive(false);
     EXPECT_EQ(Camera::main(), nullptr);
+}
+
+TEST(CameraChoice, CamerasComeAndGoWithTheirObjectsInTheObjectsOrder) {
+    Engine eng{enginetest::manualOptions()};
+    registerInterfaceComponents(eng.registry());
+    GameObject* first = GameObject::create("first");
+    GameObject* second = GameObject::create("second");
+    // Added in the other order: at one depth the objects' creation orders them.
+    Camera* late = second->addComponent<Camera>();
+    Camera* early = first->addComponent<Camera>();
+    EXPECT_EQ(Camera::allCameras(), (std::vector<Camera*>{early, late}));
+    EXPECT_EQ(Camera::main(), late);
+
+    GameObject* parent = GameObject::create("parent");
+    GameObject* child = GameObject::create("child", parent->transform());
+    Camera* inside = child->addComponent<Camera>();
+    inside->depth = 2;
+    EXPECT_EQ(Camera::main(), inside);
+    parent->setActive(false);
+    EXPECT_EQ(Camera::main(), late);
+    parent->setActive(true);
+
+    Camera* copy = instantiate(*inside);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->depth, 2);
+    EXPECT_EQ(Camera::allCameras(), (std::vector<Camera*>{early, late, inside, copy}));
+
+    destroy(child);  // left out from the moment its object's destruction is asked
+    EXPECT_EQ(Camera::allCameras(), (std::vector<Camera*>{early, late, copy}));
+    eng.step();
+    EXPECT_EQ(Camera::allCameras(), (std::vector<Camera*>{early, late, copy}));
+    destroy(copy);  // a camera destroyed alone goes at the end of the frame
+    EXPECT_EQ(Camera::main(), copy);
+    eng.step();
+    EXPECT_EQ(Camera::main(), late);
 }
 
 }  // namespace
