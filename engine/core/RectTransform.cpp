@@ -19,8 +19,7 @@ Vector2 RectTransform::reference(const Rect& pr) const {
             pr.y + pr.height * (anchorMin_.y + (anchorMax_.y - anchorMin_.y) * pivot_.y)};
 }
 
-void RectTransform::sync() const {
-    Rect pr = parentRect();
+void RectTransform::sync(const Rect& pr) const {
     Vector3 local = localPosition();
     Vector2 xy{local.x, local.y};
     auto* self = const_cast<RectTransform*>(this);
@@ -74,13 +73,15 @@ void RectTransform::setPivot(Vector2 v) {
 }
 
 Vector2 RectTransform::size() const {
-    Rect pr = parentRect();
-    return {pr.width * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x,
-            pr.height * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y};
+    Rect r = rect();
+    return {r.width, r.height};
 }
 
-Rect RectTransform::rect() const {
-    Vector2 s = size();
+Rect RectTransform::rect() const { return rectIn(parentRect()); }
+
+Rect RectTransform::rectIn(const Rect& pr) const {
+    Vector2 s{pr.width * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x,
+              pr.height * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y};
     return {-pivot_.x * s.x, -pivot_.y * s.y, s.x, s.y};
 }
 
@@ -101,10 +102,13 @@ void RectTransform::getWorldCorners(Vector3 corners[4]) const {
     for (int i = 0; i < 4; ++i) corners[i] = origin + q.rotate({local[i].x * s.x, local[i].y * s.y, 0});
 }
 
-void RectTransform::updateLayout() {
-    sync();
+void RectTransform::updateLayout() { updateLayout(parentRect()); }
+
+void RectTransform::updateLayout(const Rect& parent) {
+    sync(parent);
+    const Rect own = rectIn(parent);
     for (Transform* c : children())
-        if (auto* r = componentCast<RectTransform>(c)) r->updateLayout();
+        if (auto* r = componentCast<RectTransform>(c)) r->updateLayout(own);
 }
 
 void RectTransform::bind(TypeBuilder<RectTransform>& type) {

@@ -62,8 +62,13 @@ protected:
 
 private:
     Rect parentRect() const;
+    // rect() within a parent of that rectangle.
+    Rect rectIn(const Rect& parent) const;
     Vector2 reference(const Rect& parent) const;
-    void sync() const;
+    void sync() const { sync(parentRect()); }
+    void sync(const Rect& parent) const;
+    // The layout pass handing each child its parent's rectangle, measured once.
+    void updateLayout(const Rect& parent);
 
     Vector2 anchorMin_{0.5f, 0.5f}, anchorMax_{0.5f, 0.5f}, pivot_{0.5f, 0.5f}, sizeDelta_{100, 100};
     // What the anchored position was last measured against.

@@ -9,12 +9,13 @@
 namespace engine {
 
 namespace {
-void rebuild(RectTransform& r) {
+// Children before parents; the rectangles already follow their parents (the fitters and
+// groups change only their own subtrees, so a child's placement stays as it was brought).
+void fitAndArrange(RectTransform& r) {
     GameObject* g = r.gameObject();
     if (!g->activeInHierarchy()) return;
-    r.updateLayout();
     for (Transform* c : r.children())
-        if (auto* child = componentCast<RectTransform>(c)) rebuild(*child);
+        if (auto* child = componentCast<RectTransform>(c)) fitAndArrange(*child);
     ContentSizeFitter* fitter = g->getComponent<ContentSizeFitter>();
     LayoutGroup* group = g->getComponent<LayoutGroup>();
     if (fitter && fitter->enabled()) fitter->fit();
@@ -27,6 +28,10 @@ void rebuild(RectTransform& r) {
 }
 }  // namespace
 
-void LayoutRebuilder::forceRebuildLayoutImmediate(RectTransform& root) { rebuild(root); }
+void LayoutRebuilder::forceRebuildLayoutImmediate(RectTransform& root) {
+    if (!root.gameObject()->activeInHierarchy()) return;
+    root.updateLayout();
+    fitAndArrange(root);
+}
 
 }  // namespace engine
