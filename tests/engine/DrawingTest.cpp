@@ -1,8 +1,10 @@
 #include "InterfaceFixture.h"
 
 #include <SDL_image.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <string>
 
 #include "engine/draw/Camera.h"
 #include "engine/draw/Placeholder.h"
@@ -31,10 +33,13 @@ protected:
         cam->backgroundColor = Color::black();
         return g;
     }
-    // A white 100 × 100 picture (1 unit), written once.
+    // A white 100 × 100 picture (1 unit), written once a process: ctest runs each test in a
+    // process of its own, side by side, and a picture is read when first drawn, so a shared file
+    // could be rewritten under another test's reading.
     static SpritePtr whiteSprite() {
         static SpritePtr sprite = [] {
-            auto file = std::filesystem::temp_directory_path() / "nurufarm_white_100.png";
+            auto file =
+                std::filesystem::temp_directory_path() / ("nurufarm_white_100_" + std::to_string(::getpid()) + ".png");
             SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 100, 100, 32, SDL_PIXELFORMAT_ABGR8888);
             SDL_FillRect(s, nullptr, 0xFFFFFFFF);
             IMG_SavePNG(s, file.string().c_str());
