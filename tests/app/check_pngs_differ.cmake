@@ -1,5 +1,5 @@
-# cmake -DFILES="a.png;b.png;..." -P check_pngs_differ.cmake: every file is a PNG and no two
-# are the same picture.
+# cmake -DFILES="a.png;b.png;..." [-DSAME_ALLOWED=TRUE] -P check_pngs_differ.cmake: every file is
+# a PNG and, unless SAME_ALLOWED, no two are the same picture.
 set(seen "")
 foreach(file IN LISTS FILES)
   if(NOT EXISTS ${file})
@@ -8,6 +8,9 @@ foreach(file IN LISTS FILES)
   file(READ ${file} head LIMIT 8 HEX)
   if(NOT head STREQUAL "89504e470d0a1a0a")
     message(FATAL_ERROR "${file} is not a PNG")
+  endif()
+  if(SAME_ALLOWED)
+    continue()
   endif()
   file(SHA256 ${file} hash)
   list(FIND seen ${hash} at)
