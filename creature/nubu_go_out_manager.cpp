@@ -4,6 +4,7 @@
 
 #include "creature/NuruStage_manager.h"
 #include "creature/Out_Info_Manager.h"
+#include "creature/elf_obj.h"
 #include "creature/s_elf_AI.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -78,6 +79,8 @@ void nubu_go_out_manager::start() {
     if (engine::GameObject* body = engine::GameObject::find("elf_v7_3d"))
         elf_v7_3d = body->getComponent<engine::SpriteRenderer>();
     if (engine::GameObject* creature = engine::GameObject::find("s_elf")) S_Elf_AI = creature->getComponent<s_elf_AI>();
+    if (auto* figure = getComponentInChildren<elf_obj>(true))
+        if (engine::GameObject* living = figure->Nuru.get()) shadow_ = living->getComponent<engine::SpriteRenderer>();
     Go_Out_TIme = LocalInfo::unsetTime();
     LocalInfo::readTime(earth_sql::LoadLoacalInfo().GoOutTime, Go_Out_TIme);
 }
@@ -108,6 +111,8 @@ void nubu_go_out_manager::update() {
     } else {
         HaveMission_ = CheckNubuEvent();
     }
+    // The shadow leaves with the creature and comes back with it.
+    if (engine::SpriteRenderer* shadow = shadow_.get()) shadow->setEnabled(!HaveMission_);
     if (HubContext::tutorialDone()) freeOutingChance();
 }
 

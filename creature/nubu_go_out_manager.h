@@ -1,10 +1,10 @@
 #pragma once
 // nubu_go_out_manager (on "elf_v7_3d"): the creature's outings. While an outing record exists
-// the creature is away: it is not drawn and its farm behaviour stands still; once the record's
-// return time has passed (on the device clock, however late) it comes back, a find is drawn
-// from the outing catalogue and shown 2 s later in "ui/OutInfo", and the record is deleted.
-// Trips ordered on the stage are records made by the hub, taken up on the next frame. Once the
-// tutorial is over, a free outing may start by chance every 60 to 94 minutes. A dead
+// the creature is away: neither it nor its shadow is drawn and its farm behaviour stands still;
+// once the record's return time has passed (on the device clock, however late) it comes back, a
+// find is drawn from the outing catalogue and shown 2 s later in "ui/OutInfo", and the record is
+// deleted. Trips ordered on the stage are records made by the hub, taken up on the next frame.
+// Once the tutorial is over, a free outing may start by chance every 60 to 94 minutes. A dead
 // creature's outings end at once, without a find.
 #include <cstdint>
 #include <optional>
@@ -71,4 +71,6 @@ private:
     void closeStage();
     void show(std::optional<Sys_Out> find);
     engine::Routine showLater(Sys_Out find);
+
+    engine::Ref<engine::SpriteRenderer> shadow_;
 };

@@ -26,6 +26,12 @@ protected:
         return earth_sql::pubMemberMascotEvent.back();
     }
     nubu_go_out_manager* errands() { return object("elf_v7_3d")->getComponent<nubu_go_out_manager>(); }
+    // The shadow on the ground under the figure.
+    static bool shadowDrawn() {
+        engine::Transform* t = object("elf_obj")->transform()->find("Nuru");
+        auto* shadow = t ? t->gameObject()->getComponent<engine::SpriteRenderer>() : nullptr;
+        return shadow && shadow->enabled() && shadow->gameObject()->activeInHierarchy();
+    }
 
     // The creature's kind goes out with that chance; the next free-outing chance falls due then.
     void chance(int probability, const DateTime& due) {
@@ -69,6 +75,7 @@ TEST_F(Outing, AnAwayCreatureIsNotSeenAndDoesNothing) {
     play(120);
     EXPECT_TRUE(errands()->HaveMission());
     EXPECT_FALSE(plain()->enabled());
+    EXPECT_FALSE(shadowDrawn()) << "no shadow without the creature above it";
     EXPECT_TRUE(shownRestSprites().empty());
     EXPECT_FALSE(ai->order_water) << "no field check while away";
     EXPECT_FALSE(earth_sql_creature::order_go_find_muck()) << "no second errand";
@@ -79,11 +86,13 @@ TEST_F(Outing, BackFromAnOutingItWalksHome) {
     build();
     ai->checkTime = 1e9f;
     play(30);
+    EXPECT_FALSE(shadowDrawn());
     play(1, 61);
     EXPECT_FALSE(errands()->HaveMission());
     EXPECT_TRUE(earth_sql::pubMemberMascotEvent.empty());
     EXPECT_EQ(link.deletedOutings, std::vector<Guid>{id});
     EXPECT_TRUE(plain()->enabled());
+    EXPECT_TRUE(shadowDrawn()) << "the shadow comes back with it";
     EXPECT_TRUE(ai->ChangeMap);
     EXPECT_LT(positionOf("elf_v7_3d").x, -20) << "it comes back from the left";
     play(300);
@@ -95,8 +104,10 @@ TEST_F(Outing, AnErrandOrderedDuringPlayIsTakenUpNextFrame) {
     build();
     ASSERT_TRUE(earth_sql_creature::order_go_find_water());
     EXPECT_FALSE(errands()->HaveMission());
+    EXPECT_TRUE(shadowDrawn());
     play(1);
     EXPECT_TRUE(errands()->HaveMission());
+    EXPECT_FALSE(shadowDrawn()) << "it leaves with its shadow";
     EXPECT_EQ(errands()->mission, 1);
     EXPECT_TRUE(nubu_go_out_manager::s_CheckNubuEvent());
 }
