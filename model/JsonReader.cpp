@@ -1,51 +1,21 @@
 #include "model/JsonReader.h"
 
-#include <cerrno>
+#include <charconv>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <iterator>
 #include <limits>
 #include <map>
 #include <set>
-#include <nlohmann/json.hpp>
+#include <rapidjson/error/en.h>
+#include <rapidjson/memorystream.h>
+#include <rapidjson/reader.h>
 #include <unordered_set>
 
 #include "model/TestJsonFrom.h"
 
 namespace {
-
-using json = nlohmann::json;
-
-// Walks the text for the parser and publishes how far it has read, so that errors can name a
-// byte position.
-class CountingIterator {
-public:
-    using iterator_category = std::input_iterator_tag;
-    using value_type = char;
-    using difference_type = std::ptrdiff_t;
-    using pointer = const char*;
-    using reference = const char&;
-
-    CountingIterator(const char* p, const char** cursor) : p_(p), cursor_(cursor) {}
-    reference operator*() const { return *p_; }
-    CountingIterator& operator++() {
-        *cursor_ = ++p_;
-        return *this;
-    }
-    CountingIterator operator++(int) {
-        CountingIterator old = *this;
-        ++*this;
-        return old;
-    }
-    bool operator==(const CountingIterator& o) const { return p_ == o.p_; }
-    bool operator!=(const CountingIterator& o) const { return p_ != o.p_; }
-
-private:
-    const char* p_;
-    const char** cursor_;
-};
 
 constexpr std::size_t MaxDepth = 256;
 constexpr std::size_t MaxNameInError = 64;
@@ -75,44 +45,62 @@ bool hasNul(const std::string& s) { return s.find('\0') != std::string::npos; }
 
 enum class Scalar { Null, Bool, Int, Unsigned, Float, String };
 
-class Handler {
+// The parser checks the raw bytes of a text, and a lone low surrogate's \u escape decodes to the
+// bytes ED B0..BF, which are no UTF-8 (raw surrogate bytes, ED A0..BF, never get this far).
+bool holdsLoneSurrogate(std::string_view s) {
+    for (std::size_t i = s.find('\xED'); i != std::string_view::npos && i + 1 < s.size(); i = s.find('\xED', i + 1))
+        if (static_cast<unsigned char>(s[i + 1]) >= 0xA0) return true;
+    return false;
+}
+
+// Receives the reader's events (text, key and number events carry the reader's own buffer).
+class Handler : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Handler> {
 public:
-    Handler(const RecordDescriptor& d, void* record, std::vector<std::string>& errors, bool strict, const char* begin,
-            const char* const* cursor)
-        : rootDesc_(d), root_(record), errors_(errors), strict_(strict), begin_(begin), cursor_(cursor) {}
+    Handler(const RecordDescriptor& d, void* record, std::vector<std::string>& errors, bool strict,
+            const rapidjson::MemoryStream& stream, std::size_t skipped)
+        : rootDesc_(d), root_(record), errors_(errors), strict_(strict), stream_(stream), skipped_(skipped) {}
 
     bool produced() const { return produced_; }
 
-    bool null() { return scalar(Scalar::Null); }
-    bool boolean(bool v) {
+    bool Null() { return scalar(Scalar::Null); }
+    bool Bool(bool v) {
         bool_ = v;
         return scalar(Scalar::Bool);
     }
-    bool number_integer(json::number_integer_t v) {
-        int_ = v;
-        return scalar(Scalar::Int);
-    }
-    bool number_unsigned(json::number_unsigned_t v) {
-        unsigned_ = v;
-        return scalar(Scalar::Unsigned);
-    }
-    bool number_float(json::number_float_t v, const json::string_t& text) {
-        float_ = v;
-        text_ = &text;
+    // Numbers arrive as their text: integers without a fraction or exponent are read whole when
+    // they fit 64 bits, everything else as a double (an infinite one is malformed JSON).
+    bool RawNumber(const char* s, rapidjson::SizeType n, bool) {
+        std::string_view t(s, n);
+        if (t.find_first_of(".eE") == std::string_view::npos) {
+            const char* end = s + n;
+            if (s[0] == '-') {
+                if (std::from_chars(s, end, int_).ec == std::errc()) return scalar(Scalar::Int);
+            } else if (std::from_chars(s, end, unsigned_).ec == std::errc()) {
+                return scalar(Scalar::Unsigned);
+            }
+        }
+        float_ = std::strtod(s, nullptr);  // the reader ends the text with a NUL
+        if (!std::isfinite(float_)) return malformed();
+        number_.assign(t);
+        text_ = &number_;
         return scalar(Scalar::Float);
     }
-    bool string(json::string_t& v) {
-        string_ = &v;
+    bool String(const char* s, rapidjson::SizeType n, bool) {
+        if (holdsLoneSurrogate({s, n})) return malformed();
+        buffer_.assign(s, n);
+        string_ = &buffer_;
         return scalar(Scalar::String);
     }
-    bool binary(json::binary_t&) { return true; }  // JSON text holds no binary values
 
-    bool start_object(std::size_t) { return open(false); }
-    bool start_array(std::size_t) { return open(true); }
-    bool end_object() { return close(); }
-    bool end_array() { return close(); }
+    bool StartObject() { return open(false); }
+    bool StartArray() { return open(true); }
+    bool EndObject(rapidjson::SizeType) { return close(); }
+    bool EndArray(rapidjson::SizeType) { return close(); }
 
-    bool key(json::string_t& name) {
+    bool Key(const char* s, rapidjson::SizeType n, bool) {
+        if (holdsLoneSurrogate({s, n})) return malformed();
+        buffer_.assign(s, n);
+        const std::string& name = buffer_;
         Frame& f = frames_.back();
         switch (f.type) {
             case FrameType::Record:
@@ -127,11 +115,6 @@ public:
                 return true;
         }
         return true;
-    }
-
-    bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception&) {
-        errors_.push_back("malformed JSON at byte " + std::to_string(position));
-        return false;
     }
 
 private:
@@ -156,7 +139,12 @@ private:
         std::set<std::int32_t> mapKeys;        // Map: entries seen
     };
 
-    std::size_t position() const { return static_cast<std::size_t>(*cursor_ - begin_); }
+    std::size_t position() const { return skipped_ + stream_.Tell(); }
+
+    bool malformed() {
+        errors_.push_back("malformed JSON at byte " + std::to_string(position()));
+        return false;
+    }
 
     std::string path() const {
         std::string p = "$";
@@ -545,17 +533,19 @@ private:
     void* root_;
     std::vector<std::string>& errors_;
     bool strict_;
-    const char* begin_;
-    const char* const* cursor_;
+    const rapidjson::MemoryStream& stream_;
+    std::size_t skipped_;  // a byte-order mark before the stream
     std::vector<Frame> frames_;
     bool produced_ = false;
 
     bool bool_ = false;
-    json::number_integer_t int_ = 0;
-    json::number_unsigned_t unsigned_ = 0;
-    json::number_float_t float_ = 0;
-    const json::string_t* text_ = nullptr;
-    json::string_t* string_ = nullptr;
+    std::int64_t int_ = 0;
+    std::uint64_t unsigned_ = 0;
+    double float_ = 0;
+    const std::string* text_ = nullptr;
+    std::string* string_ = nullptr;
+    std::string buffer_;
+    std::string number_;
 };
 
 bool blank(std::string_view s) {
@@ -582,11 +572,20 @@ JsonReader::Outcome JsonReader::read(std::string_view text, const RecordDescript
         errors.push_back("NUL byte at byte " + std::to_string(nul));
         return outcome;
     }
-    const char* begin = text.data();
-    const char* cursor = begin;
-    Handler handler(d, record, errors, mode == Mode::Strict, begin, &cursor);
-    bool complete = json::sax_parse(CountingIterator(begin, &cursor), CountingIterator(begin + text.size(), &cursor),
-                                    &handler, json::input_format_t::json, true, false);
+    // A leading byte-order mark is allowed, as JSON readers commonly allow it.
+    constexpr std::string_view Bom = "\xEF\xBB\xBF";
+    const std::size_t skipped = text.starts_with(Bom) ? Bom.size() : 0;
+    rapidjson::MemoryStream stream(text.data() + skipped, text.size() - skipped);
+    Handler handler(d, record, errors, mode == Mode::Strict, stream, skipped);
+    rapidjson::Reader reader;
+    constexpr unsigned Flags =
+        rapidjson::kParseValidateEncodingFlag | rapidjson::kParseIterativeFlag | rapidjson::kParseNumbersAsStringsFlag;
+    const rapidjson::ParseResult result = reader.Parse<Flags>(stream, handler);
+    // A refusal of the handler's own (too deep, a number out of range) is already reported.
+    if (result.IsError() && result.Code() != rapidjson::kParseErrorTermination)
+        errors.push_back("malformed JSON at byte " + std::to_string(skipped + result.Offset()) + ": " +
+                         rapidjson::GetParseError_En(result.Code()));
+    const bool complete = !result.IsError();
     outcome.record = handler.produced();
     outcome.wellFormed = complete;
     return outcome;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -67,7 +69,7 @@ TEST(JsonRules, ErrorTextsNameKindPathAndPositionButNoValue) {
     Member_DataInfo m;
     settings.read(R"({"qeltoken":"secret-token-1","mbr_pwd":9876,"Rank":{"x":1}})", m);
     ASSERT_EQ(settings.JsonErrors.size(), 2u);
-    EXPECT_EQ(settings.JsonErrors[0], "type error at $.mbr_pwd (byte 44): expected a text");
+    EXPECT_EQ(settings.JsonErrors[0], "type error at $.mbr_pwd (byte 43): expected a text");
     EXPECT_EQ(settings.JsonErrors[1].rfind("undeclared member at $.Rank (byte", 0), 0u);
     for (const auto& e : settings.JsonErrors) {
         EXPECT_EQ(e.find("secret"), std::string::npos);
@@ -230,3 +232,58 @@ TEST(JsonWriter, EscapesControlCharactersAndRepairsInvalidUtf8) {
 }
 
 }  // namespace
+
+// The reader decides what is well-formed JSON on its own; it must agree with a second, strict
+// parser on texts of every shape, including escapes, byte-order marks, bad UTF-8 and numbers at
+// the edges of their types, and on thousands of random damages of them.
+TEST(JsonRules, WellFormedExactlyWhereAStrictParserAgrees) {
+    const std::vector<std::string> seeds = {
+        R"({"mail":{"SysMailMain":{"smm_subject":"公告"},"SysMailSubList":[{"sms_item":"coin","sms_item_count":10}]}})",
+        R"({"a":[1,-0,0.5,-1.25e-3,1E+2,18446744073709551615,18446744073709551616,-9223372036854775809],"b":true})",
+        R"({"t":"\u00e9\ud83d\ude00\/\b\f\n\r\t\\\"","n":null,"m":{"6":"x","-1":"y"},"e":[],"o":{}})",
+        "\xEF\xBB\xBF{\"bom\":1}",
+        R"({"lone":"\udc00"})",
+        R"({"high":"\ud800x"})",
+        "{\"overlong\":\"\xC0\xAF\"}",
+        "{\"surrogate\":\"\xED\xA0\x80\"}",
+        "{\"four\":\"\xF0\x9F\x98\x80\xF4\x8F\xBF\xBF\"}",
+        R"({"huge":1e999})",
+        R"({"tiny":1e-999})",
+        R"([[[{"deep":[[]]}]]])",
+        R"("text")",
+        "01",
+        "{\"a\":1,}",
+        " \t\r\n{} ",
+    };
+    const std::string alphabet = "{}[]:,\"\\/u0123456789.eE+-tfnrlsa xD\xC0\xE0\xED\xF0\x80\xBF\xFF\t\n";
+    auto agrees = [](const std::string& text) {
+        Sys_Mail record;
+        std::vector<std::string> errors;
+        const bool ours = JsonReader::read(text, record, errors).wellFormed;
+        const bool theirs = !text.empty() && nlohmann::json::accept(text);
+        return ours == theirs;
+    };
+    for (const std::string& seed : seeds) EXPECT_TRUE(agrees(seed)) << seed;
+
+    std::mt19937 random(7);
+    int disagreements = 0;
+    for (int round = 0; round < 20000; ++round) {
+        std::string text = seeds[random() % seeds.size()];
+        for (int edits = 1 + random() % 3; edits > 0; --edits) {
+            const std::size_t at = text.empty() ? 0 : random() % text.size();
+            const char c = alphabet[random() % alphabet.size()];
+            switch (random() % 3) {
+                case 0:
+                    text.insert(at, 1, c);
+                    break;
+                case 1:
+                    if (!text.empty()) text.erase(at, 1);
+                    break;
+                default:
+                    if (!text.empty()) text[at] = c;
+            }
+        }
+        if (!agrees(text) && ++disagreements <= 5) ADD_FAILURE() << "disagree on: " << text;
+    }
+    EXPECT_EQ(disagreements, 0);
+}
