@@ -581,6 +581,38 @@ TEST_P(LayoutCheckTest, NothingOfTheHudLiesOverWhatTheFieldShows) {
     }
 }
 
+// The farm's top row, the name plate with the weather icon beside it and the farm coin counter,
+// keeps its elements apart and on the screen, and the counter its coin and a five-figure sum
+// inside its bar.
+TEST_P(LayoutCheckTest, TheFarmsTopRowKeepsItsElementsApart) {
+    testsupport::FarmPlayer().enter();
+    HubContext::member().mbr_farm_coin = 12345;
+    ASSERT_TRUE(load("tpe_1"));
+    eng.step(30);
+    FieldAndHud laidOut(GetParam().w, GetParam().h);
+    const Box screen{0, 0, static_cast<float>(GetParam().w), static_cast<float>(GetParam().h)};
+    const char* row[] = {"name_plate", "weather_icon", "farm_coin_bar"};
+    std::vector<Box> boxes;
+    for (const char* name : row) {
+        engine::GameObject* g = engine::GameObject::find(name);
+        ASSERT_NE(g, nullptr) << name;
+        boxes.push_back(FieldAndHud::of(g));
+        ASSERT_GT(boxes.back().area(), 0) << name;
+        EXPECT_EQ(boxes.back().meet(screen).area(), boxes.back().area()) << name << " lies partly off the screen";
+    }
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        for (std::size_t j = i + 1; j < boxes.size(); ++j)
+            EXPECT_LE(boxes[i].meet(boxes[j]).area(), 0) << row[i] << " lies over " << row[j];
+    engine::GameObject* bar = engine::GameObject::find("farm_coin_bar");
+    const Box counter = FieldAndHud::of(bar);
+    const Box coin = FieldAndHud::of(engine::GameObject::find("farm_coin_text_pos"));
+    engine::GameObject* sum = engine::GameObject::find("farm_coin_text");
+    EXPECT_EQ(coin.meet(counter).area(), coin.area()) << "the coin leaves its bar";
+    EXPECT_LE(coin.meet(FieldAndHud::of(sum)).area(), 0) << "the sum lies over the coin";
+    EXPECT_EQ(sum->getComponent<engine::Text>()->text, "12,345");
+    for (const std::string& f : Look(GetParam().w, GetParam().h).findings(bar)) ADD_FAILURE() << f;
+}
+
 // A shopkeeper's longest line stands inside the bubble's rim, clear of its corners.
 TEST_P(LayoutCheckTest, AShopkeepersLineStandsInsideItsBubble) {
     testsupport::FarmPlayer().enter();
