@@ -25,6 +25,8 @@ public:
     }
     void destroyTexture(engine::TextureId texture) override { target_.destroyTexture(texture); }
     engine::PixelSize textureSize(engine::TextureId texture) const override { return target_.textureSize(texture); }
+    std::size_t textureBytes(engine::TextureId texture) const override { return target_.textureBytes(texture); }
+    std::vector<engine::CacheSize> cacheSizes() const override { return target_.cacheSizes(); }
 
     bool drawsNow() const override { return painting_; }
     void clear(engine::Color color) override {

@@ -96,6 +96,12 @@ public:
     // already takes part in that frame's later steps). Returns it.
     FrameSystem& addSystem(std::unique_ptr<FrameSystem> system);
     void removeSystem(FrameSystem& system);
+    // The first system of a kind; nullptr when none was added.
+    template <class S> S* findSystem() const {
+        for (const auto& system : systems_)
+            if (auto* found = dynamic_cast<S*>(system.get())) return found;
+        return nullptr;
+    }
 
     // ---- services
     FrameTime& time() { return time_; }

@@ -3,7 +3,10 @@
 #if NURUFARM_DEVELOPER
 #include <cstdio>
 #include <string>
+#include <utility>
 
+#include "engine/CacheSizes.h"
+#include "engine/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Registry.h"
 #include "engine/input/DevelopmentKeys.h"
@@ -35,9 +38,14 @@ void memory_test::update() {
     engine::Text* text = text_.get();
     if (!text) return;
     const auto figures = platform::ProcessMemory::current();
-    text->text = figures ? mebibytes(figures->residentBytes) + "\n" + mebibytes(figures->dataBytes) + "\n" +
-                               mebibytes(figures->virtualBytes)
-                         : std::string("-\n-\n-");
+    std::string shown = figures ? mebibytes(figures->residentBytes) + "\n" + mebibytes(figures->dataBytes) + "\n" +
+                                      mebibytes(figures->virtualBytes)
+                                : std::string("-\n-\n-");
+    // The caches are counted only here, while the view is open.
+    if (engine::Engine* e = engine::Engine::current())
+        for (const engine::CacheSize& cache : engine::cacheSizes(*e))
+            shown += "\n" + cache.name + " " + std::to_string(cache.entries) + ", " + mebibytes(cache.bytes);
+    text->text = std::move(shown);
 }
 
 void memory_test::tttt() { toggle(ttt); }

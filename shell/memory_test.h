@@ -1,7 +1,8 @@
 #pragma once
 // memory_test (developer builds only): shows the process's memory on three lines of the text
-// "memory_use" (resident, data and reserved, in MiB); keys A and Z or its two controls toggle the
-// objects `ttt` and `zzz`.
+// "memory_use" (resident, data and reserved, in MiB), then a line for each of the engine's
+// caches (its name, entries and MiB); keys A and Z or its two controls toggle the objects `ttt`
+// and `zzz`.
 #include <cstdint>
 #include <vector>
 

@@ -4,6 +4,8 @@
 // stops its one-shots too. `source` names the source's object for records and logs.
 #include <string>
 
+#include "engine/core/CacheSize.h"
+
 namespace engine {
 
 struct AudioClip;
@@ -17,6 +19,8 @@ public:
     virtual void pause(int voice, const std::string& source) = 0;
     virtual void resume(int voice, const std::string& source) = 0;
     virtual void setVolume(int voice, const std::string& source, float volume) = 0;
+    // "sounds": the clips decoded for playing and their samples (none where nothing is heard).
+    virtual CacheSize cacheSize() const { return {"sounds", 0, 0}; }
 };
 
 }  // namespace engine

@@ -45,6 +45,16 @@ Mix_Chunk* SdlAudio::chunk(const AudioClip& clip) {
     return c;
 }
 
+CacheSize SdlAudio::cacheSize() const {
+    CacheSize size{"sounds", 0, 0};
+    for (const auto& [file, c] : chunks_)
+        if (c) {
+            ++size.entries;
+            size.bytes += c->alen;
+        }
+    return size;
+}
+
 int SdlAudio::start(const AudioClip& clip, float volume, int loops) {
     Mix_Chunk* c = chunk(clip);
     if (!c) return -1;

@@ -27,6 +27,7 @@ public:
     void pause(int voice, const std::string& source) override;
     void resume(int voice, const std::string& source) override;
     void setVolume(int voice, const std::string& source, float volume) override;
+    CacheSize cacheSize() const override;
 
 private:
     Mix_Chunk* chunk(const AudioClip& clip);

@@ -672,6 +672,23 @@ PixelSize SdlPainter::textureSize(TextureId texture) const {
     return s;
 }
 
+std::size_t SdlPainter::textureBytes(TextureId texture) const {
+    std::size_t bytes = 0;
+    if (auto source = pixels_.find(texture); source != pixels_.end() && source->second.surface)
+        bytes += static_cast<std::size_t>(source->second.surface->pitch) * source->second.surface->h;
+    if (auto it = textures_.find(texture); it != textures_.end()) {
+        int w = 0, h = 0;
+        SDL_QueryTexture(it->second, nullptr, nullptr, &w, &h);
+        bytes += static_cast<std::size_t>(w) * h * 4;
+    }
+    return bytes;
+}
+
+std::vector<CacheSize> SdlPainter::cacheSizes() const {
+    return {{"scaled", scaled_.size(), scaledBytes_},
+            {"atlas", static_cast<std::size_t>(atlasPages()), atlas_ ? atlas_->bytes() : 0}};
+}
+
 bool SdlPainter::hold(PaintCall call) {
     calls_.push_back(std::move(call));
     if (!matching_) return false;

@@ -40,6 +40,9 @@ public:
     TextureId createTexture(int width, int height, const std::uint8_t* rgba) override;
     void destroyTexture(TextureId texture) override;
     PixelSize textureSize(TextureId texture) const override;
+    std::size_t textureBytes(TextureId texture) const override;
+    // "scaled": the copies of pictures at the sizes drawn; "atlas": the packed pages.
+    std::vector<CacheSize> cacheSizes() const override;
     void clear(Color color) override;
     void drawImage(TextureId texture, const ImageDraw& draw) override;
     void drawTriangles(TextureId texture, std::span<const Vertex> vertices, std::span<const int> indices) override;

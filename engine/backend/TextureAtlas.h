@@ -3,6 +3,7 @@
 // different pictures can be drawn in one call. Each picture keeps a border of its own edge
 // pixels, so that filtering at its edges reads what it would read from a texture of its own.
 // Space given back is taken again by a picture that fits in it; a page left empty starts over.
+#include <cstddef>
 #include <vector>
 
 struct SDL_Renderer;
@@ -32,6 +33,8 @@ public:
     Place add(const SDL_Surface* picture);
     void remove(const Place& place);
     int pages() const { return static_cast<int>(pages_.size()); }
+    // The pages' pixels, whether or not pictures fill them.
+    std::size_t bytes() const { return pages_.size() * static_cast<std::size_t>(side_) * side_ * 4; }
 
 private:
     struct Slot {

@@ -19,6 +19,7 @@
 // stay inside it; override values use the including file's ids). An object inside an
 // included prefab is named by a path of names below an object of this file:
 //   "fields": { "bar": { "id": "farm", "path": "map/bar" } }
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -36,6 +37,9 @@ public:
     std::shared_ptr<const nlohmann::json> document;  // never null once loaded
 
     std::string defaultRootName() const;
+    // About what the parsed document takes in memory: its values, their containers and their
+    // texts. Walks the whole document, so it is for the developer tools only.
+    std::size_t heldBytes() const;
     // nullptr when missing; a file that is not valid JSON is logged and reads as missing.
     static std::shared_ptr<Prefab> loadResource(const Resources& resources, std::string_view path);
 };

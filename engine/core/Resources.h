@@ -64,6 +64,13 @@ public:
         auto it = caches_.find(std::type_index(typeid(T)));
         return it == caches_.end() ? 0 : it->second.size();
     }
+    // Calls `visit` with each loaded resource of a kind (paths that read as missing left out).
+    template <class T, class F> void forEachLoaded(F&& visit) const {
+        auto it = caches_.find(std::type_index(typeid(T)));
+        if (it == caches_.end()) return;
+        for (const auto& [path, resource] : it->second)
+            if (resource) visit(*static_cast<const T*>(resource.get()));
+    }
 
     // The current engine's resources.
     template <class T> static std::shared_ptr<const T> load(std::string_view path) {

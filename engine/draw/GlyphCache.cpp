@@ -31,6 +31,12 @@ const GlyphCache::Entry& GlyphCache::glyph(char32_t c, int pixelSize, std::uint3
     return glyphs_[key] = e;
 }
 
+CacheSize GlyphCache::size() const {
+    CacheSize size{"glyphs", glyphs_.size(), 0};
+    for (const auto& [key, e] : glyphs_) size.bytes += painter_.textureBytes(e.texture);
+    return size;
+}
+
 void GlyphCache::draw(const TextLayoutResult& layout, int fontSize, const Affine2& m, float alpha) {
     float scale = std::hypot(m.a, m.b);
     int pixelSize = static_cast<int>(std::lround(static_cast<float>(fontSize) * scale));

@@ -23,6 +23,8 @@ public:
     void draw(const TextLayoutResult& layout, int fontSize, const Affine2& boxToScreen, float alpha = 1);
 
     Font& font() { return font_; }
+    // "glyphs": the rasters made (one per character, pixel size and colour) and their pixels.
+    CacheSize size() const;
 
 private:
     struct Entry {

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/CacheSize.h"
 #include "engine/draw/Color.h"
 
 namespace engine {
@@ -76,6 +77,11 @@ public:
     virtual TextureId createTexture(int width, int height, const std::uint8_t* rgba) = 0;
     virtual void destroyTexture(TextureId texture) = 0;
     virtual PixelSize textureSize(TextureId texture) const = 0;
+    // The bytes of a texture's pixels held apart from the painter's own caches (0 for a picture
+    // not decoded yet, or one packed into a shared page that `cacheSizes` counts).
+    virtual std::size_t textureBytes(TextureId) const { return 0; }
+    // The painter's own caches: scaled copies, packed pages.
+    virtual std::vector<CacheSize> cacheSizes() const { return {}; }
 
     // False while what is drawn goes nowhere (a headless run between its pictures): drawing that
     // would make textures first (glyphs) can pass over the frame.

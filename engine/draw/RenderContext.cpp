@@ -39,6 +39,12 @@ TextureId RenderContext::textureFor(const Sprite& sprite) {
     return textures_[key] = t;
 }
 
+CacheSize RenderContext::pictures() const {
+    CacheSize size{"pictures", textures_.size(), 0};
+    for (const auto& [key, t] : textures_) size.bytes += painter_.textureBytes(t);
+    return size;
+}
+
 Vector2 RenderContext::project(Vector3 world) const {
     if (!camera_) return {world.x, world.y};
     Vector3 s = camera_->worldToScreenPoint(world);

@@ -28,6 +28,8 @@ public:
     GlyphCache* glyphs() { return glyphs_.get(); }
     // The texture of a sprite; a placeholder when its file is missing or unreadable.
     TextureId texture(const Sprite& sprite);
+    // "pictures": the sprites' textures and what the painter holds of their pixels.
+    CacheSize pictures() const;
 
     // The camera of the world item being drawn (nullptr for screen-canvas content).
     const CameraView* camera() const { return camera_; }

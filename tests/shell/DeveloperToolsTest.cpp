@@ -2,8 +2,10 @@
 // expect on the developer scene and the farm scene.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "HubFixture.h"
 #include "engine/core/Prefab.h"
@@ -187,14 +189,25 @@ TEST_F(DeveloperToolsTest, TheMemoryToolsShowTheFiguresToggleTheirObjectsAndDrop
     loadTest();
     eng.step(1);
     const std::string& shown = engine::GameObject::find("memory_use")->getComponent<engine::Text>()->text;
-    // Resident, data and virtual: each line a figure in MiB, and a running process has some of each.
+    // Resident, data and virtual: each line a figure in MiB, and a running process has some of each;
+    // then each cache with its entries and MiB.
     std::istringstream lines(shown);
+    std::vector<std::string> caches;
     int figures = 0;
-    for (std::string line; std::getline(lines, line); ++figures) {
+    for (std::string line; std::getline(lines, line);) {
         ASSERT_TRUE(line.ends_with(" MiB")) << shown;
-        EXPECT_GT(std::stod(line), 0.0) << shown;
+        if (caches.empty() && std::isdigit(static_cast<unsigned char>(line[0]))) {
+            EXPECT_GT(std::stod(line), 0.0) << shown;
+            ++figures;
+            continue;
+        }
+        const auto space = line.find(' '), comma = line.find(", ");
+        ASSERT_TRUE(space != std::string::npos && comma != std::string::npos && comma > space) << line;
+        caches.push_back(line.substr(0, space));
     }
     EXPECT_EQ(figures, 3) << shown;
+    EXPECT_EQ(caches, (std::vector<std::string>{"pictures", "glyphs", "scaled", "atlas", "sounds", "prefabs"}))
+        << shown;
 
     engine::GameObject* ttt = engine::GameObject::find("ttt");
     engine::GameObject* zzz = engine::GameObject::find("zzz");
@@ -220,17 +233,27 @@ TEST_F(DeveloperToolsTest, TheMemoryToolsShowTheFiguresToggleTheirObjectsAndDrop
     key(engine::KeyCode::A);
     EXPECT_EQ(ttt->transform()->position(), place);
 
-    // Key W, "釋放" and the GC control drop what nothing holds and keep what is held.
+    // Key W, "釋放" and the GC control drop what nothing holds and keep what is held; the view's
+    // line of the prefabs follows.
+    auto shownEntries = [&](const std::string& cache) {
+        std::istringstream in(shown);
+        for (std::string line; std::getline(in, line);)
+            if (line.starts_with(cache + " ")) return std::stoi(line.substr(cache.size() + 1));
+        return -1;
+    };
     for (const char* how : {"W", "Release", "gc"}) {
         SCOPED_TRACE(how);
         auto held = eng.resources().get<engine::Prefab>("dev/SomeTest");
         std::weak_ptr<const engine::Prefab> unheld = eng.resources().get<engine::Prefab>("ui/loading_v3");
         ASSERT_FALSE(unheld.expired()) << "the cache holds it";
+        eng.step(1);
+        EXPECT_EQ(shownEntries("prefabs"), 2) << shown;
         if (std::string(how) == "W")
             key(engine::KeyCode::W);
         else
             press(how);
         EXPECT_TRUE(unheld.expired());
+        EXPECT_EQ(shownEntries("prefabs"), 1) << shown;
         EXPECT_EQ(eng.resources().get<engine::Prefab>("dev/SomeTest"), held);
     }
 }
