@@ -606,10 +606,16 @@ TEST_P(LayoutCheckTest, TheFarmsTopRowKeepsItsElementsApart) {
     engine::GameObject* bar = engine::GameObject::find("farm_coin_bar");
     const Box counter = FieldAndHud::of(bar);
     const Box coin = FieldAndHud::of(engine::GameObject::find("farm_coin_text_pos"));
-    engine::GameObject* sum = engine::GameObject::find("farm_coin_text");
+    auto* sum = engine::GameObject::find("farm_coin_text")->getComponent<engine::Text>();
+    ASSERT_EQ(sum->text, "12,345");
+    // The sum as drawn, centred in its rectangle.
+    const Box rect = FieldAndHud::of(sum->gameObject());
+    const float wide = sum->layout().lines.front().width * (rect.x1 - rect.x0) / sum->rectTransform()->rect().width;
+    const float middle = (rect.x0 + rect.x1) / 2;
+    const Box drawn{middle - wide / 2, rect.y0, middle + wide / 2, rect.y1};
     EXPECT_EQ(coin.meet(counter).area(), coin.area()) << "the coin leaves its bar";
-    EXPECT_LE(coin.meet(FieldAndHud::of(sum)).area(), 0) << "the sum lies over the coin";
-    EXPECT_EQ(sum->getComponent<engine::Text>()->text, "12,345");
+    EXPECT_EQ(drawn.meet(counter).area(), drawn.area()) << "the sum leaves its bar";
+    EXPECT_LE(coin.meet(drawn).area(), 0) << "the sum lies over the coin";
     for (const std::string& f : Look(GetParam().w, GetParam().h).findings(bar)) ADD_FAILURE() << f;
 }
 
