@@ -280,6 +280,8 @@ public:
 
     // Seconds a request waits for its answer (the request time-out setting).
     double requestTimeout() const { return requestTimeout_; }
+    // Whether a request sent is still waiting for its answer.
+    bool awaitingAnswers() const { return !outstanding_.empty(); }
 
 protected:
     void awake() override;

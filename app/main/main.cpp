@@ -19,6 +19,7 @@
 #include "engine/input/ScriptedInput.h"
 #include "model/SQLiteFile.h"
 #include "model/SQLiteKeyCache.h"
+#include "net/QelPhoton_Manager.h"
 #include "platform/Settings.h"
 #include "platform/services/Services.h"
 
@@ -123,10 +124,17 @@ int main(int argc, char** argv) {
         return timedOut;
     };
     if (options->headless) {
-        // As fast as the machine goes, in steady 1/60 s frames.
+        // As fast as the machine goes, in steady 1/60 s frames. An answer of the server takes real
+        // time, so while the link waits for one a frame lasts at least 1/60 of its game time: the
+        // request time-out's 30 s are then at least half a second, and a busy machine's slow answer
+        // is not taken for a lost one (at full speed a frame can take 30 microseconds).
+        constexpr auto PacedFrame = std::chrono::microseconds(1'000'000 / 60 / 60);
         for (long long n = 0; !eng.quitRequested() && (options->frames <= 0 || n < options->frames); ++n) {
             if (stop()) break;
+            const auto frameStart = std::chrono::steady_clock::now();
             eng.step();
+            if (const QelPhoton_Manager* link = QelPhoton_Manager::instance(); link && link->awaitingAnswers())
+                std::this_thread::sleep_until(frameStart + PacedFrame);
         }
     } else {
         eng.run(options->frames, stop);
