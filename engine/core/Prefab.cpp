@@ -49,7 +49,14 @@ std::string Prefab::defaultRootName() const {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-std::size_t Prefab::heldBytes() const { return document ? sizeof(Json) + heldOutside(*document) : 0; }
+std::size_t Prefab::heldBytes() const {
+    if (!document) return 0;
+    if (measured_ != document.get()) {
+        heldBytes_ = sizeof(Json) + heldOutside(*document);
+        measured_ = document.get();
+    }
+    return heldBytes_;
+}
 
 std::shared_ptr<Prefab> Prefab::loadResource(const Resources& resources, std::string_view path) {
     std::filesystem::path file = resources.findFile(path, {".json"});

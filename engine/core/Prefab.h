@@ -38,10 +38,14 @@ public:
 
     std::string defaultRootName() const;
     // About what the parsed document takes in memory: its values, their containers and their
-    // texts. Walks the whole document, so it is for the developer tools only.
+    // texts. The first call for a document walks it whole (the memory view asks every frame).
     std::size_t heldBytes() const;
     // nullptr when missing; a file that is not valid JSON is logged and reads as missing.
     static std::shared_ptr<Prefab> loadResource(const Resources& resources, std::string_view path);
+
+private:
+    mutable const nlohmann::json* measured_ = nullptr;  // the document heldBytes_ was counted for
+    mutable std::size_t heldBytes_ = 0;
 };
 
 }  // namespace engine
